@@ -1,0 +1,85 @@
+// The engine: owns time, scenes, routines and timers, and runs one frame in a fixed order.
+#pragma once
+
+#include "platform/routines/RoutineScheduler.h"
+#include "platform/routines/TimerQueue.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
+#include "platform/time/WallClock.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+// The stages of a frame that other facilities hook into.
+enum class FrameStage {
+    Input,     // platform events and input
+    Network,   // polled network completions
+    Animation, // tweens, animators, audio time
+};
+
+class Engine {
+public:
+    explicit Engine(std::shared_ptr<WallClock> wallClock = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine constructed last that is still alive.
+    static Engine* current();
+
+    const Time& time() const { return m_time; }
+    WallClock& wallClock() const { return *m_wallClock; }
+    void setWallClock(std::shared_ptr<WallClock> wallClock);
+    SceneManager& scenes() { return m_scenes; }
+    RoutineScheduler& routines() { return m_routines; }
+    TimerQueue& timers() { return m_timers; }
+
+    // One frame: input, network, timers and routines, component updates, animation, end of frame.
+    void frame(int64_t deltaMicros);
+
+    using StageHook = std::function<void(double deltaTime)>;
+    uint64_t addStageHook(FrameStage stage, StageHook hook);
+    void removeStageHook(uint64_t id);
+
+    // Owner id for timers and routines that belong to no component.
+    static constexpr uint64_t kNoOwner = 0;
+
+private:
+    friend class Component;
+    friend class Node;
+
+    void registerComponent(Component* component);
+    void unregisterComponent(Component* component);
+    void queueStart(Component* component);
+    void runHooks(FrameStage stage, double deltaTime);
+    void runComponentUpdates(double deltaTime);
+
+    static Engine* s_current;
+    Engine* m_previous = nullptr;
+
+    Time m_time;
+    std::shared_ptr<WallClock> m_wallClock;
+    RoutineScheduler m_routines;
+    TimerQueue m_timers;
+    std::vector<Component*> m_components;
+    std::vector<Component*> m_startQueue;
+    bool m_componentsDirty = false;
+    struct Hook {
+        uint64_t id;
+        FrameStage stage;
+        StageHook hook;
+    };
+    std::vector<Hook> m_hooks;
+    uint64_t m_lastHookId = 0;
+    // Declared last so nodes are destroyed while the rest of the engine still stands.
+    SceneManager m_scenes;
+};
+
+} // namespace engine

@@ -1,0 +1,16 @@
+// The table controller.
+#include "table/scene/CtrUI.h"
+
+CtrUI* CtrUI::ctrUI = nullptr;
+
+void CtrUI::awake()
+{
+    ctrUI = this;
+}
+
+void CtrUI::onDestroy()
+{
+    if (ctrUI == this) {
+        ctrUI = nullptr;
+    }
+}

@@ -1,0 +1,37 @@
+// The per-table game model: what one table view knows about its game, table and seat.
+#pragma once
+
+#include "platform/json/Json.h"
+#include "platform/scene/Component.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class gameModel : public engine::Component {
+public:
+    int32_t channel = -1;
+    int32_t gameNumber = -1;
+    int32_t tableNumber = -1;
+    int64_t handNumber = 0;
+    int32_t entranceFrom = -1;
+    int32_t entryIndex = -1;
+    std::string entryNumber;
+    std::string category;
+    std::string limitType;
+    std::string gameType;
+    int32_t capMultiple = 0;
+    std::string mode;
+    std::string currencyType;
+    std::string tableTitle;
+    bool isObserved = false;
+    bool isPrivate = false;
+    bool isInvite = false;
+    int32_t inviteWaitTimeout = 0;
+    int32_t mySeat = -1;
+    int32_t sitState = -1;
+    int32_t reservedSeat = -1;
+    int32_t maxSeat = 0;
+    // Cards the player holds at this table, one JSON entry per card.
+    std::vector<engine::Json> myHoleCards;
+};

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the client and its tests with AddressSanitizer and UndefinedBehaviorSanitizer, then runs
+# every test. Installs missing dependencies first.
+set -euo pipefail
+cd "$(dirname "$0")"
+bash scripts/setup.sh
+jobs=$(nproc)
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON -DCLIENT_TESTS=ON \
+  -DCLIENT_BENCH=ON >/dev/null
+cmake --build build-test -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 300

@@ -1,0 +1,231 @@
+// Nodes, component lifecycle, deferred destroy, scene loads and broadcast messages.
+#include "platform/scene/Component.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/SceneManager.h"
+#include "tests/support/EngineFixture.h"
+
+#include <any>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Lookup;
+using engine::Node;
+using testsupport::EngineFixture;
+
+std::vector<std::string>* g_journal = nullptr;
+
+class Recorder : public engine::Component {
+public:
+    explicit Recorder(std::string label = "c")
+        : m_label(std::move(label))
+    {
+        setWantsUpdate(true);
+    }
+    int updates = 0;
+
+protected:
+    void awake() override { note("awake"); }
+    void onEnable() override { note("enable"); }
+    void start() override { note("start"); }
+    void update(double) override { ++updates; }
+    void onDisable() override { note("disable"); }
+    void onDestroy() override { note("destroy"); }
+
+private:
+    void note(const std::string& what)
+    {
+        if (g_journal != nullptr) {
+            g_journal->push_back(m_label + ":" + what);
+        }
+    }
+    std::string m_label;
+};
+
+class SceneTest : public EngineFixture {
+protected:
+    SceneTest() { g_journal = &journal; }
+    ~SceneTest() override { g_journal = nullptr; }
+    std::vector<std::string> journal;
+};
+
+TEST_F(SceneTest, LifecycleRunsInOrder)
+{
+    auto* recorder = root->addComponent<Recorder>();
+    EXPECT_EQ(journal, (std::vector<std::string>{"c:awake", "c:enable"}));
+    runner.frame();
+    EXPECT_EQ(journal.back(), "c:start");
+    EXPECT_EQ(recorder->updates, 1);
+    root->setActive(false);
+    runner.frame();
+    EXPECT_EQ(recorder->updates, 1);
+    root->destroy();
+    EXPECT_EQ(journal.back(), "c:disable");
+    runner.frame();
+    EXPECT_EQ(journal.back(), "c:destroy");
+}
+
+TEST_F(SceneTest, ComponentOnInactiveNodeAwakesWhenActivated)
+{
+    Node* hidden = root->createChild("Hidden");
+    hidden->setActive(false);
+    hidden->addComponent<Recorder>();
+    EXPECT_TRUE(journal.empty());
+    hidden->setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c:awake", "c:enable"}));
+}
+
+TEST_F(SceneTest, DestroyIsDeferredToTheEndOfTheFrame)
+{
+    Node* child = root->createChild("Child");
+    child->addComponent<Recorder>();
+    child->destroy();
+    // Still there (but no longer found) until the frame ends.
+    EXPECT_EQ(root->childCount(), 1U);
+    EXPECT_EQ(root->find("Child", Lookup::IncludeInactive), nullptr);
+    runner.frame();
+    EXPECT_EQ(root->childCount(), 0U);
+    EXPECT_EQ(journal.back(), "c:destroy");
+}
+
+TEST_F(SceneTest, DestroyInsideAHookOfADyingParentIsSafe)
+{
+    class KillsChild : public engine::Component {
+    protected:
+        void onDestroy() override
+        {
+            if (Node* child = node()->find("Child", Lookup::IncludeInactive)) {
+                child->destroy();
+            }
+        }
+    };
+    root->addComponent<KillsChild>();
+    root->createChild("Child")->addComponent<Recorder>();
+    root->destroy();
+    runner.frame();
+    EXPECT_TRUE(engine.scenes().roots().empty());
+    EXPECT_EQ(journal.back(), "c:destroy");
+}
+
+TEST_F(SceneTest, LookupByPathAndIncludingInactive)
+{
+    Node* panel = root->createChild("Panel");
+    Node* ok = panel->createChild("Buttons")->createChild("Ok");
+    panel->setActive(false);
+    EXPECT_EQ(root->find("Panel/Buttons/Ok"), nullptr);
+    EXPECT_EQ(root->find("Panel/Buttons/Ok", Lookup::IncludeInactive), ok);
+    EXPECT_EQ(root->findDescendant("Ok", Lookup::IncludeInactive), ok);
+    EXPECT_EQ(engine.scenes().find("Root/Panel/Buttons/Ok", true), ok);
+    EXPECT_EQ(ok->path(), "Root/Panel/Buttons/Ok");
+    EXPECT_FALSE(ok->activeInHierarchy());
+    EXPECT_TRUE(ok->activeSelf());
+}
+
+TEST_F(SceneTest, SiblingOrderAndReparenting)
+{
+    Node* a = root->createChild("A");
+    Node* b = root->createChild("B");
+    Node* c = root->createChild("C");
+    c->setAsFirstSibling();
+    EXPECT_EQ(root->child(0), c);
+    EXPECT_EQ(a->siblingIndex(), 1);
+    a->setAsLastSibling();
+    EXPECT_EQ(root->child(2), a);
+    b->setParent(a);
+    EXPECT_EQ(b->parent(), a);
+    EXPECT_EQ(root->childCount(), 2U);
+    // A node never moves under its own descendant.
+    a->setParent(b);
+    EXPECT_EQ(a->parent(), root);
+}
+
+TEST_F(SceneTest, SceneLoadKeepsSurvivorsAndRunsTheBuilder)
+{
+    Node* keeper = engine.scenes().createRoot("Keeper");
+    keeper->setSurvivesSceneLoad(true);
+    keeper->addComponent<Recorder>("keeper");
+    root->addComponent<Recorder>("old");
+    engine.scenes().registerScene("GameScene", [](engine::Engine& owner) {
+        owner.scenes().createRoot("Table")->addComponent<Recorder>("new");
+    });
+    std::string loaded;
+    engine.scenes().sceneLoaded.connect([&](const std::string& name) { loaded = name; });
+    EXPECT_TRUE(engine.scenes().loadScene("GameScene"));
+    EXPECT_FALSE(engine.scenes().loadScene("NoSuchScene"));
+    EXPECT_EQ(engine.scenes().activeSceneName(), "");
+    runner.frame();
+    EXPECT_EQ(loaded, "GameScene");
+    EXPECT_EQ(engine.scenes().activeSceneName(), "GameScene");
+    EXPECT_NE(engine.scenes().findRoot("Keeper"), nullptr);
+    EXPECT_NE(engine.scenes().findRoot("Table"), nullptr);
+    EXPECT_EQ(engine.scenes().findRoot("Root"), nullptr);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "old:destroy"), journal.end());
+    EXPECT_EQ(std::find(journal.begin(), journal.end(), "keeper:destroy"), journal.end());
+}
+
+TEST_F(SceneTest, BroadcastReachesActiveDescendantsOnly)
+{
+    class Receiver : public engine::Component {
+    public:
+        int received = 0;
+        std::string argument;
+
+    protected:
+        void awake() override
+        {
+            onMessage("ConnectedServer", [this](const std::any& value) {
+                ++received;
+                if (value.has_value()) {
+                    argument = std::any_cast<std::string>(value);
+                }
+            });
+        }
+    };
+    auto* top = root->addComponent<Receiver>();
+    auto* deep = root->createChild("A")->createChild("B")->addComponent<Receiver>();
+    Node* hidden = root->createChild("Hidden");
+    auto* inactive = hidden->addComponent<Receiver>();
+    hidden->setActive(false);
+    root->addComponent<Recorder>(); // registered no receiver
+
+    EXPECT_EQ(root->broadcastMessage("ConnectedServer", std::string("ok")), 2);
+    EXPECT_EQ(top->received, 1);
+    EXPECT_EQ(deep->received, 1);
+    EXPECT_EQ(deep->argument, "ok");
+    EXPECT_EQ(inactive->received, 0);
+    EXPECT_EQ(root->broadcastMessage("Unknown"), 0);
+    EXPECT_EQ(root->find("A")->sendMessage("ConnectedServer"), 0);
+}
+
+TEST_F(SceneTest, WeakRefReadsNullAfterDestroy)
+{
+    auto* recorder = root->addComponent<Recorder>();
+    auto weak = recorder->weakRef(recorder);
+    EXPECT_EQ(weak.get(), recorder);
+    root->destroy();
+    runner.frame();
+    EXPECT_EQ(weak.get(), nullptr);
+}
+
+TEST_F(SceneTest, TypedChildLookupReturnsNullWhenMissing)
+{
+    auto* recorder = root->addComponent<Recorder>();
+    root->createChild("Panel")->addComponent<Recorder>("panel");
+    EXPECT_NE(recorder->child<Recorder>("Panel"), nullptr);
+    EXPECT_EQ(recorder->child<Recorder>("Missing"), nullptr);
+}
+
+TEST_F(SceneTest, WorldPositionAppliesParentTransforms)
+{
+    Node* child = root->createChild("Child");
+    root->transform().localPosition = {10, 0};
+    root->transform().scale = {2, 2};
+    root->transform().rotation = 90;
+    child->transform().localPosition = {1, 0};
+    auto position = child->worldPosition();
+    EXPECT_NEAR(position.x, 10, 1e-4);
+    EXPECT_NEAR(position.y, 2, 1e-4);
+}
+
+} // namespace
