@@ -1,6 +1,7 @@
 // The frame loop.
 #include "platform/engine/Engine.h"
 
+#include "platform/audio/AudioMixer.h"
 #include "platform/scene/Component.h"
 
 #include <algorithm>
@@ -51,6 +52,7 @@ void Engine::frame(int64_t deltaMicros)
     m_routines.step();
     runComponentUpdates(deltaTime);
     runHooks(FrameStage::Animation, deltaTime);
+    AudioMixer::current().advance(deltaTime);
     m_scenes.endOfFrame();
 }
 

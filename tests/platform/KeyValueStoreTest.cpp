@@ -1,0 +1,150 @@
+// Tests of the SQLite key-value store: durability, defaults, hostile texts and broken files.
+#include "platform/files/AppFolder.h"
+#include "platform/log/LogCapture.h"
+#include "platform/store/KeyValueStore.h"
+
+#include "ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testplatform::ScratchFolder;
+
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    fs::path file() const { return scratch / "settings.db"; }
+
+    ScratchFolder scratch;
+};
+
+TEST_F(KeyValueStoreTest, ValuesSurviveReopening)
+{
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(file()));
+        EXPECT_TRUE(store.set("lobby.filter", "holdem"));
+        EXPECT_TRUE(store.set("dontShowMe", "1"));
+        EXPECT_TRUE(store.set("lobby.filter", "omaha"));
+        EXPECT_TRUE(store.remove("dontShowMe"));
+    }
+    KeyValueStore reopened;
+    ASSERT_TRUE(reopened.open(file()));
+    EXPECT_EQ(reopened.get("lobby.filter"), "omaha");
+    EXPECT_FALSE(reopened.has("dontShowMe"));
+}
+
+TEST_F(KeyValueStoreTest, MissingKeysGiveTheDefaultAndRemovingThemSucceeds)
+{
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(file()));
+    EXPECT_EQ(store.get("absent"), "");
+    EXPECT_EQ(store.get("absent", "fallback"), "fallback");
+    EXPECT_FALSE(store.has("absent"));
+    EXPECT_TRUE(store.remove("absent"));
+    EXPECT_TRUE(store.deleteKey("absent"));
+
+    // An empty value is a value, not a missing key.
+    ASSERT_TRUE(store.set("empty", ""));
+    EXPECT_TRUE(store.has("empty"));
+    EXPECT_EQ(store.get("empty", "fallback"), "");
+}
+
+TEST_F(KeyValueStoreTest, QuotesAndSqlTextAreStoredVerbatim)
+{
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"it's", "value with 'single' quotes"},
+        {"\"double\"", "\"quoted\""},
+        {"'; DROP TABLE entries; --", "'); DELETE FROM entries; --"},
+        {"key\nwith\nlines", "tab\tand\r\nbreaks"},
+        {"?1", "%s %d ?2 :name @x $y"},
+        {"Ünïcødé ключ", "値"},
+        {"nul", std::string("before\0after", 12)},
+    };
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(file()));
+        for (const auto& [key, value] : rows)
+            ASSERT_TRUE(store.set(key, value)) << key;
+    }
+    KeyValueStore reopened;
+    ASSERT_TRUE(reopened.open(file()));
+    for (const auto& [key, value] : rows)
+        EXPECT_EQ(reopened.get(key, "missing"), value) << key;
+    EXPECT_FALSE(reopened.has("it"));
+}
+
+// The child writes and ends without closing the database, as a crash would; both writes,
+// each its own committed transaction, must be there for the next run.
+TEST_F(KeyValueStoreTest, WritesSurviveAProcessThatEndsWithoutClosing)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto* store = new KeyValueStore;
+        const bool written = store->open(file()) && store->set("first", "1") && store->set("second", "2");
+        ::_exit(written ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(file()));
+    EXPECT_EQ(store.get("first"), "1");
+    EXPECT_EQ(store.get("second"), "2");
+}
+
+TEST_F(KeyValueStoreTest, ACorruptFileIsReportedLeftAloneAndReadsDefaults)
+{
+    const std::string garbage(4096, 'x');
+    std::ofstream(file(), std::ios::binary) << garbage;
+
+    log::LogCapture capture;
+    KeyValueStore store;
+    EXPECT_FALSE(store.open(file()));
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_FALSE(store.lastError().empty());
+    EXPECT_TRUE(capture.contains(log::Level::Error, "settings store"));
+    EXPECT_EQ(store.get("any", "default"), "default");
+    EXPECT_FALSE(store.set("any", "value"));
+    EXPECT_FALSE(store.has("any"));
+
+    std::ostringstream contents;
+    contents << std::ifstream(file(), std::ios::binary).rdbuf();
+    EXPECT_EQ(contents.str(), garbage);
+}
+
+TEST_F(KeyValueStoreTest, AnUnopenableLocationFailsCleanly)
+{
+    fs::create_directories(file());
+    log::LogCapture capture;
+    KeyValueStore store;
+    EXPECT_FALSE(store.open(file()));
+    EXPECT_EQ(store.get("any", "default"), "default");
+    EXPECT_FALSE(store.remove("any"));
+}
+
+TEST_F(KeyValueStoreTest, DefaultFileLivesInTheApplicationFolder)
+{
+    AppFolder::setRoot(scratch / "app");
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.openDefault());
+        EXPECT_EQ(store.file(), scratch / "app" / "settings.db");
+        ASSERT_TRUE(store.set("k", "v"));
+    }
+    AppFolder::resetRoot();
+    EXPECT_TRUE(fs::exists(scratch / "app" / "settings.db"));
+}
+
+} // namespace
+} // namespace engine
