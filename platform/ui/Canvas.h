@@ -1,0 +1,38 @@
+// The root of a UI tree: reference resolution, scaling and sorting order.
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Vec2.h"
+
+namespace engine {
+
+class Canvas : public Component {
+public:
+    Vec2 referenceResolution() const { return m_referenceResolution; }
+    void setReferenceResolution(Vec2 resolution) { m_referenceResolution = resolution; }
+    // 0 scales by width, 1 by height, values between blend the two (on a log scale).
+    float matchWidthOrHeight() const { return m_matchWidthOrHeight; }
+    void setMatchWidthOrHeight(float match);
+    int sortingOrder() const { return m_sortingOrder; }
+    void setSortingOrder(int order) { m_sortingOrder = order; }
+    // A nested canvas sorts by its own order only when it overrides sorting.
+    bool overrideSorting() const { return m_overrideSorting; }
+    void setOverrideSorting(bool override) { m_overrideSorting = override; }
+
+    // How much the reference layout is scaled to fill a screen of that size in pixels.
+    float scaleFactor(Vec2 screenSize) const;
+
+    // The canvas whose sorting order applies to the node: the nearest one that overrides
+    // sorting, else the outermost; null when the node is under no canvas.
+    static Canvas* sortingCanvasOf(const Node* node);
+    // 0 when the node is under no canvas.
+    static int sortingOrderOf(const Node* node);
+
+private:
+    Vec2 m_referenceResolution{1080, 1920};
+    float m_matchWidthOrHeight = 0;
+    int m_sortingOrder = 0;
+    bool m_overrideSorting = false;
+};
+
+} // namespace engine
