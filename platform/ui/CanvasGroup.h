@@ -2,16 +2,17 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/tween/Alpha.h"
 
 namespace engine {
 
 // Groups combine from a node up through its ancestors, stopping after a group that ignores its
 // parent groups. Disabled groups and groups on other branches have no effect.
-class CanvasGroup : public Component {
+class CanvasGroup : public Component, public IAlpha {
 public:
-    float alpha() const { return m_alpha; }
+    float alpha() const override { return m_alpha; }
     // Clamped to 0..1; NaN is refused.
-    void setAlpha(float alpha);
+    void setAlpha(float alpha) override;
     bool interactable() const { return m_interactable; }
     void setInteractable(bool interactable) { m_interactable = interactable; }
     bool blocksRaycasts() const { return m_blocksRaycasts; }

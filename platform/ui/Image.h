@@ -1,6 +1,7 @@
 // A picture on a node: sprite name, colour with alpha and fill amount; it draws nothing.
 #pragma once
 
+#include "platform/animation/SpriteTarget.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Color.h"
 
@@ -8,12 +9,12 @@
 
 namespace engine {
 
-class Image : public Component {
+class Image : public Component, public ISpriteTarget {
 public:
     const std::string& sprite() const { return m_sprite; }
     // Records the name even when the sprite manifest does not know it (the miss is logged), so
     // the swap stays observable; an empty name shows no sprite.
-    void setSprite(std::string name);
+    void setSprite(std::string name) override;
     // What would be drawn: the name when the manifest knows it (or there is no manifest), else
     // the manifest's fallback.
     std::string resolvedSprite() const;
