@@ -1,0 +1,16 @@
+// The sprites the scene hands to code.
+#include "core/Lib_sprite.h"
+
+Lib_sprite* Lib_sprite::sprite = nullptr;
+
+void Lib_sprite::awake()
+{
+    sprite = this;
+}
+
+void Lib_sprite::onDestroy()
+{
+    if (sprite == this) {
+        sprite = nullptr;
+    }
+}

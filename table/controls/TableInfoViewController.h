@@ -1,0 +1,16 @@
+// The table scene's top bar: stakes text and the way back to the lobby.
+#pragma once
+
+#include "platform/scene/Component.h"
+
+class TableInfoViewController : public engine::Component {
+public:
+    static TableInfoViewController* tableInfoViewController;
+
+    // Stops the table's suspense and bounty sounds and loads the lobby page that fits the table.
+    void goLobby();
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+};

@@ -1,0 +1,109 @@
+// Closing a table window: drop one table of several, or leave and go back to the lobby.
+#include "core/lib_path.h"
+#include "platform/log/LogCapture.h"
+#include "server/SocketController.h"
+#include "session/GamesApiConnect.h"
+#include "table/controls/TableInfoViewController.h"
+#include "table/scene/CtrUI.h"
+#include "table/scene/GameView.h"
+#include "table/scene/Tessary.h"
+#include "tests/support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class LibPathTest : public testsupport::EngineFixture {
+protected:
+    LibPathTest()
+    {
+        tessary = root->addComponent<Tessary>();
+        root->addComponent<CtrUI>();
+        socket = root->addComponent<SocketController>();
+        root->addComponent<GamesApiConnect>();
+        root->addComponent<TableInfoViewController>();
+    }
+
+    void openTables(int count)
+    {
+        for (int slot = 0; slot < count; ++slot) {
+            engine::Node* node = root->createChild("Table" + std::to_string(slot));
+            tessary->gView[static_cast<size_t>(slot)] = node->addComponent<GameView>();
+            engine::Json entry = engine::Json::object();
+            entry.set("channel", slot);
+            tessary->channelList.push_back(entry);
+        }
+    }
+
+    bool leftAlone() const { return capture.contains("leaveChannel slot 1 connected"); }
+    bool sentLeave() const { return capture.contains("sendMessage_Leave slot 1"); }
+    bool wentToLobby() const { return capture.contains("goLobby"); }
+
+    engine::log::LogCapture capture;
+    Tessary* tessary = nullptr;
+    SocketController* socket = nullptr;
+};
+
+TEST_F(LibPathTest, OneOfSeveralTablesClosesAlone)
+{
+    openTables(2);
+    socket->isConnected = true;
+    lib_path::closeWindow(1);
+    EXPECT_TRUE(leftAlone());
+    EXPECT_FALSE(sentLeave());
+    EXPECT_FALSE(wentToLobby());
+}
+
+TEST_F(LibPathTest, LastTableLeavesForTheLobby)
+{
+    struct Row {
+        int tables;
+        bool connected;
+    };
+    for (const Row row : { Row { 2, false }, Row { 1, true }, Row { 1, false } }) {
+        SCOPED_TRACE(std::to_string(row.tables) + " tables, connected " + std::to_string(row.connected));
+        tessary->gView = {};
+        tessary->channelList.clear();
+        capture.clear();
+        if (row.tables == 1) {
+            // The single open table sits in slot 1.
+            openTables(2);
+            tessary->channelList.pop_back();
+        } else {
+            openTables(row.tables);
+        }
+        socket->isConnected = row.connected;
+        lib_path::closeWindow(1);
+        EXPECT_FALSE(leftAlone());
+        EXPECT_TRUE(sentLeave());
+        EXPECT_TRUE(wentToLobby());
+    }
+}
+
+TEST_F(LibPathTest, NoTableNoAction)
+{
+    openTables(2);
+    socket->isConnected = true;
+    for (int32_t channel : { -1, 2, 3, 4 }) {
+        lib_path::closeWindow(channel);
+    }
+    EXPECT_FALSE(capture.contains("leaveChannel"));
+    EXPECT_FALSE(capture.contains("sendMessage_Leave"));
+    EXPECT_FALSE(wentToLobby());
+}
+
+TEST_F(LibPathTest, MissingBridgeCountsAsNoConnection)
+{
+    openTables(2);
+    root->destroyComponent(socket);
+    runner.frame();
+    ASSERT_EQ(SocketController::socketManager, nullptr);
+    lib_path::closeWindow(1);
+    EXPECT_FALSE(leftAlone());
+    EXPECT_TRUE(sentLeave());
+    EXPECT_TRUE(wentToLobby());
+}
+
+} // namespace
