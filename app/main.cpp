@@ -1,6 +1,10 @@
 // The client executable: starts the engine and runs the client's scenes.
+#include "app/ClientScenes.h"
+#include "core/Global.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Runners.h"
+#include "platform/files/PackagedFiles.h"
+#include "platform/http/CurlHttpClient.h"
 #include "platform/log/Log.h"
 
 #include <cstdlib>
@@ -31,14 +35,19 @@ int main(int argc, char** argv)
 {
     Options options = parseOptions(argc, argv);
     engine::Engine engine;
-    engine.scenes().registerScene("LiveUpdateScene", [](engine::Engine& owner) {
-        owner.scenes().createRoot("LiveUpdate");
-    });
+    engine::CurlHttpClient http(engine);
+    engine::HttpClient::setCurrent(&http);
+    registerClientScenes(engine);
     engine.scenes().loadScene("LiveUpdateScene");
     engine.scenes().sceneLoaded.connect([](const std::string& name) { engine::log::info("scene loaded: " + name); });
-    engine::log::info("client started; running for " + std::to_string(options.seconds) + " s");
+    engine::log::info("client started; packaged files under " + engine::PackagedFiles::root().string()
+        + "; running for " + std::to_string(options.seconds) + " s");
     engine::RealTimeRunner runner(engine);
     runner.run(options.seconds);
+    if (Global::global != nullptr) {
+        Global::global->onApplicationQuit();
+    }
+    engine::HttpClient::setCurrent(nullptr);
     engine::log::info("client stopped after " + std::to_string(engine.time().frameCount()) + " frames");
     return 0;
 }

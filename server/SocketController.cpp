@@ -1,6 +1,8 @@
 // The bridge to the game-server connector page.
 #include "server/SocketController.h"
 
+#include "platform/log/Log.h"
+
 SocketController* SocketController::socketManager = nullptr;
 
 void SocketController::awake()
@@ -13,4 +15,11 @@ void SocketController::onDestroy()
     if (socketManager == this) {
         socketManager = nullptr;
     }
+}
+
+void SocketController::setGsUrl(const std::string& url)
+{
+    // FIXME: the page call goes out once the connector bridge is built; the address is kept.
+    m_gsUrl = url;
+    engine::log::info("bridge: game-server address set to " + url);
 }

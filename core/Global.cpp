@@ -1,0 +1,342 @@
+// The global state object: start-up loading, the back key, quitting and the next-phase gate.
+#include "core/Global.h"
+
+#include "core/Format.h"
+#include "core/LanguageText.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/engine/Engine.h"
+#include "platform/files/PackagedFiles.h"
+#include "platform/log/Log.h"
+#include "platform/ui/EventSystem.h"
+#include "popups/CommonUiLoading.h"
+#include "popups/CommonUiPopup.h"
+#include "server/RestConfiguration.h"
+#include "server/SocketController.h"
+#include "table/scene/CtrUI.h"
+#include "table/scene/GameView.h"
+#include "table/scene/Tessary.h"
+
+#include <algorithm>
+#include <cctype>
+#include <locale>
+#include <utility>
+
+Global* Global::global = nullptr;
+
+namespace {
+
+constexpr std::string_view kWebsiteConfigPath = "/local_www/config/website-config.js";
+constexpr std::string_view kSkinInfoPath = "/local_www/skin-info/mobile-skin.json";
+constexpr std::string_view kColorConfigPath = "/local_www/config/color-config.json";
+constexpr std::string_view kLanguageFolder = "/local_www/lang/";
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to)
+{
+    size_t position = 0;
+    while ((position = text.find(from, position)) != std::string::npos) {
+        text.replace(position, from.size(), to);
+        position += to.size();
+    }
+}
+
+void eraseAll(std::string& text, std::string_view removed)
+{
+    replaceAll(text, removed, "");
+}
+
+// A missing file reads as the empty text; the file layer has logged why.
+std::string readPackaged(std::string_view path)
+{
+    std::optional<std::string> text = engine::PackagedFiles::readText(path);
+    if (!text) {
+        engine::log::warn("global: " + std::string(path) + " is missing; its document stays empty");
+        return "";
+    }
+    return std::move(*text);
+}
+
+// Language codes and file names come from the profile and the settings page; they name one file
+// inside the language folder and nothing else.
+bool isSafeName(std::string_view name)
+{
+    if (name.empty() || name.size() > 64 || name.front() == '.') {
+        return false;
+    }
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'
+            || c == '.';
+    });
+}
+
+bool isSafeLanguageCode(std::string_view code)
+{
+    return isSafeName(code) && code.find('.') == std::string_view::npos;
+}
+
+} // namespace
+
+void Global::awake()
+{
+    if (global != nullptr && global != this) {
+        // The first instance keeps its state; the copy a later scene brings goes with its node.
+        m_isDuplicate = true;
+        engine::log::info("global: a second global state object was destroyed");
+        node()->destroy();
+        return;
+    }
+    global = this;
+    engine::Node* root = node();
+    while (root->parent() != nullptr) {
+        root = root->parent();
+    }
+    root->setSurvivesSceneLoad(true);
+    setWantsUpdate(true);
+}
+
+void Global::start()
+{
+    if (m_isDuplicate || global != this) {
+        return;
+    }
+    runStartUp();
+}
+
+void Global::update(double /*deltaTime*/)
+{
+    const engine::EventSystem* events = engine::EventSystem::find(engine());
+    if (events != nullptr && events->backPressedThisFrame()) {
+        onBackKeyDown();
+    }
+}
+
+void Global::onDestroy()
+{
+    if (global == this) {
+        global = nullptr;
+    }
+}
+
+void Global::runStartUp()
+{
+    applyNumberCulture();
+    getWebsiteConfig();
+    getSkinInfo();
+    const bool isOskavel = skinInfo.has("name") && Format::ToString(skinInfo["name"]) == "Oskavel";
+    const std::string language = isOskavel ? "zho" : "eng";
+    getLangInfo(language);
+    getAttributes();
+    GetColorConfigInfo();
+    engine::log::info("global: start-up read website configuration (" + std::to_string(websiteConfig.size())
+        + " keys), skin \"" + Format::ToString(skinInfo["name"]) + "\" (" + std::to_string(skinInfo.size())
+        + " keys), language " + language + ", colour configuration (" + std::to_string(colorConfig.size())
+        + " sections)");
+}
+
+void Global::applyNumberCulture()
+{
+    // The formatters carry their own invariant rules; the process culture is made invariant too,
+    // so any stream formatting elsewhere agrees with them.
+    std::locale::global(std::locale::classic());
+}
+
+void Global::getWebsiteConfig()
+{
+    // The file is a script assignment of one object literal that may use single quotes.
+    std::string text = readPackaged(kWebsiteConfigPath);
+    eraseAll(text, "var websiteConfig =");
+    eraseAll(text, "var websiteConfig=");
+    std::replace(text.begin(), text.end(), '\'', '"');
+    while (!text.empty() && (std::isspace(static_cast<unsigned char>(text.back())) != 0 || text.back() == ';')) {
+        text.pop_back();
+    }
+    websiteConfig = engine::Json::parse(text);
+}
+
+void Global::getSkinInfo()
+{
+    std::string text = readPackaged(kSkinInfoPath);
+    std::replace(text.begin(), text.end(), '\'', '"');
+    skinInfo = engine::Json::parse(text);
+}
+
+void Global::GetColorConfigInfo()
+{
+    colorConfig = engine::Json::parse(readPackaged(kColorConfigPath));
+}
+
+void Global::getLangInfo(const std::string& langLetterCode)
+{
+    langCommonMessage = getLangWithPath(langLetterCode, "ex-common-message.json");
+    langDesktopWebsiteView1 = getLangWithPath(langLetterCode, "ex-desktop-website-view-1.json");
+    langDesktopWebsiteView2 = getLangWithPath(langLetterCode, "ex-desktop-website-view-2.json");
+    langGameView = getLangWithPath(langLetterCode, "ex-game-view.json");
+}
+
+engine::Json Global::getLangWithPath(const std::string& langLetterCode, const std::string& fileName)
+{
+    if (!isSafeLanguageCode(langLetterCode) || !isSafeName(fileName)) {
+        engine::log::error("global: refused language file \"" + langLetterCode + "/" + fileName
+            + "\"; its table stays empty");
+        return engine::Json::object();
+    }
+    return engine::Json::parse(readPackaged(std::string(kLanguageFolder) + langLetterCode + "/" + fileName));
+}
+
+void Global::getAttributes()
+{
+    const bool hasFallback = skinInfo.has("fallbackInfo");
+    if (hasFallback && CommonUiLoading::loading != nullptr) {
+        CommonUiLoading::loading->spinOn();
+    }
+    RestConfiguration* rest = RestConfiguration::restConfiguration;
+    if (rest == nullptr) {
+        engine::log::error("global: no configuration client for the agent-attribute request");
+        if (hasFallback && CommonUiLoading::loading != nullptr) {
+            CommonUiLoading::loading->spinOff();
+        }
+        return;
+    }
+    const std::string agentNumber = Format::ToString(websiteConfig["agentNumber"]);
+    engine::Promise<engine::Json> request = rest->getAgentAttributes(agentNumber);
+    auto self = weakRef(this);
+    request.then([self](const engine::Json& answer) {
+        engine::log::info("global: agent attributes received (" + std::to_string(answer.size()) + " keys)");
+        if (Global* state = self.get()) {
+            state->attributes = answer;
+            if (CommonUiLoading::loading != nullptr) {
+                CommonUiLoading::loading->spinOff();
+            }
+        }
+    });
+    request.catchError([self, agentNumber](const engine::Error& error) {
+        engine::log::warn("global: agent-attribute request failed (" + error.describe() + ")");
+        if (Global* state = self.get()) {
+            state->onAttributesFailed(agentNumber);
+        }
+    });
+}
+
+void Global::onAttributesFailed(const std::string& agentNumber)
+{
+    if (!skinInfo.has("fallbackInfo")) {
+        return;
+    }
+    switchToFallbackAddresses();
+    RestConfiguration* rest = RestConfiguration::restConfiguration;
+    if (rest == nullptr) {
+        engine::log::error("global: no configuration client for the fallback agent-attribute request");
+        if (CommonUiLoading::loading != nullptr) {
+            CommonUiLoading::loading->spinOff();
+        }
+        return;
+    }
+    engine::Promise<engine::Json> retry = rest->getAgentAttributes(agentNumber);
+    auto self = weakRef(this);
+    retry.then([self](const engine::Json& answer) {
+        engine::log::info("global: agent attributes received from the fallback try (" + std::to_string(answer.size())
+            + " keys)");
+        if (Global* state = self.get()) {
+            state->attributes = answer;
+        }
+    });
+    retry.finally([] {
+        if (CommonUiLoading::loading != nullptr) {
+            CommonUiLoading::loading->spinOff();
+        }
+    });
+    retry.catchError([](const engine::Error& error) {
+        engine::log::warn("global: fallback agent-attribute request failed (" + error.describe() + ")");
+    });
+}
+
+void Global::switchToFallbackAddresses()
+{
+    const engine::Json fallback = skinInfo["fallbackInfo"];
+    for (std::string_view key : {"host", "manifestUrl", "gsUrl", "packages"}) {
+        if (fallback.has(key)) {
+            skinInfo.set(key, fallback[key]);
+        } else {
+            engine::log::warn("global: the skin's fallback has no \"" + std::string(key) + "\"");
+        }
+    }
+    skinInfo.remove("fallbackInfo");
+    isTriedToFallbackUrl = true;
+    engine::log::info("global: switched to the skin's fallback addresses");
+    if (SocketController::socketManager != nullptr) {
+        SocketController::socketManager->setGsUrl(Format::ToString(skinInfo["gsUrl"]));
+    }
+}
+
+void Global::initData()
+{
+    entryIndexes = engine::Json();
+    isInvite = false;
+    playType.clear();
+    isRush = false;
+    isObserved = false;
+    gameNumber = -1;
+    tableNumber = -1;
+    entryIndex = -1;
+    entranceFrom = -1;
+    isBSatellite = false;
+}
+
+bool Global::isNextPahseAccount()
+{
+    if (externalId.empty()) {
+        return false;
+    }
+    if (!m_nextPhaseAccounts) {
+        m_nextPhaseAccounts = loadNextPhaseAccounts();
+    }
+    return std::find(m_nextPhaseAccounts->begin(), m_nextPhaseAccounts->end(), externalId)
+        != m_nextPhaseAccounts->end();
+}
+
+std::vector<std::string> Global::loadNextPhaseAccounts() const
+{
+    const engine::Json document = engine::Json::parse(readPackaged(kNextPhaseAccountsPath));
+    std::vector<std::string> accounts;
+    for (const engine::Json& entry : document["accounts"].items()) {
+        if (entry.isString()) {
+            accounts.push_back(entry.asString());
+        }
+    }
+    return accounts;
+}
+
+void Global::onBackKeyDown()
+{
+    if (!engine::DeviceInfo::current().isAndroid()) {
+        return;
+    }
+    std::string text = LanguageText::text(langDesktopWebsiteView2, "global-common", "confirm-close-application");
+    replaceAll(text, "%1", Format::ToString(skinInfo["name"]));
+    CommonUiPopup* box = nullptr;
+    if (engine().scenes().activeSceneName() == "GameScene") {
+        const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(Tessary::tessary->gameChannel)
+                                                           : nullptr;
+        if (view != nullptr) {
+            box = view->node()->getComponentInChildren<CommonUiPopup>(engine::Lookup::IncludeInactive);
+        }
+    } else {
+        box = CommonUiPopup::popup;
+    }
+    if (box == nullptr) {
+        engine::log::warn("global: no message box for the close-application question");
+        return;
+    }
+    box->openPopUpWithTwoButtons(text, 1000, {}, {}, 0);
+}
+
+void Global::onApplicationQuit()
+{
+    if (engine().scenes().activeSceneName() != "GameScene") {
+        return;
+    }
+    if (CtrUI::ctrUI == nullptr) {
+        engine::log::warn("global: quitting the table scene without its table controller");
+        return;
+    }
+    CtrUI::ctrUI->leaveAllChannel();
+}

@@ -1,0 +1,34 @@
+// The configuration calls of the web back-end: agent attributes (more calls join as they are built).
+#pragma once
+
+#include "platform/http/QelmWebResponse.h"
+#include "platform/json/Json.h"
+#include "platform/promise/Promise.h"
+#include "platform/scene/Component.h"
+
+#include <functional>
+#include <string>
+
+// Keeps no state of its own: each call builds one request on the shared HTTP client and settles
+// its promise from the answer.
+class RestConfiguration : public engine::Component {
+public:
+    // The component created last.
+    static RestConfiguration* restConfiguration;
+
+    using callGetAgentAttributes = std::function<void(const engine::QelmWebResponse*)>;
+
+    // Resolves with the agent's attributes; rejects with the HTTP status as text ("0" when no
+    // HTTP answer came, "503" when no request could be made).
+    engine::Promise<engine::Json> getAgentAttributes(const std::string& agentNumber);
+    // Sends GET apiHost + "/frontend/attributes/" + the agent number; the callback receives the
+    // record, or null when there is no HTTP client to send it.
+    void _getAgentAttributes(const std::string& agentNumber, callGetAgentAttributes callback);
+
+    // Seconds the attribute request may take while fallback addresses exist or are in use.
+    static constexpr double kFallbackTimeoutSeconds = 10.0;
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+};
