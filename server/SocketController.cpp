@@ -23,3 +23,15 @@ void SocketController::setGsUrl(const std::string& url)
     m_gsUrl = url;
     engine::log::info("bridge: game-server address set to " + url);
 }
+
+void SocketController::sendCorePacket(const std::string& type, const engine::Json& payload)
+{
+    // FIXME: the page call goes out once the connector bridge is built.
+    onPacketSent.emit(-1, type, payload);
+}
+
+void SocketController::sendCorePacketWithChannel(int32_t channel, const std::string& type, const engine::Json& payload)
+{
+    // FIXME: the page call goes out once the connector bridge is built.
+    onPacketSent.emit(channel, type, payload);
+}
