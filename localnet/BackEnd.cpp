@@ -1,0 +1,176 @@
+// Route matching, the built-in login, profile and balance answers, and address templates.
+#include "localnet/BackEnd.h"
+
+#include "platform/json/Json.h"
+#include "platform/net/LoginCredential.h"
+#include "platform/net/Sha256.h"
+#include "platform/net/UrlCoding.h"
+
+namespace localnet {
+
+namespace {
+
+using engine::Json;
+
+RouteAnswer jsonAnswer(int status, const Json& body, const RouteAnswer& base)
+{
+    RouteAnswer answer;
+    answer.status = status;
+    answer.body = body.dump();
+    answer.delaySeconds = base.delaySeconds;
+    answer.headers = {{"Content-Type", "application/json"}};
+    return answer;
+}
+
+RouteAnswer refusal(int status, const std::string& why, const RouteAnswer& base)
+{
+    Json body = Json::object();
+    body.set("error", why);
+    return jsonAnswer(status, body, base);
+}
+
+std::string credentialOf(const RecordedRequest& request, std::string_view scheme)
+{
+    std::string header = engine::findHeader(request.headers, "Authorization").value_or("");
+    std::string prefix = std::string(scheme) + " ";
+    if (header.size() < prefix.size() || header.compare(0, prefix.size(), prefix) != 0) {
+        return {};
+    }
+    std::string value = header.substr(prefix.size());
+    std::size_t end = value.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : value.substr(0, end + 1);
+}
+
+} // namespace
+
+BackEnd::BackEnd(const Scenario& scenario)
+    : m_scenario(scenario)
+    , m_used(scenario.routes.size(), 0)
+{
+}
+
+void BackEnd::setAddresses(std::string baseUrl, std::string gameServerUrl)
+{
+    m_baseUrl = std::move(baseUrl);
+    m_gameServerUrl = std::move(gameServerUrl);
+}
+
+bool BackEnd::pathMatches(std::string_view pattern, std::string_view path)
+{
+    while (true) {
+        std::size_t patternEnd = pattern.find('/', 1);
+        std::size_t pathEnd = path.find('/', 1);
+        std::string_view patternSegment = pattern.substr(0, patternEnd);
+        std::string_view pathSegment = path.substr(0, pathEnd);
+        if (patternSegment != "/*" && patternSegment != pathSegment) {
+            return false;
+        }
+        if (patternSegment == "/*" && pathSegment.size() < 2) {
+            return false;
+        }
+        if (patternEnd == std::string_view::npos || pathEnd == std::string_view::npos) {
+            return patternEnd == std::string_view::npos && pathEnd == std::string_view::npos;
+        }
+        pattern = pattern.substr(patternEnd);
+        path = path.substr(pathEnd);
+    }
+}
+
+std::string BackEnd::expand(std::string text) const
+{
+    auto replaceAll = [&text](std::string_view from, const std::string& to) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+            text.replace(at, from.size(), to);
+        }
+    };
+    replaceAll("{baseUrl}", m_baseUrl);
+    replaceAll("{gameServerUrl}", m_gameServerUrl);
+    return text;
+}
+
+const Account* BackEnd::bearerAccount(const RecordedRequest& request, std::string_view kind) const
+{
+    std::string token = credentialOf(request, "Bearer");
+    return kind == "session" ? m_scenario.findBySessionToken(token) : m_scenario.findByInternalToken(token);
+}
+
+RouteAnswer BackEnd::answer(const RecordedRequest& request)
+{
+    for (std::size_t index = 0; index < m_scenario.routes.size(); ++index) {
+        const Route& route = m_scenario.routes[index];
+        if (route.method != request.method || !pathMatches(route.path, request.path)) {
+            continue;
+        }
+        std::size_t pick = std::min(m_used[index], route.answers.size() - 1);
+        ++m_used[index];
+        const RouteAnswer& base = route.answers[pick];
+        if (!route.auth.empty() && bearerAccount(request, route.auth) == nullptr) {
+            return refusal(401, "unknown token", base);
+        }
+        if (!route.handler.empty()) {
+            return builtIn(route, base, request);
+        }
+        RouteAnswer answer = base;
+        answer.body = expand(answer.body);
+        for (engine::HttpHeader& header : answer.headers) {
+            header.value = expand(header.value);
+        }
+        return answer;
+    }
+    return refusal(404, "no route for " + request.method + " " + request.path, RouteAnswer{});
+}
+
+RouteAnswer BackEnd::builtIn(const Route& route, const RouteAnswer& base, const RecordedRequest& request) const
+{
+    if (route.handler == "accountLogin") {
+        std::optional<engine::LoginCredential> credential = engine::LoginCredential::decode(credentialOf(request, "Basic"));
+        const Account* account = credential ? m_scenario.findAccount(credential->identifier) : nullptr;
+        auto flag = request.query.find("hashed_secret");
+        bool hashed = flag == request.query.end() || flag->second != "false";
+        if (account == nullptr || credential->passwordDigest != (hashed ? engine::sha256Hex(account->password) : account->password)) {
+            return refusal(401, "invalid credentials", base);
+        }
+        Json body = Json::object();
+        body.set("sessionToken", account->sessionToken);
+        if (!account->newDeviceId.empty()) {
+            body.set("newDeviceId", account->newDeviceId);
+        }
+        return jsonAnswer(200, body, base);
+    }
+    if (route.handler == "authorize") {
+        const Account* account = bearerAccount(request, "session");
+        auto redirect = request.query.find("redirect_uri");
+        if (account == nullptr) {
+            return refusal(401, "unknown session", base);
+        }
+        if (redirect == request.query.end() || redirect->second.empty()) {
+            return refusal(400, "no redirect_uri", base);
+        }
+        RouteAnswer answer = jsonAnswer(302, Json::object(), base);
+        char separator = redirect->second.find('?') == std::string::npos ? '?' : '&';
+        answer.headers.push_back({"Location", redirect->second + separator + "code=" + engine::url::percentEncode("code-" + account->sessionToken)});
+        return answer;
+    }
+    if (route.handler == "frontendLogin") {
+        auto code = request.query.find("code");
+        const Account* account = nullptr;
+        if (code != request.query.end() && code->second.starts_with("code-")) {
+            account = m_scenario.findBySessionToken(code->second.substr(5));
+        }
+        if (account == nullptr) {
+            return refusal(401, "unknown authorisation code", base);
+        }
+        Json body = Json::object();
+        body.set("internalToken", account->internalToken);
+        body.set("profile", account->profile.clone());
+        body.set("preference", account->preference.isEmpty() ? Json(nullptr) : account->preference.clone());
+        return jsonAnswer(200, body, base);
+    }
+    const Account* account = bearerAccount(request, "internal");
+    if (account == nullptr) {
+        return refusal(401, "unknown token", base);
+    }
+    return jsonAnswer(200, route.handler == "profile" ? account->profile : account->balance, base);
+}
+
+} // namespace localnet

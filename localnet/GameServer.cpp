@@ -1,0 +1,175 @@
+// The game server's answers: login, welcome, heartbeat and the scenario's rules.
+#include "localnet/GameServer.h"
+
+#include "platform/json/Json.h"
+
+#include <algorithm>
+
+namespace localnet {
+
+using engine::Json;
+
+GameServer::GameServer(const Scenario& scenario)
+    : m_scenario(scenario)
+{
+}
+
+std::string GameServer::packetText(std::string_view type, const Json& payload)
+{
+    Json header = Json::object();
+    header.set("type", type);
+    Json frame = Json::object();
+    frame.set("header", header);
+    frame.set("payload", payload.isEmpty() ? Json::object() : payload);
+    return frame.dump();
+}
+
+std::string GameServer::welcomeFrame(int64_t nowMillis) const
+{
+    Json payload = Json::object();
+    payload.set("serverTime", static_cast<long long>(nowMillis + m_scenario.gameServer.serverTimeOffsetMillis));
+    return packetText("Welcome", payload);
+}
+
+namespace {
+
+GameStep sendStep(std::string text, double delaySeconds = 0)
+{
+    GameStep step;
+    step.text = std::move(text);
+    step.delaySeconds = delaySeconds;
+    return step;
+}
+
+} // namespace
+
+GameStep GameServer::closeStep(uint16_t code, std::string reason)
+{
+    GameStep step;
+    step.kind = GameStep::Kind::Close;
+    step.closeCode = code;
+    step.closeReason = std::move(reason);
+    return step;
+}
+
+std::vector<GameStep> GameServer::onBinary(GameClientState&)
+{
+    return {closeStep(1003, "binary frames are not accepted")};
+}
+
+std::vector<GameStep> GameServer::onText(GameClientState& client, std::string_view text)
+{
+    std::optional<Json> packet = Json::parseStrict(text);
+    if (!packet || !packet->isObject() || !(*packet)["header"]["type"].isString()) {
+        return {closeStep(1007, "broken frame")};
+    }
+    std::string type = (*packet)["header"]["type"].asString();
+    if (type == "Login") {
+        return onLogin(client, (*packet)["payload"]);
+    }
+    if (!client.loggedIn) {
+        return {closeStep(4003, "not logged in")};
+    }
+    std::vector<GameStep> steps;
+    if (type == "HeartBeat") {
+        if (m_scenario.gameServer.answerHeartbeat) {
+            steps.push_back(sendStep(packetText("HeartBeat", Json::object())));
+        }
+        return steps;
+    }
+    appendRules(client, "packet", *packet, 0, steps);
+    return steps;
+}
+
+std::vector<GameStep> GameServer::onLogin(GameClientState& client, const Json& payload)
+{
+    const GameServerScenario& server = m_scenario.gameServer;
+    std::vector<GameStep> steps;
+    if (client.loggedIn) {
+        return {closeStep(4003, "second login")};
+    }
+    client.token = payload["token"].asString();
+    client.environment = payload["environment"].asString();
+    client.platform = payload["platform"].asString();
+    client.clientKind = payload["client"].asString();
+    if (!server.answerLogin) {
+        return steps;
+    }
+    bool known = server.acceptAnyToken ? !client.token.empty() : m_scenario.findByInternalToken(client.token) != nullptr;
+    double delay = server.loginDelaySeconds;
+    if (!known) {
+        Json refused = Json::object();
+        refused.set("success", false);
+        refused.set("failure", "401");
+        GameStep answer = sendStep(packetText("LoginResult", refused), delay);
+        GameStep close = closeStep(4001, "login refused");
+        close.delaySeconds = delay;
+        return {answer, close};
+    }
+    client.loggedIn = true;
+    Json accepted = Json::object();
+    accepted.set("success", true);
+    steps.push_back(sendStep(packetText("LoginResult", accepted), delay));
+    GameStep welcome = sendStep({}, delay);
+    welcome.kind = GameStep::Kind::Welcome;
+    steps.push_back(welcome);
+    if (server.joined.isObject()) {
+        steps.push_back(sendStep(packetText("Joined", server.joined), delay));
+    }
+    appendRules(client, "login", Json(), delay, steps);
+    return steps;
+}
+
+void GameServer::appendRules(GameClientState& client, std::string_view event, const Json& packet, double baseDelay,
+    std::vector<GameStep>& steps)
+{
+    const std::vector<GameRule>& rules = m_scenario.gameServer.rules;
+    client.fired.resize(rules.size(), 0);
+    std::string type = packet["header"]["type"].asString();
+    Json channel = packet["header"]["channel"];
+    for (std::size_t index = 0; index < rules.size(); ++index) {
+        const GameRule& rule = rules[index];
+        if (rule.event != event || (event == "packet" && rule.type != type)) {
+            continue;
+        }
+        if (rule.channel && (!channel.isInt() || channel.asInt() != *rule.channel)) {
+            continue;
+        }
+        if (rule.times >= 0 && client.fired[index] >= rule.times) {
+            continue;
+        }
+        ++client.fired[index];
+        for (const GameAction& action : rule.actions) {
+            GameStep step;
+            step.delaySeconds = baseDelay + std::max(0.0, action.delaySeconds);
+            switch (action.kind) {
+            case GameAction::Kind::Packet: {
+                Json copy = action.packet.clone();
+                if (action.echoChannel && channel.isInt()) {
+                    copy["header"].set("channel", channel.clone());
+                }
+                step.text = copy.dump();
+                break;
+            }
+            case GameAction::Kind::RawText:
+                step.text = action.text;
+                break;
+            case GameAction::Kind::Binary:
+                step.text = action.text;
+                step.binary = true;
+                break;
+            case GameAction::Kind::Close:
+                step.kind = GameStep::Kind::Close;
+                step.closeCode = action.closeCode;
+                step.closeReason = action.closeReason;
+                break;
+            case GameAction::Kind::Drop:
+                step.kind = GameStep::Kind::Drop;
+                break;
+            }
+            steps.push_back(std::move(step));
+        }
+    }
+}
+
+} // namespace localnet

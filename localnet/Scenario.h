@@ -1,0 +1,113 @@
+// A scenario of the local network: the accounts it knows, what its web back-end answers to
+// which request, and what its game server sends after which event. Read from JSON.
+#pragma once
+
+#include "platform/http/HttpRequest.h"
+#include "platform/json/Json.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace localnet {
+
+struct Account {
+    std::string id;
+    std::string password;
+    std::string sessionToken;
+    std::string internalToken;
+    std::string newDeviceId;
+    engine::Json profile;
+    engine::Json preference;
+    engine::Json balance;
+};
+
+// One answer of a route. Delays are seconds on the server's clock (engine time when the network
+// is attached to an engine); a negative delay means the answer never comes.
+struct RouteAnswer {
+    int status = 200;
+    std::string body;
+    engine::HttpHeaders headers;
+    double delaySeconds = 0;
+    // A generated body of this many bytes (a fixed pattern), for downloads.
+    int64_t generatedBytes = 0;
+    // Sends the body in parts of this size, `chunkDelaySeconds` apart; 0: all at once.
+    int64_t chunkBytes = 0;
+    double chunkDelaySeconds = 0;
+    // Closes the connection after this many body bytes, short of the announced size; -1: never.
+    int64_t truncateAfterBytes = -1;
+
+    bool isSilent() const { return delaySeconds < 0; }
+};
+
+struct Route {
+    std::string method;
+    // Exact path; a "*" segment matches any one segment ("/agent/*/account/login").
+    std::string path;
+    // A built-in answer: "accountLogin", "authorize", "frontendLogin", "profile", "balance".
+    std::string handler;
+    // "internal" or "session": the request needs "Authorization: Bearer" with a known token.
+    std::string auth;
+    // Used in order; the last one repeats.
+    std::vector<RouteAnswer> answers;
+};
+
+// What the game server does: send a packet (optionally with the triggering packet's channel),
+// send a raw text or binary frame, close with a code, or drop the connection without a close.
+struct GameAction {
+    enum class Kind { Packet, RawText, Binary, Close, Drop };
+
+    Kind kind = Kind::Packet;
+    engine::Json packet;
+    std::string text;
+    bool echoChannel = false;
+    uint16_t closeCode = 1000;
+    std::string closeReason;
+    double delaySeconds = 0;
+};
+
+struct GameRule {
+    // "login" (after the welcome) or "packet".
+    std::string event;
+    // For "packet": the packet type to react to, and optionally its channel.
+    std::string type;
+    std::optional<int64_t> channel;
+    // How often the rule may fire; -1: always.
+    int times = -1;
+    std::vector<GameAction> actions;
+};
+
+struct GameServerScenario {
+    std::string path = "/gs";
+    // Accept any non-empty token instead of the accounts' internal tokens.
+    bool acceptAnyToken = false;
+    bool answerLogin = true;
+    double loginDelaySeconds = 0;
+    int64_t serverTimeOffsetMillis = 0;
+    // The "Joined" payload sent after the welcome; empty: none.
+    engine::Json joined;
+    bool answerHeartbeat = true;
+    std::vector<GameRule> rules;
+};
+
+class Scenario {
+public:
+    std::vector<Account> accounts;
+    std::vector<Route> routes;
+    GameServerScenario gameServer;
+    // Folder of the scenario file; bodies read with "bodyFile" are looked up below it.
+    std::filesystem::path folder;
+
+    // Nullopt, with the reason, when the document is not a scenario.
+    static std::optional<Scenario> fromJson(const engine::Json& document, std::string* error = nullptr,
+        const std::filesystem::path& folder = {});
+    static std::optional<Scenario> fromFile(const std::filesystem::path& file, std::string* error = nullptr);
+
+    const Account* findAccount(std::string_view id) const;
+    const Account* findBySessionToken(std::string_view token) const;
+    const Account* findByInternalToken(std::string_view token) const;
+};
+
+} // namespace localnet

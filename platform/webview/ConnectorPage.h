@@ -1,0 +1,95 @@
+// Our connector page, natively: the page functions the bridge calls, the messages it sends back
+// as "mistvale" URLs, and the game-server connection behind them.
+#pragma once
+
+#include "platform/webview/ConnectorOutbox.h"
+#include "platform/webview/ConnectorPageSettings.h"
+#include "platform/webview/GameSocket.h"
+#include "platform/webview/NativePage.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Engine;
+class Json;
+
+class ConnectorPage : public NativePage {
+public:
+    static constexpr std::string_view kPagePath = "local_www/webview.html";
+    static constexpr std::string_view kMessageScheme = "mistvale";
+
+    enum class State {
+        Idle,          // before startGame
+        Connecting,    // transport and WebSocket handshake
+        LoggingIn,     // login sent, waiting for its answer
+        Open,          // logged in; packets flow
+        Reconnecting,  // lost; waiting for the next attempt
+        Closed,        // closed on purpose, refused or closed by the server; no attempts
+    };
+
+    ConnectorPage(Engine& engine, ConnectorPageSettings settings);
+    ~ConnectorPage() override;
+
+    void attach(NativePageHost& host) override;
+    std::string call(const ScriptCall& call) override;
+    void poll() override;
+    bool isSensitive(std::string_view function) const override { return function == "getHashingAuth"; }
+
+    State state() const { return m_state; }
+    const ConnectorOutbox& outbox() const { return m_outbox; }
+    // The address the next connection attempt uses.
+    std::string serverUrl() const;
+
+    // The settings pages created by WebView::create() use; the application sets them at start.
+    static const ConnectorPageSettings& defaultSettings();
+    static void setDefaultSettings(ConnectorPageSettings settings);
+
+private:
+    struct Session {
+        std::string clientKind;
+        std::string token;
+        std::string environment;
+        std::string platform;
+        std::string extra;
+    };
+
+    std::string startGame(const ScriptCall& call);
+    std::string sendPacket(const ScriptCall& call, bool withChannel);
+    std::string getHashingAuth(const ScriptCall& call);
+    std::string setGsUrl(const ScriptCall& call);
+    std::string closeCoreServer();
+
+    void connect();
+    void onOpened();
+    void onFrame(std::string text);
+    void onClosed(const GameSocket::CloseInfo& info);
+    void onLoginResult(const Json& payload);
+    // The page gives up on the current connection (broken frame, silence, no login answer).
+    void dropConnection(const std::string& why, uint16_t code);
+    void connectionLost();
+    void reportLoss();
+    void flush();
+    int64_t now() const;
+
+    Engine& m_engine;
+    ConnectorPageSettings m_settings;
+    NativePageHost* m_host = nullptr;
+    ConnectorOutbox m_outbox;
+    GameSocket m_socket;
+    State m_state = State::Idle;
+    Session m_session;
+    std::string m_serverUrlOverride;
+    bool m_everOpened = false;
+    bool m_lossReported = false;
+    std::size_t m_reconnectAttempt = 0;
+    int64_t m_loginDeadline = 0;
+    int64_t m_nextHeartbeat = 0;
+    int64_t m_lastFrame = 0;
+    int64_t m_reconnectAt = 0;
+};
+
+} // namespace engine

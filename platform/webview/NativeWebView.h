@@ -1,0 +1,74 @@
+// A web view that runs native pages registered by packaged path, in the frame loop.
+#pragma once
+
+#include "platform/webview/NativePage.h"
+#include "platform/webview/WebView.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace engine {
+
+class Engine;
+
+class NativeWebView : public WebView, private NativePageHost {
+public:
+    using PageFactory = std::function<std::unique_ptr<NativePage>()>;
+
+    // Runs in the engine's network stage until destroyed.
+    explicit NativeWebView(Engine& engine);
+    ~NativeWebView() override;
+    NativeWebView(const NativeWebView&) = delete;
+    NativeWebView& operator=(const NativeWebView&) = delete;
+
+    // The page that loadPage(path) runs. Only registered pages load, so the only source of
+    // messages is a page of our own.
+    void registerPage(std::string packagedPath, PageFactory factory);
+
+    void loadPage(const std::string& packagedPath) override;
+    void registerMessageScheme(const std::string& scheme) override;
+    void evaluateScript(const std::string& script, ScriptCompletion completion = {}) override;
+
+    NativePage* page() const { return m_page.get(); }
+    bool isLoaded() const { return m_loaded; }
+
+    // Runs queued scripts, delivers their results and the page's messages. Work that a delivery
+    // causes (an acknowledgement that releases the next message) runs in the same poll, up to a
+    // bound per frame so one busy page never stalls the frame loop.
+    void poll();
+
+    static constexpr int kMaxRoundsPerPoll = 256;
+
+private:
+    void openUrl(const std::string& url) override;
+    bool runRound();
+
+    struct Script {
+        std::string text;
+        ScriptCompletion completion;
+    };
+    struct Result {
+        ScriptCompletion completion;
+        std::string code;
+    };
+
+    Engine& m_engine;
+    uint64_t m_hookId = 0;
+    std::map<std::string, PageFactory> m_factories;
+    std::set<std::string> m_schemes;
+    std::unique_ptr<NativePage> m_page;
+    std::string m_pagePath;
+    bool m_loaded = false;
+    bool m_loadPending = false;
+    bool m_loadFailed = false;
+    std::deque<Script> m_scripts;
+    std::deque<Result> m_results;
+    std::deque<WebViewMessage> m_messages;
+};
+
+} // namespace engine

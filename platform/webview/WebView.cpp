@@ -1,0 +1,78 @@
+// Message URL parsing and the web view factory.
+#include "platform/webview/WebView.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/net/UrlCoding.h"
+#include "platform/webview/ConnectorPage.h"
+#include "platform/webview/NativeWebView.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace engine {
+
+namespace {
+
+WebView::Factory& factorySlot()
+{
+    static WebView::Factory factory;
+    return factory;
+}
+
+} // namespace
+
+std::optional<WebViewMessage> WebViewMessage::fromUrl(std::string_view url, std::string_view scheme)
+{
+    if (scheme.empty() || url.size() <= scheme.size() || url[scheme.size()] != ':') {
+        return std::nullopt;
+    }
+    bool sameScheme = std::equal(scheme.begin(), scheme.end(), url.begin(),
+        [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+    if (!sameScheme) {
+        return std::nullopt;
+    }
+    std::string_view rest = url.substr(scheme.size() + 1);
+    rest = rest.substr(0, rest.find('#'));
+    std::size_t question = rest.find('?');
+    std::string_view path = rest.substr(0, question);
+    std::string_view query = question == std::string_view::npos ? std::string_view() : rest.substr(question + 1);
+    while (!path.empty() && path.front() == '/') {
+        path.remove_prefix(1);
+    }
+    while (!path.empty() && path.back() == '/') {
+        path.remove_suffix(1);
+    }
+    WebViewMessage message;
+    message.url = std::string(url);
+    message.path = url::percentDecode(path);
+    message.arguments = url::queryArguments(query);
+    return message;
+}
+
+std::unique_ptr<WebView> WebView::create()
+{
+    if (factorySlot()) {
+        return factorySlot()();
+    }
+    Engine* engine = Engine::current();
+    if (engine == nullptr) {
+        log::error("webview: no engine to run a web view");
+        return nullptr;
+    }
+    auto view = std::make_unique<NativeWebView>(*engine);
+    view->registerPage(std::string(ConnectorPage::kPagePath), [engine]() { return std::make_unique<ConnectorPage>(*engine, ConnectorPage::defaultSettings()); });
+    return view;
+}
+
+void WebView::setFactory(Factory factory)
+{
+    factorySlot() = std::move(factory);
+}
+
+void WebView::resetFactory()
+{
+    factorySlot() = nullptr;
+}
+
+} // namespace engine

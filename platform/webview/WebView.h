@@ -1,0 +1,83 @@
+// The embedded web view as the bridge uses it: load a packaged page, register the message
+// scheme, evaluate scripts with a result code, and receive the page's messages.
+#pragma once
+
+#include "platform/signal/Signal.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// One message of the page: a URL of the registered scheme, split into path and arguments.
+struct WebViewMessage {
+    std::string url;
+    // "callback_welcome" for "mistvale://callback_welcome?diffServerTime=12".
+    std::string path;
+    // The query arguments, percent-decoded once.
+    std::map<std::string, std::string> arguments;
+
+    // Reads a URL of the given scheme ("scheme://path?query" or "scheme:path?query"); nullopt for
+    // any other scheme.
+    static std::optional<WebViewMessage> fromUrl(std::string_view url, std::string_view scheme);
+};
+
+struct WebViewFrame {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+class WebView {
+public:
+    using ScriptCompletion = std::function<void(const std::string& resultCode)>;
+    using Factory = std::function<std::unique_ptr<WebView>()>;
+
+    virtual ~WebView() = default;
+
+    // Loads a page from the packaged files ("local_www/webview.html"); pageFinished follows.
+    virtual void loadPage(const std::string& packagedPath) = 0;
+    // URLs of this scheme that the page opens become messages instead of navigations.
+    virtual void registerMessageScheme(const std::string& scheme) = 0;
+    // Evaluates a script expression; the completion receives the result code ("0" when it ran)
+    // later, from the frame loop.
+    virtual void evaluateScript(const std::string& script, ScriptCompletion completion = {}) = 0;
+    virtual void clearCache() {}
+
+    // Placement and visibility; a hidden web view still runs its page.
+    void setFrame(WebViewFrame frame) { m_frame = frame; }
+    const WebViewFrame& frame() const { return m_frame; }
+    void setBackButtonEnabled(bool enabled) { m_backButtonEnabled = enabled; }
+    bool isBackButtonEnabled() const { return m_backButtonEnabled; }
+    void setContentDebuggingEnabled(bool enabled) { m_contentDebugging = enabled; }
+    bool isContentDebuggingEnabled() const { return m_contentDebugging; }
+    void show(double transitionSeconds = 0) { m_visible = true; m_transitionSeconds = transitionSeconds; }
+    void hide() { m_visible = false; }
+    bool isVisible() const { return m_visible; }
+
+    // The page finished loading: its path and whether it loaded.
+    Signal<const std::string&, bool> pageFinished;
+    // A message of the registered scheme from the loaded page.
+    Signal<const WebViewMessage&> messageReceived;
+    // Asked before the view closes itself (back key); false keeps it open.
+    std::function<bool()> shouldClose;
+
+    // The web view the bridge creates; tests replace the factory with one that makes fakes.
+    static std::unique_ptr<WebView> create();
+    static void setFactory(Factory factory);
+    static void resetFactory();
+
+private:
+    WebViewFrame m_frame;
+    bool m_backButtonEnabled = true;
+    bool m_contentDebugging = false;
+    bool m_visible = false;
+    double m_transitionSeconds = 0;
+};
+
+} // namespace engine

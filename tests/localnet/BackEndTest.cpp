@@ -1,0 +1,139 @@
+// Tests of the local back-end's answers: routes, sequences, templates and the built-in logins.
+#include "localnet/BackEnd.h"
+
+#include "platform/json/Json.h"
+#include "platform/net/Base64.h"
+#include "platform/net/LoginCredential.h"
+#include "platform/net/UrlCoding.h"
+
+#include <gtest/gtest.h>
+
+namespace localnet {
+namespace {
+
+using engine::Json;
+
+class BackEndTest : public ::testing::Test {
+protected:
+    BackEndTest()
+        : scenario(*Scenario::fromJson(Json::parse(R"({
+            "accounts": [{"id": "alice", "password": "pw", "newDeviceId": "dev-1",
+                          "profile": {"id": "7", "language": "eng"}, "balance": {"real": {"value": 500}}}],
+            "routes": [
+                {"method": "POST", "path": "/agent/*/account/login", "handler": "accountLogin"},
+                {"method": "GET", "path": "/agent/*/authorize", "handler": "authorize"},
+                {"method": "GET", "path": "/frontend/login", "handler": "frontendLogin"},
+                {"method": "GET", "path": "/frontend/profile", "handler": "profile"},
+                {"method": "GET", "path": "/frontend/balance", "handler": "balance"},
+                {"method": "GET", "path": "/frontend/preference", "auth": "internal", "body": {"general": {}}},
+                {"method": "GET", "path": "/updapp/mobile-skin.json", "body": {"packages": {"android": {"url": "{baseUrl}/app.apk"}}},
+                 "headers": {"X-Game": "{gameServerUrl}"}},
+                {"method": "GET", "path": "/flaky", "answers": [{"status": 500}, {"status": 200, "body": "ok"}]}
+            ]})")))
+        , backEnd(scenario)
+    {
+        backEnd.setAddresses("http://127.0.0.1:5", "ws://127.0.0.1:5/gs");
+    }
+
+    RecordedRequest request(std::string method, std::string target, std::string authorization = {})
+    {
+        RecordedRequest recorded;
+        recorded.method = std::move(method);
+        recorded.target = target;
+        std::size_t question = target.find('?');
+        recorded.path = target.substr(0, question);
+        if (question != std::string::npos) {
+            recorded.query = engine::url::queryArguments(target.substr(question + 1));
+        }
+        if (!authorization.empty()) {
+            recorded.headers.push_back({"Authorization", authorization});
+        }
+        return recorded;
+    }
+
+    Scenario scenario;
+    BackEnd backEnd;
+};
+
+TEST_F(BackEndTest, PathPatterns)
+{
+    EXPECT_TRUE(BackEnd::pathMatches("/agent/*/account/login", "/agent/key/account/login"));
+    EXPECT_FALSE(BackEnd::pathMatches("/agent/*/account/login", "/agent//account/login"));
+    EXPECT_FALSE(BackEnd::pathMatches("/agent/*/account/login", "/agent/a/b/account/login"));
+    EXPECT_FALSE(BackEnd::pathMatches("/frontend/profile", "/frontend/profile/x"));
+    EXPECT_FALSE(BackEnd::pathMatches("/frontend/profile/x", "/frontend/profile"));
+    EXPECT_TRUE(BackEnd::pathMatches("/", "/"));
+}
+
+TEST_F(BackEndTest, AccountLoginChecksTheHashedCredential)
+{
+    std::string good = "Basic " + engine::LoginCredential::fromPassword("alice", "pw").encoded();
+    RouteAnswer accepted = backEnd.answer(request("POST", "/agent/k/account/login?hashed_secret=true&client_version=1", good));
+    EXPECT_EQ(accepted.status, 200);
+    EXPECT_EQ(Json::parse(accepted.body).dump(), R"({"sessionToken":"session-alice","newDeviceId":"dev-1"})");
+
+    struct Case {
+        const char* what;
+        std::string authorization;
+    } refused[] = {
+        {"wrong password", "Basic " + engine::LoginCredential::fromPassword("alice", "PW").encoded()},
+        {"unknown user", "Basic " + engine::LoginCredential::fromPassword("bob", "pw").encoded()},
+        {"plain password", "Basic " + engine::base64::encode("alice:pw")},
+        {"not base64", "Basic %%%"},
+        {"bearer", "Bearer session-alice"},
+        {"nothing", ""},
+    };
+    for (const Case& c : refused) {
+        EXPECT_EQ(backEnd.answer(request("POST", "/agent/k/account/login?hashed_secret=true", c.authorization)).status, 401) << c.what;
+    }
+    // The "bot" agent sends the secret unhashed.
+    EXPECT_EQ(backEnd.answer(request("POST", "/agent/bot/account/login?hashed_secret=false", "Basic " + engine::base64::encode("alice:pw"))).status, 200);
+}
+
+TEST_F(BackEndTest, AuthorisationRedirectsToTheFrontEndLogin)
+{
+    std::string redirect = "http://127.0.0.1:5/frontend/login?agent_number=3&client_version=1";
+    RouteAnswer answer = backEnd.answer(request("GET", "/agent/k/authorize?client_id=vorn&redirect_uri=" + engine::url::formEncode(redirect) + "&response_type=code&state=",
+        "Bearer session-alice"));
+    ASSERT_EQ(answer.status, 302);
+    std::string location = engine::findHeader(answer.headers, "Location").value_or("");
+    EXPECT_EQ(location, redirect + "&code=code-session-alice");
+
+    RouteAnswer login = backEnd.answer(request("GET", location.substr(std::string("http://127.0.0.1:5").size())));
+    EXPECT_EQ(login.status, 200);
+    Json body = Json::parse(login.body);
+    EXPECT_EQ(body["internalToken"].asString(), "internal-alice");
+    EXPECT_EQ(body["profile"]["id"].asString(), "7");
+    EXPECT_TRUE(body["preference"].isNull());
+
+    EXPECT_EQ(backEnd.answer(request("GET", "/agent/k/authorize?redirect_uri=x", "Bearer nobody")).status, 401);
+    EXPECT_EQ(backEnd.answer(request("GET", "/agent/k/authorize", "Bearer session-alice")).status, 400);
+    EXPECT_EQ(backEnd.answer(request("GET", "/frontend/login?code=code-forged")).status, 401);
+}
+
+TEST_F(BackEndTest, ProfileBalanceAndGuardedRoutesNeedTheInternalToken)
+{
+    RouteAnswer balance = backEnd.answer(request("GET", "/frontend/balance", "Bearer internal-alice"));
+    EXPECT_EQ(balance.status, 200);
+    EXPECT_EQ(balance.body, R"({"real":{"value":500}})");
+    EXPECT_EQ(backEnd.answer(request("GET", "/frontend/profile", "Bearer internal-alice")).body, R"({"id":"7","language":"eng"})");
+    EXPECT_EQ(backEnd.answer(request("GET", "/frontend/balance", "Bearer ")).status, 401);
+    EXPECT_EQ(backEnd.answer(request("GET", "/frontend/balance", "Bearer session-alice")).status, 401);
+    EXPECT_EQ(backEnd.answer(request("GET", "/frontend/preference", "Bearer internal-alice")).status, 200);
+    EXPECT_EQ(backEnd.answer(request("GET", "/frontend/preference")).status, 401);
+}
+
+TEST_F(BackEndTest, StaticAnswersTemplatesSequencesAndUnknownPaths)
+{
+    RouteAnswer manifest = backEnd.answer(request("GET", "/updapp/mobile-skin.json?timestamp=1"));
+    EXPECT_EQ(manifest.body, R"({"packages":{"android":{"url":"http://127.0.0.1:5/app.apk"}}})");
+    EXPECT_EQ(engine::findHeader(manifest.headers, "X-Game"), "ws://127.0.0.1:5/gs");
+    EXPECT_EQ(backEnd.answer(request("GET", "/flaky")).status, 500);
+    EXPECT_EQ(backEnd.answer(request("GET", "/flaky")).status, 200);
+    EXPECT_EQ(backEnd.answer(request("GET", "/flaky")).status, 200);
+    EXPECT_EQ(backEnd.answer(request("GET", "/nothing")).status, 404);
+    EXPECT_EQ(backEnd.answer(request("DELETE", "/frontend/balance", "Bearer internal-alice")).status, 404);
+}
+
+} // namespace
+} // namespace localnet

@@ -1,0 +1,103 @@
+// Tests of the connector page's message queue: acknowledgement gate, pieces and URLs.
+#include "platform/net/HtmlEntities.h"
+#include "platform/webview/ConnectorOutbox.h"
+#include "platform/webview/WebView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+WebViewMessage read(const std::string& url)
+{
+    std::optional<WebViewMessage> message = WebViewMessage::fromUrl(url, "mistvale");
+    EXPECT_TRUE(message.has_value()) << url;
+    return message.value_or(WebViewMessage{});
+}
+
+TEST(ConnectorOutboxTest, NextMessageOnlyAfterTheAcknowledgement)
+{
+    ConnectorOutbox outbox("mistvale", 100);
+    outbox.push("callback_socketOpened");
+    outbox.pushUnacknowledged("callback_customMessage", {{"packet", "x"}});
+    outbox.push("callback_welcome", {{"diffServerTime", "-25"}});
+
+    EXPECT_EQ(read(*outbox.takeNext()).path, "callback_socketOpened");
+    EXPECT_FALSE(outbox.takeNext().has_value());
+    EXPECT_TRUE(outbox.acknowledge());
+    EXPECT_FALSE(outbox.acknowledge());
+    // The custom message takes no acknowledgement, so the welcome follows at once.
+    EXPECT_EQ(read(*outbox.takeNext()).path, "callback_customMessage");
+    WebViewMessage welcome = read(*outbox.takeNext());
+    EXPECT_EQ(welcome.path, "callback_welcome");
+    EXPECT_EQ(welcome.arguments.at("diffServerTime"), "-25");
+    EXPECT_FALSE(outbox.takeNext().has_value());
+}
+
+TEST(ConnectorOutboxTest, LongPacketGoesInHtmlEncodedPiecesCountingDownToZero)
+{
+    ConnectorOutbox outbox("mistvale", 10);
+    std::string packet = R"({"a":"<x & 'y'>","b":12345})";
+    outbox.pushPacket(packet);
+    std::vector<std::string> indexes;
+    std::string joined;
+    while (std::optional<std::string> url = outbox.takeNext()) {
+        WebViewMessage message = read(*url);
+        EXPECT_EQ(message.path, "callback_socketMessage");
+        EXPECT_EQ(message.arguments.at("packet").find_first_of("<>'\""), std::string::npos);
+        indexes.push_back(message.arguments.at("index"));
+        joined += html::decode(message.arguments.at("packet"));
+        outbox.acknowledge();
+    }
+    EXPECT_EQ(indexes, (std::vector<std::string>{"2", "1", "0"}));
+    EXPECT_EQ(joined, packet);
+
+    outbox.pushPacket(R"({"s":1})");
+    WebViewMessage whole = read(*outbox.takeNext());
+    EXPECT_EQ(whole.arguments.at("index"), "-1");
+    EXPECT_EQ(html::decode(whole.arguments.at("packet")), R"({"s":1})");
+}
+
+TEST(ConnectorOutboxTest, DroppingPiecesKeepsWholeMessages)
+{
+    ConnectorOutbox outbox("mistvale", 4);
+    outbox.pushPacket("0123456789");
+    outbox.push("callback_unjoined");
+    ASSERT_TRUE(outbox.takeNext().has_value());
+    outbox.acknowledge();
+    outbox.dropPieces();
+    EXPECT_EQ(read(*outbox.takeNext()).path, "callback_unjoined");
+    EXPECT_EQ(outbox.queued(), 0u);
+}
+
+TEST(ConnectorOutboxTest, SplittingNeverCutsACharacter)
+{
+    std::string text = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z";
+    for (std::size_t limit = 1; limit <= text.size(); ++limit) {
+        std::string joined;
+        for (std::string_view part : ConnectorOutbox::splitUtf8(text, limit)) {
+            EXPECT_FALSE(part.empty());
+            EXPECT_NE(static_cast<unsigned char>(part.front()) & 0xC0, 0x80) << "limit " << limit;
+            joined += part;
+        }
+        EXPECT_EQ(joined, text);
+    }
+}
+
+TEST(WebViewMessageTest, ReadsPathAndArgumentsOfTheSchemeOnly)
+{
+    std::optional<WebViewMessage> message = WebViewMessage::fromUrl("MistVale://callback_joined/?packet=%257B%257D&x=a+b", "mistvale");
+    ASSERT_TRUE(message.has_value());
+    EXPECT_EQ(message->path, "callback_joined");
+    EXPECT_EQ(message->arguments.at("packet"), "%7B%7D");
+    EXPECT_EQ(message->arguments.at("x"), "a b");
+    EXPECT_EQ(WebViewMessage::fromUrl("mistvale:callback_unjoined", "mistvale")->path, "callback_unjoined");
+    EXPECT_FALSE(WebViewMessage::fromUrl("https://callback_unjoined", "mistvale").has_value());
+    EXPECT_FALSE(WebViewMessage::fromUrl("mistvalex://callback_unjoined", "mistvale").has_value());
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,194 @@
+// Tests of the native web view and the connector page's calls that need no game server.
+#include "platform/log/LogCapture.h"
+#include "platform/net/LoginCredential.h"
+#include "platform/webview/ConnectorPage.h"
+#include "platform/webview/FakeWebView.h"
+#include "platform/webview/NativeWebView.h"
+#include "platform/webview/ScriptLiteral.h"
+
+#include "tests/support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+class ConnectorPageTest : public testsupport::EngineFixture {
+protected:
+    ConnectorPageTest()
+    {
+        view.registerPage(std::string(ConnectorPage::kPagePath), [this]() {
+            auto page = std::make_unique<ConnectorPage>(engine, settings);
+            pageState = page.get();
+            return page;
+        });
+        view.messageReceived.connect([this](const WebViewMessage& message) {
+            messages.push_back(message);
+            if (autoAcknowledge) {
+                view.evaluateScript("window.pushPacket();");
+            }
+        });
+        view.pageFinished.connect([this](const std::string& path, bool ok) { finished.emplace_back(path, ok); });
+    }
+
+    void load()
+    {
+        view.registerMessageScheme("mistvale");
+        view.loadPage("local_www/webview.html");
+        runner.frame();
+    }
+
+    std::string evaluate(const std::string& script)
+    {
+        std::string code = "unset";
+        view.evaluateScript(script, [&code](const std::string& result) { code = result; });
+        runner.frame();
+        return code;
+    }
+
+    std::vector<std::string> paths() const
+    {
+        std::vector<std::string> list;
+        for (const WebViewMessage& message : messages) {
+            list.push_back(message.path);
+        }
+        return list;
+    }
+
+    ConnectorPageSettings settings;
+    NativeWebView view{engine};
+    ConnectorPage* pageState = nullptr;
+    std::vector<WebViewMessage> messages;
+    std::vector<std::pair<std::string, bool>> finished;
+    bool autoAcknowledge = true;
+};
+
+TEST_F(ConnectorPageTest, LoadsOnlyRegisteredPagesAndReportsTheOutcome)
+{
+    load();
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0], (std::pair<std::string, bool>("local_www/webview.html", true)));
+    log::LogCapture capture;
+    view.loadPage("https://evil.example/page.html");
+    runner.frame();
+    EXPECT_EQ(finished.back(), (std::pair<std::string, bool>("https://evil.example/page.html", false)));
+    EXPECT_EQ(evaluate("window.pushPacket();"), "4");
+    EXPECT_TRUE(capture.contains(log::Level::Error, "no page at"));
+}
+
+TEST_F(ConnectorPageTest, ResultCodesOfBadCalls)
+{
+    EXPECT_EQ(evaluate("window.pushPacket();"), "4");
+    load();
+    struct Case {
+        std::string script;
+        std::string code;
+    } cases[] = {
+        {"window.pushPacket();", "0"},
+        {"window.cleanSplitStringsForWebView();", "0"},
+        {"window.noSuchFunction('x');", "2"},
+        {"window.kSendCorePacket('Ping', '{}'", "1"},
+        {"window.startGame('mc', 'token', 'env', 'mobile:android');", "3"},
+        {"window.kSendCorePacket('Ping', 'not json');", "3"},
+        {"window.kSendCorePacket('Ping', '[1,2]');", "3"},
+        {"window.kSendCorePacket('', '{}');", "3"},
+        {"window.kSendCorePacketWithChannel('3', 'Ping', '{}');", "3"},
+        {"window.kSendCorePacketWithChannel(1.5, 'Ping', '{}');", "3"},
+        {"window.kSendCorePacket('Ping', '{}');", "5"},
+        {"window.kSendCorePacket('Ping', null);", "5"},
+        {"window.setGsUrl('ws://gs.example.com/socket');", "3"},
+        {"window.setGsUrl('https://gs.example.com/socket');", "3"},
+        {"window.setGsUrl('wss://gs.example.com/socket');", "0"},
+        {"window.getHashingAuth('only-one');", "3"},
+    };
+    log::LogCapture capture;
+    for (const Case& c : cases) {
+        EXPECT_EQ(evaluate(c.script), c.code) << c.script;
+    }
+    EXPECT_EQ(pageState->serverUrl(), "wss://gs.example.com/socket");
+    EXPECT_TRUE(capture.contains("no page function noSuchFunction"));
+    EXPECT_TRUE(capture.contains("dropped Ping: not connected"));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ConnectorPageTest, HashingAuthAnswersTheCredentialAndNeverLogsThePassword)
+{
+    load();
+    log::LogCapture capture;
+    std::string password = "pa'ss\\word";
+    EXPECT_EQ(evaluate("window.getHashingAuth(" + ScriptLiteral::quote("alice") + ", " + ScriptLiteral::quote(password) + ");"), "0");
+    ASSERT_EQ(paths(), std::vector<std::string>{"callback_getHashingAuth"});
+    EXPECT_EQ(messages[0].arguments.at("auth"), LoginCredential::fromPassword("alice", password).encoded());
+    // A broken call that carries the password is refused without echoing it.
+    EXPECT_EQ(evaluate("window.getHashingAuth('alice', 'hunter2'"), "1");
+    for (const auto& line : capture.lines()) {
+        EXPECT_EQ(line.text.find("hunter2"), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find("word"), std::string::npos) << line.text;
+    }
+}
+
+TEST_F(ConnectorPageTest, MessagesWaitForTheAcknowledgement)
+{
+    load();
+    autoAcknowledge = false;
+    view.evaluateScript("window.isSocketConnected();");
+    view.evaluateScript("window.getHashingAuth('a', 'b');");
+    runner.frames(3);
+    ASSERT_EQ(paths(), std::vector<std::string>{"callback_isSocketConnected"});
+    EXPECT_EQ(messages[0].arguments.at("connected"), "false");
+    evaluate("window.pushPacket();");
+    EXPECT_EQ(paths(), (std::vector<std::string>{"callback_isSocketConnected", "callback_getHashingAuth"}));
+}
+
+TEST_F(ConnectorPageTest, StartWithoutAServerAddressReportsAClosedSocketOnce)
+{
+    load();
+    log::LogCapture capture;
+    EXPECT_EQ(evaluate("window.startGame('mc', 'tok', 'nowhere', 'mobile:android', 'False');"), "0");
+    runner.advance(5.0);
+    EXPECT_EQ(paths(), std::vector<std::string>{"callback_socketClosed"});
+    EXPECT_EQ(pageState->state(), ConnectorPage::State::Closed);
+    EXPECT_TRUE(capture.contains(log::Level::Error, "no game-server address for environment nowhere"));
+    evaluate("window.closeCoreServer()");
+    EXPECT_EQ(paths(), std::vector<std::string>{"callback_socketClosed"});
+}
+
+TEST_F(ConnectorPageTest, MessagesNeedTheRegisteredScheme)
+{
+    view.loadPage("local_www/webview.html");
+    runner.frame();
+    log::LogCapture capture;
+    evaluate("window.isSocketConnected();");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(capture.contains("outside the message scheme"));
+}
+
+TEST(FakeWebViewTest, RecordsScriptsAndInjectsMessages)
+{
+    FakeWebView view;
+    view.registerMessageScheme("mistvale");
+    view.setResultCode("getHashingAuth", "1");
+    std::vector<std::string> codes;
+    view.evaluateScript("window.getHashingAuth('a','b');", [&](const std::string& code) { codes.push_back(code); });
+    view.evaluateScript("window.pushPacket();", [&](const std::string& code) { codes.push_back(code); });
+    view.evaluateScript("broken(", [&](const std::string& code) { codes.push_back(code); });
+    EXPECT_EQ(codes, (std::vector<std::string>{"1", "0", "1"}));
+    EXPECT_EQ(view.countScript("window.pushPacket();"), 1);
+    EXPECT_EQ(view.callsOf("getHashingAuth").size(), 1u);
+
+    std::vector<WebViewMessage> received;
+    view.messageReceived.connect([&](const WebViewMessage& message) { received.push_back(message); });
+    EXPECT_TRUE(view.injectUrl("mistvale://callback_welcome?diffServerTime=42"));
+    EXPECT_FALSE(view.injectUrl("https://callback_welcome?diffServerTime=42"));
+    view.injectMessage("callback_socketOpened");
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].arguments.at("diffServerTime"), "42");
+    EXPECT_EQ(received[1].path, "callback_socketOpened");
+}
+
+} // namespace
+} // namespace engine
