@@ -2,11 +2,25 @@
 #include "app/ClientScenes.h"
 
 #include "core/Global.h"
+#include "lobby/CashGamesController.h"
+#include "lobby/LobbyController.h"
+#include "lobby/SideNaviController.h"
 #include "platform/engine/Engine.h"
-#include "popups/CommonUiLoading.h"
-#include "popups/CommonUiPopup.h"
+#include "platform/files/PackagedFiles.h"
+#include "platform/json/Json.h"
+#include "platform/log/Log.h"
+#include "platform/webview/ConnectorPage.h"
+#include "popups/CommonUi.h"
+#include "server/RestCash.h"
 #include "server/RestConfiguration.h"
 #include "server/SocketController.h"
+#include "server/restAccount.h"
+#include "tournaments/lists/JackpotsController.h"
+#include "tournaments/lists/TournamentGamesController.h"
+#include "tournaments/page/LobbyperController.h"
+
+#include <algorithm>
+#include <string>
 
 void registerClientScenes(engine::Engine& engine)
 {
@@ -19,11 +33,35 @@ void registerClientScenes(engine::Engine& engine)
     // packaged files in its first frame and then survives every later scene load.
     engine.scenes().registerScene("IntroScene", [](engine::Engine& owner) {
         owner.scenes().createRoot("Global")->addComponent<Global>();
+        // The lobby canvas: its root, the back-end clients and the server bridge side by side,
+        // the screens that take the bridge's broadcasts below.
         engine::Node* lobby = owner.scenes().createRoot("Lobby");
+        lobby->addComponent<LobbyController>();
         lobby->addComponent<RestConfiguration>();
+        lobby->addComponent<restAccount>();
+        lobby->addComponent<RestCash>()->lobbyController = lobby;
         lobby->addComponent<SocketController>();
-        engine::Node* commonUi = lobby->createChild("CommonUi");
-        commonUi->addComponent<CommonUiLoading>();
-        commonUi->addComponent<CommonUiPopup>();
+        lobby->createChild("SideNavigation")->addComponent<SideNaviController>();
+        lobby->createChild("CashGames")->addComponent<CashGamesController>();
+        lobby->createChild("TournamentGames")->addComponent<TournamentGamesController>();
+        lobby->createChild("Jackpots")->addComponent<JackpotsController>();
+        lobby->createChild("BigLobby")->addComponent<LobbyperController>();
+        CommonUi::build(lobby);
     });
+}
+
+void configureConnectorPage()
+{
+    std::string text = engine::PackagedFiles::readText("local_www/skin-info/mobile-skin.json").value_or("");
+    std::replace(text.begin(), text.end(), '\'', '"');
+    const engine::Json skin = engine::Json::parse(text);
+    const std::string environment = skin["env"].asString();
+    const std::string address = skin["gsUrl"].asString();
+    if (environment.empty() || address.empty()) {
+        engine::log::warn("client: the packaged skin names no game-server environment; the connector page has no address");
+        return;
+    }
+    engine::ConnectorPageSettings settings;
+    settings.serverUrls[environment] = address;
+    engine::ConnectorPage::setDefaultSettings(settings);
 }

@@ -1,4 +1,5 @@
-// The scenes of the client executable and what each places in its first frame.
+// The scenes of the client executable and what each places in its first frame, and the
+// connector page's settings.
 #pragma once
 
 namespace engine {
@@ -7,3 +8,5 @@ class Engine;
 
 // Registers the scenes by name; the caller loads "LiveUpdateScene" first.
 void registerClientScenes(engine::Engine& engine);
+// Tells the connector page the game-server address of the packaged skin's environment.
+void configureConnectorPage();

@@ -1,0 +1,38 @@
+// Running the client against the local network in the same process, for the run command.
+#pragma once
+
+#include "localnet/LocalNetwork.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+// Serves the scenario on the packaged skin's loopback ports (the back-end on the website
+// configuration's "apiHost", the game server on the skin's "gsUrl") from the engine's frame loop,
+// and signs the lobby in with the scenario's demo token, since the client has no login screen of
+// its own yet.
+class LocalNetworkRun {
+public:
+    explicit LocalNetworkRun(engine::Engine& engine);
+    ~LocalNetworkRun();
+    LocalNetworkRun(const LocalNetworkRun&) = delete;
+    LocalNetworkRun& operator=(const LocalNetworkRun&) = delete;
+
+    // False, logged, when the scenario cannot be read or no port can be served.
+    bool start(const std::filesystem::path& scenarioFile);
+    void stop();
+
+    // The loopback port of an address such as "ws://127.0.0.1:18081/gs"; 0 when it has none or
+    // the host is not loopback.
+    static uint16_t loopbackPort(const std::string& url);
+
+private:
+    engine::Engine& m_engine;
+    std::vector<std::unique_ptr<localnet::LocalNetwork>> m_networks;
+    std::string m_demoToken;
+};

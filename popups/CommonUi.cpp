@@ -1,0 +1,77 @@
+// The root controller of a view's popups.
+#include "popups/CommonUi.h"
+
+#include "platform/engine/Engine.h"
+#include "popups/CommonUiBuilder.h"
+#include "table/scene/gameModel.h"
+
+#include <any>
+
+namespace {
+
+constexpr std::string_view kTableScene = "GameScene";
+
+bool isTableScene(engine::Engine& owner)
+{
+    return owner.scenes().activeSceneName() == kTableScene;
+}
+
+} // namespace
+
+engine::Node* CommonUi::build(engine::Node* parent)
+{
+    return CommonUiBuilder::build(parent);
+}
+
+void CommonUi::awake()
+{
+    onMessage("onChannel", [this](const std::any& argument) {
+        if (const auto* slot = std::any_cast<int32_t>(&argument)) {
+            onChannel(*slot);
+        } else if (const auto* wide = std::any_cast<int64_t>(&argument)) {
+            onChannel(static_cast<int32_t>(*wide));
+        }
+    });
+}
+
+void CommonUi::onChannel(int32_t channel)
+{
+    if (!isTableScene(engine()) || Tessary::tessary == nullptr) {
+        return;
+    }
+    node()->setActive(channel == Tessary::tessary->gameChannel);
+}
+
+void CommonUi::checkCommonUiForActiveChannel()
+{
+    if (!isTableScene(engine()) || Tessary::tessary == nullptr) {
+        return;
+    }
+    const int32_t channel = tableChannelOf(node());
+    const GameView* view = Tessary::tessary->viewAt(channel);
+    if (channel < 0 || view == nullptr) {
+        return;
+    }
+    if (channel != Tessary::tessary->gameChannel) {
+        if (engine::Node* panel = view->commonUiRootPanel()) {
+            panel->setActive(false);
+        }
+    }
+}
+
+GameView* CommonUi::tableViewOf(const engine::Node* node)
+{
+    for (const engine::Node* current = node; current != nullptr; current = current->parent()) {
+        if (GameView* view = current->getComponent<GameView>()) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+int32_t CommonUi::tableChannelOf(const engine::Node* node)
+{
+    const GameView* view = tableViewOf(node);
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    return model != nullptr ? model->channel : -1;
+}

@@ -1,0 +1,223 @@
+// Building a common UI root.
+#include "popups/CommonUiBuilder.h"
+
+#include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/LinkClickHandler.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "popups/CommonUi.h"
+#include "popups/CommonUiBuyInPopup.h"
+#include "popups/CommonUiLayout.h"
+#include "popups/CommonUiLoading.h"
+#include "popups/CommonUiPopup.h"
+#include "popups/CommonUiZephraRegisterPopup.h"
+
+#include <string>
+
+namespace layout = commonui_layout;
+
+namespace {
+
+// The full-screen size in reference units (the widest reference width by the reference height).
+constexpr engine::Vec2 kScreenSize{1400, 600};
+constexpr engine::Vec2 kBoxSize{720, 560};
+constexpr engine::Vec2 kBodySize{660, 430};
+constexpr engine::Vec2 kBodyTextSize{620, CommonUiPopup::kInitialBodyHeight};
+constexpr engine::Vec2 kButtonSize{300, 80};
+constexpr float kBodyFontSize = 28;
+constexpr float kTitleFontSize = 32;
+constexpr float kButtonFontSize = 28;
+
+// The last segment of a layout path.
+std::string leafName(std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+// A child of the root at a layout path, under its already made parent.
+engine::Node* makeNode(engine::Node* root, std::string_view path, engine::Vec2 size, engine::Vec2 position = {})
+{
+    const std::size_t slash = path.rfind('/');
+    engine::Node* parent
+        = slash == std::string_view::npos ? root : root->find(path.substr(0, slash), engine::Lookup::IncludeInactive);
+    engine::Node* created = parent->createChild(leafName(path));
+    created->transform().size = size;
+    created->transform().localPosition = position;
+    return created;
+}
+
+engine::Text* makeLabel(engine::Node* root, std::string_view path, engine::Vec2 size, float fontSize,
+    engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter)
+{
+    auto* label = makeNode(root, path, size)->addComponent<engine::Text>();
+    label->setFontSize(fontSize);
+    label->setAlignment(alignment);
+    label->setColor(engine::Color::kBlack);
+    return label;
+}
+
+void makeButton(engine::Node* root, std::string_view path, std::string_view labelPath, engine::Vec2 position)
+{
+    engine::Node* button = makeNode(root, path, kButtonSize, position);
+    button->addComponent<engine::Image>()->setSprite("popup_button");
+    button->addComponent<engine::Button>();
+    auto* label = makeLabel(root, labelPath, kButtonSize, kButtonFontSize);
+    label->setFontStyle(engine::FontStyle::Bold);
+    label->setColor(engine::Color::kWhite);
+}
+
+template <class T>
+T* componentAt(engine::Node* root, std::string_view path)
+{
+    engine::Node* found = root->find(path, engine::Lookup::IncludeInactive);
+    return found != nullptr ? found->getComponent<T>() : nullptr;
+}
+
+// Connects a button to an operation of the message box; the box may be gone by the time of a
+// tap, so the connection holds it weakly.
+template <class Action>
+void onClick(engine::Node* root, std::string_view path, CommonUiPopup* box, Action action)
+{
+    if (auto* button = componentAt<engine::Button>(root, path)) {
+        button->onClick.connect([weak = box->weakRef(box), action] {
+            if (CommonUiPopup* target = weak.get()) {
+                (target->*action)();
+            }
+        });
+    }
+}
+
+} // namespace
+
+engine::Node* CommonUiBuilder::build(engine::Node* parent)
+{
+    engine::Node* root = parent->createChild(std::string(layout::kRoot));
+    root->transform().size = kScreenSize;
+    root->addComponent<engine::Canvas>();
+    buildDimAndSpinner(root);
+    buildSheetPanels(root);
+    buildMessageBox(root);
+    buildPrivateBox(root);
+    // The spinner is drawn over everything else of the root.
+    if (engine::Node* spinner = root->find(layout::kLoadingPanel, engine::Lookup::IncludeInactive)) {
+        spinner->setAsLastSibling();
+    }
+    root->addComponent<CommonUi>();
+    root->addComponent<CommonUiLoading>();
+    root->addComponent<CommonUiPopup>();
+    root->addComponent<CommonUiBuyInPopup>();
+    root->addComponent<CommonUiZephraRegisterPopup>();
+    connectControls(root);
+    return root;
+}
+
+void CommonUiBuilder::buildDimAndSpinner(engine::Node* root)
+{
+    engine::Node* dim = makeNode(root, layout::kDimPanel, kScreenSize);
+    dim->addComponent<engine::Image>()->setColor(engine::Color::kClear);
+    dim->setActive(false);
+    engine::Node* spinner = makeNode(root, layout::kLoadingPanel, {120, 120});
+    spinner->addComponent<engine::Image>()->setSprite("loading_spinner");
+    spinner->setActive(false);
+}
+
+void CommonUiBuilder::buildSheetPanels(engine::Node* root)
+{
+    // The sheets that keep the dim across a spinner switch-off; their contents come with them.
+    for (std::string_view path : {layout::kBuyInPopupPanel, layout::kZephraRegisterPopupPanel, layout::kReEnterPopupPanel}) {
+        makeNode(root, path, kScreenSize)->setActive(false);
+    }
+}
+
+void CommonUiBuilder::buildMessageBox(engine::Node* root)
+{
+    engine::Node* box = makeNode(root, layout::kPopupPanel, kBoxSize);
+    box->addComponent<engine::Image>()->setSprite("popup_box");
+    makeLabel(root, layout::kTitle, {kBoxSize.x, 60}, kTitleFontSize)->setFontStyle(engine::FontStyle::Bold);
+    root->find(layout::kTitle, engine::Lookup::IncludeInactive)->transform().localPosition = {0, 240};
+
+    makeNode(root, layout::kBody, kBodySize, {0, 10})->addComponent<engine::Image>();
+    makeNode(root, layout::kTextContainer, {0, CommonUiPopup::kInitialBodyHeight});
+    engine::Text* body = makeLabel(root, layout::kBodyText, kBodyTextSize, kBodyFontSize, engine::TextAlignment::UpperLeft);
+    body->node()->addComponent<engine::LinkClickHandler>();
+    // The measuring label takes the final text so its height can be read; it draws nothing.
+    engine::Text* trick
+        = makeLabel(root, layout::kBodyTextTrick, kBodyTextSize, kBodyFontSize, engine::TextAlignment::UpperLeft);
+    trick->setColor(engine::Color::kClear);
+
+    makeNode(root, layout::kOneButtonPanel, {kBoxSize.x, 100}, {0, -220});
+    makeButton(root, layout::kOneBtn, layout::kOneButtonText, {});
+    makeNode(root, layout::kTwoButtonPanel, {kBoxSize.x, 100}, {0, -220});
+    makeButton(root, layout::kTwoBtnLeft, layout::kTwoButtonLeftText, {-170, 0});
+    makeButton(root, layout::kTwoBtnRight, layout::kTwoButtonRightText, {170, 0});
+
+    makeNode(root, layout::kCheckBoxPanel, {kBoxSize.x, 60}, {0, -150});
+    makeNode(root, layout::kCheckBox, {48, 48}, {-300, 0})->addComponent<engine::Toggle>();
+    makeNode(root, layout::kCheckBtnOn, {48, 48})->addComponent<engine::Image>()->setSprite("check_on");
+    makeNode(root, layout::kCheckBtnOff, {48, 48})->addComponent<engine::Image>()->setSprite("check_off");
+    root->find(layout::kCheckBtnOn, engine::Lookup::IncludeInactive)->setActive(false);
+    makeLabel(root, layout::kCheckBoxText, {560, 48}, 24, engine::TextAlignment::MiddleLeft);
+    root->find(layout::kCheckBoxText, engine::Lookup::IncludeInactive)->transform().localPosition = {20, 0};
+
+    for (std::string_view path : {layout::kOneButtonPanel, layout::kTwoButtonPanel, layout::kCheckBoxPanel}) {
+        root->find(path, engine::Lookup::IncludeInactive)->setActive(false);
+    }
+    box->setActive(false);
+}
+
+void CommonUiBuilder::buildPrivateBox(engine::Node* root)
+{
+    engine::Node* box = makeNode(root, layout::kPrivatePopup, kBoxSize);
+    box->addComponent<engine::Image>()->setSprite("popup_box");
+    makeLabel(root, layout::kPrivatePopupTitleText, {kBoxSize.x, 60}, kTitleFontSize)
+        ->setFontStyle(engine::FontStyle::Bold);
+    root->find(layout::kPrivatePopupTitleText, engine::Lookup::IncludeInactive)->transform().localPosition = {0, 240};
+    makeLabel(root, layout::kPrivatePopupBodyText, {620, 120}, kBodyFontSize);
+    root->find(layout::kPrivatePopupBodyText, engine::Lookup::IncludeInactive)->transform().localPosition = {0, 110};
+    auto* password = makeNode(root, layout::kPrivatePassword, {560, 70})->addComponent<engine::InputField>();
+    password->setContentType(engine::ContentType::Password);
+    engine::Text* incorrect = makeLabel(root, layout::kIncorrectPasswordText, {560, 40}, 22);
+    incorrect->setColor(engine::Color::kRed);
+    incorrect->node()->transform().localPosition = {0, -60};
+    incorrect->node()->setActive(false);
+    makeButton(root, layout::kPrivateContinueBtn, layout::kPrivateContinueBtnText, {-170, -220});
+    makeButton(root, layout::kPrivateCancelBtn, layout::kPrivateCancelBtnText, {170, -220});
+    box->setActive(false);
+}
+
+void CommonUiBuilder::connectControls(engine::Node* root)
+{
+    auto* box = root->getComponent<CommonUiPopup>();
+    onClick(root, layout::kOneBtn, box, &CommonUiPopup::OnClickOneButton);
+    onClick(root, layout::kTwoBtnLeft, box, &CommonUiPopup::OnClickTwoButtonLeft);
+    onClick(root, layout::kTwoBtnRight, box, &CommonUiPopup::OnClickTwoButtonRight);
+    onClick(root, layout::kPrivateContinueBtn, box, &CommonUiPopup::OnClickPrivateContinueBtn);
+    onClick(root, layout::kPrivateCancelBtn, box, &CommonUiPopup::OnClickPrivateCancelBtn);
+    if (auto* links = componentAt<engine::LinkClickHandler>(root, layout::kBodyText)) {
+        links->onLinkClicked.connect([weak = box->weakRef(box)](const std::string& linkId) {
+            if (CommonUiPopup* target = weak.get()) {
+                target->openBodyLink(linkId);
+            }
+        });
+    }
+    // The toggle's two images show its state.
+    auto* toggle = componentAt<engine::Toggle>(root, layout::kCheckBox);
+    engine::Image* onImage = componentAt<engine::Image>(root, layout::kCheckBtnOn);
+    engine::Image* offImage = componentAt<engine::Image>(root, layout::kCheckBtnOff);
+    if (toggle != nullptr && onImage != nullptr && offImage != nullptr) {
+        toggle->onValueChanged.connect(
+            [on = onImage->weakRef(onImage), off = offImage->weakRef(offImage)](bool isOn) {
+                if (engine::Image* image = on.get()) {
+                    image->node()->setActive(isOn);
+                }
+                if (engine::Image* image = off.get()) {
+                    image->node()->setActive(!isOn);
+                }
+            });
+    }
+}

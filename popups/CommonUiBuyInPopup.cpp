@@ -1,0 +1,57 @@
+// The buy-in and top-up sheet.
+#include "popups/CommonUiBuyInPopup.h"
+
+#include "popups/CommonUi.h"
+#include "popups/CommonUiLayout.h"
+#include "popups/CommonUiLoading.h"
+
+CommonUiBuyInPopup* CommonUiBuyInPopup::buyInPopup = nullptr;
+
+void CommonUiBuyInPopup::awake()
+{
+    buyInPopup = this;
+}
+
+void CommonUiBuyInPopup::onDestroy()
+{
+    if (buyInPopup == this) {
+        buyInPopup = nullptr;
+    }
+}
+
+engine::Node* CommonUiBuyInPopup::buyInPopupPanel() const
+{
+    return node() != nullptr ? node()->find(commonui_layout::kBuyInPopupPanel, engine::Lookup::IncludeInactive)
+                             : nullptr;
+}
+
+bool CommonUiBuyInPopup::getHidden() const
+{
+    const engine::Node* panel = buyInPopupPanel();
+    return panel == nullptr || !panel->activeSelf();
+}
+
+void CommonUiBuyInPopup::CloseBuyInPopup(bool sendCancelPacket, bool runImmediately)
+{
+    // FIXME: the slide-out and the cancelling buy-chip packet of an unseated player come with the
+    // sheet itself; for now the panel goes away at once.
+    (void)sendCancelPacket;
+    (void)runImmediately;
+    openTime = 0;
+    if (engine::Node* panel = buyInPopupPanel()) {
+        panel->setActive(false);
+    }
+    if (auto* loading = CommonUi::sibling<CommonUiLoading>(this)) {
+        loading->showDim(false);
+    }
+}
+
+void CommonUiBuyInPopup::OnClickedCloseBtn()
+{
+    CloseBuyInPopup(true, false);
+}
+
+void CommonUiBuyInPopup::stopTimersAndAnimations()
+{
+    openTime = 0;
+}

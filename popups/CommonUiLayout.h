@@ -1,0 +1,52 @@
+// Node names and paths of the common UI root, shared by its builder and the components on it.
+#pragma once
+
+#include <string_view>
+
+// Paths are relative to the root node that carries the popup components.
+namespace commonui_layout {
+
+inline constexpr std::string_view kRoot = "CommonUi";
+
+// The spinner and the shared dim.
+inline constexpr std::string_view kDimPanel = "DimPanel";
+inline constexpr std::string_view kLoadingPanel = "LoadingPanel";
+
+// The message box.
+inline constexpr std::string_view kPopupPanel = "PopupPanel";
+inline constexpr std::string_view kTitle = "PopupPanel/Title";
+inline constexpr std::string_view kBody = "PopupPanel/Body";
+inline constexpr std::string_view kTextContainer = "PopupPanel/Body/TextContainer";
+inline constexpr std::string_view kBodyText = "PopupPanel/Body/TextContainer/BodyText";
+inline constexpr std::string_view kBodyTextTrick = "PopupPanel/Body/TextContainer/BodyTextTrick";
+inline constexpr std::string_view kOneButtonPanel = "PopupPanel/OneButtonPanel";
+inline constexpr std::string_view kOneBtn = "PopupPanel/OneButtonPanel/OneButton";
+inline constexpr std::string_view kOneButtonText = "PopupPanel/OneButtonPanel/OneButton/Text";
+inline constexpr std::string_view kTwoButtonPanel = "PopupPanel/TwoButtonPanel";
+inline constexpr std::string_view kTwoBtnLeft = "PopupPanel/TwoButtonPanel/LeftButton";
+inline constexpr std::string_view kTwoButtonLeftText = "PopupPanel/TwoButtonPanel/LeftButton/Text";
+inline constexpr std::string_view kTwoBtnRight = "PopupPanel/TwoButtonPanel/RightButton";
+inline constexpr std::string_view kTwoButtonRightText = "PopupPanel/TwoButtonPanel/RightButton/Text";
+inline constexpr std::string_view kCheckBoxPanel = "PopupPanel/CheckBoxPanel";
+inline constexpr std::string_view kCheckBox = "PopupPanel/CheckBoxPanel/CheckBox";
+inline constexpr std::string_view kCheckBtnOn = "PopupPanel/CheckBoxPanel/CheckBox/On";
+inline constexpr std::string_view kCheckBtnOff = "PopupPanel/CheckBoxPanel/CheckBox/Off";
+inline constexpr std::string_view kCheckBoxText = "PopupPanel/CheckBoxPanel/Label";
+
+// The private-table password box.
+inline constexpr std::string_view kPrivatePopup = "PrivatePopup";
+inline constexpr std::string_view kPrivatePopupTitleText = "PrivatePopup/Title";
+inline constexpr std::string_view kPrivatePopupBodyText = "PrivatePopup/Body";
+inline constexpr std::string_view kPrivatePassword = "PrivatePopup/Password";
+inline constexpr std::string_view kIncorrectPasswordText = "PrivatePopup/IncorrectPassword";
+inline constexpr std::string_view kPrivateContinueBtn = "PrivatePopup/ContinueButton";
+inline constexpr std::string_view kPrivateContinueBtnText = "PrivatePopup/ContinueButton/Text";
+inline constexpr std::string_view kPrivateCancelBtn = "PrivatePopup/CancelButton";
+inline constexpr std::string_view kPrivateCancelBtnText = "PrivatePopup/CancelButton/Text";
+
+// Panels of the sheets that share the dim.
+inline constexpr std::string_view kBuyInPopupPanel = "BuyInPopupPanel";
+inline constexpr std::string_view kZephraRegisterPopupPanel = "ZephraRegisterPopup";
+inline constexpr std::string_view kReEnterPopupPanel = "ReEnterPopupPanel";
+
+} // namespace commonui_layout

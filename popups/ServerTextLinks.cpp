@@ -1,0 +1,115 @@
+// Link tags in server texts.
+#include "popups/ServerTextLinks.h"
+
+#include "platform/device/BrowserOpener.h"
+
+#include <cctype>
+
+namespace {
+
+bool startsWithIgnoringCase(std::string_view text, std::size_t at, std::string_view prefix)
+{
+    if (text.size() - at < prefix.size()) {
+        return false;
+    }
+    for (std::size_t index = 0; index < prefix.size(); ++index) {
+        if (std::tolower(static_cast<unsigned char>(text[at + index])) != prefix[index]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct LinkTag {
+    std::string id;
+    // Position just past the '>'.
+    std::size_t end = 0;
+};
+
+// Reads an opening link tag at `at` the way the label's markup reader does: <link="id"> or
+// <link=id>.
+std::optional<LinkTag> readOpeningLink(std::string_view text, std::size_t at)
+{
+    constexpr std::string_view kOpening = "<link=";
+    if (!startsWithIgnoringCase(text, at, kOpening)) {
+        return std::nullopt;
+    }
+    std::size_t index = at + kOpening.size();
+    LinkTag tag;
+    if (index < text.size() && text[index] == '"') {
+        const std::size_t closeQuote = text.find('"', index + 1);
+        if (closeQuote == std::string_view::npos) {
+            return std::nullopt;
+        }
+        tag.id = std::string(text.substr(index + 1, closeQuote - index - 1));
+        index = closeQuote + 1;
+    } else {
+        const std::size_t valueStart = index;
+        while (index < text.size() && text[index] != '>' && text[index] != '<' && text[index] != '\n') {
+            ++index;
+        }
+        tag.id = std::string(text.substr(valueStart, index - valueStart));
+    }
+    if (index >= text.size() || text[index] != '>') {
+        return std::nullopt;
+    }
+    tag.end = index + 1;
+    return tag;
+}
+
+// A '<' followed by an empty bold pair is not a tag to the markup reader, so the rest of the tag
+// shows as written.
+constexpr std::string_view kShownAsText = "<<b></b>";
+
+} // namespace
+
+std::optional<std::string> ServerTextLinks::addressOf(std::string_view linkId)
+{
+    if (linkId.empty()) {
+        return std::nullopt;
+    }
+    // The message conversion links bare "www." addresses too; they are web pages.
+    std::string address = startsWithIgnoringCase(linkId, 0, "www.") ? "https://" + std::string(linkId)
+                                                                     : std::string(linkId);
+    if (!engine::BrowserOpener::current().isAllowed(address)) {
+        return std::nullopt;
+    }
+    return address;
+}
+
+std::string ServerTextLinks::showUnsafeLinksAsText(std::string_view markup)
+{
+    constexpr std::string_view kClosing = "</link>";
+    std::string result;
+    result.reserve(markup.size());
+    // Set after a link tag was shown as text, so its closing tag shows too.
+    bool inRefusedLink = false;
+    std::size_t index = 0;
+    while (index < markup.size()) {
+        if (markup[index] == '<') {
+            if (auto tag = readOpeningLink(markup, index)) {
+                const std::string_view written = markup.substr(index, tag->end - index);
+                if (addressOf(tag->id)) {
+                    result += written;
+                    inRefusedLink = false;
+                } else {
+                    result += kShownAsText;
+                    result += written.substr(1);
+                    inRefusedLink = true;
+                }
+                index = tag->end;
+                continue;
+            }
+            if (inRefusedLink && startsWithIgnoringCase(markup, index, kClosing)) {
+                result += kShownAsText;
+                result += markup.substr(index + 1, kClosing.size() - 1);
+                inRefusedLink = false;
+                index += kClosing.size();
+                continue;
+            }
+        }
+        result += markup[index];
+        ++index;
+    }
+    return result;
+}
