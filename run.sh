@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the client and runs it. Installs missing dependencies first.
-# Arguments are passed to the client (for example: --seconds 20).
+# Arguments are passed to the client (for example: --seconds 20); the client serves the local
+# network in-process on the packaged loopback ports (--local-network).
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIENT_TESTS=OFF -DCLIENT_BENCH=ON >/dev/null
 cmake --build build -j "$(nproc)" --target poker_client localnet_server
-exec ./build/app/poker_client "$@"
+exec ./build/app/poker_client --local-network "$@"

@@ -6,6 +6,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
 #include "platform/net/UrlCoding.h"
+#include "server/RestRequest.h"
 
 #include <utility>
 
@@ -75,4 +76,44 @@ void RestConfiguration::_getAgentAttributes(const std::string& agentNumber, call
     client->send(std::move(request)).then([callback](const engine::QelmWebResponse& response) {
         callback(&response);
     });
+}
+
+engine::Promise<engine::Json> RestConfiguration::getStatusConfig()
+{
+    engine::Promise<engine::Json> promise;
+    _getStatusConfig([promise](const engine::QelmWebResponse* response) {
+        if (response != nullptr && response->IsSuccess && response->StatusCode == 200) {
+            engine::Json answer = engine::Json::parse(response->DataAsText);
+            if (Global::global != nullptr) {
+                Global::global->isDownTime = answer.has("isDownTime") && Format::ToString(answer["isDownTime"]) == "true";
+            }
+            promise.resolve(answer);
+            return;
+        }
+        engine::Json answer = engine::Json::object();
+        answer.set("isDownTime", "false");
+        promise.resolve(answer);
+    });
+    return promise;
+}
+
+void RestConfiguration::_getStatusConfig(callGetStatusConfig callback)
+{
+    RestRequest::send(RestRequest::build("GET", "/status-config/status-config.json", RestRequest::Authorization::None),
+        "status configuration", std::move(callback));
+}
+
+engine::Promise<engine::Json> RestConfiguration::getPlayRestriction()
+{
+    engine::Promise<engine::Json> promise;
+    _getPlayRestriction([promise](const engine::QelmWebResponse* response) {
+        RestRequest::settleStandard(promise, response);
+    });
+    return promise;
+}
+
+void RestConfiguration::_getPlayRestriction(callGetPlayRestriction callback)
+{
+    RestRequest::send(RestRequest::build("GET", "/frontend/play-restriction", RestRequest::Authorization::Internal),
+        "play restrictions", std::move(callback));
 }

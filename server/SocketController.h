@@ -1,39 +1,179 @@
-// The bridge to the game-server connector page of one scene.
+// The bridge to the game-server connector page of one scene: the hidden web view, the page
+// calls, the page's messages and the connection lifecycle of the scene.
 #pragma once
 
 #include "platform/json/Json.h"
+#include "platform/promise/Promise.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/signal/Signal.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
+namespace engine {
+class WebView;
+struct WebViewMessage;
+} // namespace engine
+
+class CommonUiLoading;
+class CommonUiPopup;
+class LobbyController;
+
+// One per scene that talks to the game server; the scene's name ("GameScene" or not) selects the
+// table or the lobby behaviour everywhere. Everything runs on the main thread: the page delivers
+// one message at a time and the next only after this bridge has acknowledged the last.
 class SocketController : public engine::Component {
 public:
     // The bridge of the loaded scene; null when none.
     static SocketController* socketManager;
 
-    // The game-server connection is open.
-    bool isConnected = false;
+    static constexpr std::string_view kPagePath = "local_www/webview.html";
+    static constexpr std::string_view kMessageScheme = "mistvale";
+    static constexpr std::string_view kTableScene = "GameScene";
+    static constexpr std::string_view kLobbyScene = "IntroScene";
+    // Seconds the table scene waits for a first connection after the page has loaded.
+    static constexpr double kFirstConnectionWaitSeconds = 30.0;
+    // Table-scene reloads in a row without an opened connection before the player is sent back.
+    static constexpr int32_t kMaxSceneReloads = 4;
+    // Tries without any network before the table scene gives up.
+    static constexpr int32_t kMaxOfflineTries = 100;
 
-    // Tells the connector page which game-server address to use.
-    void setGsUrl(const std::string& url);
-    // Sends a packet without a channel; no payload goes out as "{}".
-    void sendCorePacket(const std::string& type, const engine::Json& payload = engine::Json());
+    SocketController();
+    ~SocketController() override;
+
+    using CallbackGetHashingAuth = std::function<void(const std::string& auth)>;
+    using CallbackIsSocketConnected = std::function<void(bool connected)>;
+
+    // The lobby root's canvas (the node that carries the lobby root); the bridge's own node when
+    // not set. Not used in the table scene.
+    engine::Node* lobbyCanvas = nullptr;
+    // The hidden web view; absent until first created.
+    std::unique_ptr<engine::WebView> webView;
+    // The name of the scene that was active when the bridge started.
+    std::string scene;
+    // The pieces of a message delivered in pieces, joined so far.
+    std::string combinedString;
+    // The client's view of whether the page's game-server connection is up.
+    bool isConnected = false;
+    // True once the connector page has finished loading.
+    bool webViewLoaded = false;
+    engine::RoutineHandle waitAndReloadCoroutine;
+    engine::RoutineHandle onNotConnectedCoroutine;
+    engine::RoutineHandle onSocketClosedCoroutine;
+    // One pending receiver each; a second request replaces the first.
+    CallbackGetHashingAuth callbackGetHashingAuth;
+    CallbackIsSocketConnected callbackIsSocketConnected;
+
+    // Creates the web view and loads the connector page, or, when the page is already there,
+    // starts the connection again (the front-end login's "OpenWebViewForSocketIO").
+    void OpenWebViewForSocketIO();
+    // Calls the page's startGame with the internal token; nothing before login.
+    void connectSocketIO();
+    // Sends a packet without a channel. Without a payload "{}" goes out; an empty JSON value
+    // (no type) goes out as null.
+    void sendCorePacket(const std::string& type, const std::optional<engine::Json>& payload = std::nullopt);
     // Sends a table packet on the server's channel of that table.
     void sendCorePacketWithChannel(int32_t channel, const std::string& type, const engine::Json& payload);
+    // Sends one data-set query text as a "DataSet" packet.
+    void getDataSetWithString(const std::string& query);
+    // Asks the registered games ("RegisteredGames" with an empty payload).
+    void fetchRegisteredGames();
+    // Asks the page to hash the login credentials; the answer arrives as "callback_getHashingAuth"
+    // ("failure" at once when the page call fails).
+    void getHashingAuth(const std::string& id, const std::string& password, CallbackGetHashingAuth callback);
+    // Asks the page whether its connection is up; false at once when the page call fails.
+    void isSocketConnected(CallbackIsSocketConnected callback);
+    // Tells the page to close its game-server connection.
+    void closeCoreServer();
+    // Empties the piece buffer here and in the page.
+    void cleanSplitStringsForWebView();
+    // Tells the page which game-server address to use.
+    void setGsUrl(const std::string& url);
+    // A payload member's JSON text without double quotes, parsed; FormatError when it does not
+    // parse.
+    static int32_t getPayloadParseInt(const engine::Json& member);
+    static std::string getPayloadParseString(const engine::Json& member);
+    static bool getPayloadParseBool(const engine::Json& member);
+    // A hook for page log lines; it does nothing.
+    void sendToLog(const std::string& message);
 
-    // Every packet handed to the page (channel -1 for packets without one), for observers such
-    // as table packet logs and tests.
+    // Lifecycle steps, one per page message.
+    void callback_socketOpened();
+    void callback_socketReopened();
+    void callback_socketClosed();
+    void callback_socketForceClosed();
+    void callback_joined(const std::string& packetText);
+    void callback_unjoined();
+    void callback_welcome(const std::string& diffServerTime);
+    // One whole packet text from the page: dropped, or handed to the table dispatcher or the
+    // lobby routing.
+    void callback_socketMessage(const std::string& packetText);
+
+    // The network error popup ("503"); its button leads back to the login view.
+    void raiseNetworkConnectionPopup();
+    // Clears the web view's cache.
+    void purgeCache();
+    // The play-restriction check of a notice; resolves with the restrictions document.
+    engine::Promise<engine::Json> checkRestrictions(const engine::Json& payload);
+    // The application went to (true) or came back from (false) the background.
+    void OnApplicationPause(bool pauseStatus);
+
+    // Every packet the bridge is asked to send (channel -1 for packets without one), also one
+    // dropped for want of a web view; for observers such as table packet logs and tests.
     engine::Signal<int32_t, const std::string&, const engine::Json&> onPacketSent;
+    // Every packet from the page that passed the drops, just before it is handed to the table
+    // dispatcher or the lobby routing.
+    engine::Signal<const engine::Json&> onPacketReceived;
 
     // The address last handed to the page.
     const std::string& gsUrl() const { return m_gsUrl; }
+    bool isTableScene() const { return scene == kTableScene; }
+    // The try counter of the current lost connection.
+    int32_t reloadTries() const { return m_reloadTries; }
 
 protected:
     void awake() override;
+    void start() override;
     void onDestroy() override;
 
 private:
+    void createWebView();
+    void onPageFinished(const std::string& path, bool loaded);
+    void onWebViewMessage(const engine::WebViewMessage& message);
+    void handleMessage(const engine::WebViewMessage& message);
+    void onSocketMessagePiece(const std::string& packet, const std::string& index);
+    void onCustomMessage(const std::string& packet);
+    // The lobby side of a packet that passed the drops.
+    void routeLobbyPacket(const engine::Json& packet);
+    void evaluate(const std::string& script, std::function<void(const std::string&)> completion = {});
+    void acknowledge();
+
+    engine::Routine waitForFirstConnection();
+    engine::Routine checkNetworkThenReload();
+    engine::Routine reloadRoutine();
+    void startReloadRoutine();
+    void showGiveUpPopup();
+    void onRestrictionsResolved(const engine::Json& result);
+    void showTermsAndConditions(const engine::Json& terms);
+    void onResumeConnectedAnswer(bool connected);
+    void showLoginView();
+    void backToLobbyLogin();
+
+    // The table scene's popups are those of the focused table; the lobby's are the shared ones.
+    CommonUiPopup* popupBox() const;
+    CommonUiLoading* spinner() const;
+    LobbyController* lobbyRoot() const;
+    void spinOn() const;
+    void spinOff() const;
+
     std::string m_gsUrl;
+    // The page that finished loading is our packaged connector page.
+    bool m_isOurPage = false;
+    int32_t m_reloadTries = 0;
 };

@@ -1,0 +1,37 @@
+// The lobby scene's root: view switching, the connection hook, packet relay and restrictions.
+#pragma once
+
+#include "core/LobbyMenu.h"
+#include "platform/json/Json.h"
+#include "platform/scene/Component.h"
+
+// Sits on the lobby canvas beside the server bridge, which reaches it there; it has no static
+// field of its own. Only the parts that the server bridge relies on are built so far: the views
+// themselves are not.
+class LobbyController : public engine::Component {
+public:
+    // The root of the lobby canvas that carries this bridge node, or null.
+    static LobbyController* find(const engine::Node* canvas);
+
+    // Stores the view as the target and current lobby view. Leaving for anything but the account
+    // pages drops the bridge's half-received pieces; the login view also logs the player out.
+    void setActiveView(LobbyMenu view);
+    // Receiver of the bridge's "ConnectedServer" broadcast.
+    void ConnectedServer();
+    // A lobby packet for the visible lobby view.
+    void onSocketMessage(const engine::Json& packet);
+    // {"restrictions": document}: takes its "temporary" and "permanent" game maps into the copy.
+    void onPlayerRestrictions(const engine::Json& update);
+
+    // The root's copy of the play restrictions; empty until the first update.
+    const engine::Json& restrictions() const { return m_restrictions; }
+    // The last lobby packet relayed to the views.
+    const engine::Json& lastSocketMessage() const { return m_lastSocketMessage; }
+
+protected:
+    void awake() override;
+
+private:
+    engine::Json m_restrictions;
+    engine::Json m_lastSocketMessage;
+};

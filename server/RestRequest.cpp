@@ -1,0 +1,49 @@
+// Building, sending and judging back-end requests.
+#include "server/RestRequest.h"
+
+#include "core/Format.h"
+#include "core/Global.h"
+#include "platform/http/HttpClient.h"
+#include "platform/log/Log.h"
+
+#include <utility>
+
+engine::HttpRequest RestRequest::build(std::string_view method, std::string_view path, Authorization authorization)
+{
+    const Global* state = Global::global;
+    engine::HttpRequest request;
+    request.method = std::string(method);
+    const std::string apiHost = state != nullptr ? Format::ToString(state->websiteConfig["apiHost"]) : std::string();
+    request.url = apiHost + std::string(path);
+    request.header("Content-Type", "application/json");
+    if (authorization == Authorization::Internal) {
+        request.header("Authorization", "Bearer " + (state != nullptr ? state->internalToken : std::string()));
+    }
+    return request;
+}
+
+void RestRequest::send(engine::HttpRequest request, std::string_view callName, Completion completion)
+{
+    engine::HttpClient* client = engine::HttpClient::current();
+    if (client == nullptr) {
+        engine::log::error("rest: no HTTP client for " + std::string(callName));
+        completion(nullptr);
+        return;
+    }
+    client->send(std::move(request)).then([completion](const engine::QelmWebResponse& response) {
+        completion(&response);
+    });
+}
+
+void RestRequest::settleStandard(const engine::Promise<engine::Json>& promise, const engine::QelmWebResponse* response)
+{
+    if (response == nullptr) {
+        promise.reject(engine::Error("http", "503"));
+        return;
+    }
+    if (response->IsSuccess && response->StatusCode == 200) {
+        promise.resolve(engine::Json::parse(response->DataAsText));
+        return;
+    }
+    promise.reject(engine::Error("http", std::to_string(response->StatusCode)));
+}

@@ -1,0 +1,28 @@
+// What every back-end request has in common: its address, headers and the standard judgement.
+#pragma once
+
+#include "platform/http/HttpRequest.h"
+#include "platform/http/QelmWebResponse.h"
+#include "platform/json/Json.h"
+#include "platform/promise/Promise.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class RestRequest {
+public:
+    enum class Authorization { None, Internal };
+
+    using Completion = std::function<void(const engine::QelmWebResponse*)>;
+
+    // A request to the configured "apiHost" followed by the path, with "Content-Type"
+    // "application/json" and, for internal calls, "Bearer " and the internal token.
+    static engine::HttpRequest build(std::string_view method, std::string_view path, Authorization authorization);
+    // Sends it on the shared HTTP client; the completion gets the record, or null when there is
+    // no client to send it (logged under the call's name).
+    static void send(engine::HttpRequest request, std::string_view callName, Completion completion);
+    // Status 200 of a successful request resolves with the parsed answer; anything else rejects
+    // with the status code as text; no record rejects with "503".
+    static void settleStandard(const engine::Promise<engine::Json>& promise, const engine::QelmWebResponse* response);
+};

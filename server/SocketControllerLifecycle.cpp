@@ -1,0 +1,487 @@
+// The connection lifecycle of the bridge: page loaded, opened, welcome, lost and reloads,
+// closed by the server, joined and unjoined, the network popup and the resume check.
+#include "server/SocketController.h"
+
+#include "core/Format.h"
+#include "core/FormatError.h"
+#include "core/Global.h"
+#include "core/InvariantNumber.h"
+#include "core/LanguageText.h"
+#include "lobby/LobbyController.h"
+#include "lobby/SideNaviController.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "popups/CommonUiLoading.h"
+#include "popups/CommonUiPopup.h"
+#include "server/RestCash.h"
+#include "server/RestConfiguration.h"
+#include "server/restAccount.h"
+#include "session/GamesApiDataSet.h"
+#include "table/scene/PokerModel.h"
+
+#include <limits>
+#include <utility>
+
+namespace {
+
+constexpr std::string_view kLog = "bridge: ";
+
+std::string commonMessage(std::string_view key)
+{
+    return Global::global != nullptr ? Global::global->langCommonMessage[key].asString() : std::string();
+}
+
+void replaceFirst(std::string& text, std::string_view marker, std::string_view replacement)
+{
+    const std::size_t at = text.find(marker);
+    if (at != std::string::npos) {
+        text.replace(at, marker.size(), replacement);
+    }
+}
+
+void clearFirstTableState()
+{
+    if (PokerModel::tessaryModel != nullptr) {
+        PokerModel::tessaryModel->isGetStartFirstTableState = false;
+    }
+}
+
+// The entry index of the table being entered: the first of the entry indexes when it is 0 or
+// more, else the single entry index when it is, else the first of the list, else -1.
+int32_t enteringEntryIndex(const Global& state)
+{
+    const engine::Json& indexes = state.entryIndexes;
+    const bool hasList = indexes.isArray() && indexes.size() > 0;
+    if (hasList && Format::ToInt(indexes[0]) >= 0) {
+        return Format::ToInt(indexes[0]);
+    }
+    if (state.entryIndex >= 0) {
+        return state.entryIndex;
+    }
+    return hasList ? Format::ToInt(indexes[0]) : -1;
+}
+
+} // namespace
+
+// Opening.
+
+void SocketController::onPageFinished(const std::string& path, bool loaded)
+{
+    m_isOurPage = loaded && path == kPagePath;
+    if (!m_isOurPage) {
+        engine::log::error(std::string(kLog) + "the connector page did not load (" + path + ")");
+        return;
+    }
+    webViewLoaded = true;
+    connectSocketIO();
+    if (isTableScene() && !isConnected) {
+        onNotConnectedCoroutine.stop();
+        onNotConnectedCoroutine = startRoutine(waitForFirstConnection());
+    }
+}
+
+engine::Routine SocketController::waitForFirstConnection()
+{
+    co_await engine::WaitSeconds(kFirstConnectionWaitSeconds);
+    if (isConnected) {
+        co_return;
+    }
+    engine::log::warn(std::string(kLog) + "no game-server connection " + std::to_string(kFirstConnectionWaitSeconds)
+        + " s after the page loaded");
+    spinOff();
+    if (CommonUiPopup* box = popupBox()) {
+        box->openPopUpWithOneButton(commonMessage("GC-error-network"), 9);
+    }
+}
+
+void SocketController::callback_socketOpened()
+{
+    onNotConnectedCoroutine.stop();
+    sendCorePacket("LiveConnectivity", engine::Json::object());
+    isConnected = true;
+    if (isTableScene() && Global::global != nullptr) {
+        Global::global->reloadGCcnt = 0;
+    }
+    engine::log::info(std::string(kLog) + "game-server connection opened");
+}
+
+void SocketController::callback_socketReopened()
+{
+    isConnected = true;
+    engine::log::info(std::string(kLog) + "game-server connection opened again");
+}
+
+void SocketController::callback_welcome(const std::string& diffServerTime)
+{
+    const std::optional<int64_t> difference = InvariantNumber::parseInteger(diffServerTime);
+    if (!difference || *difference < std::numeric_limits<int32_t>::min() || *difference > std::numeric_limits<int32_t>::max()) {
+        throw FormatError("the welcome's server-time difference \"" + diffServerTime + "\" is not a 32-bit integer");
+    }
+    Global* state = Global::global;
+    if (state != nullptr) {
+        state->diffServerTime = static_cast<int32_t>(*difference);
+    }
+    isConnected = true;
+    engine::log::info(std::string(kLog) + "welcome from the game server (server-time offset " + diffServerTime + " ms)");
+    node()->broadcastMessage("ConnectedServer");
+    spinOff();
+    if (!isTableScene()) {
+        node()->broadcastMessage("initWsPageLoad");
+        return;
+    }
+    if (state == nullptr) {
+        return;
+    }
+    const int32_t entryIndex = enteringEntryIndex(*state);
+    if (GamesApiDataSet::gamesApiDataSet == nullptr) {
+        engine::log::warn(std::string(kLog) + "no table data sets to ask the game being entered");
+        return;
+    }
+    GamesApiDataSet::gamesApiDataSet->sendMessage_DataSetForGames(state->gameNumber, state->tableNumber, entryIndex,
+        state->playType);
+}
+
+// Lost connection and the table scene's reloads.
+
+void SocketController::callback_socketClosed()
+{
+    isConnected = false;
+    engine::log::warn(std::string(kLog) + "game-server connection lost");
+    if (!isTableScene()) {
+        return;
+    }
+    Global* state = Global::global;
+    // A second loss report restarts the recovery instead of running two of them.
+    onSocketClosedCoroutine.stop();
+    waitAndReloadCoroutine.stop();
+    spinOn();
+    m_reloadTries = 0;
+    if (state != nullptr && state->reloadGCcnt > kMaxSceneReloads) {
+        spinOff();
+        showGiveUpPopup();
+        state->reloadGCcnt = 0;
+        return;
+    }
+    if (engine::DeviceInfo::current().isNetworkReachable()) {
+        onSocketClosedCoroutine = startRoutine(checkNetworkThenReload());
+    } else {
+        startReloadRoutine();
+    }
+}
+
+engine::Routine SocketController::checkNetworkThenReload()
+{
+    co_await engine::WaitSeconds(0.1);
+    startReloadRoutine();
+}
+
+void SocketController::startReloadRoutine()
+{
+    waitAndReloadCoroutine.stop();
+    waitAndReloadCoroutine = startRoutine(reloadRoutine());
+}
+
+engine::Routine SocketController::reloadRoutine()
+{
+    // One routine runs the tries in turn, so no try ever runs beside another.
+    while (true) {
+        co_await engine::WaitSeconds(0.2);
+        ++m_reloadTries;
+        if (engine::DeviceInfo::current().isNetworkReachable()) {
+            spinOff();
+            if (Global::global != nullptr) {
+                ++Global::global->reloadGCcnt;
+            }
+            engine::log::info(std::string(kLog) + "reloading the table scene to reconnect");
+            engine().scenes().loadScene(std::string(kTableScene));
+            co_return;
+        }
+        if (m_reloadTries >= kMaxOfflineTries) {
+            spinOff();
+            showGiveUpPopup();
+            co_return;
+        }
+    }
+}
+
+void SocketController::showGiveUpPopup()
+{
+    engine::log::warn(std::string(kLog) + "giving up on the table scene's connection");
+    clearFirstTableState();
+    spinOff();
+    if (CommonUiPopup* box = popupBox()) {
+        auto self = weakRef(this);
+        box->onErrorPopupRequest("503", [self] {
+            if (self) {
+                self->backToLobbyLogin();
+            }
+        });
+    }
+}
+
+void SocketController::backToLobbyLogin()
+{
+    if (Global::global != nullptr) {
+        Global::global->targetIntroView = LobbyMenu::Login;
+        Global::global->isFromGC = true;
+    }
+    engine().scenes().loadScene(std::string(kLobbyScene));
+}
+
+void SocketController::showLoginView()
+{
+    if (LobbyController* root = lobbyRoot()) {
+        root->setActiveView(LobbyMenu::Login);
+    } else {
+        engine::log::warn(std::string(kLog) + "no lobby root to show the login view");
+    }
+}
+
+// Closed by the server, unjoined, joined.
+
+void SocketController::callback_socketForceClosed()
+{
+    if (isTableScene()) {
+        return;
+    }
+    // The lobby must not go on believing in a connection the server has ended.
+    isConnected = false;
+    engine::log::warn(std::string(kLog) + "the game server closed the connection");
+    spinOff();
+    auto self = weakRef(this);
+    auto showPopup = [self](const std::string& code) {
+        SocketController* bridge = self.get();
+        if (bridge == nullptr) {
+            return;
+        }
+        bridge->spinOff();
+        if (CommonUiPopup* box = bridge->popupBox()) {
+            box->onErrorPopupRequest(code, [self] {
+                if (self) {
+                    self->showLoginView();
+                }
+            });
+        }
+    };
+    RestConfiguration* rest = RestConfiguration::restConfiguration;
+    if (rest == nullptr) {
+        engine::log::error(std::string(kLog) + "no configuration client for the status request");
+        showPopup("503");
+        return;
+    }
+    engine::Promise<engine::Json> status = rest->getStatusConfig();
+    status.then([showPopup](const engine::Json& answer) {
+        const bool isUp = answer.has("isDownTime") && Format::ToString(answer["isDownTime"]) == "false";
+        showPopup(isUp ? "503" : "downTime");
+    });
+    // A failed status request still tells the player the connection is gone.
+    status.catchError([showPopup](const engine::Error&) { showPopup("503"); });
+}
+
+void SocketController::callback_unjoined()
+{
+    isConnected = false;
+    engine::log::warn(std::string(kLog) + "removed from the game server");
+    if (!isTableScene()) {
+        return;
+    }
+    clearFirstTableState();
+    if (CommonUiPopup* box = popupBox()) {
+        box->openPopUpWithOneButton(commonMessage("WL-interrupted"), 9);
+    }
+}
+
+void SocketController::callback_joined(const std::string& packetText)
+{
+    isConnected = true;
+    if (scene != kLobbyScene) {
+        return;
+    }
+    std::string error;
+    std::optional<engine::Json> parsed = engine::Json::parseStrict(packetText, &error);
+    if (!parsed || !parsed->isObject()) {
+        engine::log::warn(std::string(kLog) + "the joined message is not a JSON object" + (error.empty() ? "" : ": " + error));
+        return;
+    }
+    const engine::Json packet = *parsed;
+    if (packet.has("restrictions")) {
+        try {
+            engine::Json notice = engine::Json::object();
+            notice.set("enabled", packet["restrictions"]);
+            auto self = weakRef(this);
+            checkRestrictions(notice).then([self](const engine::Json& result) {
+                if (self) {
+                    self->onRestrictionsResolved(result);
+                }
+            });
+        } catch (const std::exception& failure) {
+            engine::log::warn(std::string(kLog) + "the joined restrictions were not applied: " + failure.what());
+        }
+    }
+    if (packet.has("termsAndConditions")) {
+        try {
+            showTermsAndConditions(packet["termsAndConditions"]);
+        } catch (const std::exception& failure) {
+            engine::log::warn(std::string(kLog) + "the terms and conditions were not shown: " + failure.what());
+        }
+    }
+}
+
+void SocketController::onRestrictionsResolved(const engine::Json& result)
+{
+    try {
+        Global* state = Global::global;
+        if (state != nullptr) {
+            const engine::Json games = result["games"];
+            if (!state->playerRestrictions.isEmpty() && !state->playerRestrictions.isNull()) {
+                engine::Json stored = state->playerRestrictions;
+                if (!stored["games"].isObject()) {
+                    stored.set("games", engine::Json::object());
+                }
+                stored["games"].set("temporary", games["temporary"]);
+                stored["games"].set("permanent", games["permanent"]);
+            } else {
+                engine::Json copy = engine::Json::object();
+                copy.set("temporary", games["temporary"]);
+                copy.set("permanent", games["permanent"]);
+                state->playerRestrictions = engine::Json::object();
+                state->playerRestrictions.set("games", copy);
+            }
+        }
+        engine::Json update = engine::Json::object();
+        update.set("restrictions", result);
+        if (LobbyController* root = lobbyRoot()) {
+            root->onPlayerRestrictions(update);
+        }
+        if (SideNaviController* navigation = child<SideNaviController>("SideNavigation")) {
+            navigation->onPlayerRestrictions(update);
+        }
+    } catch (const std::exception& failure) {
+        engine::log::warn(std::string(kLog) + "the restrictions were not merged: " + failure.what());
+    }
+}
+
+void SocketController::showTermsAndConditions(const engine::Json& terms)
+{
+    std::string text = LanguageText::websiteView2("errorpopup", "terms-and-conditions-app");
+    replaceFirst(text, "%1", "<span " + terms["message"].asString() + ">");
+    replaceFirst(text, "%2", "</span>\n");
+    CommonUiPopup* box = popupBox();
+    if (box == nullptr) {
+        engine::log::warn(std::string(kLog) + "no popup for the terms and conditions");
+        return;
+    }
+    const std::string token = terms["token"].asString();
+    auto self = weakRef(this);
+    auto decline = [self] {
+        SocketController* bridge = self.get();
+        if (bridge == nullptr) {
+            return;
+        }
+        bridge->spinOn();
+        if (restAccount::raccount == nullptr) {
+            engine::log::error(std::string(kLog) + "no account client for the logout");
+            bridge->spinOff();
+            return;
+        }
+        engine::Promise<engine::Json> logout = restAccount::raccount->LogOut();
+        logout.then([self](const engine::Json&) {
+            if (Global* state = Global::global) {
+                state->sessionToken.clear();
+                state->internalToken.clear();
+                state->playerRestrictions = engine::Json();
+            }
+            if (self) {
+                self->showLoginView();
+            }
+        });
+        logout.catchError([self](const engine::Error&) {
+            if (self) {
+                self->spinOff();
+            }
+        });
+    };
+    auto accept = [token] {
+        if (restAccount::raccount == nullptr) {
+            engine::log::error(std::string(kLog) + "no account client for the terms confirmation");
+            return;
+        }
+        restAccount::raccount->postTermsAndConditions(token).catchError([](const engine::Error& failure) {
+            engine::log::warn(std::string(kLog) + "the terms confirmation failed (" + failure.describe() + ")");
+        });
+    };
+    box->openPopUpWithTwoButtons(text, 28, decline, accept, 0);
+}
+
+// The network popup and the resume check.
+
+void SocketController::raiseNetworkConnectionPopup()
+{
+    spinOff();
+    CommonUiPopup* box = popupBox();
+    if (box == nullptr) {
+        engine::log::warn(std::string(kLog) + "no popup for the network error");
+        return;
+    }
+    auto self = weakRef(this);
+    const bool table = isTableScene();
+    box->onErrorPopupRequest("503", [self, table] {
+        if (SocketController* bridge = self.get()) {
+            if (table) {
+                bridge->backToLobbyLogin();
+            } else {
+                bridge->showLoginView();
+            }
+        }
+    });
+}
+
+void SocketController::OnApplicationPause(bool pauseStatus)
+{
+    if (pauseStatus || !webViewLoaded) {
+        return;
+    }
+    if (scene == kLobbyScene && Global::global != nullptr) {
+        const LobbyMenu view = Global::global->currentIntroView;
+        if (view == LobbyMenu::Login || view == LobbyMenu::CreateAccount || view == LobbyMenu::ForgotPassword) {
+            return;
+        }
+    }
+    auto self = weakRef(this);
+    isSocketConnected([self](bool connected) {
+        if (self) {
+            self->onResumeConnectedAnswer(connected);
+        }
+    });
+}
+
+void SocketController::onResumeConnectedAnswer(bool connected)
+{
+    RestCash* cash = RestCash::restCash;
+    if (cash == nullptr) {
+        engine::log::error(std::string(kLog) + "no balance client for the resume check");
+        raiseNetworkConnectionPopup();
+        return;
+    }
+    auto self = weakRef(this);
+    engine::Promise<engine::Json> balance = cash->getCashBalance();
+    balance.then([self, connected](const engine::Json&) {
+        SocketController* bridge = self.get();
+        if (bridge == nullptr || connected) {
+            return;
+        }
+        if (bridge->isTableScene()) {
+            bridge->engine().scenes().loadScene(std::string(kTableScene));
+            return;
+        }
+        bridge->closeCoreServer();
+        bridge->spinOn();
+        bridge->connectSocketIO();
+    });
+    balance.catchError([self](const engine::Error&) {
+        if (self) {
+            self->raiseNetworkConnectionPopup();
+        }
+    });
+}

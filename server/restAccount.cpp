@@ -1,0 +1,57 @@
+// The account calls of the web back-end.
+#include "server/restAccount.h"
+
+#include "platform/net/UrlCoding.h"
+#include "popups/CommonUiLoading.h"
+#include "server/RestRequest.h"
+
+#include <utility>
+
+restAccount* restAccount::raccount = nullptr;
+
+void restAccount::awake()
+{
+    raccount = this;
+}
+
+void restAccount::onDestroy()
+{
+    if (raccount == this) {
+        raccount = nullptr;
+    }
+}
+
+engine::Promise<engine::Json> restAccount::LogOut()
+{
+    engine::Promise<engine::Json> promise;
+    _LogOut([promise](const engine::QelmWebResponse* response) {
+        if (CommonUiLoading::loading != nullptr) {
+            CommonUiLoading::loading->spinOff();
+        }
+        RestRequest::settleStandard(promise, response);
+    });
+    return promise;
+}
+
+void restAccount::_LogOut(CallBackLogOut callback)
+{
+    RestRequest::send(RestRequest::build("POST", "/frontend/logout", RestRequest::Authorization::Internal), "logout",
+        std::move(callback));
+}
+
+engine::Promise<engine::Json> restAccount::postTermsAndConditions(const std::string& token)
+{
+    engine::Promise<engine::Json> promise;
+    _postwTermsAndConditions(token, [promise](const engine::QelmWebResponse* response) {
+        RestRequest::settleStandard(promise, response);
+    });
+    return promise;
+}
+
+void restAccount::_postwTermsAndConditions(const std::string& token, CallBackPostwTermsAndConditions callback)
+{
+    // The token comes from the game server; encoded, it can only ever fill its one path segment.
+    const std::string path = "/frontend/terms-and-conditions/" + engine::url::percentEncode(token) + "/confirm";
+    RestRequest::send(RestRequest::build("POST", path, RestRequest::Authorization::Internal), "terms confirmation",
+        std::move(callback));
+}

@@ -1,0 +1,216 @@
+// A fixture for the server bridge: a lobby scene and a table scene whose bridges get fake web
+// views, a scripted HTTP client, the repository's packaged files and a global state object.
+#pragma once
+
+#include "core/Global.h"
+#include "lobby/LobbyController.h"
+#include "lobby/SideNaviController.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/files/PackagedFiles.h"
+#include "platform/http/FakeHttpClient.h"
+#include "platform/json/Json.h"
+#include "platform/net/UrlCoding.h"
+#include "platform/webview/FakeWebView.h"
+#include "platform/webview/ScriptCall.h"
+#include "popups/CommonUiLoading.h"
+#include "popups/CommonUiPopup.h"
+#include "server/RestCash.h"
+#include "server/RestConfiguration.h"
+#include "server/SocketController.h"
+#include "server/restAccount.h"
+#include "session/GamesApiDataSet.h"
+#include "table/scene/GameView.h"
+#include "table/scene/PokerModel.h"
+#include "table/scene/Tessary.h"
+#include "tests/support/EngineFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testserver {
+
+inline std::filesystem::path sourceDir()
+{
+    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
+    return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::current_path();
+}
+
+// Counts the named broadcasts that reach the bridge's node.
+class BroadcastProbe : public engine::Component {
+public:
+    int connectedServer = 0;
+    int initWsPageLoad = 0;
+
+protected:
+    void awake() override
+    {
+        onMessage("ConnectedServer", [this](const std::any&) { ++connectedServer; });
+        onMessage("initWsPageLoad", [this](const std::any&) { ++initWsPageLoad; });
+    }
+};
+
+// Records the game-row requests of the table scene.
+class RecordingDataSet : public GamesApiDataSet {
+public:
+    struct Request {
+        int32_t gameNumber;
+        int32_t tableNumber;
+        int32_t entryIndex;
+        std::string playType;
+    };
+    std::vector<Request> requests;
+
+    void sendMessage_DataSetForGames(
+        int32_t gameNumber, int32_t tableNumber, int32_t entryIndex, const std::string& playType) override
+    {
+        requests.push_back(Request{gameNumber, tableNumber, entryIndex, playType});
+    }
+};
+
+class BridgeFixture : public testsupport::EngineFixture {
+protected:
+    static constexpr const char* kApiHost = "http://127.0.0.1:18080";
+
+    BridgeFixture()
+        : http(&engine)
+    {
+        engine::HttpClient::setCurrent(&http);
+        engine::PackagedFiles::setRoot(sourceDir());
+        engine::DeviceInfo::current().reset();
+        engine::DeviceInfo::current().setScreenSize({1080, 1920});
+        http.answer("GET", std::string(kApiHost) + "/frontend/attributes/7301", engine::FakeHttpClient::Answer::ok("{}"));
+        engine::WebView::setFactory([this]() {
+            auto view = std::make_unique<engine::FakeWebView>();
+            views.push_back(view.get());
+            return view;
+        });
+        engine.scenes().registerScene("IntroScene", [this](engine::Engine& owner) { buildLobby(owner); });
+        engine.scenes().registerScene("GameScene", [this](engine::Engine& owner) { buildTableScene(owner); });
+        state = engine.scenes().createRoot("Global")->addComponent<Global>();
+    }
+
+    ~BridgeFixture() override
+    {
+        engine.scenes().destroyAll();
+        engine::WebView::resetFactory();
+        engine::HttpClient::setCurrent(nullptr);
+        engine::PackagedFiles::resetRoot();
+        engine::DeviceInfo::current().reset();
+    }
+
+    void buildLobby(engine::Engine& owner)
+    {
+        engine::Node* lobby = owner.scenes().createRoot("Lobby");
+        lobbyRoot = lobby->addComponent<LobbyController>();
+        lobby->addComponent<RestConfiguration>();
+        lobby->addComponent<restAccount>();
+        lobby->addComponent<RestCash>();
+        bridge = lobby->addComponent<SocketController>();
+        probe = lobby->createChild("Lists")->addComponent<BroadcastProbe>();
+        sideNavigation = lobby->createChild("SideNavigation")->addComponent<SideNaviController>();
+        engine::Node* commonUi = lobby->createChild("CommonUi");
+        loading = commonUi->addComponent<CommonUiLoading>();
+        popup = commonUi->addComponent<CommonUiPopup>();
+    }
+
+    // Tables in slots 0 and 1 with slot 1 in focus, so the focused table's popups are not the
+    // ones the static fields hold by chance.
+    void buildTableScene(engine::Engine& owner)
+    {
+        engine::Node* sceneRoot = owner.scenes().createRoot("GameRoot");
+        tessary = sceneRoot->addComponent<Tessary>();
+        sceneRoot->addComponent<PokerModel>();
+        dataSet = sceneRoot->addComponent<RecordingDataSet>();
+        sceneRoot->addComponent<RestConfiguration>();
+        sceneRoot->addComponent<RestCash>();
+        bridge = sceneRoot->addComponent<SocketController>();
+        probe = sceneRoot->createChild("Probe")->addComponent<BroadcastProbe>();
+        tessary->addGameView(1);
+        tessary->addGameView(0);
+        tessary->gameChannel = 1;
+        engine::Node* focused = tessary->viewAt(1)->node();
+        loading = focused->getComponentInChildren<CommonUiLoading>(engine::Lookup::IncludeInactive);
+        popup = focused->getComponentInChildren<CommonUiPopup>(engine::Lookup::IncludeInactive);
+        lobbyRoot = nullptr;
+        sideNavigation = nullptr;
+    }
+
+    // Loads the scene and runs the frames that build it and start its components.
+    void enterScene(const std::string& name)
+    {
+        engine.scenes().loadScene(name);
+        runner.frames(2);
+        received.clear();
+        sent.clear();
+        bridge->onPacketReceived.connect([this](const engine::Json& packet) { received.push_back(packet); });
+        bridge->onPacketSent.connect([this](int32_t channel, const std::string& type, const engine::Json& payload) {
+            sent.push_back(Sent{channel, type, payload});
+        });
+    }
+
+    // Enters the scene with a login token and the page loaded, and forgets the scripts so far.
+    void enterLoaded(const std::string& name, const std::string& token = "internal-demo")
+    {
+        state->internalToken = token;
+        enterScene(name);
+        view()->finishLoading();
+        view()->clearScripts();
+    }
+
+    engine::FakeWebView* view() const { return views.empty() ? nullptr : views.back(); }
+
+    void message(const std::string& path, std::map<std::string, std::string> arguments = {})
+    {
+        view()->injectMessage(path, std::move(arguments));
+    }
+
+    int acknowledgements() const { return view()->countScript("window.pushPacket();"); }
+
+    // The arguments of the last call of a page function, as the page reads them.
+    std::vector<engine::ScriptValue> lastCall(std::string_view function) const
+    {
+        std::vector<std::string> calls = view()->callsOf(function);
+        if (calls.empty()) {
+            return {};
+        }
+        std::optional<engine::ScriptCall> call = engine::ScriptCall::parse(calls.back());
+        return call ? call->arguments : std::vector<engine::ScriptValue>{};
+    }
+
+    struct Sent {
+        int32_t channel;
+        std::string type;
+        engine::Json payload;
+    };
+
+    std::vector<Sent> sentOfType(const std::string& type) const
+    {
+        std::vector<Sent> found;
+        for (const Sent& entry : sent) {
+            if (entry.type == type) {
+                found.push_back(entry);
+            }
+        }
+        return found;
+    }
+
+    engine::FakeHttpClient http;
+    std::vector<engine::FakeWebView*> views;
+    Global* state = nullptr;
+    SocketController* bridge = nullptr;
+    LobbyController* lobbyRoot = nullptr;
+    SideNaviController* sideNavigation = nullptr;
+    Tessary* tessary = nullptr;
+    BroadcastProbe* probe = nullptr;
+    RecordingDataSet* dataSet = nullptr;
+    CommonUiLoading* loading = nullptr;
+    CommonUiPopup* popup = nullptr;
+    std::vector<engine::Json> received;
+    std::vector<Sent> sent;
+};
+
+} // namespace testserver
