@@ -569,46 +569,29 @@ bool CommonUiPopup::isCheckBoxOn() const
 
 void CommonUiPopup::OnClickOneButton()
 {
-    const bool isChecked = isCheckBoxOn();
     const std::string action = oneBtnType;
-    callbackOpenPopUpWithOneButton callback;
-    if (action == TYPE_CALLBACK && oneButtonCallback) {
-        callback = std::exchange(oneButtonCallback, nullptr);
-    }
-    closePopUp();
-    reportCheckBox(isChecked);
-    if (callback) {
-        callback();
-    } else {
-        btnActionHandler(action);
-    }
+    bool takesCallback = action == TYPE_CALLBACK;
+    finishButton(action, takesCallback ? std::exchange(oneButtonCallback, nullptr) : nullptr);
 }
 
 void CommonUiPopup::OnClickTwoButtonLeft()
 {
-    const bool isChecked = isCheckBoxOn();
     const std::string action = oneBtnType;
-    callbackOpenPopUpWithTwoButtonLeft callback;
-    if ((action == TYPE_CALLBACK || action == TYPE_CASH) && twoButtonLeftCallback) {
-        callback = std::exchange(twoButtonLeftCallback, nullptr);
-    }
-    closePopUp();
-    reportCheckBox(isChecked);
-    if (callback) {
-        callback();
-    } else {
-        btnActionHandler(action);
-    }
+    bool takesCallback = action == TYPE_CALLBACK || action == TYPE_CASH;
+    finishButton(action, takesCallback ? std::exchange(twoButtonLeftCallback, nullptr) : nullptr);
 }
 
 void CommonUiPopup::OnClickTwoButtonRight()
 {
-    const bool isChecked = isCheckBoxOn();
     const std::string action = twoBtnType;
-    callbackOpenPopUpWithTwoButtonRight callback;
-    if (action == TYPE_CALLBACK && twoButtonRightCallback) {
-        callback = std::exchange(twoButtonRightCallback, nullptr);
-    }
+    bool takesCallback = action == TYPE_CALLBACK;
+    finishButton(action, takesCallback ? std::exchange(twoButtonRightCallback, nullptr) : nullptr);
+}
+
+void CommonUiPopup::finishButton(const std::string& action, std::function<void()> callback)
+{
+    // The box closes first, so a callback that opens a follow-up box keeps it open.
+    const bool isChecked = isCheckBoxOn();
     closePopUp();
     reportCheckBox(isChecked);
     if (callback) {

@@ -218,6 +218,8 @@ private:
     void countdownTick();
     // Reports the check box to its callback, once.
     void reportCheckBox(bool isChecked);
+    // Closes the box, then runs the button's callback or, without one, its built-in action.
+    void finishButton(const std::string& action, std::function<void()> callback);
     bool isCheckBoxOn() const;
     void leaveThisTable();
     void setTitleText(const std::string& text);
