@@ -14,7 +14,9 @@ constexpr boost::urls::grammar::lut_chars kFormKeptChars =
                                     "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
                                     "0123456789*-._");
 
-int hexValue(char character)
+} // namespace
+
+int hexDigitValue(char character)
 {
     if (character >= '0' && character <= '9') {
         return character - '0';
@@ -27,8 +29,6 @@ int hexValue(char character)
     }
     return -1;
 }
-
-} // namespace
 
 std::string percentEncode(std::string_view text)
 {
@@ -49,8 +49,8 @@ std::string percentDecode(std::string_view text, bool plusAsSpace)
     for (std::size_t index = 0; index < text.size(); ++index) {
         char character = text[index];
         if (character == '%' && index + 2 < text.size()) {
-            int high = hexValue(text[index + 1]);
-            int low = hexValue(text[index + 2]);
+            int high = hexDigitValue(text[index + 1]);
+            int low = hexDigitValue(text[index + 2]);
             if (high >= 0 && low >= 0) {
                 decoded.push_back(static_cast<char>(high * 16 + low));
                 index += 2;

@@ -11,6 +11,9 @@ namespace engine::url {
 
 // Every byte but the unreserved characters (letters, digits, "-", ".", "_", "~") becomes %XX,
 // so the result is safe as a query value or a path segment.
+// The value of one hexadecimal digit, or -1 when the character is none.
+int hexDigitValue(char character);
+
 std::string percentEncode(std::string_view text);
 
 // application/x-www-form-urlencoded: letters, digits and "*-._" stay, a space becomes "+",

@@ -2,6 +2,7 @@
 #include "platform/webview/ScriptLiteral.h"
 
 #include "platform/net/HtmlEntities.h"
+#include "platform/net/UrlCoding.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -17,20 +18,6 @@ void appendUnicodeEscape(std::string& out, unsigned value)
     out += buffer;
 }
 
-int hexDigit(char character)
-{
-    if (character >= '0' && character <= '9') {
-        return character - '0';
-    }
-    if (character >= 'a' && character <= 'f') {
-        return character - 'a' + 10;
-    }
-    if (character >= 'A' && character <= 'F') {
-        return character - 'A' + 10;
-    }
-    return -1;
-}
-
 bool readHex(std::string_view text, std::size_t at, std::size_t count, uint32_t& value)
 {
     if (at + count > text.size()) {
@@ -38,7 +25,7 @@ bool readHex(std::string_view text, std::size_t at, std::size_t count, uint32_t&
     }
     value = 0;
     for (std::size_t index = at; index < at + count; ++index) {
-        int digit = hexDigit(text[index]);
+        int digit = url::hexDigitValue(text[index]);
         if (digit < 0) {
             return false;
         }
