@@ -3,7 +3,9 @@
 
 #include "platform/log/Log.h"
 #include "session/GamesApiConnect.h"
+#include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
+#include "table/scene/gameModel.h"
 
 #include <string>
 
@@ -38,4 +40,58 @@ void CtrUI::leaveAllChannel()
     for (const engine::Json& entry : entries) {
         GamesApiConnect::gamesApiConnect->sendMessage_Leave(static_cast<int32_t>(entry["channel"].asInt(-1)));
     }
+}
+
+int32_t CtrUI::getChannelwithGameNumber(int32_t gameNumber) const
+{
+    int32_t found = -1;
+    if (Tessary::tessary == nullptr) {
+        return found;
+    }
+    // The walk runs to the end, so the last matching entry wins.
+    for (const engine::Json& entry : Tessary::tessary->channelList) {
+        if (entry["gameNumber"].asInt(-1) == gameNumber) {
+            found = static_cast<int32_t>(entry["channel"].asInt(-1));
+        }
+    }
+    return found;
+}
+
+int32_t CtrUI::getChannelwithGameNumberAndTableNumber(int32_t gameNumber, int32_t tableNumber) const
+{
+    int32_t found = -1;
+    if (Tessary::tessary == nullptr) {
+        return found;
+    }
+    for (const engine::Json& entry : Tessary::tessary->channelList) {
+        if (entry["gameNumber"].asInt(-1) == gameNumber && entry["tableNumber"].asInt(-1) == tableNumber) {
+            found = static_cast<int32_t>(entry["channel"].asInt(-1));
+        }
+    }
+    return found;
+}
+
+void CtrUI::OnEmptySeat(int32_t slot)
+{
+    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        return;
+    }
+    // FIXME: lowering the action buttons and clearing the seat views come with the table
+    // controls; the seat state is reset here.
+    model->sitState = -1;
+    model->reservedSeat = -1;
+}
+
+std::pair<std::string, std::string> CtrUI::getTableTitle(int32_t slot) const
+{
+    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        return {"error", "error"};
+    }
+    // FIXME: the limit and stakes line is built with the table title texts; until then the
+    // first line is the table's own title.
+    return {model->tableTitle, std::string()};
 }

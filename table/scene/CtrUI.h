@@ -4,6 +4,8 @@
 #include "platform/scene/Component.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 class CtrUI : public engine::Component {
 public:
@@ -13,6 +15,14 @@ public:
     void leaveChannel(int32_t slot, bool isConnected);
     // Sends the leave packet for every open table; the views stay.
     void leaveAllChannel();
+
+    // The slot of the last open-table entry of the game (and table); -1 when none.
+    int32_t getChannelwithGameNumber(int32_t gameNumber) const;
+    int32_t getChannelwithGameNumberAndTableNumber(int32_t gameNumber, int32_t tableNumber) const;
+    // Resets the table's controls and seat state for a player without a seat.
+    void OnEmptySeat(int32_t slot);
+    // The table's title in two lines; "error" for both when the slot has no table.
+    std::pair<std::string, std::string> getTableTitle(int32_t slot) const;
 
 protected:
     void awake() override;

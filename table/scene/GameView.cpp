@@ -1,8 +1,12 @@
 // One table view.
 #include "table/scene/GameView.h"
 
+#include "popups/CommonUi.h"
+#include "popups/CommonUiLoading.h"
+#include "popups/CommonUiPopup.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
+#include "table/seats/PlayView.h"
 
 gameModel* GameView::model() const
 {
@@ -12,4 +16,27 @@ gameModel* GameView::model() const
 tournamentModel* GameView::tournament() const
 {
     return node() != nullptr ? node()->getComponent<tournamentModel>() : nullptr;
+}
+
+PlayView* GameView::playerView() const
+{
+    return node() != nullptr ? node()->getComponentInChildren<PlayView>(engine::Lookup::IncludeInactive) : nullptr;
+}
+
+CommonUiPopup* GameView::messagePopup() const
+{
+    return node() != nullptr ? node()->getComponentInChildren<CommonUiPopup>(engine::Lookup::IncludeInactive) : nullptr;
+}
+
+CommonUiLoading* GameView::loadingSpinner() const
+{
+    return node() != nullptr ? node()->getComponentInChildren<CommonUiLoading>(engine::Lookup::IncludeInactive)
+                             : nullptr;
+}
+
+engine::Node* GameView::commonUiRootPanel() const
+{
+    const CommonUi* root
+        = node() != nullptr ? node()->getComponentInChildren<CommonUi>(engine::Lookup::IncludeInactive) : nullptr;
+    return root != nullptr ? root->node() : nullptr;
 }

@@ -2,11 +2,19 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "session/DelayPacketQueue.h"
 
 #include <string>
 
+class CommonUiLoading;
+class CommonUiPopup;
+class PlayView;
 class gameModel;
 class tournamentModel;
+
+namespace engine {
+class Node;
+}
 
 class GameView : public engine::Component {
 public:
@@ -14,7 +22,16 @@ public:
     gameModel* model() const;
     // The tournament model on the same node, or null.
     tournamentModel* tournament() const;
+    // The root node of this table's popups (the node with the common UI root controller), or null.
+    engine::Node* commonUiRootPanel() const;
+
+    // The seats of this table, the table's own message box and spinner; null when missing.
+    PlayView* playerView() const;
+    CommonUiPopup* messagePopup() const;
+    CommonUiLoading* loadingSpinner() const;
 
     // The latest packets' texts, kept for error reports.
     std::string messageBuffer;
+    // The table's delayed packet queue; a new one is given whenever the slot gets a table.
+    DelayPacketQueue delayQueue;
 };

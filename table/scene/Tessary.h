@@ -9,6 +9,7 @@
 #include <vector>
 
 class GameView;
+class MultiTableBarView;
 
 class Tessary : public engine::Component {
 public:
@@ -28,6 +29,14 @@ public:
 
     // The view of a slot, or null for a slot outside 0..3 or without a table.
     GameView* viewAt(int32_t slot) const;
+    // The multi-table bar of the scene, or null.
+    MultiTableBarView* multiTableBarView() const;
+
+    // Makes the table view of a slot: the view with its game and tournament models, its seats and
+    // its own message box and spinner. Returns null for a slot outside 0..3.
+    GameView* addGameView(int32_t slot);
+    // Brings the table of a slot into view, unless the shown table's box is the live-update popup.
+    void swipeAndTouchUpForChannelMove(int32_t slot);
 
 protected:
     void awake() override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/json/Json.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 
 #include <cstdint>
@@ -34,4 +35,24 @@ public:
     int32_t maxSeat = 0;
     // Cards the player holds at this table, one JSON entry per card.
     std::vector<engine::Json> myHoleCards;
+    // The stored re-entry offer of a tournament table, or empty.
+    engine::Json reenterPayload;
+
+    // The delayed packet queue's record of this table: the packet being handled and a copy of the
+    // one before, and the latest packet time stamp.
+    engine::Json curPacket;
+    engine::Json prevPacket;
+    std::string playTimeStamp;
+    // From the arrival of the hand's "HandResult" until the next hand start or table state is
+    // taken from the queue.
+    bool isGetHandResult = false;
+    // A "Bounties" packet held back until the hand's "HandResult" arrives; empty when none.
+    engine::Json bountyPacket;
+    bool isRunningTableState = false;
+    // The pending delayed resume of the table's queue, at most one.
+    engine::RoutineHandle startNextDelayPacketTurnWithWaitingCoroutine;
+
+protected:
+    // The delayed resume ends with the table it would resume.
+    void onDestroy() override { startNextDelayPacketTurnWithWaitingCoroutine.stop(); }
 };

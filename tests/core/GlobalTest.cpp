@@ -77,16 +77,30 @@ protected:
         Tessary* tessary = sceneRoot->addComponent<Tessary>();
         sceneRoot->addComponent<CtrUI>();
         sceneRoot->addComponent<GamesApiConnect>();
+        sceneRoot->addComponent<SocketController>()->onPacketSent.connect(
+            [this](int32_t channel, const std::string& type, const Json&) {
+                sentPackets.push_back(type + "@" + std::to_string(channel));
+            });
         tablePopups.clear();
         for (int slot : {0, 2}) {
             engine::Node* viewNode = sceneRoot->createChild("Table" + std::to_string(slot));
             tessary->gView[static_cast<size_t>(slot)] = viewNode->addComponent<GameView>();
             tablePopups.push_back(viewNode->createChild("CommonUi")->addComponent<CommonUiPopup>());
-            Json entry = Json::object();
-            entry.set("channel", slot);
-            tessary->channelList.push_back(entry);
         }
         tessary->gameChannel = 0;
+    }
+
+    // The open tables of the table scene, in slots 0 and 2 on server channels 10 and 12; set after
+    // the scene's first frame, in which the registry is built afresh.
+    static void registerOpenTables()
+    {
+        Tessary::tessary->channelList.clear();
+        for (int slot : {0, 2}) {
+            Json entry = Json::object();
+            entry.set("channel", slot);
+            entry.set("connectChannel", 10 + slot);
+            Tessary::tessary->channelList.push_back(entry);
+        }
     }
 
     // Loads the lobby scene and runs its first frame, in which the start-up runs.
@@ -129,6 +143,8 @@ protected:
     CommonUiLoading* loading = nullptr;
     CommonUiPopup* lobbyPopup = nullptr;
     std::vector<CommonUiPopup*> tablePopups;
+    // The packets the table scene's bridge sent, as "type@server channel".
+    std::vector<std::string> sentPackets;
 };
 
 TEST_F(GlobalTest, StartUpReadsThePackagedFilesAndAsksTheAttributesOnce)
@@ -359,14 +375,13 @@ TEST_F(GlobalTest, QuittingLeavesTablesOnlyInTheTableScene)
 {
     http.answer("GET", kAttributesUrl, FakeHttpClient::Answer::ok("{}"));
     startLobby();
-    engine::log::LogCapture log;
     Global::global->onApplicationQuit();
-    EXPECT_FALSE(log.contains("sendMessage_Leave"));
     engine.scenes().loadScene("GameScene");
     runner.frame();
+    EXPECT_TRUE(sentPackets.empty());
+    registerOpenTables();
     Global::global->onApplicationQuit();
-    EXPECT_TRUE(log.contains("sendMessage_Leave slot 0"));
-    EXPECT_TRUE(log.contains("sendMessage_Leave slot 2"));
+    EXPECT_EQ(sentPackets, (std::vector<std::string>{"Leave@10", "Leave@12"}));
 }
 
 TEST_F(GlobalTest, NextPhaseAccountsComeFromThePackagedList)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,8 +23,14 @@ protected:
         tessary = root->addComponent<Tessary>();
         root->addComponent<CtrUI>();
         socket = root->addComponent<SocketController>();
+        socket->onPacketSent.connect([this](int32_t channel, const std::string& type, const engine::Json&) {
+            sentPackets.push_back(type + "@" + std::to_string(channel));
+        });
         root->addComponent<GamesApiConnect>();
         root->addComponent<TableInfoViewController>();
+        // The first frame starts the session, which builds its registry afresh; the tests set
+        // their own tables afterwards.
+        runner.frame();
     }
 
     void openTables(int count)
@@ -33,17 +40,28 @@ protected:
             tessary->gView[static_cast<size_t>(slot)] = node->addComponent<GameView>();
             engine::Json entry = engine::Json::object();
             entry.set("channel", slot);
+            entry.set("connectChannel", 20 + slot);
             tessary->channelList.push_back(entry);
         }
     }
 
     bool leftAlone() const { return capture.contains("leaveChannel slot 1 connected"); }
-    bool sentLeave() const { return capture.contains("sendMessage_Leave slot 1"); }
+    // A leave for slot 1 went to the bridge, or was refused for want of one.
+    bool sentLeave() const
+    {
+        for (const std::string& packet : sentPackets) {
+            if (packet.rfind("Leave@", 0) == 0) {
+                return true;
+            }
+        }
+        return capture.contains("\"Leave\" for slot 1");
+    }
     bool wentToLobby() const { return capture.contains("goLobby"); }
 
     engine::log::LogCapture capture;
     Tessary* tessary = nullptr;
     SocketController* socket = nullptr;
+    std::vector<std::string> sentPackets;
 };
 
 TEST_F(LibPathTest, OneOfSeveralTablesClosesAlone)
@@ -67,6 +85,7 @@ TEST_F(LibPathTest, LastTableLeavesForTheLobby)
         tessary->gView = {};
         tessary->channelList.clear();
         capture.clear();
+        sentPackets.clear();
         if (row.tables == 1) {
             // The single open table sits in slot 1.
             openTables(2);
@@ -90,7 +109,7 @@ TEST_F(LibPathTest, NoTableNoAction)
         lib_path::closeWindow(channel);
     }
     EXPECT_FALSE(capture.contains("leaveChannel"));
-    EXPECT_FALSE(capture.contains("sendMessage_Leave"));
+    EXPECT_TRUE(sentPackets.empty());
     EXPECT_FALSE(wentToLobby());
 }
 

@@ -9,6 +9,8 @@
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 #include "tests/core/PokerTexts.h"
+
+#include <ostream>
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -527,6 +529,12 @@ struct WinCase {
     const char* english;
     const char* chinese;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const WinCase& row, std::ostream* out)
+{
+    *out << row.what;
+}
 
 class PokerRuleWinning : public ::testing::TestWithParam<WinCase> {};
 

@@ -1,0 +1,23 @@
+// The action requests, action results and pre-actions of one table.
+#pragma once
+
+#include "platform/json/Json.h"
+#include "platform/scene/Component.h"
+
+#include <cstdint>
+
+// The handlers are virtual so that a table can be driven by test doubles. Every handler of a
+// queued packet hands the table's turn back exactly once.
+class GamesApiSelection : public engine::Component {
+public:
+    static GamesApiSelection* gamesApiSelection;
+
+    // Handled in turn from the table's delayed packet queue.
+    virtual void receiveMessage_RequestSelection(int32_t slot, const engine::Json& payload);
+    virtual void receiveMessage_SelectionResult(int32_t slot, const engine::Json& payload);
+    virtual void receiveMessage_PreActions(int32_t slot, const engine::Json& payload);
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+};

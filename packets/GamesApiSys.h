@@ -1,0 +1,28 @@
+// The system packets of one table: notices, errors, kick-outs and the end of a game.
+#pragma once
+
+#include "platform/json/Json.h"
+#include "platform/scene/Component.h"
+
+#include <cstdint>
+
+// The handlers are virtual so that a table can be driven by test doubles. Every handler of a
+// queued packet hands the table's turn back exactly once.
+class GamesApiSys : public engine::Component {
+public:
+    static GamesApiSys* gamesApiSys;
+
+    // Handled as soon as the packet arrives.
+    virtual void receiveMessage_GameCancellation(int32_t slot);
+    virtual void receiveMessage_GameCompletion(int32_t slot);
+    virtual void receiveMessage_KickOut(int32_t slot, const engine::Json& payload);
+    virtual void ReceiveMessage_SystemWideMessage(int32_t slot, const engine::Json& payload);
+    virtual void ReceiveMessage_Error(int32_t slot, const engine::Json& payload);
+
+    // Handled in turn from the table's delayed packet queue.
+    virtual void ReceiveMessage_TableDeletion(int32_t slot, const engine::Json& payload);
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+};

@@ -1,0 +1,314 @@
+// The tournament packets of one table and the currency of a new entry.
+#include "packets/GamesApiTournament.h"
+
+#include "core/Global.h"
+#include "session/MessageController.h"
+#include "table/scene/GameView.h"
+#include "table/scene/Tessary.h"
+#include "table/scene/gameModel.h"
+#include "table/scene/tournamentModel.h"
+
+#include <functional>
+#include <string>
+
+GamesApiTournament* GamesApiTournament::gamesApiTournament = nullptr;
+
+void GamesApiTournament::awake()
+{
+    gamesApiTournament = this;
+}
+
+void GamesApiTournament::onDestroy()
+{
+    if (gamesApiTournament == this) {
+        gamesApiTournament = nullptr;
+    }
+}
+
+// FIXME: the handlers' table work is not built yet: packets handled on arrival change nothing,
+// and each queued packet hands the turn back at once.
+
+void GamesApiTournament::receiveMessage_RequestDealMakingConfirmation(int32_t /*slot*/, const engine::Json& /*payload*/)
+{
+}
+
+void GamesApiTournament::receiveMessage_ReplayConfirmationResult(int32_t /*slot*/, const engine::Json& /*payload*/)
+{
+}
+
+void GamesApiTournament::receiveMessage_ReentranceStateResult(int32_t /*slot*/, const engine::Json& /*payload*/)
+{
+}
+
+void GamesApiTournament::receiveMessage_AnnouncingRandomBounty(
+    int32_t slot, const engine::Json& /*payload*/, bool /*isUnfinished*/)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_Rangkings(int32_t slot, const engine::Json& /*payload*/)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_Bounties(int32_t slot, const engine::Json& /*payload*/)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_LevelUp(
+    int32_t slot, const engine::Json& /*payload*/, bool /*isUnfinished*/, bool /*opt_isShowPopup*/)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_LevelUpReady(int32_t slot, const engine::Json& /*payload*/, bool /*isStart*/)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_BreakTime(int32_t slot, const engine::Json& /*payload*/, bool /*isUnfinished*/)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_BreakTimeReady(
+    int32_t slot, const engine::Json& /*payload*/, bool /*isUnfinished*/)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_EventBreakTime(
+    int32_t slot, const engine::Json& /*payload*/, bool /*isUnfinished*/)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_EventBreakTimeReady(int32_t slot, bool /*isUnfinished*/)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_AddonBreakTime(int32_t slot, bool /*isUnfinished*/)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_AddonTimeReady(int32_t slot)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_Addon(int32_t slot, const engine::Json& /*payload*/, bool /*isUnfinished*/)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_Rebuy(int32_t slot, const engine::Json& /*payload*/, bool /*isUnfinished*/)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_HandForHand(
+    int32_t slot, const engine::Json& /*payload*/, bool /*isUnfinished*/)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_HandForHandReady(int32_t slot)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_HandForHandWaiting(int32_t slot, const engine::Json& /*payload*/)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_TimeBasedFinish(int32_t slot)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_TimeBasedFinishReady(int32_t slot, bool /*isUnfinished*/)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_ResumeGameReady(
+    int32_t slot, const engine::Json& /*payload*/, bool /*isUnfinished*/)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_ManagementSuspendGame(int32_t slot, bool /*isUnfinished*/)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_RoundupWaiting(int32_t slot, const engine::Json& /*payload*/)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_FrozenPrizePool(int32_t slot, const engine::Json& /*payload*/)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_ZonePrize(int32_t slot, const engine::Json& /*payload*/)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_RequestReplayConfirmation(int32_t slot, const engine::Json& /*payload*/)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiTournament::receiveMessage_DealMakingConfirmationResult(int32_t slot, const engine::Json& /*payload*/)
+{
+    MessageController::handTurnBack(slot);
+}
+namespace {
+
+engine::Json currency(std::string_view type, int64_t value)
+{
+    engine::Json result = engine::Json::object();
+    result.set("type", type);
+    result.set("value", value);
+    return result;
+}
+
+// A ticket qualifies when it is active and not staked.
+bool qualifies(const engine::Json& details)
+{
+    return !details.isEmpty() && details["state"].asString() == "Active" && !details.has("stakingNumber");
+}
+
+bool holds(const engine::Json& details, std::string_view key)
+{
+    return details.has(key) && !details[key].isNull();
+}
+
+using TicketTest = std::function<bool(const engine::Json&)>;
+
+// The first qualifying serial of the list, in list order, for the first test that finds one.
+std::optional<int64_t> firstTicket(const engine::Json& ticketList, const std::vector<TicketTest>& passes)
+{
+    if (Global::global == nullptr) {
+        return std::nullopt;
+    }
+    const auto& details = Global::global->useableTicketToDetails;
+    for (const TicketTest& pass : passes) {
+        for (const engine::Json& serial : ticketList.items()) {
+            const auto found = details.find(serial.asString());
+            if (found != details.end() && qualifies(found->second) && pass(found->second)) {
+                return serial.asInt();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool isBounded(const engine::Json& details)
+{
+    return details["constraint"].asString() == "Bounded";
+}
+
+} // namespace
+
+std::optional<int64_t> GamesApiTournament::getPriorityTicket(const engine::Json& ticketList)
+{
+    return firstTicket(ticketList,
+        {
+            [](const engine::Json& d) { return isBounded(d) && holds(d, "boundedGame"); },
+            [](const engine::Json& d) { return isBounded(d) && holds(d, "boundedOption"); },
+            [](const engine::Json& d) { return isBounded(d) && holds(d, "boundedSatellite"); },
+            [](const engine::Json& d) {
+                return isBounded(d) && !holds(d, "boundedGame") && !holds(d, "boundedOption")
+                    && !holds(d, "boundedSatellite");
+            },
+            [](const engine::Json& d) { return d["constraint"].asString() == "Promotion"; },
+            [](const engine::Json& d) { return d["constraint"].asString() == "Generic"; },
+        });
+}
+
+std::optional<int64_t> GamesApiTournament::getPriorityTicketForReplyType(const engine::Json& ticketList)
+{
+    return firstTicket(ticketList,
+        {
+            [](const engine::Json& d) { return isBounded(d) && holds(d, "boundedOption"); },
+            [](const engine::Json& d) { return d["constraint"].asString() == "Generic"; },
+        });
+}
+
+engine::Json GamesApiTournament::getCurrency(int32_t slot, bool isReplyType, bool isReEnter)
+{
+    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
+    Global* state = Global::global;
+    if (model == nullptr || tournament == nullptr || state == nullptr) {
+        return engine::Json();
+    }
+    // At jackpot tables the buy-in lives in the rebuy pair, so that pair also decides whether
+    // the entry is free.
+    const int64_t buyIn = tournament->isJackpot ? tournament->rebuyIn : tournament->buyIn;
+    int64_t price = tournament->isJackpot ? tournament->rebuyIn + tournament->rebuyInFee
+                                          : tournament->buyIn + tournament->buyInFee;
+    if (isReEnter && model->reenterPayload.has("currency")) {
+        price = model->reenterPayload["currency"]["value"].asInt();
+    }
+    const bool isFun = model->mode == "fun";
+    const int64_t cash = state->cashAmount;
+    const int64_t tournamentDollars = state->tournamentDollars;
+
+    engine::Json tickets;
+    if (const auto found = state->useableGameToTickets.find(std::to_string(model->gameNumber));
+        found != state->useableGameToTickets.end() && found->second.size() > 0) {
+        tickets = found->second;
+    }
+
+    const auto finalRule = [&]() -> engine::Json {
+        if ((isFun && state->playMoney >= price) || cash >= price || cash + tournamentDollars >= price) {
+            return currency("Cash", price);
+        }
+        return engine::Json();
+    };
+
+    if (isReplyType) {
+        if (!tickets.isEmpty()) {
+            if (const auto serial = getPriorityTicketForReplyType(tickets)) {
+                return currency("Ticket Serial Number", *serial);
+            }
+            if (tournamentDollars >= price) {
+                return currency("Tournament Dollars", price);
+            }
+            if (cash >= price) {
+                return currency("Cash", price);
+            }
+            return engine::Json::object();
+        }
+        if (buyIn == 0) {
+            return currency("Free", 0);
+        }
+        if (!isFun && tournamentDollars >= price) {
+            return currency("Tournament Dollars", price);
+        }
+        return finalRule();
+    }
+    if (!tickets.isEmpty()) {
+        if (const auto serial = getPriorityTicket(tickets)) {
+            return currency("Ticket Serial Number", *serial);
+        }
+        // No usable ticket qualifies: the entry is paid as if the game had none.
+    }
+    if (buyIn == 0) {
+        return currency("Free", 0);
+    }
+    if (tournamentDollars >= price) {
+        return currency("Tournament Dollars", price);
+    }
+    return finalRule();
+}

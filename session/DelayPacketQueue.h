@@ -1,0 +1,33 @@
+// One table's first-in, first-out queue of received table packets and its gate.
+#pragma once
+
+#include "platform/json/Json.h"
+
+#include <cstddef>
+#include <deque>
+#include <string_view>
+
+// The gate `switchOn` is open while no handler holds the table's turn: the dispatcher then starts
+// a turn for every packet it appends. Taking a packet closes the gate; the handler's hand-back
+// opens it again before the next packet is taken.
+class DelayPacketQueue {
+public:
+    bool switchOn = true;
+    // The waiting packets, each a whole envelope with "header" and "payload".
+    std::deque<engine::Json> pokerPayload;
+
+    void pushQueue(const engine::Json& packet);
+    // Removes and returns the first waiting packet and closes the gate; with nothing waiting it
+    // returns a new empty object and leaves the gate as it is.
+    engine::Json popQueue();
+    // Drops every waiting packet; the gate stays as it is.
+    void clearQueue();
+
+    std::size_t size() const { return pokerPayload.size(); }
+    bool empty() const { return pokerPayload.empty(); }
+    // The waiting packet at a position, or an empty handle past the end.
+    engine::Json at(std::size_t index) const;
+    // True when a packet of that type waits; the look-ahead of the give-up button and the
+    // selection-result handler.
+    bool hasWaiting(std::string_view type) const;
+};

@@ -1,0 +1,415 @@
+// The table scene's packet dispatcher and the turn-taking of the tables' delayed packet queues.
+#include "session/MessageController.h"
+
+#include "core/Global.h"
+#include "packets/GamesApiPlay.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "popups/CommonUiLoading.h"
+#include "popups/CommonUiPopup.h"
+#include "server/SocketController.h"
+#include "session/GamesApiConnect.h"
+#include "session/PacketFields.h"
+#include "session/RegisteredGamesController.h"
+#include "session/TablePacketRoutes.h"
+#include "table/scene/CtrUI.h"
+#include "table/scene/GameView.h"
+#include "table/scene/PokerModel.h"
+#include "table/scene/Tessary.h"
+#include "table/scene/gameModel.h"
+#include "table/scene/tournamentModel.h"
+
+#include <any>
+#include <exception>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+MessageController* MessageController::messageManager = nullptr;
+
+namespace {
+
+using engine::Json;
+
+constexpr int32_t kInvitationTableLimit = 5;
+constexpr int32_t kDefaultInviteSeconds = 10;
+
+GameView* tableView(int32_t slot)
+{
+    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+}
+
+// Cuts a text to at most `limit` bytes without splitting a UTF-8 sequence.
+void cutToLimit(std::string& text, std::size_t limit)
+{
+    if (text.size() <= limit) {
+        return;
+    }
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) {
+        --end;
+    }
+    text.resize(end);
+}
+
+CommonUiLoading* focusedSpinner()
+{
+    Tessary* root = Tessary::tessary;
+    GameView* view = root != nullptr ? root->viewAt(root->gameChannel) : nullptr;
+    return view != nullptr ? view->loadingSpinner() : nullptr;
+}
+
+} // namespace
+
+void MessageController::awake()
+{
+    messageManager = this;
+    onMessage("ConnectedServer", [this](const std::any&) { ConnectedServer(); });
+}
+
+void MessageController::onDestroy()
+{
+    if (messageManager == this) {
+        messageManager = nullptr;
+    }
+}
+
+MessageController::Route MessageController::routeOf(std::string_view type)
+{
+    if (TablePacketRoutes::isOnArrival(type) || type == "Invite") {
+        return Route::Immediate;
+    }
+    if (TablePacketRoutes::isIgnored(type)) {
+        return Route::Ignored;
+    }
+    return Route::Queued;
+}
+
+bool MessageController::hasTurnHandler(std::string_view type)
+{
+    return TablePacketRoutes::hasTurnHandler(type);
+}
+
+GameView* MessageController::viewOf(int32_t slot) const
+{
+    return tableView(slot);
+}
+
+void MessageController::handTurnBack(int32_t slot)
+{
+    if (messageManager == nullptr) {
+        engine::log::error("dispatch: no dispatcher to hand the turn of slot " + std::to_string(slot) + " back to");
+        return;
+    }
+    messageManager->nextDelayPacketTurn(slot);
+}
+
+// ---- Dispatch ----
+
+void MessageController::callbackMessage(const std::string& packetText)
+{
+    std::string error;
+    const std::optional<Json> packet = Json::parseStrict(packetText, &error);
+    if (!packet) {
+        engine::log::error("dispatch: a table packet that is no JSON was dropped: " + error);
+        return;
+    }
+    callbackMessage(*packet);
+}
+
+void MessageController::callbackMessage(const Json& packet)
+{
+    try {
+        dispatch(packet);
+    } catch (const std::exception& exception) {
+        engine::log::error(
+            "dispatch: \"" + packet["header"]["type"].asString() + "\" ended by an error: " + exception.what());
+    } catch (...) {
+        engine::log::error("dispatch: \"" + packet["header"]["type"].asString() + "\" ended by an unknown error");
+    }
+}
+
+void MessageController::dispatch(const Json& packet)
+{
+    if (!packet.isObject()) {
+        return;
+    }
+    const Json header = packet["header"];
+    const std::string type = header["type"].asString();
+    int32_t slot = -1;
+    if (header.has("channel")) {
+        slot = PacketFields::intOr(header["channel"], -1);
+        if (slot >= 0 && GamesApiConnect::gamesApiConnect != nullptr) {
+            slot = GamesApiConnect::gamesApiConnect->getChannel(slot, packet);
+        }
+    }
+    if (type == "Invite") {
+        runInvitation(packet);
+        return;
+    }
+    if (TablePacketRoutes::handleOnArrival(type, slot, packet)) {
+        return;
+    }
+    if (TablePacketRoutes::isIgnored(type)) {
+        return;
+    }
+    queuePacket(slot, type, packet);
+}
+
+void MessageController::queuePacket(int32_t slot, const std::string& type, const Json& packet)
+{
+    GameView* view = viewOf(slot);
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        // A table packet for no table: nothing is kept for a table still to be created.
+        return;
+    }
+    tournamentModel* tournament = view->tournament();
+    DelayPacketQueue& queue = view->delayQueue;
+    const Json payload = packet["payload"];
+
+    if (type == "Bounties") {
+        if (tournament != nullptr) {
+            tournament->bountyWinner.clear();
+            tournament->bountyLoser.clear();
+        }
+        if (!payload["bounties"].isArray()) {
+            return;
+        }
+        if (tournament != nullptr) {
+            for (const Json& bounty : payload["bounties"].items()) {
+                tournament->bountyWinner.push_back(PacketFields::intOr(bounty["seat"], -1));
+                for (const Json& seat : bounty["acquiredFrom"].items()) {
+                    tournament->bountyLoser.push_back(PacketFields::intOr(seat, -1));
+                }
+            }
+        }
+        if (!model->isGetHandResult) {
+            // Shown after the hand's result: held until the "HandResult" arrives.
+            model->bountyPacket = packet.clone();
+            return;
+        }
+        queue.pushQueue(packet);
+    } else if (type == "HandResult") {
+        model->isGetHandResult = true;
+        if (GamesApiPlay::gamesApiPlay != nullptr) {
+            GamesApiPlay::gamesApiPlay->beforeQueueMessage_HandResult(slot, packet);
+        }
+        queue.pushQueue(packet);
+        if (!model->bountyPacket.isEmpty()) {
+            queue.pushQueue(model->bountyPacket);
+        }
+    } else if (type == "RequestSelection" && payload.has("requestSelectionReceivedTime")) {
+        // The payload is shared with the queued packet, so the stamp travels with it.
+        Json stamped = payload;
+        stamped.set("requestSelectionEnqueueTime", engine().wallClock().nowUtcMillis());
+        queue.pushQueue(packet);
+    } else {
+        queue.pushQueue(packet);
+    }
+
+    if (queue.switchOn) {
+        nextDelayPacketTurn(slot);
+    }
+}
+
+// ---- Invitations ----
+
+void MessageController::runInvitation(const Json& packet)
+{
+    RegisteredGamesController* tracker = RegisteredGamesController::rgames;
+    if (tracker == nullptr) {
+        engine::log::error("dispatch: an invitation arrived without the registered-games tracker");
+        if (CommonUiLoading* spinner = focusedSpinner()) {
+            spinner->spinOff();
+        }
+        return;
+    }
+    engine::WeakRef<MessageController> self = weakRef(this);
+    tracker->GetRunningGamesCount()
+        .then([self, packet](int32_t running) {
+            MessageController* controller = self.get();
+            if (controller == nullptr) {
+                return;
+            }
+            if (running < kInvitationTableLimit) {
+                Json acknowledgement = Json::object();
+                const Json timestamp = packet["payload"]["timestamp"];
+                acknowledgement.set("timestamp", timestamp.isEmpty() ? Json(nullptr) : Json(timestamp.asString()));
+                if (SocketController::socketManager != nullptr) {
+                    SocketController::socketManager->sendCorePacket("InvitationAcknowledgement", acknowledgement);
+                }
+                controller->inviteRun(packet);
+                return;
+            }
+            Tessary* root = Tessary::tessary;
+            GameView* view = root != nullptr ? root->viewAt(root->gameChannel) : nullptr;
+            if (CommonUiPopup* box = view != nullptr ? view->messagePopup() : nullptr) {
+                const std::string text = Global::global != nullptr
+                    ? Global::global->langCommonMessage["ML-mobile-limit-tables-alert-login"].asString()
+                    : std::string();
+                box->openPopUpWithOneButton(text, 9);
+            }
+        })
+        .catchError([self](const engine::Error&) {
+            if (self.get() == nullptr) {
+                return;
+            }
+            if (CommonUiLoading* spinner = focusedSpinner()) {
+                spinner->spinOff();
+            }
+        });
+}
+
+void MessageController::inviteRun(const Json& packet)
+{
+    GamesApiConnect* connect = GamesApiConnect::gamesApiConnect;
+    Tessary* root = Tessary::tessary;
+    Global* state = Global::global;
+    if (connect == nullptr || root == nullptr || state == nullptr) {
+        engine::log::error("dispatch: an invitation cannot be opened outside a complete table scene");
+        return;
+    }
+    const Json payload = packet["payload"];
+    const bool isCash = payload["playType"].asString() == "Cash";
+    const bool namesTable = PacketFields::isGiven(payload["tableNumber"]);
+    const int32_t gameNumber = PacketFields::intOr(payload["gameNumber"], -1);
+    const int32_t tableNumber = PacketFields::intOr(payload["tableNumber"], -1);
+    const int32_t timeout = payload.has("timeout") ? PacketFields::intOr(payload["timeout"], kDefaultInviteSeconds)
+                                                   : kDefaultInviteSeconds;
+    if (isCash && namesTable && CtrUI::ctrUI != nullptr) {
+        const int32_t open = CtrUI::ctrUI->getChannelwithGameNumberAndTableNumber(gameNumber, tableNumber);
+        if (open >= 0) {
+            connect->receiveMessage_TryJoinWithInvite(open, timeout);
+            return;
+        }
+    }
+    if (root->channelList.size() >= static_cast<std::size_t>(Tessary::kSlotCount)) {
+        return;
+    }
+    if (state->isInvite && isCash && state->gameNumber == gameNumber && state->tableNumber == tableNumber) {
+        return;
+    }
+    if (isCash && namesTable) {
+        const int32_t slot = connect->addNewChannel(gameNumber, tableNumber, -1, false, -1, "Cash");
+        if (slot >= 0) {
+            if (gameModel* model = viewOf(slot) != nullptr ? viewOf(slot)->model() : nullptr) {
+                model->isInvite = true;
+                model->inviteWaitTimeout = timeout;
+            }
+            return;
+        }
+    }
+    if (payload.has("entranceExpiryTime") && PokerModel::tessaryModel != nullptr) {
+        PokerModel::tessaryModel->entranceExpiryTime = payload["entranceExpiryTime"].asString();
+    }
+    state->isInvite = true;
+    connect->addNewChannel(gameNumber, tableNumber, PacketFields::intOr(payload["entranceFrom"], -1), false,
+        PacketFields::intOr(payload["entryIndex"], -1), payload["playType"].asString());
+}
+
+void MessageController::ConnectedServer()
+{
+}
+
+// ---- Turns ----
+
+void MessageController::nextDelayPacketTurn(int32_t slot)
+{
+    // Each pass takes one packet; a packet whose handler does not hold the turn starts the next
+    // pass at once.
+    while (true) {
+        if (node() == nullptr || engine().scenes().activeSceneName() != kTableScene) {
+            return;
+        }
+        GameView* view = viewOf(slot);
+        gameModel* model = view != nullptr ? view->model() : nullptr;
+        if (model == nullptr) {
+            return;
+        }
+        tournamentModel* tournament = view->tournament();
+        if (tournament != nullptr && tournament->packetLock) {
+            return;
+        }
+        DelayPacketQueue& queue = view->delayQueue;
+        queue.switchOn = true;
+        if (queue.empty()) {
+            // The gate stays open, so the next appended packet starts a turn at once.
+            return;
+        }
+        const Json packet = queue.popQueue();
+        const uint64_t serial = ++m_turnSerial[static_cast<std::size_t>(slot)];
+        if (!packet.has("payload")) {
+            engine::log::warn(
+                "dispatch: a queued packet without payload at slot " + std::to_string(slot) + " was passed over");
+            continue;
+        }
+        const std::string type = packet["header"]["type"].asString();
+
+        std::string buffer = packet.dump();
+        buffer += view->messageBuffer;
+        cutToLimit(buffer, kMessageBufferLimit);
+        view->messageBuffer = std::move(buffer);
+
+        if (!model->curPacket.isEmpty()) {
+            model->prevPacket = model->curPacket.clone();
+        }
+        model->curPacket = packet;
+        const Json payload = packet["payload"];
+        if (payload.has("timestamp") && type != "RequestBuyChip") {
+            model->playTimeStamp = payload["timestamp"].asString();
+        }
+
+        bool isHeld = false;
+        try {
+            isHeld = TablePacketRoutes::routeTurn(type, slot, packet) == TablePacketRoutes::Turn::Held;
+        } catch (const std::exception& exception) {
+            engine::log::error("dispatch: handler of \"" + type + "\" at slot " + std::to_string(slot)
+                + " failed: " + exception.what());
+            // A handler that had already handed the turn back keeps the order it made; otherwise
+            // the turn passes on, and a delayed resume it may have asked for is dropped.
+            isHeld = m_turnSerial[static_cast<std::size_t>(slot)] != serial;
+            if (!isHeld) {
+                removeCallAfter(slot);
+            }
+        } catch (...) {
+            engine::log::error("dispatch: handler of \"" + type + "\" at slot " + std::to_string(slot)
+                + " failed with an unknown error");
+            isHeld = m_turnSerial[static_cast<std::size_t>(slot)] != serial;
+            if (!isHeld) {
+                removeCallAfter(slot);
+            }
+        }
+        if (isHeld) {
+            return;
+        }
+    }
+}
+
+void MessageController::nextDelayPacketTurnWithWaiting(int32_t slot, float seconds)
+{
+    GameView* view = viewOf(slot);
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        return;
+    }
+    model->startNextDelayPacketTurnWithWaitingCoroutine.stop();
+    model->startNextDelayPacketTurnWithWaitingCoroutine
+        = startRoutine(startNextDelayPacketTurnWithWaiting(slot, seconds));
+}
+
+engine::Routine MessageController::startNextDelayPacketTurnWithWaiting(int32_t slot, float seconds)
+{
+    co_await engine::WaitSeconds(static_cast<double>(seconds));
+    nextDelayPacketTurn(slot);
+}
+
+void MessageController::removeCallAfter(int32_t slot)
+{
+    GameView* view = viewOf(slot);
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        return;
+    }
+    model->startNextDelayPacketTurnWithWaitingCoroutine.stop();
+}

@@ -1,0 +1,70 @@
+// The table scene's packet dispatcher and the turn-taking of each table's delayed packet queue.
+#pragma once
+
+#include "platform/json/Json.h"
+#include "platform/routines/Routine.h"
+#include "platform/scene/Component.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class GameView;
+
+// Every packet of the table scene enters through `callbackMessage`. Packets about the
+// connection, the account, lobby answers, balances, tickets and errors are handled at once; the
+// packets of play are appended to their table's delayed queue and handled one at a time: the
+// turn function takes one packet, routes it, and the handler hands the turn back when its
+// animations have ended. The controller keeps no table state of its own; it reads and writes the
+// models of the table views of `Tessary`.
+class MessageController : public engine::Component {
+public:
+    static MessageController* messageManager;
+
+    static constexpr std::string_view kTableScene = "GameScene";
+    // The most packet text a table's packet log keeps.
+    static constexpr std::size_t kMessageBufferLimit = 3000;
+
+    enum class Route { Immediate, Ignored, Queued };
+    // How the dispatcher treats a packet type; every type it does not list is queued.
+    static Route routeOf(std::string_view type);
+    // True when the turn function has a handler for the type; the others pass the turn on.
+    static bool hasTurnHandler(std::string_view type);
+
+    // Dispatches one packet envelope ({"header": {"type", "channel"}, "payload"}).
+    void callbackMessage(const engine::Json& packet);
+    // The same for a packet's text, as the bridge receives it; broken text is logged and dropped.
+    void callbackMessage(const std::string& packetText);
+    // Opens or joins the table that an accepted invitation names.
+    void inviteRun(const engine::Json& packet);
+    // The bridge's broadcast when the game server is reached; nothing to do at the tables.
+    void ConnectedServer();
+
+    // Takes and routes the next packet of the table in the slot.
+    void nextDelayPacketTurn(int32_t slot);
+    // Takes the next turn after the seconds, replacing a delayed resume still pending there.
+    void nextDelayPacketTurnWithWaiting(int32_t slot, float seconds);
+    // The timed routine of the delayed resume.
+    engine::Routine startNextDelayPacketTurnWithWaiting(int32_t slot, float seconds);
+    // Cancels the slot's pending delayed resume.
+    void removeCallAfter(int32_t slot);
+
+    // A handler's way to hand its table's turn back at once, whatever scene object runs it.
+    static void handTurnBack(int32_t slot);
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    void dispatch(const engine::Json& packet);
+    void queuePacket(int32_t slot, const std::string& type, const engine::Json& packet);
+    void runInvitation(const engine::Json& packet);
+    GameView* viewOf(int32_t slot) const;
+
+    // Counts the packets taken per slot, so a failing handler that had already handed the turn
+    // back is not handed past a second time.
+    std::array<uint64_t, 4> m_turnSerial {};
+};

@@ -1,0 +1,22 @@
+// The seats of one table view.
+#include "table/seats/PlayView.h"
+
+// FIXME: the seat views are not built yet; these operations keep only the state they change.
+
+void PlayView::clearSeat(int32_t seat)
+{
+    if (seat < 0) {
+        return;
+    }
+    m_clearedSeats.push_back(seat);
+}
+
+void PlayView::forcedReservedForWaitPlayers()
+{
+    m_isReservedForWaitPlayers = true;
+}
+
+void PlayView::revertReservedForWaitPlayers()
+{
+    m_isReservedForWaitPlayers = false;
+}

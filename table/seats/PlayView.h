@@ -1,0 +1,25 @@
+// The seats of one table view: the operations the game-server session uses of them.
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <cstdint>
+#include <vector>
+
+class PlayView : public engine::Component {
+public:
+    // Clears a seat's player, notes and chips; -1 does nothing.
+    void clearSeat(int32_t seat);
+    // Shows every free seat as reserved for a waiting player.
+    void forcedReservedForWaitPlayers();
+    // Empties again every seat so marked.
+    void revertReservedForWaitPlayers();
+
+    bool isReservedForWaitPlayers() const { return m_isReservedForWaitPlayers; }
+    // The seats cleared so far, in order.
+    const std::vector<int32_t>& clearedSeats() const { return m_clearedSeats; }
+
+private:
+    bool m_isReservedForWaitPlayers = false;
+    std::vector<int32_t> m_clearedSeats;
+};

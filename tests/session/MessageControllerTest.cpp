@@ -1,0 +1,478 @@
+// Tests of the table packet dispatcher and the turn-taking of the delayed packet queue.
+#include "session/MessageController.h"
+
+#include "TableSceneFixture.h"
+#include "core/Format.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace sessiontest {
+namespace {
+
+    class MessageControllerTest : public TableSceneFixture {
+    protected:
+        MessageControllerTest() { bindSlot0(kServerChannel); }
+
+        static Json stamped(int64_t timestamp)
+        {
+            Json payload = Json::object();
+            payload.set("timestamp", timestamp);
+            return payload;
+        }
+
+        DelayPacketQueue& queue() { return view(0)->delayQueue; }
+
+        static constexpr int32_t kServerChannel = 30;
+    };
+
+    using Types = std::vector<std::string>;
+
+    TEST_F(MessageControllerTest, PacketsArrivingWhileAHandlerHoldsTheTurnFollowInArrivalOrder)
+    {
+        log.behaviour["HandStart"] = Behaviour::Hold;
+        deliver("HandStart", kServerChannel);
+        deliver("HoleCards", kServerChannel);
+        deliver("Round", kServerChannel);
+        EXPECT_EQ(log.types(), (Types {"TableState", "HandStart"}));
+        EXPECT_FALSE(queue().switchOn);
+        EXPECT_EQ(queue().size(), 2U);
+
+        messages->nextDelayPacketTurn(0);
+        EXPECT_EQ(log.types(), (Types {"TableState", "HandStart", "HoleCards", "Round"}));
+        // The run ends on an empty queue with the gate open, so the next packet runs at once.
+        EXPECT_TRUE(queue().switchOn);
+        deliver("PotGather", kServerChannel);
+        EXPECT_EQ(log.types().back(), "PotGather");
+    }
+
+    TEST_F(MessageControllerTest, ADelayedResumeReplacesThePendingOneAndRunsOnce)
+    {
+        log.behaviour["HandStart"] = Behaviour::Hold;
+        log.behaviour["HoleCards"] = Behaviour::Hold;
+        deliver("HandStart", kServerChannel);
+        deliver("HoleCards", kServerChannel);
+        messages->nextDelayPacketTurnWithWaiting(0, 1.0F);
+        runner.advance(0.5);
+        messages->nextDelayPacketTurnWithWaiting(0, 2.0F);
+        // The first request would have run at 1.0 s, the second runs at 2.5 s.
+        runner.advance(1.0);
+        EXPECT_EQ(log.types().back(), "HandStart");
+        runner.advance(0.95);
+        EXPECT_EQ(log.types().back(), "HandStart");
+        runner.advance(0.1);
+        EXPECT_EQ(log.types(), (Types {"TableState", "HandStart", "HoleCards"}));
+        runner.advance(5.0);
+        EXPECT_EQ(log.types().size(), 3U);
+    }
+
+    TEST_F(MessageControllerTest, RemoveCallAfterCancelsTheDelayedResume)
+    {
+        log.behaviour["HandStart"] = Behaviour::Hold;
+        deliver("HandStart", kServerChannel);
+        deliver("HoleCards", kServerChannel);
+        messages->nextDelayPacketTurnWithWaiting(0, 1.0F);
+        messages->removeCallAfter(0);
+        runner.advance(3.0);
+        EXPECT_EQ(log.types().back(), "HandStart");
+        // Slots without a table are ignored.
+        messages->nextDelayPacketTurnWithWaiting(3, 1.0F);
+        messages->removeCallAfter(-1);
+    }
+
+    TEST_F(MessageControllerTest, ADelayedResumeEndsWithItsTableAndNeverReachesTheNextOne)
+    {
+        const int32_t slot = connect->addNewChannel(200, 3, -1, false, -1, "Cash");
+        messages->nextDelayPacketTurnWithWaiting(slot, 1.0F);
+        view(slot)->node()->destroy();
+        tessary->gView[static_cast<size_t>(slot)] = nullptr;
+        tessary->channelList.pop_back();
+        runner.frame();
+
+        // A new table in the same slot whose handler holds the turn.
+        ASSERT_EQ(connect->addNewChannel(300, 4, -1, false, -1, "Cash"), slot);
+        view(slot)->delayQueue.switchOn = false;
+        view(slot)->delayQueue.pushQueue(packet("HoleCards", 31));
+        runner.advance(2.0);
+        EXPECT_EQ(view(slot)->delayQueue.size(), 1U);
+        EXPECT_EQ(log.types(), (Types {"TableState"}));
+    }
+
+    TEST_F(MessageControllerTest, TheLockHoldsTheQueueUntilItsOwnerReleasesIt)
+    {
+        tournamentOf(0)->packetLock = true;
+        deliver("HoleCards", kServerChannel);
+        deliver("Round", kServerChannel);
+        EXPECT_EQ(log.types(), (Types {"TableState"}));
+        messages->nextDelayPacketTurn(0);
+        EXPECT_EQ(queue().size(), 2U);
+
+        tournamentOf(0)->packetLock = false;
+        messages->nextDelayPacketTurn(0);
+        EXPECT_EQ(log.types(), (Types {"TableState", "HoleCards", "Round"}));
+    }
+
+    TEST_F(MessageControllerTest, AnUnlistedTypeIsRecordedAndPassesTheTurnOn)
+    {
+        log.behaviour["HandStart"] = Behaviour::Hold;
+        deliver("HandStart", kServerChannel);
+        deliver("SomethingNew", kServerChannel, stamped(41));
+        deliver("HoleCards", kServerChannel);
+        messages->nextDelayPacketTurn(0);
+        EXPECT_EQ(log.types(), (Types {"TableState", "HandStart", "HoleCards"}));
+        EXPECT_EQ(model(0)->playTimeStamp, "41");
+        EXPECT_NE(view(0)->messageBuffer.find("SomethingNew"), std::string::npos);
+        // The previous packet is a copy of the unlisted one, not a shared node.
+        EXPECT_EQ(model(0)->prevPacket["header"]["type"].asString(), "SomethingNew");
+        EXPECT_FALSE(model(0)->prevPacket.sameNode(model(0)->curPacket));
+        EXPECT_EQ(model(0)->curPacket["header"]["type"].asString(), "HoleCards");
+    }
+
+    TEST_F(MessageControllerTest, IgnoredTypesNeverReachTheQueue)
+    {
+        for (const char* type : {"Chat", "FinalTable", "RematchConfirmationResult"}) {
+            deliver(type, kServerChannel);
+            EXPECT_EQ(model(0)->curPacket["header"]["type"].asString(), "TableState") << type;
+        }
+        EXPECT_EQ(MessageController::routeOf("Chat"), MessageController::Route::Ignored);
+        EXPECT_EQ(MessageController::routeOf("JoinResult"), MessageController::Route::Immediate);
+        EXPECT_EQ(MessageController::routeOf("Invite"), MessageController::Route::Immediate);
+        EXPECT_EQ(MessageController::routeOf("HoleCards"), MessageController::Route::Queued);
+        EXPECT_EQ(MessageController::routeOf("DonJoinResult"), MessageController::Route::Queued);
+        EXPECT_FALSE(MessageController::hasTurnHandler("DonJoinResult"));
+    }
+
+    TEST_F(MessageControllerTest, OneTimeTopUpResultIsHandledAndTheNextPacketFollowsAtOnce)
+    {
+        log.behaviour["HandStart"] = Behaviour::Hold;
+        deliver("HandStart", kServerChannel);
+        deliver("OneTimeTopUpResult", kServerChannel);
+        deliver("HoleCards", kServerChannel);
+        messages->nextDelayPacketTurn(0);
+        EXPECT_EQ(log.types(), (Types {"TableState", "HandStart", "OneTimeTopUpResult", "HoleCards"}));
+    }
+
+    TEST_F(MessageControllerTest, TheMessageBufferKeepsTheNewestPacketFirstWithinItsLimit)
+    {
+        Json payload = Json::object();
+        // Two-byte characters, so a cut through the middle of one would show.
+        payload.set("note", std::string(300, 'x') + "\xC3\xA9\xC3\xA9\xC3\xA9");
+        for (int i = 0; i < 20; ++i) {
+            payload.set("timestamp", i);
+            deliver("SomethingNew", kServerChannel, payload);
+        }
+        const std::string& buffer = view(0)->messageBuffer;
+        EXPECT_LE(buffer.size(), MessageController::kMessageBufferLimit);
+        EXPECT_GT(buffer.size(), MessageController::kMessageBufferLimit - 4);
+        EXPECT_EQ(buffer.rfind(model(0)->curPacket.dump(), 0), 0U);
+        EXPECT_NE(static_cast<unsigned char>(buffer.back()), 0xC3U);
+    }
+
+    TEST_F(MessageControllerTest, RequestBuyChipLeavesThePlayTimeStampAlone)
+    {
+        deliver("HoleCards", kServerChannel, stamped(111));
+        EXPECT_EQ(model(0)->playTimeStamp, "111");
+        deliver("RequestBuyChip", kServerChannel, stamped(222));
+        EXPECT_EQ(log.types().back(), "RequestBuyChip");
+        EXPECT_EQ(model(0)->playTimeStamp, "111");
+        deliver("Round", kServerChannel, stamped(333));
+        EXPECT_EQ(model(0)->playTimeStamp, "333");
+    }
+
+    TEST_F(MessageControllerTest, AnnouncedRandomBountiesAreSortedHighestFirstWithTheirTexts)
+    {
+        Json bounties = Json::array();
+        for (int64_t bounty : {500, 2000, 1000}) {
+            Json entry = Json::object();
+            entry.set("bounty", bounty);
+            bounties.push(entry);
+        }
+        Json payload = Json::object();
+        payload.set("randomBountyDistribution", bounties);
+        deliver("AnnouncingRandomBounty", kServerChannel, payload);
+        const Json stored = tournamentOf(0)->randomBountyDistribution;
+        ASSERT_EQ(stored.size(), 3U);
+        const int64_t expected[] = {2000, 1000, 500};
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(stored[i]["bounty"].asInt(), expected[i]);
+            EXPECT_EQ(stored[i]["displayBounty"].asString(), Format::CentLongFlexFormatWithCent(expected[i], true));
+        }
+        EXPECT_EQ(log.types().back(), "AnnouncingRandomBounty");
+    }
+
+    class BountyHoldTest : public MessageControllerTest {
+    protected:
+        static Json bounties()
+        {
+            Json first = Json::object();
+            first.set("seat", 2);
+            first.set("acquiredFrom", Json::parse("[4, 5]"));
+            Json second = Json::object();
+            second.set("seat", 6);
+            Json payload = Json::object();
+            payload.set("bounties", Json::array().push(first).push(second));
+            return payload;
+        }
+    };
+
+    TEST_F(BountyHoldTest, BountiesBeforeTheHandResultAreShownRightAfterIt)
+    {
+        deliver("Bounties", kServerChannel, bounties());
+        EXPECT_EQ(log.types(), (Types {"TableState"}));
+        EXPECT_EQ(tournamentOf(0)->bountyWinner, (std::vector<int32_t> {2, 6}));
+        EXPECT_EQ(tournamentOf(0)->bountyLoser, (std::vector<int32_t> {4, 5}));
+        ASSERT_FALSE(model(0)->bountyPacket.isEmpty());
+
+        deliver("HandResult", kServerChannel);
+        EXPECT_EQ(play->beforeHandResult, 1);
+        EXPECT_TRUE(model(0)->isGetHandResult);
+        EXPECT_EQ(log.types(), (Types {"TableState", "HandResult", "Bounties"}));
+        EXPECT_EQ(log.handled.back().payload["bounties"].size(), 2U);
+
+        // The next hand start ends the hold.
+        deliver("HandStart", kServerChannel);
+        EXPECT_FALSE(model(0)->isGetHandResult);
+        EXPECT_TRUE(model(0)->bountyPacket.isEmpty());
+    }
+
+    TEST_F(BountyHoldTest, BountiesAfterTheHandResultAreQueuedAtOnce)
+    {
+        deliver("HandResult", kServerChannel);
+        deliver("Bounties", kServerChannel, bounties());
+        EXPECT_EQ(log.types(), (Types {"TableState", "HandResult", "Bounties"}));
+        EXPECT_TRUE(model(0)->bountyPacket.isEmpty());
+    }
+
+    TEST_F(BountyHoldTest, BountiesWithoutTheirListOnlyEmptyTheSeatLists)
+    {
+        deliver("HandResult", kServerChannel);
+        deliver("Bounties", kServerChannel, bounties());
+        deliver("Bounties", kServerChannel, Json::object());
+        EXPECT_TRUE(tournamentOf(0)->bountyWinner.empty());
+        EXPECT_TRUE(tournamentOf(0)->bountyLoser.empty());
+        EXPECT_EQ(log.types(), (Types {"TableState", "HandResult", "Bounties"}));
+    }
+
+    TEST_F(MessageControllerTest, ASelectionRequestWithItsReceiptTimeIsStampedWhenQueued)
+    {
+        wallClock->setNowUtcMillis(1767225600123);
+        Json withReceipt = Json::object();
+        withReceipt.set("requestSelectionReceivedTime", 1767225600001);
+        deliver("RequestSelection", kServerChannel, withReceipt);
+        EXPECT_EQ(log.handled.back().payload["requestSelectionEnqueueTime"].asInt(), 1767225600123);
+
+        deliver("RequestSelection", kServerChannel, Json::object());
+        EXPECT_FALSE(log.handled.back().payload.has("requestSelectionEnqueueTime"));
+    }
+
+    TEST_F(MessageControllerTest, AFailingHandlerIsLoggedAndTheTablesTurnPassesOn)
+    {
+        engine::log::LogCapture capture;
+        log.behaviour["HoleCards"] = Behaviour::Throw;
+        log.behaviour["BoardCards"] = Behaviour::Throw;
+        deliver("HoleCards", kServerChannel);
+        deliver("Round", kServerChannel);
+        deliver("BoardCards", kServerChannel);
+        deliver("PotGather", kServerChannel);
+        EXPECT_EQ(log.types(), (Types {"TableState", "HoleCards", "Round", "BoardCards", "PotGather"}));
+        EXPECT_TRUE(queue().switchOn);
+        EXPECT_TRUE(capture.contains(engine::log::Level::Error, "handler of \"HoleCards\" at slot 0 failed"));
+    }
+
+    TEST_F(MessageControllerTest, AFailingHandlerAfterItsHandBackIsNotPassedAgain)
+    {
+        log.behaviour["HoleCards"] = Behaviour::HandBackThenThrow;
+        log.behaviour["Round"] = Behaviour::Hold;
+        log.behaviour["HandStart"] = Behaviour::Hold;
+        deliver("HandStart", kServerChannel);
+        deliver("HoleCards", kServerChannel);
+        deliver("Round", kServerChannel);
+        deliver("PotGather", kServerChannel);
+        messages->nextDelayPacketTurn(0);
+        // The round holds the turn it was handed; the failure after the hand-back changes nothing.
+        EXPECT_EQ(log.types(), (Types {"TableState", "HandStart", "HoleCards", "Round"}));
+        EXPECT_EQ(queue().size(), 1U);
+        EXPECT_FALSE(queue().switchOn);
+    }
+
+    TEST_F(MessageControllerTest, AFailingHandlerDropsTheDelayedResumeItAskedFor)
+    {
+        struct DelayThenFail : RecordingPlay {
+            using RecordingPlay::RecordingPlay;
+            void receiveMessage_HoleCards(int32_t slot, const Json&) override
+            {
+                MessageController::messageManager->nextDelayPacketTurnWithWaiting(slot, 1.0F);
+                throw std::runtime_error("failed after asking for a resume");
+            }
+        };
+        view(0)->node()->parent()->addComponent<DelayThenFail>(&log);
+        log.behaviour["Round"] = Behaviour::Hold;
+        log.behaviour["PotGather"] = Behaviour::Hold;
+        deliver("HoleCards", kServerChannel);
+        deliver("Round", kServerChannel);
+        deliver("PotGather", kServerChannel);
+        runner.advance(2.0);
+        EXPECT_EQ(log.types(), (Types {"TableState", "Round"}));
+    }
+
+    TEST_F(MessageControllerTest, APacketWithoutPayloadPassesTheTurnOn)
+    {
+        log.behaviour["HandStart"] = Behaviour::Hold;
+        deliver("HandStart", kServerChannel);
+        Json bare = packet("HoleCards", kServerChannel);
+        bare.remove("payload");
+        messages->callbackMessage(bare);
+        deliver("Round", kServerChannel);
+        messages->nextDelayPacketTurn(0);
+        EXPECT_EQ(log.types(), (Types {"TableState", "HandStart", "Round"}));
+    }
+
+    TEST_F(MessageControllerTest, PacketsForNoTableAreDropped)
+    {
+        // Server channel 9 is bound to no table and names no slot; channel 2 is unbound and slot 2
+        // has no view.
+        deliver("HoleCards", 9);
+        deliver("HoleCards", 2);
+        deliver("HoleCards", -1);
+        EXPECT_EQ(log.types(), (Types {"TableState"}));
+        EXPECT_TRUE(queue().empty());
+    }
+
+    TEST_F(MessageControllerTest, ABrokenPacketTextIsDroppedAndTheNextOneDispatched)
+    {
+        engine::log::LogCapture capture;
+        messages->callbackMessage(std::string(R"({"header": {"type": "HoleCards", "channel": 30}, "payl)"));
+        EXPECT_TRUE(capture.contains(engine::log::Level::Error, "no JSON"));
+        messages->callbackMessage(packet("HoleCards", kServerChannel).dump());
+        EXPECT_EQ(log.types(), (Types {"TableState", "HoleCards"}));
+    }
+
+    TEST_F(MessageControllerTest, TheTableStateTakesItsPreStepsAndHidesTheSpinner)
+    {
+        view(0)->loadingSpinner()->spinOn();
+        model(0)->isGetHandResult = true;
+        PokerModel::tessaryModel->isGetStartFirstTableState = false;
+        bindSlot0(kServerChannel);
+        EXPECT_TRUE(PokerModel::tessaryModel->isGetStartFirstTableState);
+        EXPECT_TRUE(model(0)->isRunningTableState);
+        EXPECT_FALSE(model(0)->isGetHandResult);
+        EXPECT_FALSE(view(0)->loadingSpinner()->isSpinning());
+        EXPECT_EQ(co->serverChannels.back(), kServerChannel);
+    }
+
+    TEST_F(MessageControllerTest, RankingsOfThePlayersSeatMarkTheRankAndAskStatistics)
+    {
+        model(0)->mySeat = 3;
+        Json rank = Json::object();
+        rank.set("seat", 3);
+        Json payload = Json::object();
+        payload.set("ranks", Json::array().push(rank));
+        deliver("Rankings", kServerChannel, payload);
+        EXPECT_TRUE(tournamentOf(0)->isRanked);
+        EXPECT_EQ(dataSet->requests, (std::vector<std::string> {"statistics 0"}));
+
+        payload.set("handForHand", true);
+        deliver("Rankings", kServerChannel, payload);
+        EXPECT_EQ(dataSet->requests.size(), 1U);
+        EXPECT_EQ(log.types().back(), "Rankings");
+    }
+
+    TEST_F(MessageControllerTest, ARedirectionIsReportedOnTheFocusedTableWhoseButtonReloadsTheScene)
+{
+    deliver("Redirection", -1);
+    EXPECT_EQ(popupOf(0)->shownMessage(), "503");
+    EXPECT_EQ(popupOf(0)->shownType(), 99);
+    popupOf(0)->OnClickOneButton();
+    EXPECT_TRUE(engine.scenes().isLoadPending());
+}
+
+// ---- Invitations ----
+
+    class InvitationTest : public MessageControllerTest {
+    protected:
+        static Json invitation(const std::string& playType, int32_t gameNumber, std::optional<int32_t> tableNumber)
+        {
+            Json payload = Json::object();
+            payload.set("playType", playType);
+            payload.set("gameNumber", gameNumber);
+            if (tableNumber) {
+                payload.set("tableNumber", *tableNumber);
+            }
+            payload.set("timestamp", 1767225600999);
+            payload.set("timeout", 25);
+            return payload;
+        }
+    };
+
+    TEST_F(InvitationTest, WithFewerThanFiveGamesTheInvitationIsAcknowledgedAndOpened)
+    {
+        deliver("Invite", -1, invitation("Cash", 200, 4));
+        ASSERT_EQ(sentOf("RegisteredGames").size(), 1U);
+        tracker->CallBackRunningCount(4);
+        const auto acks = sentOf("InvitationAcknowledgement");
+        ASSERT_EQ(acks.size(), 1U);
+        EXPECT_EQ(acks[0].channel, -1);
+        EXPECT_EQ(acks[0].payload["timestamp"], Json("1767225600999"));
+        ASSERT_NE(view(1), nullptr);
+        EXPECT_EQ(model(1)->gameNumber, 200);
+        EXPECT_EQ(model(1)->tableNumber, 4);
+        EXPECT_TRUE(model(1)->isInvite);
+        EXPECT_EQ(model(1)->inviteWaitTimeout, 25);
+        EXPECT_EQ(dataSet->requests, (std::vector<std::string> {"games 200/4/-1/Cash"}));
+    }
+
+    TEST_F(InvitationTest, WithFiveGamesTheLimitIsShownAndNothingIsAcknowledged)
+    {
+        deliver("Invite", -1, invitation("Cash", 200, 4));
+        tracker->CallBackRunningCount(5);
+        EXPECT_TRUE(sentOf("InvitationAcknowledgement").empty());
+        EXPECT_EQ(popupOf(0)->shownType(), 9);
+        EXPECT_EQ(view(1), nullptr);
+    }
+
+    TEST_F(InvitationTest, AnInvitationToAnOpenTableAsksThatTableToJoin)
+    {
+        const int32_t slot = connect->addNewChannel(200, 4, -1, false, -1, "Cash");
+        model(slot)->tableTitle = "Riverside";
+        deliver("Invite", -1, invitation("Cash", 200, 4));
+        tracker->CallBackRunningCount(1);
+        EXPECT_EQ(tessary->channelList.size(), 2U);
+        EXPECT_EQ(tessary->gameChannel, slot);
+        EXPECT_EQ(popupOf(slot)->shownType(), 7);
+        EXPECT_EQ(popupOf(slot)->shownMessage(), "A seat is free at Riverside.");
+    }
+
+    TEST_F(InvitationTest, ATournamentInvitationOpensItsGameWithTheEntryState)
+    {
+        Json payload = invitation("SitGo", 300, std::nullopt);
+        payload.set("entranceFrom", 12);
+        payload.set("entryIndex", "");
+        payload.set("entranceExpiryTime", 1767225700000);
+        deliver("Invite", -1, payload);
+        tracker->CallBackRunningCount(0);
+        EXPECT_TRUE(state->isInvite);
+        EXPECT_EQ(PokerModel::tessaryModel->entranceExpiryTime, "1767225700000");
+        ASSERT_EQ(tessary->channelList.size(), 2U);
+        const Json entry = tessary->channelList.back();
+        EXPECT_EQ(entry["tableNumber"].asInt(), -1);
+        EXPECT_EQ(entry["entranceFrom"].asInt(), 12);
+        EXPECT_EQ(entry["entryIndex"].asInt(), -1);
+        EXPECT_EQ(entry["specificPlayType"].asString(), "SitGo");
+    }
+
+    TEST_F(InvitationTest, AFailedCountOnlyHidesTheSpinner)
+    {
+        view(0)->loadingSpinner()->spinOn();
+        deliver("Invite", -1, invitation("Cash", 200, 4));
+        runner.advance(RegisteredGamesController::kCountTimeoutSeconds - 0.1);
+        EXPECT_TRUE(view(0)->loadingSpinner()->isSpinning());
+        runner.advance(0.2);
+        EXPECT_FALSE(view(0)->loadingSpinner()->isSpinning());
+        EXPECT_TRUE(sentOf("InvitationAcknowledgement").empty());
+        EXPECT_EQ(view(1), nullptr);
+    }
+
+} // namespace
+} // namespace sessiontest
