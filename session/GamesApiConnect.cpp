@@ -479,17 +479,7 @@ void GamesApiConnect::sendMessage_TryJoinWithJackpot(int32_t slot)
 
 void GamesApiConnect::sendMessage_TryJoinWithInvite(int32_t slot)
 {
-    gameModel* model = modelAt(slot);
-    if (model == nullptr) {
-        engine::log::warn("session: invitation join for slot " + std::to_string(slot) + " without its table");
-        return;
-    }
-    Json request = Json::object();
-    request.set("tableNumber", model->tableNumber);
-    Json payload = Json::object();
-    payload.set("gameNumber", model->gameNumber);
-    payload.set("request", request);
-    sendOnChannel(slot, "TryJoin", payload);
+    sendTableRequest(slot, "TryJoin", "invitation join");
 }
 
 void GamesApiConnect::sendMessage_ReJoin(int32_t slot)
@@ -499,9 +489,14 @@ void GamesApiConnect::sendMessage_ReJoin(int32_t slot)
 
 void GamesApiConnect::sendMessage_Unjoin(int32_t slot)
 {
+    sendTableRequest(slot, "Unjoin", "waiting-list leave");
+}
+
+void GamesApiConnect::sendTableRequest(int32_t slot, const std::string& type, const std::string& what) const
+{
     gameModel* model = modelAt(slot);
     if (model == nullptr) {
-        engine::log::warn("session: waiting-list leave for slot " + std::to_string(slot) + " without its table");
+        engine::log::warn("session: " + what + " for slot " + std::to_string(slot) + " without its table");
         return;
     }
     Json request = Json::object();
@@ -509,7 +504,7 @@ void GamesApiConnect::sendMessage_Unjoin(int32_t slot)
     Json payload = Json::object();
     payload.set("gameNumber", model->gameNumber);
     payload.set("request", request);
-    sendOnChannel(slot, "Unjoin", payload);
+    sendOnChannel(slot, type, payload);
 }
 
 void GamesApiConnect::sendMessage_ZoneUnregister(int32_t slot)

@@ -79,4 +79,6 @@ protected:
 private:
     void sendOnChannel(int32_t slot, const std::string& type, const engine::Json& payload) const;
     void sendWithoutChannel(const std::string& type, const engine::Json& payload) const;
+    // Sends {"gameNumber", "request": {"tableNumber"}} of the slot's table on its channel.
+    void sendTableRequest(int32_t slot, const std::string& type, const std::string& what) const;
 };
