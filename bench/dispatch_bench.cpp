@@ -1,4 +1,5 @@
 // One recorded hand of table packets through the dispatcher and the delayed queue with trivial
+#include "bench/MedianReporter.h"
 // handlers, against plain JSON parsing of the same packets, with the cost per packet.
 #include "packets/GamesApiCo.h"
 #include "packets/GamesApiPlay.h"
@@ -177,49 +178,6 @@ void parseBoost(benchmark::State& state, const std::vector<std::string>& hand)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * hand.size()));
 }
 
-// Remembers each benchmark's time per hand so the per-packet figures can follow the table.
-class PacketReporter : public benchmark::ConsoleReporter {
-public:
-    PacketReporter()
-        : ConsoleReporter(OO_Tabular)
-    {
-    }
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        // With repetitions the median is taken, as other work on the machine only ever adds time.
-        for (const Run& run : runs) {
-            if (run.error_occurred) {
-                continue;
-            }
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                m_medians[run.run_name.function_name] = secondsPerIteration(run);
-            } else if (run.run_type == Run::RT_Iteration) {
-                m_singles[run.run_name.function_name] = secondsPerIteration(run);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    double secondsOf(const std::string& name) const
-    {
-        if (const auto median = m_medians.find(name); median != m_medians.end()) {
-            return median->second;
-        }
-        const auto single = m_singles.find(name);
-        return single != m_singles.end() ? single->second : 0.0;
-    }
-
-private:
-    static double secondsPerIteration(const Run& run)
-    {
-        return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-    }
-
-    std::map<std::string, double> m_medians;
-    std::map<std::string, double> m_singles;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -244,7 +202,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    PacketReporter reporter;
+    bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 

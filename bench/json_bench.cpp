@@ -1,4 +1,5 @@
 // Parsing and printing of realistic packets with Json against plain Boost.JSON, with their ratios.
+#include "bench/MedianReporter.h"
 #include "platform/json/Json.h"
 
 #include <benchmark/benchmark.h>
@@ -164,54 +165,16 @@ void readLobbyOurs(benchmark::State& state, const std::string& text)
     }
 }
 
-// Remembers every measured time so the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // Plain text, so the ratios can be read from a log or a pipe.
-    RatioReporter()
-        : ConsoleReporter(OO_Tabular)
-    {
+// Prints ours/boost from the reporter's times.
+void printRatio(const bench::MedianReporter& reporter, const std::string& label, const std::string& ours,
+    const std::string& boost)
+{
+    const double oursTime = reporter.secondsOf(ours);
+    const double boostTime = reporter.secondsOf(boost);
+    if (oursTime > 0.0 && boostTime > 0.0) {
+        std::printf("%s ratio ours/boost: %.2f\n", label.c_str(), oursTime / boostTime);
     }
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        // With repetitions the median is taken, as other work on the machine only ever adds time
-        // to single runs; without them, the single run.
-        for (const Run& run : runs) {
-            if (run.error_occurred) {
-                continue;
-            }
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                m_medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-            } else if (run.run_type == Run::RT_Iteration) {
-                m_singles[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatio(const std::string& label, const std::string& ours, const std::string& boost) const
-    {
-        const double oursTime = timeOf(ours);
-        const double boostTime = timeOf(boost);
-        if (oursTime > 0.0 && boostTime > 0.0) {
-            std::printf("%s ratio ours/boost: %.2f\n", label.c_str(), oursTime / boostTime);
-        }
-    }
-
-private:
-    double timeOf(const std::string& name) const
-    {
-        if (const auto median = m_medians.find(name); median != m_medians.end()) {
-            return median->second;
-        }
-        const auto single = m_singles.find(name);
-        return single != m_singles.end() ? single->second : 0.0;
-    }
-
-    std::map<std::string, double> m_medians;
-    std::map<std::string, double> m_singles;
-};
+}
 
 } // namespace
 
@@ -237,14 +200,14 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    RatioReporter reporter;
+    bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
     for (const auto& packet : packets) {
         const std::string& name = packet[0];
-        reporter.printRatio("parse " + name, "parse_ours/" + name, "parse_boost/" + name);
-        reporter.printRatio("print " + name, "dump_ours/" + name, "serialize_boost/" + name);
+        printRatio(reporter, "parse " + name, "parse_ours/" + name, "parse_boost/" + name);
+        printRatio(reporter, "print " + name, "dump_ours/" + name, "serialize_boost/" + name);
     }
     return 0;
 }

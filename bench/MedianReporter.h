@@ -1,0 +1,56 @@
+// A console reporter that remembers each benchmark's time, so a program can print ratios after
+// the table; with repetitions the median counts, as other work on the machine only adds time.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    // Plain text, so the figures can be read from a log or a pipe.
+    MedianReporter()
+        : ConsoleReporter(OO_Tabular)
+    {
+    }
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.error_occurred) {
+                continue;
+            }
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                m_medians[run.run_name.function_name] = secondsPerIteration(run);
+            } else if (run.run_type == Run::RT_Iteration) {
+                m_singles[run.run_name.function_name] = secondsPerIteration(run);
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // Seconds per iteration of the named benchmark; 0 when it did not run.
+    double secondsOf(const std::string& name) const
+    {
+        if (const auto median = m_medians.find(name); median != m_medians.end()) {
+            return median->second;
+        }
+        const auto single = m_singles.find(name);
+        return single != m_singles.end() ? single->second : 0.0;
+    }
+
+private:
+    static double secondsPerIteration(const Run& run)
+    {
+        return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    }
+
+    std::map<std::string, double> m_medians;
+    std::map<std::string, double> m_singles;
+};
+
+} // namespace bench
