@@ -2,13 +2,13 @@
 #include "core/Format.h"
 
 #include "core/Global.h"
+#include "core/InvariantNumber.h"
 #include "core/LanguageText.h"
 
 #include <boost/regex.hpp>
 
 #include <cmath>
 #include <limits>
-#include <regex>
 #include <vector>
 
 namespace {
@@ -76,19 +76,6 @@ std::string titleCase(std::string_view run)
             out += raw;
             inWord = false;
         }
-    }
-    return out;
-}
-
-std::string escapeForPattern(std::string_view text)
-{
-    static constexpr std::string_view kSpecial = R"(\^$.|?*+()[]{})";
-    std::string out;
-    for (char c : text) {
-        if (kSpecial.find(c) != std::string_view::npos) {
-            out += '\\';
-        }
-        out += c;
     }
     return out;
 }
@@ -243,12 +230,24 @@ std::array<uint8_t, 4> Format::ParseColor32(std::string_view text)
 
 std::string Format::ParsingData(std::string_view type, std::string_view data)
 {
-    // The type is escaped, so a type such as "a.b" or "x+" matches only itself.
-    const std::regex pattern(escapeForPattern(type) + R"(=(\S+))");
-    const std::string subject(data);
+    // The same matches as searching "type=(\S+)" from left to right with the type taken literally,
+    // scanned by hand: a regular-expression engine recurses once per character of the value and
+    // runs out of stack on a long server text.
+    const std::string marker = std::string(type) + "=";
     std::string value;
-    for (std::sregex_iterator it(subject.begin(), subject.end(), pattern), end; it != end; ++it) {
-        value = (*it)[1].str();
+    size_t position = 0;
+    while ((position = data.find(marker, position)) != std::string_view::npos) {
+        const size_t start = position + marker.size();
+        size_t end = start;
+        while (end < data.size() && !InvariantNumber::isWhiteSpace(data[end])) {
+            ++end;
+        }
+        if (end == start) {
+            ++position;
+            continue;
+        }
+        value = std::string(data.substr(start, end - start));
+        position = end;
     }
     return value;
 }

@@ -128,9 +128,15 @@ TEST(FormatTextTest, ParsingDataTakesTheLastValueOfTheType)
         {"a.b", "a.b=2 axb=1", "2"},
         {"x+", "xx=1 x+=2", "2"},
         {"(", "(=5", "5"},
+        // A value runs to the next blank of any kind and may hold the type again.
+        {"G", "G=1\tG=2", "2"},
+        {"G", "G=aG=b", "aG=b"},
+        {"G", "G= G=7", "7"},
+        // A long server text is searched without running out of stack.
+        {"G", "G=1 G=" + std::string(1000000, 'x'), std::string(1000000, 'x')},
     };
     for (const Case& row : cases) {
-        EXPECT_EQ(Format::ParsingData(row.type, row.data), row.expected) << row.type << " in " << row.data;
+        EXPECT_EQ(Format::ParsingData(row.type, row.data), row.expected) << row.type << " in " << row.data.substr(0, 40);
     }
 }
 
