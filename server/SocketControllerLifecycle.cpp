@@ -32,10 +32,10 @@ std::string commonMessage(std::string_view key)
     return Global::global != nullptr ? Global::global->langCommonMessage[key].asString() : std::string();
 }
 
-void replaceFirst(std::string& text, std::string_view marker, std::string_view replacement)
+// Every occurrence, so a translation that names a marker twice shows no raw marker.
+void replaceAll(std::string& text, std::string_view marker, std::string_view replacement)
 {
-    const std::size_t at = text.find(marker);
-    if (at != std::string::npos) {
+    for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + replacement.size())) {
         text.replace(at, marker.size(), replacement);
     }
 }
@@ -365,8 +365,8 @@ void SocketController::onRestrictionsResolved(const engine::Json& result)
 void SocketController::showTermsAndConditions(const engine::Json& terms)
 {
     std::string text = LanguageText::websiteView2("errorpopup", "terms-and-conditions-app");
-    replaceFirst(text, "%1", "<span " + terms["message"].asString() + ">");
-    replaceFirst(text, "%2", "</span>\n");
+    replaceAll(text, "%1", "<span " + terms["message"].asString() + ">");
+    replaceAll(text, "%2", "</span>\n");
     CommonUiPopup* box = popupBox();
     if (box == nullptr) {
         engine::log::warn(std::string(kLog) + "no popup for the terms and conditions");

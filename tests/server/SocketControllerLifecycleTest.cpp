@@ -355,12 +355,14 @@ TEST_F(SocketControllerLifecycleTest, JoinedTermsAskForAcceptanceAndDecliningLog
     http.answer("POST", std::string(kApiHost) + "/frontend/logout", FakeHttpClient::Answer::ok("{}"));
     http.answer("POST", std::string(kApiHost) + "/frontend/terms-and-conditions/t%2F1/confirm", FakeHttpClient::Answer::ok("{}"));
     enterLoaded("IntroScene");
-    state->langDesktopWebsiteView2["errorpopup"].set("terms-and-conditions-app", "Read %1the terms%2now.");
+    // A translation may name the markers more than once; none is left raw.
+    state->langDesktopWebsiteView2["errorpopup"].set("terms-and-conditions-app", "Read %1the terms%2now. %1Why%2");
     state->sessionToken = "session-demo";
     const std::string joined = R"({"termsAndConditions":{"message":"data-link='terms'","token":"t/1"}})";
     message("callback_joined", {{"packet", engine::url::percentEncode(joined)}});
     EXPECT_EQ(popup->shownType(), 28);
-    EXPECT_NE(popup->shownMessage().find("the terms"), std::string::npos);
+    EXPECT_EQ(popup->shownMessage(),
+        "Read <span data-link='terms'>the terms</span>\nnow. <span data-link='terms'>Why</span>\n");
 
     popup->OnClickTwoButtonRight();
     runner.frames(2);
