@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ constexpr int32_t kJoinIgnored = 627;
 constexpr int32_t kGameRestricted = 753;
 constexpr int32_t kServerUnavailable = 503;
 constexpr int32_t kDisconnected = 100;
+
+// What an answer without a usable "gameNumber" reads as: no table's game.
+constexpr int32_t kNoGameNumber = std::numeric_limits<int32_t>::min();
 
 // The server channel that the entry-failure path passes, which no table holds.
 constexpr int32_t kNoServerChannel = -100;
@@ -516,7 +520,8 @@ void GamesApiConnect::sendMessage_ZoneUnregister(int32_t slot)
 
 void GamesApiConnect::receiveMessage_JoinResult(int32_t slot, const Json& payload)
 {
-    const int32_t gameNumber = PacketFields::intOr(payload["gameNumber"], -1);
+    // An answer that names no game matches no table, not even one whose lobby game is unknown (-1).
+    const int32_t gameNumber = PacketFields::intOr(payload["gameNumber"], kNoGameNumber);
     if (Tessary::tessary != nullptr) {
         for (const Json& pending : Tessary::tessary->tryJoinWithJackpotChannel) {
             if (PacketFields::intOr(pending["gameNumber"], -1) == gameNumber) {

@@ -271,6 +271,11 @@ void MessageController::inviteRun(const Json& packet)
         return;
     }
     const Json payload = packet["payload"];
+    if (PacketFields::intOr(payload["gameNumber"], -1) < 0) {
+        // Without its game the invitation names no table to open or join.
+        engine::log::error("dispatch: an invitation that names no game was dropped");
+        return;
+    }
     const bool isCash = payload["playType"].asString() == "Cash";
     const bool namesTable = PacketFields::isGiven(payload["tableNumber"]);
     const int32_t gameNumber = PacketFields::intOr(payload["gameNumber"], -1);

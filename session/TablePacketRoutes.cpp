@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -321,6 +322,9 @@ Turn takeAnnouncingRandomBounty(int32_t slot, const Json& payload, const Json&)
     return Turn::Held;
 }
 
+// No seat number: what a rank without a usable "seat" reads as.
+constexpr int32_t kNoRankedSeat = std::numeric_limits<int32_t>::min();
+
 Turn takeRankings(int32_t slot, const Json& payload, const Json&)
 {
     GameView* view = tableView(slot);
@@ -328,7 +332,8 @@ Turn takeRankings(int32_t slot, const Json& payload, const Json&)
     tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
     if (model != nullptr) {
         for (const Json& rank : payload["ranks"].items()) {
-            if (PacketFields::intOr(rank["seat"], -1) != model->mySeat) {
+            // A rank that names no seat ranks nobody, not even a player without a seat (-1).
+            if (PacketFields::intOr(rank["seat"], kNoRankedSeat) != model->mySeat) {
                 continue;
             }
             if (tournament != nullptr) {

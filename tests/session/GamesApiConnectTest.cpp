@@ -379,6 +379,24 @@ namespace {
         EXPECT_EQ(popupOf(slot)->shownType(), 1);
     }
 
+    TEST_F(JoinResultTest, AJoinResultWithoutItsGameNeverMatchesATableWithoutALobbyGame)
+    {
+        // A jackpot table whose lobby game is unknown (-1), with a re-join pending for it.
+        const int32_t slot = connect->addNewChannel(300, -1, -1, false, -1, "Jackpot");
+        tournamentOf(slot)->isJackpot = true;
+        Json pending = Json::object();
+        pending.set("gameNumber", -1);
+        pending.set("channel", slot);
+        tessary->tryJoinWithJackpotChannel.push_back(pending);
+        for (const char* payload : {R"({"result": {}})", R"({"gameNumber": null})", R"({"failure": "702"})"}) {
+            SCOPED_TRACE(payload);
+            deliver("JoinResult", 40, Json::parse(payload));
+            EXPECT_TRUE(popupOf(slot)->getHidden());
+        }
+        ASSERT_EQ(failures->failures.size(), 1U);
+        EXPECT_EQ(failures->failures[0].slot, 0);
+    }
+
     TEST_F(JoinResultTest, AnEntryFailureFor100ClosesThatTableAndOpensTheNextOne)
     {
         socket->isConnected = true;

@@ -379,6 +379,20 @@ namespace {
         EXPECT_EQ(log.types().back(), "Rankings");
     }
 
+    TEST_F(MessageControllerTest, RankingsWithoutASeatNeverRankAPlayerWithoutOne)
+    {
+        // A player who holds no seat (-1) is not ranked by entries that name no seat or a broken one.
+        for (const char* entry : {R"({"rank": 4})", R"({"seat": null})", R"({"seat": "x"})"}) {
+            SCOPED_TRACE(entry);
+            model(0)->mySeat = -1;
+            tournamentOf(0)->isRanked = false;
+            deliver("Rankings", kServerChannel, Json::parse(std::string(R"({"ranks": [)") + entry + "]}"));
+            EXPECT_FALSE(tournamentOf(0)->isRanked);
+            EXPECT_TRUE(dataSet->requests.empty());
+            EXPECT_EQ(log.types().back(), "Rankings");
+        }
+    }
+
     TEST_F(MessageControllerTest, ARedirectionIsReportedOnTheFocusedTableWhoseButtonReloadsTheScene)
 {
     deliver("Redirection", -1);
@@ -460,6 +474,21 @@ namespace {
         EXPECT_EQ(entry["entranceFrom"].asInt(), 12);
         EXPECT_EQ(entry["entryIndex"].asInt(), -1);
         EXPECT_EQ(entry["specificPlayType"].asString(), "SitGo");
+    }
+
+    TEST_F(InvitationTest, AnInvitationThatNamesNoGameOpensNoTable)
+    {
+        engine::log::LogCapture capture;
+        for (const char* payload : {R"({"playType": "Cash", "tableNumber": 4})", R"({"playType": "SitGo"})"}) {
+            SCOPED_TRACE(payload);
+            deliver("Invite", -1, Json::parse(payload));
+            tracker->CallBackRunningCount(0);
+        }
+        EXPECT_EQ(tessary->channelList.size(), 1U);
+        EXPECT_EQ(view(1), nullptr);
+        EXPECT_FALSE(state->isInvite);
+        EXPECT_TRUE(dataSet->requests.empty());
+        EXPECT_TRUE(capture.contains(engine::log::Level::Error, "names no game"));
     }
 
     TEST_F(InvitationTest, AFailedCountOnlyHidesTheSpinner)
