@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/setup.sh
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
+# Paths below the checkout are hashed relative to it, so clones in other folders share the cache.
+export CCACHE_BASEDIR="$PWD"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON -DCLIENT_TESTS=ON \
   -DCLIENT_BENCH=ON >/dev/null
 cmake --build build-test -j "$jobs"
