@@ -1,4 +1,5 @@
 // The client executable: starts the engine and runs the client's scenes.
+#include "app/ClientHooks.h"
 #include "app/ClientScenes.h"
 #include "app/LocalNetworkRun.h"
 #include "core/Global.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
     if (options.localNetwork) {
         localNetwork.start(engine::PackagedFiles::root() / options.scenario);
     }
+    installClientHooks(engine);
     configureConnectorPage();
     registerClientScenes(engine);
     engine.scenes().loadScene("LiveUpdateScene");

@@ -1,20 +1,15 @@
 // The global state object: start-up loading, the back key, quitting and the next-phase gate.
 #include "core/Global.h"
 
+#include "core/CoreHooks.h"
 #include "core/Format.h"
 #include "core/LanguageText.h"
+#include "core/SceneNames.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/PackagedFiles.h"
 #include "platform/log/Log.h"
 #include "platform/ui/EventSystem.h"
-#include "popups/CommonUiLoading.h"
-#include "popups/CommonUiPopup.h"
-#include "server/RestConfiguration.h"
-#include "server/SocketController.h"
-#include "table/scene/CtrUI.h"
-#include "table/scene/GameView.h"
-#include "table/scene/Tessary.h"
 
 #include <algorithm>
 #include <cctype>
@@ -184,28 +179,28 @@ engine::Json Global::getLangWithPath(const std::string& langLetterCode, const st
 
 void Global::getAttributes()
 {
+    CoreHooks& hooks = CoreHooks::of(engine());
     const bool hasFallback = skinInfo.has("fallbackInfo");
-    if (hasFallback && CommonUiLoading::loading != nullptr) {
-        CommonUiLoading::loading->spinOn();
+    if (hasFallback && hooks.spinOn) {
+        hooks.spinOn();
     }
-    RestConfiguration* rest = RestConfiguration::restConfiguration;
-    if (rest == nullptr) {
+    const std::string agentNumber = Format::ToString(websiteConfig["agentNumber"]);
+    std::optional<engine::Promise<engine::Json>> sent
+        = hooks.getAgentAttributes ? hooks.getAgentAttributes(agentNumber) : std::nullopt;
+    if (!sent) {
         engine::log::error("global: no configuration client for the agent-attribute request");
-        if (hasFallback && CommonUiLoading::loading != nullptr) {
-            CommonUiLoading::loading->spinOff();
+        if (hasFallback) {
+            spinOff();
         }
         return;
     }
-    const std::string agentNumber = Format::ToString(websiteConfig["agentNumber"]);
-    engine::Promise<engine::Json> request = rest->getAgentAttributes(agentNumber);
+    engine::Promise<engine::Json> request = *sent;
     auto self = weakRef(this);
     request.then([self](const engine::Json& answer) {
         engine::log::info("global: agent attributes received (" + std::to_string(answer.size()) + " keys)");
         if (Global* state = self.get()) {
             state->attributes = answer;
-            if (CommonUiLoading::loading != nullptr) {
-                CommonUiLoading::loading->spinOff();
-            }
+            state->spinOff();
         }
     });
     request.catchError([self, agentNumber](const engine::Error& error) {
@@ -216,21 +211,29 @@ void Global::getAttributes()
     });
 }
 
+void Global::spinOff()
+{
+    CoreHooks& hooks = CoreHooks::of(engine());
+    if (hooks.spinOff) {
+        hooks.spinOff();
+    }
+}
+
 void Global::onAttributesFailed(const std::string& agentNumber)
 {
     if (!skinInfo.has("fallbackInfo")) {
         return;
     }
     switchToFallbackAddresses();
-    RestConfiguration* rest = RestConfiguration::restConfiguration;
-    if (rest == nullptr) {
+    CoreHooks& hooks = CoreHooks::of(engine());
+    std::optional<engine::Promise<engine::Json>> sent
+        = hooks.getAgentAttributes ? hooks.getAgentAttributes(agentNumber) : std::nullopt;
+    if (!sent) {
         engine::log::error("global: no configuration client for the fallback agent-attribute request");
-        if (CommonUiLoading::loading != nullptr) {
-            CommonUiLoading::loading->spinOff();
-        }
+        spinOff();
         return;
     }
-    engine::Promise<engine::Json> retry = rest->getAgentAttributes(agentNumber);
+    engine::Promise<engine::Json> retry = *sent;
     auto self = weakRef(this);
     retry.then([self](const engine::Json& answer) {
         engine::log::info("global: agent attributes received from the fallback try (" + std::to_string(answer.size())
@@ -239,9 +242,9 @@ void Global::onAttributesFailed(const std::string& agentNumber)
             state->attributes = answer;
         }
     });
-    retry.finally([] {
-        if (CommonUiLoading::loading != nullptr) {
-            CommonUiLoading::loading->spinOff();
+    retry.finally([self] {
+        if (Global* state = self.get()) {
+            state->spinOff();
         }
     });
     retry.catchError([](const engine::Error& error) {
@@ -262,8 +265,9 @@ void Global::switchToFallbackAddresses()
     skinInfo.remove("fallbackInfo");
     isTriedToFallbackUrl = true;
     engine::log::info("global: switched to the skin's fallback addresses");
-    if (SocketController::socketManager != nullptr) {
-        SocketController::socketManager->setGsUrl(Format::ToString(skinInfo["gsUrl"]));
+    CoreHooks& hooks = CoreHooks::of(engine());
+    if (hooks.setGsUrl) {
+        hooks.setGsUrl(Format::ToString(skinInfo["gsUrl"]));
     }
 }
 
@@ -312,31 +316,21 @@ void Global::onBackKeyDown()
     }
     std::string text = LanguageText::text(langDesktopWebsiteView2, "global-common", "confirm-close-application");
     replaceAll(text, "%1", Format::ToString(skinInfo["name"]));
-    CommonUiPopup* box = nullptr;
-    if (engine().scenes().activeSceneName() == "GameScene") {
-        const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(Tessary::tessary->gameChannel)
-                                                           : nullptr;
-        if (view != nullptr) {
-            box = view->node()->getComponentInChildren<CommonUiPopup>(engine::Lookup::IncludeInactive);
-        }
-    } else {
-        box = CommonUiPopup::popup;
-    }
-    if (box == nullptr) {
+    CoreHooks& hooks = CoreHooks::of(engine());
+    if (!hooks.askToQuit || !hooks.askToQuit(text)) {
         engine::log::warn("global: no message box for the close-application question");
-        return;
     }
-    box->openPopUpWithTwoButtons(text, 1000, {}, {}, 0);
 }
 
 void Global::onApplicationQuit()
 {
-    if (engine().scenes().activeSceneName() != "GameScene") {
+    if (engine().scenes().activeSceneName() != SceneNames::kTableScene) {
         return;
     }
-    if (CtrUI::ctrUI == nullptr) {
+    CoreHooks& hooks = CoreHooks::of(engine());
+    if (!hooks.leaveAllTables) {
         engine::log::warn("global: quitting the table scene without its table controller");
         return;
     }
-    CtrUI::ctrUI->leaveAllChannel();
+    hooks.leaveAllTables();
 }

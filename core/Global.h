@@ -151,6 +151,7 @@ private:
     void runStartUp();
     void applyNumberCulture();
     void onAttributesFailed(const std::string& agentNumber);
+    void spinOff();
     void switchToFallbackAddresses();
     std::vector<std::string> loadNextPhaseAccounts() const;
 

@@ -1,13 +1,10 @@
 // Poker rules: game-type tests, card strings, card and hand names, hole-card order.
 #include "core/lib_pokerrule.h"
 
+#include "core/CoreHooks.h"
 #include "core/Global.h"
 #include "core/inc_serverdefine.h"
 #include "platform/log/Log.h"
-#include "table/scene/GameView.h"
-#include "table/scene/Tessary.h"
-#include "table/scene/gameModel.h"
-#include "table/scene/tournamentModel.h"
 
 #include <algorithm>
 #include <array>
@@ -161,102 +158,97 @@ bool lib_pokerrule::isCashCategory(std::string_view category)
 
 // Tests on a table ---------------------------------------------------------------------------
 
-GameView* lib_pokerrule::tableView(int32_t channel)
+TableFacts* lib_pokerrule::tableModel(int32_t channel)
 {
-    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(channel) : nullptr;
-}
-
-gameModel* lib_pokerrule::tableModel(int32_t channel)
-{
-    GameView* view = tableView(channel);
-    gameModel* model = view != nullptr ? view->model() : nullptr;
-    if (model == nullptr) {
+    const CoreHooks& hooks = CoreHooks::current();
+    TableFacts* facts = hooks.tableFacts ? hooks.tableFacts(channel) : nullptr;
+    if (facts == nullptr) {
         engine::log::warn("poker rules: no table in slot " + std::to_string(channel));
     }
-    return model;
+    return facts;
 }
 
-tournamentModel* lib_pokerrule::tableTournament(int32_t channel)
+TournamentFacts* lib_pokerrule::tableTournament(int32_t channel)
 {
-    GameView* view = tableView(channel);
-    return view != nullptr ? view->tournament() : nullptr;
+    const CoreHooks& hooks = CoreHooks::current();
+    return hooks.tournamentFacts ? hooks.tournamentFacts(channel) : nullptr;
 }
 
 bool lib_pokerrule::isRushPoker(int32_t channel)
 {
-    const gameModel* model = tableModel(channel);
+    const TableFacts* model = tableModel(channel);
     return model != nullptr && model->category == inc_mode::CATEGORY_RUSH;
 }
 
 bool lib_pokerrule::isCashGame(int32_t channel)
 {
-    const gameModel* model = tableModel(channel);
+    const TableFacts* model = tableModel(channel);
     return model != nullptr
         && (model->category == inc_mode::CATEGORY_RUSH || model->category == inc_mode::CATEGORY_CASH);
 }
 
 bool lib_pokerrule::isTournament(int32_t channel)
 {
-    const gameModel* model = tableModel(channel);
+    const TableFacts* model = tableModel(channel);
     return model != nullptr
         && (model->category == inc_mode::CATEGORY_SITNGO || model->category == inc_mode::CATEGORY_SCHEDULED);
 }
 
 bool lib_pokerrule::isFixed(int32_t channel)
 {
-    const gameModel* model = tableModel(channel);
+    const TableFacts* model = tableModel(channel);
     return model != nullptr && model->limitType == inc_mode::LIMIT_NORMAL;
 }
 
 bool lib_pokerrule::isAllinOrFold(int32_t channel)
 {
-    const gameModel* model = tableModel(channel);
+    const TableFacts* model = tableModel(channel);
     return model != nullptr && model->limitType == inc_mode::LIMIT_ALLINORFOLD;
 }
 
 bool lib_pokerrule::isCapGame(int32_t channel)
 {
-    const gameModel* model = tableModel(channel);
+    const TableFacts* model = tableModel(channel);
     return model != nullptr && model->capMultiple > 0;
 }
 
 bool lib_pokerrule::isKrellis(int32_t channel)
 {
-    const tournamentModel* tournament = tableTournament(channel);
+    const TournamentFacts* tournament = tableTournament(channel);
     return tournament != nullptr && tournament->isMultiDay;
 }
 
 bool lib_pokerrule::isDornwick(int32_t channel)
 {
-    const tournamentModel* tournament = tableTournament(channel);
+    const TournamentFacts* tournament = tableTournament(channel);
     return tournament != nullptr && tournament->isDornwick;
 }
 
 bool lib_pokerrule::isOstrelAndAllowedDigit(int32_t channel)
 {
-    const tournamentModel* tournament = tableTournament(channel);
+    const TournamentFacts* tournament = tableTournament(channel);
     return tournament != nullptr && tournament->isTimeBasedPlayOption && tournament->isChipsInDecimals;
 }
 
 bool lib_pokerrule::isFleetorSatellite(int32_t channel)
 {
-    const tournamentModel* tournament = tableTournament(channel);
+    const TournamentFacts* tournament = tableTournament(channel);
     return tournament != nullptr && tournament->isFleetorSatellite;
 }
 
 bool lib_pokerrule::isSurvivorSates(int32_t channel)
 {
-    const tournamentModel* tournament = tableTournament(channel);
+    const TournamentFacts* tournament = tableTournament(channel);
     return tournament != nullptr && tournament->isSurvivorSates;
 }
 
 bool lib_pokerrule::isKrellisForAssets(int32_t channel)
 {
-    const tournamentModel* tournament = tableTournament(channel);
+    const TournamentFacts* tournament = tableTournament(channel);
     if (tournament == nullptr) {
         return false;
     }
-    const gameModel* model = tableModel(channel);
+    const TableFacts* model = tableModel(channel);
     if (model == nullptr) {
         return false;
     }
@@ -268,8 +260,8 @@ bool lib_pokerrule::isKrellisForAssets(int32_t channel)
 
 inc_mode::KrellisType lib_pokerrule::getKrellisType(int32_t channel)
 {
-    const tournamentModel* tournament = tableTournament(channel);
-    const gameModel* model = tournament != nullptr ? tableModel(channel) : nullptr;
+    const TournamentFacts* tournament = tableTournament(channel);
+    const TableFacts* model = tournament != nullptr ? tableModel(channel) : nullptr;
     if (model == nullptr) {
         return inc_mode::KrellisType::NHL;
     }
@@ -290,8 +282,8 @@ bool lib_pokerrule::isCombinePromptPopupTournamentCondition(int32_t channel)
     if (channel < 0) {
         return false;
     }
-    const tournamentModel* tournament = tableTournament(channel);
-    const gameModel* model = tournament != nullptr ? tableModel(channel) : nullptr;
+    const TournamentFacts* tournament = tableTournament(channel);
+    const TableFacts* model = tournament != nullptr ? tableModel(channel) : nullptr;
     if (model == nullptr || tournament->isJackpot) {
         return false;
     }
@@ -698,7 +690,7 @@ engine::Json lib_pokerrule::sortingHoleCards(int32_t channel, const engine::Json
         [](const engine::Json& a, const engine::Json& b) { return a["order"].asInt() > b["order"].asInt(); });
 
     if (isMySeat) {
-        if (gameModel* model = tableModel(channel)) {
+        if (TableFacts* model = tableModel(channel)) {
             model->myHoleCards = entries;
         }
     }

@@ -12,6 +12,7 @@ Engine* Engine::s_current = nullptr;
 
 Engine::Engine(std::shared_ptr<WallClock> wallClock)
     : m_wallClock(wallClock ? std::move(wallClock) : std::make_shared<SystemWallClock>())
+    , m_services(std::make_unique<Services>(*this))
     , m_routines(m_time)
     , m_timers(m_time)
     , m_scenes(*this)
@@ -24,6 +25,7 @@ Engine::~Engine()
 {
     m_scenes.destroyAll();
     m_routines.stopEverything();
+    m_services.reset();
     if (s_current == this) {
         s_current = m_previous;
     }

@@ -3,6 +3,7 @@
 
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/routines/TimerQueue.h"
+#include "platform/engine/Services.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/time/WallClock.h"
@@ -38,8 +39,11 @@ public:
     WallClock& wallClock() const { return *m_wallClock; }
     void setWallClock(std::shared_ptr<WallClock> wallClock);
     SceneManager& scenes() { return m_scenes; }
+    const SceneManager& scenes() const { return m_scenes; }
     RoutineScheduler& routines() { return m_routines; }
     TimerQueue& timers() { return m_timers; }
+    // The services this engine runs with (HTTP, web views, device, audio, sprites, ...).
+    Services& services() const { return *m_services; }
 
     // One frame: input, network, timers and routines, component updates, animation, end of frame.
     void frame(int64_t deltaMicros);
@@ -66,6 +70,8 @@ private:
 
     Time m_time;
     std::shared_ptr<WallClock> m_wallClock;
+    // Emptied in the destructor after the scenes, while frame hooks and timers still stand.
+    std::unique_ptr<Services> m_services;
     RoutineScheduler m_routines;
     TimerQueue m_timers;
     std::vector<Component*> m_components;

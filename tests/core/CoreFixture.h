@@ -4,7 +4,7 @@
 #include "core/Global.h"
 #include "platform/files/PackagedFiles.h"
 #include "platform/json/Json.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/ClientFixture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -91,7 +91,7 @@ inline engine::Json englishGameView()
 
 // The global state object is created but its start-up does not run until a frame does; the
 // packaged files are those of the repository, and the process locale is a foreign one.
-class CoreFixture : public testsupport::EngineFixture {
+class CoreFixture : public testsupport::ClientFixture {
 protected:
     CoreFixture()
     {

@@ -20,7 +20,7 @@ namespace {
 
 using engine::Json;
 
-class FormatTest : public testsupport::EngineFixture {
+class FormatTest : public testsupport::ClientFixture {
 protected:
 
     // Puts a table with the currency into a slot of a table scene.

@@ -38,7 +38,7 @@ constexpr const char* kSkinWithFallback = R"({
         'gsUrl': 'ws://127.0.0.1:12/gs', 'packages': {'android': {'url': 'https://127.0.0.1:13/a.apk'}}}
 })";
 
-class GlobalTest : public testsupport::EngineFixture {
+class GlobalTest : public testsupport::ClientFixture {
 protected:
     GlobalTest()
         : http(&engine)

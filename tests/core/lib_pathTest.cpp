@@ -7,7 +7,7 @@
 #include "table/scene/CtrUI.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/ClientFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-class LibPathTest : public testsupport::EngineFixture {
+class LibPathTest : public testsupport::ClientFixture {
 protected:
     LibPathTest()
     {

@@ -11,7 +11,7 @@
 #include "tests/core/PokerTexts.h"
 
 #include <ostream>
-#include "tests/support/EngineFixture.h"
+#include "tests/support/ClientFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,7 @@ TEST(PokerRuleGameType, UnlistedCategoriesCountAsCash)
 
 // Tests on a table ---------------------------------------------------------------------------
 
-class PokerRuleTable : public testsupport::EngineFixture {
+class PokerRuleTable : public testsupport::ClientFixture {
 protected:
     PokerRuleTable() { tessary = root->addComponent<Tessary>(); }
 

@@ -6,7 +6,7 @@
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/ClientFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 
 using engine::Json;
 
-class CurrencyTest : public testsupport::EngineFixture {
+class CurrencyTest : public testsupport::ClientFixture {
 protected:
     CurrencyTest()
     {

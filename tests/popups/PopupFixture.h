@@ -25,7 +25,7 @@
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 #include "table/seats/PlayView.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/ClientFixture.h"
 
 #include <memory>
 #include <string>
@@ -49,7 +49,7 @@ inline int32_t serverChannelOf(int32_t slot)
     return 100 + slot;
 }
 
-class PopupFixture : public testsupport::EngineFixture {
+class PopupFixture : public testsupport::ClientFixture {
 protected:
     PopupFixture()
     {

@@ -22,7 +22,7 @@
 #include "table/scene/GameView.h"
 #include "table/scene/PokerModel.h"
 #include "table/scene/Tessary.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/ClientFixture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -71,7 +71,7 @@ public:
     }
 };
 
-class BridgeFixture : public testsupport::EngineFixture {
+class BridgeFixture : public testsupport::ClientFixture {
 protected:
     static constexpr const char* kApiHost = "http://127.0.0.1:18080";
 

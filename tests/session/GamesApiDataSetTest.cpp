@@ -11,7 +11,7 @@ struct GameRowCase {
     const char* expected; // the query as printed, or "" when nothing is sent
 };
 
-class GameRowQueryTest : public testsupport::EngineFixture, public ::testing::WithParamInterface<GameRowCase> {};
+class GameRowQueryTest : public testsupport::ClientFixture, public ::testing::WithParamInterface<GameRowCase> {};
 
 TEST_P(GameRowQueryTest, AsksTheRowThePlayTypeNames)
 {

@@ -27,7 +27,7 @@
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/ClientFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -255,7 +255,7 @@ struct SentPacket {
     Json payload;
 };
 
-class TableSceneFixture : public testsupport::EngineFixture {
+class TableSceneFixture : public testsupport::ClientFixture {
 protected:
     TableSceneFixture()
     {
