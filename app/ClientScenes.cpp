@@ -9,7 +9,7 @@
 #include "platform/files/PackagedFiles.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
-#include "platform/webview/ConnectorPage.h"
+#include "platform/webview/ConnectorPageSettings.h"
 #include "popups/CommonUi.h"
 #include "server/RestCash.h"
 #include "server/RestConfiguration.h"
@@ -50,9 +50,9 @@ void registerClientScenes(engine::Engine& engine)
     });
 }
 
-void configureConnectorPage()
+void configureConnectorPage(engine::Engine& engine)
 {
-    std::string text = engine::PackagedFiles::readText("local_www/skin-info/mobile-skin.json").value_or("");
+    std::string text = engine.services().packagedFiles().readText("local_www/skin-info/mobile-skin.json").value_or("");
     std::replace(text.begin(), text.end(), '\'', '"');
     const engine::Json skin = engine::Json::parse(text);
     const std::string environment = skin["env"].asString();
@@ -61,7 +61,5 @@ void configureConnectorPage()
         engine::log::warn("client: the packaged skin names no game-server environment; the connector page has no address");
         return;
     }
-    engine::ConnectorPageSettings settings;
-    settings.serverUrls[environment] = address;
-    engine::ConnectorPage::setDefaultSettings(settings);
+    engine.services().pageSettings().serverUrls[environment] = address;
 }

@@ -3,7 +3,6 @@
 #include "app/ClientScenes.h"
 #include "app/LocalNetworkRun.h"
 #include "core/Global.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Runners.h"
 #include "platform/files/PackagedFiles.h"
@@ -11,6 +10,8 @@
 #include "platform/log/Log.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -45,29 +46,28 @@ int main(int argc, char** argv)
 {
     Options options = parseOptions(argc, argv);
     engine::Engine engine;
-    engine::CurlHttpClient http(engine);
-    engine::HttpClient::setCurrent(&http);
+    engine.services().exchange<engine::HttpClient>(std::make_unique<engine::CurlHttpClient>(engine));
+    const std::filesystem::path packageRoot = engine.services().packagedFiles().root();
     LocalNetworkRun localNetwork(engine);
     if (options.localNetwork) {
-        localNetwork.start(engine::PackagedFiles::root() / options.scenario);
+        localNetwork.start(packageRoot / options.scenario);
     }
     installClientHooks(engine);
-    configureConnectorPage();
+    configureConnectorPage(engine);
     registerClientScenes(engine);
     engine.scenes().loadScene("LiveUpdateScene");
     engine.scenes().sceneLoaded.connect([](const std::string& name) { engine::log::info("scene loaded: " + name); });
-    engine::log::info("client started; packaged files under " + engine::PackagedFiles::root().string()
+    engine::log::info("client started; packaged files under " + packageRoot.string()
         + "; running for " + std::to_string(options.seconds) + " s");
     engine::RealTimeRunner runner(engine);
     // The run also ends when the application asks to quit (the quit confirmation's yes button).
-    runner.run(options.seconds, [] { return engine::Application::isQuitRequested(); });
+    runner.run(options.seconds, [&engine] { return engine.isQuitRequested(); });
     if (Global::global != nullptr) {
         Global::global->onApplicationQuit();
     }
     // The scenes and their connector pages go before the network they talk to.
     engine.scenes().destroyAll();
     localNetwork.stop();
-    engine::HttpClient::setCurrent(nullptr);
     engine::log::info("client stopped after " + std::to_string(engine.time().frameCount()) + " frames");
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "core/SceneNames.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 #include "platform/files/PackagedFiles.h"
 #include "platform/log/Log.h"
 #include "platform/ui/EventSystem.h"
@@ -42,7 +43,7 @@ void eraseAll(std::string& text, std::string_view removed)
 // A missing file reads as the empty text; the file layer has logged why.
 std::string readPackaged(std::string_view path)
 {
-    std::optional<std::string> text = engine::PackagedFiles::readText(path);
+    std::optional<std::string> text = engine::Services::current().packagedFiles().readText(path);
     if (!text) {
         engine::log::warn("global: " + std::string(path) + " is missing; its document stays empty");
         return "";
@@ -98,7 +99,7 @@ void Global::start()
 
 void Global::update(double /*deltaTime*/)
 {
-    const engine::EventSystem* events = engine::EventSystem::find(engine());
+    const engine::EventSystem* events = engine().services().findEvents();
     if (events != nullptr && events->backPressedThisFrame()) {
         onBackKeyDown();
     }
@@ -311,7 +312,7 @@ std::vector<std::string> Global::loadNextPhaseAccounts() const
 
 void Global::onBackKeyDown()
 {
-    if (!engine::DeviceInfo::current().isAndroid()) {
+    if (!engine().services().device().isAndroid()) {
         return;
     }
     std::string text = LanguageText::text(langDesktopWebsiteView2, "global-common", "confirm-close-application");

@@ -9,7 +9,6 @@
 #include "core/lib_pokerrule.h"
 #include "core/lib_sound.h"
 #include "platform/device/BrowserOpener.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Image.h"
@@ -516,7 +515,7 @@ void CommonUiPopup::btnActionHandler(std::string_view action)
     } else if (action == TYPE_RELOAD) {
         engine().scenes().loadScene(std::string(kTableScene));
     } else if (action == TYPE_APPQUIT) {
-        engine::Application::quit();
+        engine().requestQuit();
     } else if (action == TYPE_WAIT) {
         if (channel >= 0 && GamesApiConnect::gamesApiConnect != nullptr) {
             GamesApiConnect::gamesApiConnect->sendMessage_TryJoinWithInvite(channel);
@@ -655,7 +654,7 @@ void CommonUiPopup::openBodyLink(const std::string& linkId)
     }
     // A refused or failed opening is logged by the opener and otherwise ignored.
     if (std::optional<std::string> address = ServerTextLinks::addressOf(linkId)) {
-        engine::BrowserOpener::current().open(*address);
+        engine().services().browser().open(*address);
     } else {
         engine::log::warn("message box: a body link with a scheme that may not open was ignored");
     }

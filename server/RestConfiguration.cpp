@@ -3,6 +3,7 @@
 
 #include "core/Format.h"
 #include "core/Global.h"
+#include "platform/engine/Engine.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
 #include "platform/net/UrlCoding.h"
@@ -54,7 +55,7 @@ engine::Promise<engine::Json> RestConfiguration::getAgentAttributes(const std::s
 
 void RestConfiguration::_getAgentAttributes(const std::string& agentNumber, callGetAgentAttributes callback)
 {
-    engine::HttpClient* client = engine::HttpClient::current();
+    engine::HttpClient* client = engine().services().http();
     if (client == nullptr) {
         engine::log::error("rest: no HTTP client for the agent-attribute request");
         callback(nullptr);

@@ -3,6 +3,7 @@
 
 #include "core/Format.h"
 #include "core/Global.h"
+#include "platform/engine/Services.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
 
@@ -24,7 +25,7 @@ engine::HttpRequest RestRequest::build(std::string_view method, std::string_view
 
 void RestRequest::send(engine::HttpRequest request, std::string_view callName, Completion completion)
 {
-    engine::HttpClient* client = engine::HttpClient::current();
+    engine::HttpClient* client = engine::Services::current().http();
     if (client == nullptr) {
         engine::log::error("rest: no HTTP client for " + std::string(callName));
         completion(nullptr);

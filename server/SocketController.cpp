@@ -107,13 +107,13 @@ void SocketController::OpenWebViewForSocketIO()
 
 void SocketController::createWebView()
 {
-    webView = engine::WebView::create();
+    webView = engine().services().createWebView();
     if (!webView) {
         engine::log::error(std::string(kLog) + "no web view could be created; the game server stays out of reach");
         return;
     }
     webView->setContentDebuggingEnabled(false);
-    const engine::ScreenSize screen = engine::DeviceInfo::current().screenSize();
+    const engine::ScreenSize screen = engine().services().device().screenSize();
     // Well outside the visible screen.
     webView->setFrame(engine::WebViewFrame{-3 * screen.width, 0, screen.width / 2, screen.height / 2});
     webView->setBackButtonEnabled(false);
@@ -154,7 +154,7 @@ void SocketController::connectSocketIO()
     spinOn();
     combinedString.clear();
     const std::string clientKind = isTableScene() ? "appgc" : "mc";
-    const std::string platform = engine::DeviceInfo::current().isIOS() ? "mobile:ios" : "mobile:android";
+    const std::string platform = engine().services().device().isIOS() ? "mobile:ios" : "mobile:android";
     engine::log::info(std::string(kLog) + "starting the game-server connection (" + clientKind + ")");
     evaluate("window.startGame(" + quote(clientKind) + ", " + quote(state->internalToken) + ", "
         + quote(Format::ToString(state->skinInfo["env"])) + ", " + quote(platform) + ", " + quote("False") + ");");

@@ -163,7 +163,7 @@ void SocketController::callback_socketClosed()
         state->reloadGCcnt = 0;
         return;
     }
-    if (engine::DeviceInfo::current().isNetworkReachable()) {
+    if (engine().services().device().isNetworkReachable()) {
         onSocketClosedCoroutine = startRoutine(checkNetworkThenReload());
     } else {
         startReloadRoutine();
@@ -188,7 +188,7 @@ engine::Routine SocketController::reloadRoutine()
     while (true) {
         co_await engine::WaitSeconds(0.2);
         ++m_reloadTries;
-        if (engine::DeviceInfo::current().isNetworkReachable()) {
+        if (engine().services().device().isNetworkReachable()) {
             spinOff();
             if (Global::global != nullptr) {
                 ++Global::global->reloadGCcnt;

@@ -2,6 +2,7 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/audio/AudioMixer.h"
+#include "platform/log/Log.h"
 #include "platform/scene/Component.h"
 
 #include <algorithm>
@@ -43,6 +44,14 @@ void Engine::setWallClock(std::shared_ptr<WallClock> wallClock)
     }
 }
 
+void Engine::requestQuit()
+{
+    if (!m_quitRequested) {
+        log::info("application: quit requested");
+    }
+    m_quitRequested = true;
+}
+
 void Engine::frame(int64_t deltaMicros)
 {
     m_time.beginFrame(deltaMicros);
@@ -54,7 +63,9 @@ void Engine::frame(int64_t deltaMicros)
     m_routines.step();
     runComponentUpdates(deltaTime);
     runHooks(FrameStage::Animation, deltaTime);
-    AudioMixer::current().advance(deltaTime);
+    if (AudioMixer* mixer = m_services->find<AudioMixer>()) {
+        mixer->advance(deltaTime);
+    }
     m_scenes.endOfFrame();
 }
 

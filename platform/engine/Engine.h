@@ -45,6 +45,13 @@ public:
     // The services this engine runs with (HTTP, web views, device, audio, sprites, ...).
     Services& services() const { return *m_services; }
 
+    // A phone application ends when it asks to; here the runner's stop condition reads the
+    // request and the executable then runs its quitting steps.
+    void requestQuit();
+    bool isQuitRequested() const { return m_quitRequested; }
+    // Withdraws the request, for a run that goes on (a test that asks to quit several times).
+    void clearQuitRequest() { m_quitRequested = false; }
+
     // One frame: input, network, timers and routines, component updates, animation, end of frame.
     void frame(int64_t deltaMicros);
 
@@ -84,6 +91,7 @@ private:
     };
     std::vector<Hook> m_hooks;
     uint64_t m_lastHookId = 0;
+    bool m_quitRequested = false;
     // Declared last so nodes are destroyed while the rest of the engine still stands.
     SceneManager m_scenes;
 };

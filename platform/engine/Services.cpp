@@ -1,7 +1,34 @@
 // The engine's service registry.
 #include "platform/engine/Services.h"
 
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/device/BrowserOpener.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/device/Haptics.h"
+#include "platform/device/LocalNotifications.h"
+#include "platform/device/PackageInstaller.h"
+#include "platform/device/PushMessages.h"
+#include "platform/device/UnavailableHaptics.h"
+#include "platform/device/UnavailableLocalNotifications.h"
+#include "platform/device/UnavailablePackageInstaller.h"
+#include "platform/device/UnavailablePushMessages.h"
+#include "platform/device/UnavailableVibrator.h"
+#include "platform/device/Vibrator.h"
+#include "platform/device/XdgBrowserOpener.h"
 #include "platform/engine/Engine.h"
+#include "platform/files/AppFolder.h"
+#include "platform/files/PackagedFiles.h"
+#include "platform/http/HttpClient.h"
+#include "platform/scene/Node.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/SecureStore.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/SpriteManifest.h"
+#include "platform/webview/ConnectorPage.h"
+#include "platform/webview/NativeWebView.h"
+#include "platform/webview/WebView.h"
 
 #include <stdexcept>
 
@@ -28,6 +55,136 @@ Services& Services::current()
         throw std::logic_error("services: no engine is running");
     }
     return running->services();
+}
+
+HttpClient* Services::http()
+{
+    return find<HttpClient>();
+}
+
+std::unique_ptr<WebView> Services::createWebView()
+{
+    if (const WebViewFactory* factory = find<WebViewFactory>(); factory != nullptr && factory->make) {
+        return factory->make();
+    }
+    Engine* owner = &m_engine;
+    auto view = std::make_unique<NativeWebView>(m_engine);
+    view->registerPage(std::string(ConnectorPage::kPagePath),
+        [owner]() { return std::make_unique<ConnectorPage>(*owner, owner->services().pageSettings()); });
+    return view;
+}
+
+ConnectorPageSettings& Services::pageSettings()
+{
+    return get<ConnectorPageSettings>();
+}
+
+DeviceInfo& Services::device()
+{
+    return get<DeviceInfo>();
+}
+
+BrowserOpener& Services::browser()
+{
+    return get<BrowserOpener>([] { return std::make_unique<XdgBrowserOpener>(); });
+}
+
+PackageInstaller& Services::installer()
+{
+    return get<PackageInstaller>([] { return std::make_unique<UnavailablePackageInstaller>(); });
+}
+
+PushMessages& Services::push()
+{
+    return get<PushMessages>([] { return std::make_unique<UnavailablePushMessages>(); });
+}
+
+LocalNotifications& Services::notifications()
+{
+    return get<LocalNotifications>([] { return std::make_unique<UnavailableLocalNotifications>(); });
+}
+
+Vibrator& Services::vibrator()
+{
+    return get<Vibrator>([] { return std::make_unique<UnavailableVibrator>(); });
+}
+
+Haptics& Services::haptics()
+{
+    return get<Haptics>([] { return std::make_unique<UnavailableHaptics>(); });
+}
+
+SecureStore& Services::secureStore()
+{
+    return get<SecureStore>([] { return SecureStore::createDefault(); });
+}
+
+AudioMixer& Services::audio()
+{
+    return get<AudioMixer>();
+}
+
+AudioClips& Services::audioClips()
+{
+    return get<AudioClips>();
+}
+
+PackagedFiles& Services::packagedFiles()
+{
+    return get<PackagedFiles>();
+}
+
+AppFolder& Services::appFolder()
+{
+    return get<AppFolder>();
+}
+
+KeyValueStore& Services::keyValueStore()
+{
+    AppFolder& folder = appFolder();
+    return get<KeyValueStore>([&folder] {
+        auto store = std::make_unique<KeyValueStore>();
+        store->openDefault(folder);
+        return store;
+    });
+}
+
+SpriteManifest& Services::sprites()
+{
+    if (SpriteManifest* existing = findSprites()) {
+        return *existing;
+    }
+    Node* node = m_engine.scenes().createRoot("SpriteManifest");
+    node->setSurvivesSceneLoad(true);
+    return *node->addComponent<SpriteManifest>();
+}
+
+SpriteManifest* Services::findSprites() const
+{
+    const auto* slot = find<ComponentSlot<SpriteManifest>>();
+    return slot != nullptr ? slot->component : nullptr;
+}
+
+EventSystem& Services::events()
+{
+    if (EventSystem* existing = findEvents()) {
+        return *existing;
+    }
+    Node* node = m_engine.scenes().createRoot("EventSystem");
+    node->setSurvivesSceneLoad(true);
+    return *node->addComponent<EventSystem>();
+}
+
+EventSystem* Services::findEvents() const
+{
+    const auto* slot = find<ComponentSlot<EventSystem>>();
+    return slot != nullptr ? slot->component : nullptr;
+}
+
+TweenManager& Services::tweens()
+{
+    Engine& owner = m_engine;
+    return get<TweenManager>([&owner] { return std::make_unique<TweenManager>(owner); });
 }
 
 } // namespace engine

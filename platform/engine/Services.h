@@ -11,7 +11,26 @@
 
 namespace engine {
 
+class AppFolder;
+class AudioClips;
+class AudioMixer;
+class BrowserOpener;
+class DeviceInfo;
 class Engine;
+class EventSystem;
+class Haptics;
+class HttpClient;
+class KeyValueStore;
+class LocalNotifications;
+class PackageInstaller;
+class PackagedFiles;
+class PushMessages;
+class SecureStore;
+class SpriteManifest;
+class TweenManager;
+class Vibrator;
+class WebView;
+struct ConnectorPageSettings;
 
 // Every service an engine runs with lives here and dies with the engine, so two engines (two
 // tests) never share one. A slot is made with its default the first time it is asked for;
@@ -29,6 +48,37 @@ public:
     static Services& current();
 
     Engine& engine() const { return m_engine; }
+
+    // The named services. A slot nobody set holds the desktop's own implementation, or one that
+    // says the facility is unavailable (vibration, push, installing packages, ...).
+    // The HTTP client the REST code sends on; null until the application or a test sets one.
+    HttpClient* http();
+    // A web view for the bridge: the native one with our connector page unless a test put a
+    // WebViewFactory of its own in the slot.
+    std::unique_ptr<WebView> createWebView();
+    // The settings of the connector pages that createWebView makes.
+    ConnectorPageSettings& pageSettings();
+    DeviceInfo& device();
+    BrowserOpener& browser();
+    PackageInstaller& installer();
+    PushMessages& push();
+    LocalNotifications& notifications();
+    Vibrator& vibrator();
+    Haptics& haptics();
+    SecureStore& secureStore();
+    AudioMixer& audio();
+    AudioClips& audioClips();
+    // The packaged read-only files and the writable per-application folder with its store.
+    PackagedFiles& packagedFiles();
+    AppFolder& appFolder();
+    KeyValueStore& keyValueStore();
+    // The sprite manifest and the event system live on root nodes that survive scene loads;
+    // they are made on first use. find... answers null when none was made.
+    SpriteManifest& sprites();
+    SpriteManifest* findSprites() const;
+    EventSystem& events();
+    EventSystem* findEvents() const;
+    TweenManager& tweens();
 
     // The object of the slot, made with `makeDefault` when the slot is empty.
     template <class T>
@@ -51,7 +101,10 @@ public:
     T* find() const
     {
         auto found = m_slots.find(std::type_index(typeid(T)));
-        return found == m_slots.end() ? nullptr : static_cast<TypedSlot<T>*>(found->second.get())->object.get();
+        if (found == m_slots.end() || !found->second) {
+            return nullptr;
+        }
+        return static_cast<TypedSlot<T>*>(found->second.get())->object.get();
     }
     // Puts an object in the slot and returns the one it held (null for none).
     template <class T>
@@ -86,6 +139,13 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<Slot>> m_slots;
     // Slots in the order they were made; they are emptied in the reverse order.
     std::vector<Slot*> m_order;
+};
+
+// The slot of a service that is a component on a node of the engine: the component records
+// itself while it lives.
+template <class T>
+struct ComponentSlot {
+    T* component = nullptr;
 };
 
 // Replaces the service of one slot for the life of this object and then puts the previous one

@@ -14,12 +14,7 @@
 
 namespace testcore {
 
-// The repository root, where the packaged local_www tree lives.
-inline std::filesystem::path sourceDir()
-{
-    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-    return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::current_path();
-}
+using testsupport::sourceDir;
 
 // A fresh temporary folder, removed when the test ends.
 class ScratchFolder {
@@ -95,13 +90,11 @@ class CoreFixture : public testsupport::ClientFixture {
 protected:
     CoreFixture()
     {
-        engine::PackagedFiles::setRoot(sourceDir());
         globalNode = root->createChild("Global");
         state = globalNode->addComponent<Global>();
         state->langDesktopWebsiteView2 = englishWebsiteView2();
         state->langGameView = englishGameView();
     }
-    ~CoreFixture() override { engine::PackagedFiles::resetRoot(); }
 
     ScopedForeignLocale foreignLocale;
     engine::Node* globalNode;

@@ -41,23 +41,12 @@ constexpr const char* kSkinWithFallback = R"({
 class GlobalTest : public testsupport::ClientFixture {
 protected:
     GlobalTest()
-        : http(&engine)
     {
-        engine::HttpClient::setCurrent(&http);
-        engine::PackagedFiles::setRoot(testcore::sourceDir());
-        engine::DeviceInfo::current().reset();
         engine.scenes().registerScene("IntroScene", [this](engine::Engine& owner) {
             owner.scenes().createRoot("Global")->addComponent<Global>();
             buildLobby(owner);
         });
         engine.scenes().registerScene("GameScene", [this](engine::Engine& owner) { buildTableScene(owner); });
-    }
-
-    ~GlobalTest() override
-    {
-        engine::HttpClient::setCurrent(nullptr);
-        engine::PackagedFiles::resetRoot();
-        engine::DeviceInfo::current().reset();
     }
 
     void buildLobby(engine::Engine& owner)
@@ -130,7 +119,7 @@ protected:
         if (withColours) {
             scratch.write("local_www/config/color-config.json", R"({"common":{"mainColor":"#112233"}})");
         }
-        engine::PackagedFiles::setRoot(scratch.path());
+        engine.services().packagedFiles().setRoot(scratch.path());
     }
 
     static std::string defaultWebsiteConfig()
@@ -138,7 +127,8 @@ protected:
         return "var websiteConfig = {'apiHost': 'http://127.0.0.1:18080', 'agentNumber': '7301'};\n";
     }
 
-    FakeHttpClient http;
+    engine::ScopedService<engine::HttpClient, FakeHttpClient> httpService{engine.services(), &engine};
+    FakeHttpClient& http = *httpService;
     testcore::ScratchFolder scratch;
     CommonUiLoading* loading = nullptr;
     CommonUiPopup* lobbyPopup = nullptr;
@@ -343,14 +333,14 @@ TEST_F(GlobalTest, TheBackKeyAsksToCloseOnAndroidOnly)
 {
     http.answer("GET", kAttributesUrl, FakeHttpClient::Answer::ok("{}"));
     startLobby();
-    engine::EventSystem& events = engine::EventSystem::of(engine);
+    engine::EventSystem& events = engine.services().events();
     events.pressBack();
     runner.frames(5);
     EXPECT_EQ(lobbyPopup->openCount(), 1);
     EXPECT_EQ(lobbyPopup->shownType(), 1000);
     EXPECT_EQ(lobbyPopup->shownMessage(), "Do you want to close Mistvale?");
 
-    engine::DeviceInfo::current().setPlatformKind(engine::PlatformKind::IOS);
+    engine.services().device().setPlatformKind(engine::PlatformKind::IOS);
     events.pressBack();
     runner.frames(2);
     EXPECT_EQ(lobbyPopup->openCount(), 1);
@@ -362,7 +352,7 @@ TEST_F(GlobalTest, TheBackKeyAtTablesUsesTheFocusedTablesBox)
     startLobby();
     engine.scenes().loadScene("GameScene");
     runner.frame();
-    engine::EventSystem::of(engine).pressBack();
+    engine.services().events().pressBack();
     runner.frame();
     ASSERT_EQ(tablePopups.size(), 2U);
     EXPECT_EQ(CommonUiPopup::popup, tablePopups[1]);
@@ -388,7 +378,7 @@ TEST_F(GlobalTest, NextPhaseAccountsComeFromThePackagedList)
 {
     Global* state = root->addComponent<Global>();
     EXPECT_FALSE(state->isNextPahseAccount());
-    const Json list = Json::parse(*engine::PackagedFiles::readText(Global::kNextPhaseAccountsPath));
+    const Json list = Json::parse(*engine.services().packagedFiles().readText(Global::kNextPhaseAccountsPath));
     ASSERT_EQ(list["accounts"].size(), 13U);
     const std::string listed = list["accounts"][5].asString();
     state->externalId = listed;

@@ -2,9 +2,8 @@
 // send and receive a packet in pieces, lose the connection and come back by the scene reload.
 #include "core/Global.h"
 #include "lobby/LobbyController.h"
-#include "platform/files/PackagedFiles.h"
 #include "platform/http/FakeHttpClient.h"
-#include "platform/webview/ConnectorPage.h"
+#include "platform/webview/ConnectorPageSettings.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
 #include "server/RestCash.h"
@@ -18,19 +17,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 namespace testintegration {
 namespace {
 
 using engine::Json;
-
-std::filesystem::path sourceDir()
-{
-    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-    return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::current_path();
-}
 
 // A note as a player types it, with every character a script literal must escape.
 const std::string kNote = "it's \"mine\" \\ back\nslash\r\xE2\x80\xA8 end";
@@ -64,10 +55,7 @@ public:
 class SocketControllerNetworkTest : public NetworkFixture {
 protected:
     SocketControllerNetworkTest()
-        : http(&engine)
     {
-        engine::PackagedFiles::setRoot(sourceDir());
-        engine::HttpClient::setCurrent(&http);
         http.answer("GET", "http://127.0.0.1:18080/frontend/attributes/7301", engine::FakeHttpClient::Answer::ok("{}"));
         engine.scenes().registerScene("IntroScene", [this](engine::Engine& owner) {
             owner.scenes().createRoot("Global")->addComponent<Global>();
@@ -93,23 +81,16 @@ protected:
         });
     }
 
-    ~SocketControllerNetworkTest() override
-    {
-        engine.scenes().destroyAll();
-        engine::ConnectorPage::setDefaultSettings({});
-        engine::HttpClient::setCurrent(nullptr);
-        engine::PackagedFiles::resetRoot();
-    }
+    ~SocketControllerNetworkTest() override { engine.scenes().destroyAll(); }
 
     void startAll()
     {
         std::string document = scenario();
         startNetwork(document.c_str());
-        engine::ConnectorPageSettings settings;
+        engine::ConnectorPageSettings& settings = engine.services().pageSettings();
         // The packaged skin names the environment "local".
         settings.serverUrls["local"] = network.gameServerUrl();
         settings.maxPieceBytes = 200;
-        engine::ConnectorPage::setDefaultSettings(settings);
     }
 
     void watch()
@@ -118,7 +99,8 @@ protected:
         bridge->onPacketReceived.connect([this](const Json& packet) { received.push_back(packet); });
     }
 
-    engine::FakeHttpClient http;
+    engine::ScopedService<engine::HttpClient, engine::FakeHttpClient> httpService{engine.services(), &engine};
+    engine::FakeHttpClient& http = *httpService;
     SocketController* bridge = nullptr;
     RecordingDataSet* dataSet = nullptr;
     int tableScenes = 0;

@@ -135,14 +135,13 @@ TEST_F(KeyValueStoreTest, AnUnopenableLocationFailsCleanly)
 
 TEST_F(KeyValueStoreTest, DefaultFileLivesInTheApplicationFolder)
 {
-    AppFolder::setRoot(scratch / "app");
+    const AppFolder folder(scratch / "app");
     {
         KeyValueStore store;
-        ASSERT_TRUE(store.openDefault());
+        ASSERT_TRUE(store.openDefault(folder));
         EXPECT_EQ(store.file(), scratch / "app" / "settings.db");
         ASSERT_TRUE(store.set("k", "v"));
     }
-    AppFolder::resetRoot();
     EXPECT_TRUE(fs::exists(scratch / "app" / "settings.db"));
 }
 

@@ -6,7 +6,6 @@
 #include "core/lib_sound.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/RecordingBrowserOpener.h"
-#include "platform/engine/Application.h"
 #include "platform/json/Json.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -54,11 +53,6 @@ protected:
     PopupFixture()
     {
         root->setSurvivesSceneLoad(true);
-        engine::DeviceInfo::current().reset();
-        engine::Application::clearQuitRequest();
-        auto opener = std::make_unique<engine::RecordingBrowserOpener>();
-        browser = opener.get();
-        engine::BrowserOpener::setCurrent(std::move(opener));
 
         // The global state's own start-up is not wanted here: its tables are set by hand.
         state = root->createChild("Global")->addComponent<Global>();
@@ -91,13 +85,6 @@ protected:
         lobbyRoot = CommonUi::build(root->createChild("Lobby"));
         lobbyPopup = lobbyRoot->getComponent<CommonUiPopup>();
         lobbyLoading = lobbyRoot->getComponent<CommonUiLoading>();
-    }
-
-    ~PopupFixture() override
-    {
-        engine::BrowserOpener::resetCurrent();
-        engine::Application::clearQuitRequest();
-        engine::DeviceInfo::current().reset();
     }
 
     // Loads the table scene and runs the frame that builds it.
@@ -149,7 +136,7 @@ protected:
     // Taps a button of the root the box sits on.
     bool press(CommonUiPopup* box, std::string_view path)
     {
-        return engine::EventSystem::of(engine).press(part(box->node(), path));
+        return engine.services().events().press(part(box->node(), path));
     }
 
     static std::string textOf(engine::Text* label) { return label != nullptr ? label->text() : "<none>"; }
@@ -166,7 +153,8 @@ protected:
     Global* state = nullptr;
     lib_sound* sound = nullptr;
     SocketController* socket = nullptr;
-    engine::RecordingBrowserOpener* browser = nullptr;
+    engine::ScopedService<engine::BrowserOpener, engine::RecordingBrowserOpener> browserService{engine.services()};
+    engine::RecordingBrowserOpener* browser = browserService.get();
     engine::Node* lobbyRoot = nullptr;
     CommonUiPopup* lobbyPopup = nullptr;
     CommonUiLoading* lobbyLoading = nullptr;

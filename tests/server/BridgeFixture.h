@@ -33,12 +33,6 @@
 
 namespace testserver {
 
-inline std::filesystem::path sourceDir()
-{
-    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-    return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::current_path();
-}
-
 // Counts the named broadcasts that reach the bridge's node.
 class BroadcastProbe : public engine::Component {
 public:
@@ -76,31 +70,15 @@ protected:
     static constexpr const char* kApiHost = "http://127.0.0.1:18080";
 
     BridgeFixture()
-        : http(&engine)
     {
-        engine::HttpClient::setCurrent(&http);
-        engine::PackagedFiles::setRoot(sourceDir());
-        engine::DeviceInfo::current().reset();
-        engine::DeviceInfo::current().setScreenSize({1080, 1920});
+        engine.services().device().setScreenSize({1080, 1920});
         http.answer("GET", std::string(kApiHost) + "/frontend/attributes/7301", engine::FakeHttpClient::Answer::ok("{}"));
-        engine::WebView::setFactory([this]() {
-            auto view = std::make_unique<engine::FakeWebView>();
-            views.push_back(view.get());
-            return view;
-        });
         engine.scenes().registerScene("IntroScene", [this](engine::Engine& owner) { buildLobby(owner); });
         engine.scenes().registerScene("GameScene", [this](engine::Engine& owner) { buildTableScene(owner); });
         state = engine.scenes().createRoot("Global")->addComponent<Global>();
     }
 
-    ~BridgeFixture() override
-    {
-        engine.scenes().destroyAll();
-        engine::WebView::resetFactory();
-        engine::HttpClient::setCurrent(nullptr);
-        engine::PackagedFiles::resetRoot();
-        engine::DeviceInfo::current().reset();
-    }
+    ~BridgeFixture() override { engine.scenes().destroyAll(); }
 
     void buildLobby(engine::Engine& owner)
     {
@@ -198,8 +176,14 @@ protected:
         return found;
     }
 
-    engine::FakeHttpClient http;
+    engine::ScopedService<engine::HttpClient, engine::FakeHttpClient> httpService{engine.services(), &engine};
+    engine::FakeHttpClient& http = *httpService;
     std::vector<engine::FakeWebView*> views;
+    engine::ScopedService<engine::WebViewFactory> viewFactory{engine.services(), [this]() {
+        auto view = std::make_unique<engine::FakeWebView>();
+        views.push_back(view.get());
+        return std::unique_ptr<engine::WebView>(std::move(view));
+    }};
     Global* state = nullptr;
     SocketController* bridge = nullptr;
     LobbyController* lobbyRoot = nullptr;

@@ -62,7 +62,7 @@ TEST_F(SocketControllerLifecycleTest, ThePageWaitsForTheLoginToken)
 
 TEST_F(SocketControllerLifecycleTest, TheTableSceneStartsAsTableClientAndFallbackAddressesGoFirst)
 {
-    engine::DeviceInfo::current().setPlatformKind(engine::PlatformKind::IOS);
+    engine.services().device().setPlatformKind(engine::PlatformKind::IOS);
     state->internalToken = "internal-demo";
     enterScene("GameScene");
     state->isTriedToFallbackUrl = true;
@@ -243,7 +243,7 @@ TEST_F(SocketControllerLifecycleTest, AnOpenedConnectionBetweenLossesResetsTheRe
 TEST_F(SocketControllerLifecycleTest, WithoutNetworkTheTableGivesUpAfterAHundredTries)
 {
     enterLoaded("GameScene");
-    engine::DeviceInfo::current().setNetworkReachability(engine::NetworkReachability::NotReachable);
+    engine.services().device().setNetworkReachability(engine::NetworkReachability::NotReachable);
     loseConnection();
     runner.advance(19.9);
     EXPECT_EQ(bridge->reloadTries(), 99);
@@ -261,11 +261,11 @@ TEST_F(SocketControllerLifecycleTest, WithoutNetworkTheTableGivesUpAfterAHundred
 TEST_F(SocketControllerLifecycleTest, TheNetworkComingBackDuringTheTriesReloads)
 {
     enterLoaded("GameScene");
-    engine::DeviceInfo::current().setNetworkReachability(engine::NetworkReachability::NotReachable);
+    engine.services().device().setNetworkReachability(engine::NetworkReachability::NotReachable);
     loseConnection();
     runner.advance(3.05);
     EXPECT_EQ(bridge->reloadTries(), 15);
-    engine::DeviceInfo::current().setNetworkReachability(engine::NetworkReachability::ViaCarrier);
+    engine.services().device().setNetworkReachability(engine::NetworkReachability::ViaCarrier);
     runner.advance(0.2);
     runner.frame();
     EXPECT_EQ(views.size(), 2U);
