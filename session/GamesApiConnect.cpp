@@ -27,7 +27,6 @@
 #include "table/seats/PlayView.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -168,8 +167,8 @@ void GamesApiConnect::setupInitChannels()
         if (position == 0) {
             addNewChannel(state->gameNumber, state->tableNumber, state->entranceFrom, true, entryIndex, playType);
         } else {
-            Tessary::tessary->registeredGames.push_back(RegisteredTablesPlan::pendingEntry(
-                state->gameNumber, state->tableNumber, state->entranceFrom, entryIndex, playType));
+            Tessary::tessary->registeredGames.push_back(
+                PendingRegisteredGame{state->gameNumber, state->tableNumber, state->entranceFrom, entryIndex, playType});
         }
     }
 }
@@ -189,33 +188,17 @@ int32_t GamesApiConnect::addNewChannel(int32_t gameNumber, int32_t tableNumber, 
         engine::log::error("session: no table scene to add game " + std::to_string(gameNumber) + " to");
         return -1;
     }
-    if (root->channelList.size() >= static_cast<std::size_t>(Tessary::kSlotCount)) {
+    ChannelEntry added;
+    added.gameNumber = gameNumber;
+    added.tableNumber = tableNumber;
+    added.entranceFrom = entranceFrom;
+    added.entryIndex = entryIndex;
+    added.specificPlayType = specificPlayType;
+    const ChannelEntry* entry = root->channelList.add(std::move(added));
+    if (entry == nullptr) {
         return -1;
     }
-    std::array<bool, Tessary::kSlotCount> used {};
-    for (const Json& entry : root->channelList) {
-        const int32_t taken = PacketFields::intOr(entry["channel"], -1);
-        if (taken >= 0 && taken < Tessary::kSlotCount) {
-            used[static_cast<std::size_t>(taken)] = true;
-        }
-    }
-    const auto freeSlot = std::find(used.begin(), used.end(), false);
-    if (freeSlot == used.end()) {
-        return -1;
-    }
-    const int32_t slot = static_cast<int32_t>(freeSlot - used.begin());
-
-    Json entry = Json::object();
-    entry.set("channel", slot);
-    entry.set("gameNumber", gameNumber);
-    entry.set("tableNumber", tableNumber);
-    entry.set("entranceFrom", entranceFrom);
-    entry.set("connectChannel", -1);
-    entry.set("entryIndex", entryIndex);
-    entry.set("specificPlayType", specificPlayType);
-    entry.set("entered", false);
-    entry.set("isConnected", false);
-    root->channelList.push_back(entry);
+    const int32_t slot = entry->channel;
 
     if (!isConnection) {
         root->addGameView(slot);
@@ -249,15 +232,8 @@ int32_t GamesApiConnect::addNewChannel(int32_t gameNumber, int32_t tableNumber, 
 
 int32_t GamesApiConnect::getConnectChannel(int32_t slot) const
 {
-    if (Tessary::tessary == nullptr) {
-        return -1;
-    }
-    for (const Json& entry : Tessary::tessary->channelList) {
-        if (PacketFields::intOr(entry["channel"], -1) == slot) {
-            return PacketFields::intOr(entry["connectChannel"], -1);
-        }
-    }
-    return -1;
+    const ChannelEntry* entry = Tessary::tessary != nullptr ? Tessary::tessary->channelList.bySlot(slot) : nullptr;
+    return entry != nullptr ? entry->connectChannel : -1;
 }
 
 int32_t GamesApiConnect::getChannel(int32_t serverChannel, const Json& packet)
@@ -265,11 +241,9 @@ int32_t GamesApiConnect::getChannel(int32_t serverChannel, const Json& packet)
     if (Tessary::tessary == nullptr) {
         return serverChannel;
     }
-    std::vector<Json>& entries = Tessary::tessary->channelList;
-    for (const Json& entry : entries) {
-        if (PacketFields::intOr(entry["connectChannel"], -1) == serverChannel) {
-            return PacketFields::intOr(entry["channel"], -1);
-        }
+    ChannelRegistry& registry = Tessary::tessary->channelList;
+    if (const ChannelEntry* bound = registry.byServerChannel(serverChannel)) {
+        return bound->channel;
     }
     if (packet["header"]["type"].asString() != "TableState") {
         return serverChannel;
@@ -278,39 +252,23 @@ int32_t GamesApiConnect::getChannel(int32_t serverChannel, const Json& packet)
     // together each get their own server channel; an entry that names its table binds only
     // that table's snapshot.
     const Json payload = packet["payload"];
-    const int32_t gameNumber = PacketFields::intOr(payload["gameNumber"], -1);
-    const bool namesTable = PacketFields::isGiven(payload["tableNumber"]);
-    const int32_t tableNumber = PacketFields::intOr(payload["tableNumber"], -1);
-    for (Json& entry : entries) {
-        if (PacketFields::intOr(entry["gameNumber"], -1) != gameNumber
-            || PacketFields::intOr(entry["connectChannel"], -1) >= 0) {
-            continue;
-        }
-        const int32_t entryTable = PacketFields::intOr(entry["tableNumber"], -1);
-        if (entryTable >= 0 && namesTable && entryTable != tableNumber) {
-            continue;
-        }
-        entry.set("connectChannel", serverChannel);
-        return PacketFields::intOr(entry["channel"], -1);
-    }
-    return serverChannel;
+    const std::optional<int32_t> tableNumber = PacketFields::isGiven(payload["tableNumber"])
+        ? std::optional<int32_t>(PacketFields::intOr(payload["tableNumber"], -1))
+        : std::nullopt;
+    const ChannelEntry* bound
+        = registry.bindFirstUnbound(PacketFields::intOr(payload["gameNumber"], -1), tableNumber, serverChannel);
+    return bound != nullptr ? bound->channel : serverChannel;
 }
 
 // ---- Entering and opening tables ----
 
 void GamesApiConnect::enterGame(int32_t slot, int32_t entryIndex)
 {
-    if (Tessary::tessary != nullptr) {
-        for (Json& entry : Tessary::tessary->channelList) {
-            if (PacketFields::intOr(entry["channel"], -1) != slot) {
-                continue;
-            }
-            if (entry["entered"].asBool()) {
-                return;
-            }
-            entry.set("entered", true);
-            break;
+    if (ChannelEntry* entry = Tessary::tessary != nullptr ? Tessary::tessary->channelList.bySlot(slot) : nullptr) {
+        if (entry->entered) {
+            return;
         }
+        entry->entered = true;
     }
     gameModel* model = modelAt(slot);
     Global* state = Global::global;
@@ -332,15 +290,11 @@ int32_t GamesApiConnect::enterRegisteredGames(int32_t serverChannel)
     if (root == nullptr) {
         return -1;
     }
-    for (Json& entry : root->channelList) {
-        if (PacketFields::intOr(entry["connectChannel"], -1) != serverChannel) {
-            continue;
-        }
-        if (entry["isConnected"].asBool()) {
+    if (ChannelEntry* entry = root->channelList.byServerChannel(serverChannel)) {
+        if (entry->isConnected) {
             return -1;
         }
-        entry.set("isConnected", true);
-        break;
+        entry->isConnected = true;
     }
     const auto views = static_cast<int32_t>(
         std::count_if(root->gView.begin(), root->gView.end(), [](const GameView* view) { return view != nullptr; }));
@@ -352,11 +306,10 @@ int32_t GamesApiConnect::enterRegisteredGames(int32_t serverChannel)
         }
         return -1;
     }
-    const Json pending = root->registeredGames.front();
+    const PendingRegisteredGame pending = root->registeredGames.front();
     root->registeredGames.erase(root->registeredGames.begin());
-    return addNewChannel(PacketFields::intOr(pending["gameNumber"], -1),
-        PacketFields::intOr(pending["tableNumber"], -1), PacketFields::intOr(pending["entranceFrom"], -1), false,
-        PacketFields::intOr(pending["entryIndex"], -1), pending["specificPlayType"].asString());
+    return addNewChannel(pending.gameNumber, pending.tableNumber.value_or(-1), pending.entranceFrom.value_or(-1), false,
+        pending.entryIndex.value_or(-1), pending.specificPlayType);
 }
 
 // ---- Senders ----
@@ -471,11 +424,8 @@ void GamesApiConnect::sendMessage_TryJoinWithJackpot(int32_t slot)
         return;
     }
 
-    Json pending = Json::object();
-    pending.set("gameNumber", model->entranceFrom);
-    pending.set("channel", slot);
     if (Tessary::tessary != nullptr) {
-        Tessary::tessary->tryJoinWithJackpotChannel.push_back(pending);
+        Tessary::tessary->tryJoinWithJackpotChannel.push_back(PendingJackpotJoin{model->entranceFrom, slot});
     }
     sendWithoutChannel("TryJoin", *payload);
     tournament->rebuyType.clear();
@@ -523,9 +473,9 @@ void GamesApiConnect::receiveMessage_JoinResult(int32_t slot, const Json& payloa
     // An answer that names no game matches no table, not even one whose lobby game is unknown (-1).
     const int32_t gameNumber = PacketFields::intOr(payload["gameNumber"], kNoGameNumber);
     if (Tessary::tessary != nullptr) {
-        for (const Json& pending : Tessary::tessary->tryJoinWithJackpotChannel) {
-            if (PacketFields::intOr(pending["gameNumber"], -1) == gameNumber) {
-                slot = PacketFields::intOr(pending["channel"], -1);
+        for (const PendingJackpotJoin& pending : Tessary::tessary->tryJoinWithJackpotChannel) {
+            if (pending.gameNumber == gameNumber) {
+                slot = pending.channel;
             }
         }
     }

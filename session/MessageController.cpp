@@ -289,7 +289,7 @@ void MessageController::inviteRun(const Json& packet)
             return;
         }
     }
-    if (root->channelList.size() >= static_cast<std::size_t>(Tessary::kSlotCount)) {
+    if (root->channelList.isFull()) {
         return;
     }
     if (state->isInvite && isCash && state->gameNumber == gameNumber && state->tableNumber == tableNumber) {

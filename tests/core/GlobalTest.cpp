@@ -83,13 +83,14 @@ protected:
     // the scene's first frame, in which the registry is built afresh.
     static void registerOpenTables()
     {
-        Tessary::tessary->channelList.clear();
-        for (int slot : {0, 2}) {
-            Json entry = Json::object();
-            entry.set("channel", slot);
-            entry.set("connectChannel", 10 + slot);
-            Tessary::tessary->channelList.push_back(entry);
+        ChannelRegistry& registry = Tessary::tessary->channelList;
+        registry.clear();
+        for (int slot : {0, 1, 2}) {
+            ChannelEntry entry;
+            entry.connectChannel = 10 + slot;
+            registry.add(entry);
         }
+        registry.remove(1);
     }
 
     // Loads the lobby scene and runs its first frame, in which the start-up runs.

@@ -38,10 +38,9 @@ protected:
         for (int slot = 0; slot < count; ++slot) {
             engine::Node* node = root->createChild("Table" + std::to_string(slot));
             tessary->gView[static_cast<size_t>(slot)] = node->addComponent<GameView>();
-            engine::Json entry = engine::Json::object();
-            entry.set("channel", slot);
-            entry.set("connectChannel", 20 + slot);
-            tessary->channelList.push_back(entry);
+            ChannelEntry entry;
+            entry.connectChannel = 20 + slot;
+            tessary->channelList.add(entry);
         }
     }
 
@@ -89,7 +88,7 @@ TEST_F(LibPathTest, LastTableLeavesForTheLobby)
         if (row.tables == 1) {
             // The single open table sits in slot 1.
             openTables(2);
-            tessary->channelList.pop_back();
+            tessary->channelList.remove(1);
         } else {
             openTables(row.tables);
         }

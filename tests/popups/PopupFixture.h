@@ -116,13 +116,16 @@ protected:
             viewNode->createChild("PlayView")->addComponent<PlayView>();
             CommonUi::build(viewNode);
             tessary->gView[static_cast<size_t>(slot)] = view;
-            engine::Json entry = engine::Json::object();
-            entry.set("channel", slot);
-            entry.set("connectChannel", serverChannelOf(slot));
-            entry.set("gameNumber", model->gameNumber);
-            entry.set("tableNumber", model->tableNumber);
-            tessary->channelList.push_back(entry);
         }
+        // Slot 1 is held only while the registry hands out slot 2.
+        for (int32_t slot = 0; slot <= kOtherSlot; ++slot) {
+            ChannelEntry entry;
+            entry.connectChannel = serverChannelOf(slot);
+            entry.gameNumber = 7000 + slot;
+            entry.tableNumber = 1;
+            tessary->channelList.add(entry);
+        }
+        tessary->channelList.remove(1);
         tessary->gameChannel = kFocusedSlot;
     }
 

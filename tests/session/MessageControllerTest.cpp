@@ -88,7 +88,7 @@ namespace {
         messages->nextDelayPacketTurnWithWaiting(slot, 1.0F);
         view(slot)->node()->destroy();
         tessary->gView[static_cast<size_t>(slot)] = nullptr;
-        tessary->channelList.pop_back();
+        tessary->channelList.remove(slot);
         runner.frame();
 
         // A new table in the same slot whose handler holds the turn.
@@ -469,11 +469,11 @@ namespace {
         EXPECT_TRUE(state->isInvite);
         EXPECT_EQ(PokerModel::tessaryModel->entranceExpiryTime, "1767225700000");
         ASSERT_EQ(tessary->channelList.size(), 2U);
-        const Json entry = tessary->channelList.back();
-        EXPECT_EQ(entry["tableNumber"].asInt(), -1);
-        EXPECT_EQ(entry["entranceFrom"].asInt(), 12);
-        EXPECT_EQ(entry["entryIndex"].asInt(), -1);
-        EXPECT_EQ(entry["specificPlayType"].asString(), "SitGo");
+        const ChannelEntry& entry = tessary->channelList.back();
+        EXPECT_EQ(entry.tableNumber, -1);
+        EXPECT_EQ(entry.entranceFrom, 12);
+        EXPECT_EQ(entry.entryIndex, -1);
+        EXPECT_EQ(entry.specificPlayType, "SitGo");
     }
 
     TEST_F(InvitationTest, AnInvitationThatNamesNoGameOpensNoTable)
