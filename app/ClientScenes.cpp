@@ -15,6 +15,7 @@
 #include "server/RestConfiguration.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
+#include "table/scene/GameScene.h"
 #include "tournaments/lists/JackpotsController.h"
 #include "tournaments/lists/TournamentGamesController.h"
 #include "tournaments/page/LobbyperController.h"
@@ -48,6 +49,7 @@ void registerClientScenes(engine::Engine& engine)
         lobby->createChild("BigLobby")->addComponent<LobbyperController>();
         CommonUi::build(lobby);
     });
+    GameScene::registerIn(engine);
 }
 
 void configureConnectorPage(engine::Engine& engine)

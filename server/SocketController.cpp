@@ -163,7 +163,7 @@ void SocketController::connectSocketIO()
 void SocketController::sendCorePacket(const std::string& type, const std::optional<engine::Json>& payload)
 {
     const engine::Json sent = payload ? *payload : engine::Json::object();
-    onPacketSent.emit(-1, type, sent);
+    onPacketSent.emit(SendForm::WithoutChannel, -1, type, sent);
     if (!webView) {
         return;
     }
@@ -172,7 +172,7 @@ void SocketController::sendCorePacket(const std::string& type, const std::option
 
 void SocketController::sendCorePacketWithChannel(int32_t channel, const std::string& type, const engine::Json& payload)
 {
-    onPacketSent.emit(channel, type, payload);
+    onPacketSent.emit(SendForm::WithChannel, channel, type, payload);
     if (!webView) {
         return;
     }
@@ -182,7 +182,7 @@ void SocketController::sendCorePacketWithChannel(int32_t channel, const std::str
 
 void SocketController::getDataSetWithString(const std::string& query)
 {
-    onPacketSent.emit(-1, "DataSet", engine::Json::parse(query));
+    onPacketSent.emit(SendForm::WithoutChannel, -1, "DataSet", engine::Json::parse(query));
     evaluate("window.kSendCorePacket('DataSet', " + quote(query) + ");");
 }
 

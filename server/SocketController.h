@@ -124,9 +124,12 @@ public:
     // The application went to (true) or came back from (false) the background.
     void OnApplicationPause(bool pauseStatus);
 
+    // The two ways a packet goes to the page: without a channel (`sendCorePacket`, and the
+    // data-set texts) or on a table's server channel (`sendCorePacketWithChannel`).
+    enum class SendForm { WithoutChannel, WithChannel };
     // Every packet the bridge is asked to send (channel -1 for packets without one), also one
     // dropped for want of a web view; for observers such as table packet logs and tests.
-    engine::Signal<int32_t, const std::string&, const engine::Json&> onPacketSent;
+    engine::Signal<SendForm, int32_t, const std::string&, const engine::Json&> onPacketSent;
     // Every packet from the page that passed the drops, just before it is handed to the table
     // dispatcher or the lobby routing.
     engine::Signal<const engine::Json&> onPacketReceived;

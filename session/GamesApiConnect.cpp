@@ -210,6 +210,8 @@ int32_t GamesApiConnect::addNewChannel(int32_t gameNumber, int32_t tableNumber, 
     } else {
         view->delayQueue = DelayPacketQueue();
         if (gameModel* model = view->model()) {
+            // The view's own slot, so its popups and widgets act on their own table.
+            model->channel = slot;
             model->gameNumber = gameNumber;
             model->tableNumber = tableNumber;
             model->entranceFrom = entranceFrom;

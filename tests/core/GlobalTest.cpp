@@ -15,6 +15,8 @@
 #include "table/scene/CtrUI.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
+#include "tests/support/FakeBackEnd.h"
+#include "tests/support/TableSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +30,7 @@ namespace {
 using engine::FakeHttpClient;
 using engine::Json;
 
-constexpr const char* kAttributesUrl = "http://127.0.0.1:18080/frontend/attributes/7301";
+const std::string kAttributesUrl = testsupport::FakeBackEnd::url("/frontend/attributes/7301");
 
 // The skin of the crafted packages: its own and fallback addresses.
 constexpr const char* kSkinWithFallback = R"({
@@ -38,7 +40,7 @@ constexpr const char* kSkinWithFallback = R"({
         'gsUrl': 'ws://127.0.0.1:12/gs', 'packages': {'android': {'url': 'https://127.0.0.1:13/a.apk'}}}
 })";
 
-class GlobalTest : public testsupport::ClientFixture {
+class GlobalTest : public testsupport::TableSceneFixture {
 protected:
     GlobalTest()
     {
@@ -46,7 +48,6 @@ protected:
             owner.scenes().createRoot("Global")->addComponent<Global>();
             buildLobby(owner);
         });
-        engine.scenes().registerScene("GameScene", [this](engine::Engine& owner) { buildTableScene(owner); });
     }
 
     void buildLobby(engine::Engine& owner)
@@ -58,39 +59,18 @@ protected:
         lobbyPopup = lobby->addComponent<CommonUiPopup>();
     }
 
-    // Tables in slots 0 and 2, slot 0 in focus, each view with its own message box; the box
-    // created last (slot 2's) is the one the static field holds.
-    void buildTableScene(engine::Engine& owner)
+    // Enters the client's table scene with the lobby's table in slot 0 (focused) and a second
+    // table in slot 1, bound to server channels 10 and 11; each table view has its own message
+    // box, and the box created last (slot 1's) is the one the static field holds.
+    void enterTablesScene()
     {
-        engine::Node* sceneRoot = owner.scenes().createRoot("GameRoot");
-        Tessary* tessary = sceneRoot->addComponent<Tessary>();
-        sceneRoot->addComponent<CtrUI>();
-        sceneRoot->addComponent<GamesApiConnect>();
-        sceneRoot->addComponent<SocketController>()->onPacketSent.connect(
-            [this](int32_t channel, const std::string& type, const Json&) {
-                sentPackets.push_back(type + "@" + std::to_string(channel));
-            });
-        tablePopups.clear();
-        for (int slot : {0, 2}) {
-            engine::Node* viewNode = sceneRoot->createChild("Table" + std::to_string(slot));
-            tessary->gView[static_cast<size_t>(slot)] = viewNode->addComponent<GameView>();
-            tablePopups.push_back(viewNode->createChild("CommonUi")->addComponent<CommonUiPopup>());
+        enterTableScene();
+        openTable(500, 1);
+        for (int slot : {0, 1}) {
+            scene.tessary->channelList.bySlot(slot)->connectChannel = 10 + slot;
         }
-        tessary->gameChannel = 0;
-    }
-
-    // The open tables of the table scene, in slots 0 and 2 on server channels 10 and 12; set after
-    // the scene's first frame, in which the registry is built afresh.
-    static void registerOpenTables()
-    {
-        ChannelRegistry& registry = Tessary::tessary->channelList;
-        registry.clear();
-        for (int slot : {0, 1, 2}) {
-            ChannelEntry entry;
-            entry.connectChannel = 10 + slot;
-            registry.add(entry);
-        }
-        registry.remove(1);
+        scene.tessary->gameChannel = 0;
+        bridge.clear();
     }
 
     // Loads the lobby scene and runs its first frame, in which the start-up runs.
@@ -128,14 +108,11 @@ protected:
         return "var websiteConfig = {'apiHost': 'http://127.0.0.1:18080', 'agentNumber': '7301'};\n";
     }
 
-    engine::ScopedService<engine::HttpClient, FakeHttpClient> httpService{engine.services(), &engine};
-    FakeHttpClient& http = *httpService;
+    testsupport::FakeBackEnd backEnd{engine};
+    FakeHttpClient& http = backEnd.http();
     testcore::ScratchFolder scratch;
     CommonUiLoading* loading = nullptr;
     CommonUiPopup* lobbyPopup = nullptr;
-    std::vector<CommonUiPopup*> tablePopups;
-    // The packets the table scene's bridge sent, as "type@server channel".
-    std::vector<std::string> sentPackets;
 };
 
 TEST_F(GlobalTest, StartUpReadsThePackagedFilesAndAsksTheAttributesOnce)
@@ -314,8 +291,7 @@ TEST_F(GlobalTest, ASecondGlobalIsDestroyedAndTheFirstSurvivesSceneLoads)
     Global* first = Global::global;
     ASSERT_NE(first, nullptr);
     first->sessionToken = "kept";
-    engine.scenes().loadScene("GameScene");
-    runner.frames(2);
+    enterTableScene();
     EXPECT_EQ(Global::global, first);
     engine.scenes().loadScene("IntroScene");
     runner.frames(3);
@@ -351,15 +327,13 @@ TEST_F(GlobalTest, TheBackKeyAtTablesUsesTheFocusedTablesBox)
 {
     http.answer("GET", kAttributesUrl, FakeHttpClient::Answer::ok("{}"));
     startLobby();
-    engine.scenes().loadScene("GameScene");
-    runner.frame();
+    enterTablesScene();
     engine.services().events().pressBack();
     runner.frame();
-    ASSERT_EQ(tablePopups.size(), 2U);
-    EXPECT_EQ(CommonUiPopup::popup, tablePopups[1]);
-    EXPECT_EQ(tablePopups[0]->openCount(), 1);
-    EXPECT_EQ(tablePopups[0]->shownType(), 1000);
-    EXPECT_EQ(tablePopups[1]->openCount(), 0);
+    EXPECT_EQ(CommonUiPopup::popup, popupOf(1));
+    EXPECT_EQ(popupOf(0)->openCount(), 1);
+    EXPECT_EQ(popupOf(0)->shownType(), 1000);
+    EXPECT_EQ(popupOf(1)->openCount(), 0);
 }
 
 TEST_F(GlobalTest, QuittingLeavesTablesOnlyInTheTableScene)
@@ -367,12 +341,10 @@ TEST_F(GlobalTest, QuittingLeavesTablesOnlyInTheTableScene)
     http.answer("GET", kAttributesUrl, FakeHttpClient::Answer::ok("{}"));
     startLobby();
     Global::global->onApplicationQuit();
-    engine.scenes().loadScene("GameScene");
-    runner.frame();
-    EXPECT_TRUE(sentPackets.empty());
-    registerOpenTables();
+    enterTablesScene();
+    EXPECT_TRUE(bridge.sent.empty());
     Global::global->onApplicationQuit();
-    EXPECT_EQ(sentPackets, (std::vector<std::string>{"Leave@10", "Leave@12"}));
+    EXPECT_EQ(bridge.described(), (std::vector<std::string>{"Leave@10", "Leave@11"}));
 }
 
 TEST_F(GlobalTest, NextPhaseAccountsComeFromThePackagedList)

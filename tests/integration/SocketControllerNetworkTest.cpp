@@ -6,12 +6,12 @@
 #include "platform/webview/ConnectorPageSettings.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
-#include "server/RestCash.h"
 #include "server/RestConfiguration.h"
 #include "server/SocketController.h"
 #include "session/GamesApiDataSet.h"
-#include "table/scene/PokerModel.h"
-#include "table/scene/Tessary.h"
+#include "table/scene/GameScene.h"
+#include "tests/support/FakeBackEnd.h"
+#include "tests/support/RecordingDataSet.h"
 
 #include "tests/integration/NetworkFixture.h"
 
@@ -46,12 +46,6 @@ std::string scenario()
     return document.dump();
 }
 
-class RecordingDataSet : public GamesApiDataSet {
-public:
-    int requests = 0;
-    void sendMessage_DataSetForGames(int32_t, int32_t, int32_t, const std::string&) override { ++requests; }
-};
-
 class SocketControllerNetworkTest : public NetworkFixture {
 protected:
     SocketControllerNetworkTest()
@@ -68,17 +62,13 @@ protected:
             commonUi->addComponent<CommonUiPopup>();
             watch();
         });
-        engine.scenes().registerScene("GameScene", [this](engine::Engine& owner) {
-            engine::Node* sceneRoot = owner.scenes().createRoot("GameRoot");
-            Tessary* tessary = sceneRoot->addComponent<Tessary>();
-            sceneRoot->addComponent<PokerModel>();
-            dataSet = sceneRoot->addComponent<RecordingDataSet>();
-            sceneRoot->addComponent<RestCash>();
-            bridge = sceneRoot->addComponent<SocketController>();
-            tessary->addGameView(0);
-            ++tableScenes;
-            watch();
-        });
+        GameScene::registerIn(engine, GameScene::Options().replace<GamesApiDataSet, testsupport::RecordingDataSet>(),
+            [this](const GameScene::Parts& parts) {
+                bridge = parts.bridge;
+                dataSet = dynamic_cast<testsupport::RecordingDataSet*>(GamesApiDataSet::gamesApiDataSet);
+                ++tableScenes;
+                watch();
+            });
     }
 
     ~SocketControllerNetworkTest() override { engine.scenes().destroyAll(); }
@@ -99,10 +89,10 @@ protected:
         bridge->onPacketReceived.connect([this](const Json& packet) { received.push_back(packet); });
     }
 
-    engine::ScopedService<engine::HttpClient, engine::FakeHttpClient> httpService{engine.services(), &engine};
-    engine::FakeHttpClient& http = *httpService;
+    testsupport::FakeBackEnd backEnd{engine};
+    engine::FakeHttpClient& http = backEnd.http();
     SocketController* bridge = nullptr;
-    RecordingDataSet* dataSet = nullptr;
+    testsupport::RecordingDataSet* dataSet = nullptr;
     int tableScenes = 0;
     std::vector<Json> received;
 };
@@ -148,7 +138,7 @@ TEST_F(SocketControllerNetworkTest, TheTableSceneReloadsItselfAfterALostConnecti
     Global::global->internalToken = "internal-demo";
     Global::global->reloadGCcnt = 2;
     engine.scenes().loadScene("GameScene");
-    ASSERT_TRUE(frameUntil([&] { return tableScenes == 1 && bridge->isConnected && dataSet->requests == 1; }));
+    ASSERT_TRUE(frameUntil([&] { return tableScenes == 1 && bridge->isConnected && dataSet->gameRequests.size() == 1; }));
     EXPECT_EQ(bridge->scene, "GameScene");
     EXPECT_EQ(Global::global->reloadGCcnt, 0);
     EXPECT_EQ(Global::global->diffServerTime, 1500);
@@ -158,7 +148,7 @@ TEST_F(SocketControllerNetworkTest, TheTableSceneReloadsItselfAfterALostConnecti
     ASSERT_TRUE(frameUntil([&] { return tableScenes == 2; }));
     EXPECT_EQ(Global::global->reloadGCcnt, 1);
     // The new scene's bridge connects anew and asks the entered table again.
-    ASSERT_TRUE(frameUntil([&] { return bridge->isConnected && dataSet->requests == 1; }));
+    ASSERT_TRUE(frameUntil([&] { return bridge->isConnected && dataSet->gameRequests.size() == 1; }));
     EXPECT_EQ(Global::global->reloadGCcnt, 0);
     EXPECT_TRUE(frameUntil([&] { return network.receivedPackets("LiveConnectivity").size() == 2; }));
     EXPECT_EQ(tableScenes, 2);

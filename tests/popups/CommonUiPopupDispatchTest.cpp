@@ -152,7 +152,7 @@ protected:
 
     bool sent(const std::string& type) const
     {
-        return std::any_of(packets.begin(), packets.end(), [&](const testpopups::SentPacket& packet) {
+        return std::any_of(packets().begin(), packets().end(), [&](const testpopups::SentPacket& packet) {
             return packet.type == type && packet.channel == serverChannelOf(kFocusedSlot);
         });
     }
@@ -253,7 +253,7 @@ TEST_F(CommonUiPopupDispatchTest, TheLobbysBoxHasNoTableToLeaveJoinOrPlayFor)
         EXPECT_TRUE(lobbyPopup->getHidden());
     }
     EXPECT_EQ(lobbyPopup->tableChannel(), -1);
-    EXPECT_TRUE(packets.empty());
+    EXPECT_TRUE(packets().empty());
     EXPECT_TRUE(sound->playedSounds().empty());
 }
 

@@ -200,7 +200,7 @@ TEST_F(CommonUiPopupTest, TheCountdownShowsThreeTwoOneAndClosesWithoutACallback)
     EXPECT_TRUE(box()->getHidden());
     EXPECT_FALSE(lobbyLoading->isDim());
     EXPECT_EQ(callbacks, 0);
-    EXPECT_TRUE(packets.empty());
+    EXPECT_TRUE(packets().empty());
 }
 
 TEST_F(CommonUiPopupTest, TheCheckBoxCountdownMayLeaveTheTitleAlone)

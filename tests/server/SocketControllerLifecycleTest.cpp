@@ -163,11 +163,11 @@ TEST_P(SocketControllerWelcomeEntryTest, TheTableWelcomeAsksTheEnteredTableWithT
     EXPECT_EQ(state->diffServerTime, 250);
     EXPECT_EQ(probe->connectedServer, 1);
     EXPECT_EQ(probe->initWsPageLoad, 0);
-    ASSERT_EQ(dataSet->requests.size(), 1U);
-    EXPECT_EQ(dataSet->requests[0].gameNumber, 12);
-    EXPECT_EQ(dataSet->requests[0].tableNumber, 3);
-    EXPECT_EQ(dataSet->requests[0].entryIndex, entry.asked);
-    EXPECT_EQ(dataSet->requests[0].playType, "Cash");
+    ASSERT_EQ(dataSet->gameRequests.size(), 1U);
+    EXPECT_EQ(dataSet->gameRequests[0].gameNumber, 12);
+    EXPECT_EQ(dataSet->gameRequests[0].tableNumber, 3);
+    EXPECT_EQ(dataSet->gameRequests[0].entryIndex, entry.asked);
+    EXPECT_EQ(dataSet->gameRequests[0].playType, "Cash");
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryIndexes, SocketControllerWelcomeEntryTest,

@@ -198,7 +198,7 @@ namespace {
         connect->sendMessage_Leave(0);
         connect->sendMessage_Leave(-1);
         std::vector<std::string> wire;
-        for (const SentPacket& entry : sent) {
+        for (const SentPacket& entry : bridge.sent) {
             wire.push_back(std::to_string(entry.channel) + " " + entry.type + " " + entry.payload.dump());
         }
         EXPECT_EQ(wire,
