@@ -7,13 +7,15 @@
 #include "core/Global.h"
 #include "core/InvariantNumber.h"
 #include "core/LanguageText.h"
+#include "core/TextReplace.h"
+#include "core/inc_mode.h"
 #include "lobby/LobbyController.h"
 #include "lobby/SideNaviController.h"
-#include "platform/device/DeviceInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
+#include "server/ConnectionRecovery.h"
 #include "server/RestCash.h"
 #include "server/RestConfiguration.h"
 #include "server/restAccount.h"
@@ -26,19 +28,6 @@
 namespace {
 
 constexpr std::string_view kLog = "bridge: ";
-
-std::string commonMessage(std::string_view key)
-{
-    return Global::global != nullptr ? Global::global->langCommonMessage[key].asString() : std::string();
-}
-
-// Every occurrence, so a translation that names a marker twice shows no raw marker.
-void replaceAll(std::string& text, std::string_view marker, std::string_view replacement)
-{
-    for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + replacement.size())) {
-        text.replace(at, marker.size(), replacement);
-    }
-}
 
 void clearFirstTableState()
 {
@@ -76,28 +65,18 @@ void SocketController::onPageFinished(const std::string& path, bool loaded)
     webViewLoaded = true;
     connectSocketIO();
     if (isTableScene() && !isConnected) {
-        onNotConnectedCoroutine.stop();
-        onNotConnectedCoroutine = startRoutine(waitForFirstConnection());
+        m_recovery->startFirstConnectionWait();
     }
 }
 
-engine::Routine SocketController::waitForFirstConnection()
+int32_t SocketController::reloadTries() const
 {
-    co_await engine::WaitSeconds(kFirstConnectionWaitSeconds);
-    if (isConnected) {
-        co_return;
-    }
-    engine::log::warn(std::string(kLog) + "no game-server connection " + std::to_string(kFirstConnectionWaitSeconds)
-        + " s after the page loaded");
-    spinOff();
-    if (CommonUiPopup* box = popupBox()) {
-        box->openPopUpWithOneButton(commonMessage("GC-error-network"), 9);
-    }
+    return m_recovery->tries();
 }
 
 void SocketController::callback_socketOpened()
 {
-    onNotConnectedCoroutine.stop();
+    m_recovery->stopFirstConnectionWait();
     sendCorePacket("LiveConnectivity", engine::Json::object());
     isConnected = true;
     if (isTableScene() && Global::global != nullptr) {
@@ -151,73 +130,7 @@ void SocketController::callback_socketClosed()
     if (!isTableScene()) {
         return;
     }
-    Global* state = Global::global;
-    // A second loss report restarts the recovery instead of running two of them.
-    onSocketClosedCoroutine.stop();
-    waitAndReloadCoroutine.stop();
-    spinOn();
-    m_reloadTries = 0;
-    if (state != nullptr && state->reloadGCcnt > kMaxSceneReloads) {
-        spinOff();
-        showGiveUpPopup();
-        state->reloadGCcnt = 0;
-        return;
-    }
-    if (engine().services().device().isNetworkReachable()) {
-        onSocketClosedCoroutine = startRoutine(checkNetworkThenReload());
-    } else {
-        startReloadRoutine();
-    }
-}
-
-engine::Routine SocketController::checkNetworkThenReload()
-{
-    co_await engine::WaitSeconds(0.1);
-    startReloadRoutine();
-}
-
-void SocketController::startReloadRoutine()
-{
-    waitAndReloadCoroutine.stop();
-    waitAndReloadCoroutine = startRoutine(reloadRoutine());
-}
-
-engine::Routine SocketController::reloadRoutine()
-{
-    // One routine runs the tries in turn, so no try ever runs beside another.
-    while (true) {
-        co_await engine::WaitSeconds(0.2);
-        ++m_reloadTries;
-        if (engine().services().device().isNetworkReachable()) {
-            spinOff();
-            if (Global::global != nullptr) {
-                ++Global::global->reloadGCcnt;
-            }
-            engine::log::info(std::string(kLog) + "reloading the table scene to reconnect");
-            engine().scenes().loadScene(std::string(kTableScene));
-            co_return;
-        }
-        if (m_reloadTries >= kMaxOfflineTries) {
-            spinOff();
-            showGiveUpPopup();
-            co_return;
-        }
-    }
-}
-
-void SocketController::showGiveUpPopup()
-{
-    engine::log::warn(std::string(kLog) + "giving up on the table scene's connection");
-    clearFirstTableState();
-    spinOff();
-    if (CommonUiPopup* box = popupBox()) {
-        auto self = weakRef(this);
-        box->onErrorPopupRequest("503", [self] {
-            if (self) {
-                self->backToLobbyLogin();
-            }
-        });
-    }
+    m_recovery->onConnectionLost();
 }
 
 void SocketController::backToLobbyLogin()
@@ -288,7 +201,7 @@ void SocketController::callback_unjoined()
     }
     clearFirstTableState();
     if (CommonUiPopup* box = popupBox()) {
-        box->openPopUpWithOneButton(commonMessage("WL-interrupted"), 9);
+        box->openPopUpWithOneButton(LanguageText::commonMessage("WL-interrupted"), inc_mode::ONE_WINDOWCLOSE_LOGOUT);
     }
 }
 
@@ -365,8 +278,8 @@ void SocketController::onRestrictionsResolved(const engine::Json& result)
 void SocketController::showTermsAndConditions(const engine::Json& terms)
 {
     std::string text = LanguageText::websiteView2("errorpopup", "terms-and-conditions-app");
-    replaceAll(text, "%1", "<span " + terms["message"].asString() + ">");
-    replaceAll(text, "%2", "</span>\n");
+    text = TextReplace::replaceAll(text, "%1", "<span " + terms["message"].asString() + ">");
+    text = TextReplace::replaceAll(text, "%2", "</span>\n");
     CommonUiPopup* box = popupBox();
     if (box == nullptr) {
         engine::log::warn(std::string(kLog) + "no popup for the terms and conditions");
@@ -411,7 +324,7 @@ void SocketController::showTermsAndConditions(const engine::Json& terms)
             engine::log::warn(std::string(kLog) + "the terms confirmation failed (" + failure.describe() + ")");
         });
     };
-    box->openPopUpWithTwoButtons(text, 28, decline, accept, 0);
+    box->openPopUpWithTwoButtons(text, inc_mode::TWO_TERMS_AND_CONDITIONS_CALLBACK, decline, accept, 0);
 }
 
 // The network popup and the resume check.

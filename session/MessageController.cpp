@@ -321,10 +321,33 @@ void MessageController::ConnectedServer()
 
 void MessageController::nextDelayPacketTurn(int32_t slot)
 {
-    // Each pass takes one packet; a packet whose handler does not hold the turn starts the next
-    // pass at once.
+    if (node() == nullptr || engine().scenes().activeSceneName() != kTableScene) {
+        return;
+    }
+    GameView* start = viewOf(slot);
+    if (start == nullptr || start->model() == nullptr) {
+        return;
+    }
+    const auto index = static_cast<std::size_t>(slot);
+    if (m_isTurnRunning[index]) {
+        // Handed back from inside the running handler: the gate opens now and the loop below
+        // takes the next packet when that handler has returned.
+        if (const tournamentModel* tournament = start->tournament(); tournament == nullptr || !tournament->packetLock) {
+            start->delayQueue.switchOn = true;
+            m_isHandedBack[index] = true;
+        }
+        return;
+    }
+    m_isTurnRunning[index] = true;
+    struct EndOfTurns {
+        bool& running;
+        ~EndOfTurns() { running = false; }
+    } endOfTurns{m_isTurnRunning[index]};
+
+    // Each pass takes one packet; a packet whose handler hands the turn back at once, or that
+    // has no handler, leads to the next pass.
     while (true) {
-        if (node() == nullptr || engine().scenes().activeSceneName() != kTableScene) {
+        if (engine().scenes().activeSceneName() != kTableScene) {
             return;
         }
         GameView* view = viewOf(slot);
@@ -343,7 +366,6 @@ void MessageController::nextDelayPacketTurn(int32_t slot)
             return;
         }
         const Json packet = queue.popQueue();
-        const uint64_t serial = ++m_turnSerial[static_cast<std::size_t>(slot)];
         if (!packet.has("payload")) {
             engine::log::warn(
                 "dispatch: a queued packet without payload at slot " + std::to_string(slot) + " was passed over");
@@ -365,27 +387,33 @@ void MessageController::nextDelayPacketTurn(int32_t slot)
             model->playTimeStamp = payload["timestamp"].asString();
         }
 
-        bool isHeld = false;
+        m_isHandedBack[index] = false;
+        bool passesOn = false;
+        bool failed = false;
         try {
-            isHeld = TablePacketRoutes::routeTurn(type, slot, packet) == TablePacketRoutes::Turn::Held;
+            passesOn = TablePacketRoutes::routeTurn(type, slot, packet) == TablePacketRoutes::Turn::PassOn;
         } catch (const std::exception& exception) {
             engine::log::error("dispatch: handler of \"" + type + "\" at slot " + std::to_string(slot)
                 + " failed: " + exception.what());
-            // A handler that had already handed the turn back keeps the order it made; otherwise
-            // the turn passes on, and a delayed resume it may have asked for is dropped.
-            isHeld = m_turnSerial[static_cast<std::size_t>(slot)] != serial;
-            if (!isHeld) {
-                removeCallAfter(slot);
-            }
+            failed = true;
         } catch (...) {
             engine::log::error("dispatch: handler of \"" + type + "\" at slot " + std::to_string(slot)
                 + " failed with an unknown error");
-            isHeld = m_turnSerial[static_cast<std::size_t>(slot)] != serial;
-            if (!isHeld) {
-                removeCallAfter(slot);
-            }
+            failed = true;
         }
-        if (isHeld) {
+        if (m_isHandedBack[index]) {
+            // Handed back during its call (a failure afterwards keeps that order).
+            m_isHandedBack[index] = false;
+            continue;
+        }
+        if (failed) {
+            // A failed handler that had not handed the turn back: the turn passes on, and a
+            // delayed resume it may have asked for is dropped.
+            removeCallAfter(slot);
+            continue;
+        }
+        if (!passesOn) {
+            // The handler holds the turn until its animation ends.
             return;
         }
     }

@@ -64,7 +64,9 @@ private:
     void runInvitation(const engine::Json& packet);
     GameView* viewOf(int32_t slot) const;
 
-    // Counts the packets taken per slot, so a failing handler that had already handed the turn
-    // back is not handed past a second time.
-    std::array<uint64_t, 4> m_turnSerial {};
+    // Per slot: a turn loop is running, and its handler handed the turn back during its call.
+    // A hand-back inside a handler only marks the slot; the loop of the outermost call takes the
+    // next packet once the handler has returned, so a long run of packets never deepens the stack.
+    std::array<bool, 4> m_isTurnRunning {};
+    std::array<bool, 4> m_isHandedBack {};
 };

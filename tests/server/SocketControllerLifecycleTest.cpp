@@ -258,6 +258,33 @@ TEST_F(SocketControllerLifecycleTest, WithoutNetworkTheTableGivesUpAfterAHundred
     EXPECT_EQ(views.size(), 1U);
 }
 
+TEST_F(SocketControllerLifecycleTest, GivingUpCancelsTheFirstConnectionWaitSoNoLaterBoxReplacesIt)
+{
+    for (const bool offline : {true, false}) {
+        SCOPED_TRACE(offline ? "a hundred tries without network" : "the sixth loss in a row");
+        // The page has loaded and no connection ever opened: the first-connection wait runs.
+        enterLoaded("GameScene");
+        if (offline) {
+            engine.services().device().setNetworkReachability(engine::NetworkReachability::NotReachable);
+        } else {
+            state->reloadGCcnt = SocketController::kMaxSceneReloads + 1;
+        }
+        loseConnection();
+        runner.advance(offline ? 20.1 : 0.1);
+        ASSERT_FALSE(popup->getHidden());
+        const std::string giveUp = popup->shownMessage();
+        const int openings = popup->openCount();
+        runner.advance(SocketController::kFirstConnectionWaitSeconds);
+        EXPECT_EQ(popup->openCount(), openings);
+        EXPECT_EQ(popup->shownMessage(), giveUp);
+        // Its button still leads back to the lobby's login view.
+        popup->OnClickOneButton();
+        runner.frames(2);
+        EXPECT_EQ(engine.scenes().activeSceneName(), "IntroScene");
+        engine.services().device().setNetworkReachability(engine::NetworkReachability::ViaLocalArea);
+    }
+}
+
 TEST_F(SocketControllerLifecycleTest, TheNetworkComingBackDuringTheTriesReloads)
 {
     enterLoaded("GameScene");

@@ -3,6 +3,8 @@
 
 #include "TableSceneFixture.h"
 #include "core/Format.h"
+#include "core/Global.h"
+#include "tests/support/TableSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -501,6 +503,51 @@ namespace {
         EXPECT_FALSE(view(0)->loadingSpinner()->isSpinning());
         EXPECT_TRUE(sentOf("InvitationAcknowledgement").empty());
         EXPECT_EQ(view(1), nullptr);
+    }
+
+    // The client's table scene with its own handlers, which hand every queued packet's turn back
+    // at once.
+    class RealReceiversTest : public testsupport::TableSceneFixture {
+    protected:
+        RealReceiversTest()
+        {
+            Global* state = root->addComponent<Global>();
+            state->setEnabled(false);
+            state->gameNumber = 100;
+            state->tableNumber = 7;
+            enterTableScene();
+            Json snapshot = Json::object();
+            snapshot.set("gameNumber", 100);
+            snapshot.set("tableNumber", 7);
+            deliver("TableState", kServerChannel, snapshot);
+        }
+
+        static constexpr int32_t kServerChannel = 30;
+    };
+
+    TEST_F(RealReceiversTest, TenThousandPacketsThatHandBackAtOnceRunInOnePassWithoutDeepeningTheStack)
+    {
+        constexpr int kPackets = 10000;
+        ASSERT_EQ(scene.connect->getConnectChannel(0), kServerChannel);
+        // Held back by the table's lock, the packets wait; freeing the table runs them all.
+        tournamentOf(0)->packetLock = true;
+        for (int index = 0; index < kPackets; ++index) {
+            Json payload = Json::object();
+            payload.set("n", index);
+            deliver(index % 2 == 0 ? "HoleCards" : "Seat", kServerChannel, payload);
+        }
+        DelayPacketQueue& queue = view(0)->delayQueue;
+        ASSERT_EQ(queue.size(), static_cast<std::size_t>(kPackets));
+        tournamentOf(0)->packetLock = false;
+        scene.messages->nextDelayPacketTurn(0);
+        EXPECT_TRUE(queue.empty());
+        EXPECT_TRUE(queue.switchOn);
+        EXPECT_EQ(model(0)->curPacket["payload"]["n"].asInt(), kPackets - 1);
+        EXPECT_EQ(model(0)->prevPacket["payload"]["n"].asInt(), kPackets - 2);
+        // The next packet is taken at once, through the open gate.
+        deliver("HoleCards", kServerChannel, Json::parse(R"({"n": -1})"));
+        EXPECT_EQ(model(0)->curPacket["payload"]["n"].asInt(), -1);
+        EXPECT_TRUE(queue.switchOn);
     }
 
 } // namespace
