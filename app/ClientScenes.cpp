@@ -2,6 +2,7 @@
 #include "app/ClientScenes.h"
 
 #include "core/Global.h"
+#include "core/SceneNames.h"
 #include "lobby/CashGamesController.h"
 #include "lobby/LobbyController.h"
 #include "lobby/SideNaviController.h"
@@ -26,13 +27,13 @@
 void registerClientScenes(engine::Engine& engine)
 {
     // FIXME: the update check of this scene is not built yet; it goes straight on to the lobby.
-    engine.scenes().registerScene("LiveUpdateScene", [](engine::Engine& owner) {
+    engine.scenes().registerScene(std::string(SceneNames::kUpdateScene), [](engine::Engine& owner) {
         owner.scenes().createRoot("LiveUpdate");
-        owner.scenes().loadScene("IntroScene");
+        owner.scenes().loadScene(std::string(SceneNames::kLobbyScene));
     });
     // The lobby scene carries the global state object, which runs the start-up against the
     // packaged files in its first frame and then survives every later scene load.
-    engine.scenes().registerScene("IntroScene", [](engine::Engine& owner) {
+    engine.scenes().registerScene(std::string(SceneNames::kLobbyScene), [](engine::Engine& owner) {
         owner.scenes().createRoot("Global")->addComponent<Global>();
         // The lobby canvas: its root, the back-end clients and the server bridge side by side,
         // the screens that take the bridge's broadcasts below.

@@ -2,6 +2,7 @@
 #include "app/LocalNetworkRun.h"
 
 #include "core/Global.h"
+#include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/PackagedFiles.h"
 #include "platform/json/Json.h"
@@ -98,7 +99,7 @@ bool LocalNetworkRun::start(const std::filesystem::path& scenarioFile)
     if (!m_demoToken.empty()) {
         const std::string token = m_demoToken;
         m_engine.scenes().sceneLoaded.connect([token](const std::string& name) {
-            if (name == "IntroScene" && Global::global != nullptr && Global::global->internalToken.empty()) {
+            if (name == SceneNames::kLobbyScene && Global::global != nullptr && Global::global->internalToken.empty()) {
                 engine::log::info("local network: the lobby signs in with the demo account's token");
                 Global::global->internalToken = token;
             }

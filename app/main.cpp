@@ -3,6 +3,7 @@
 #include "app/ClientScenes.h"
 #include "app/LocalNetworkRun.h"
 #include "core/Global.h"
+#include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Runners.h"
 #include "platform/files/PackagedFiles.h"
@@ -55,7 +56,7 @@ int main(int argc, char** argv)
     installClientHooks(engine);
     configureConnectorPage(engine);
     registerClientScenes(engine);
-    engine.scenes().loadScene("LiveUpdateScene");
+    engine.scenes().loadScene(std::string(SceneNames::kUpdateScene));
     engine.scenes().sceneLoaded.connect([](const std::string& name) { engine::log::info("scene loaded: " + name); });
     engine::log::info("client started; packaged files under " + packageRoot.string()
         + "; running for " + std::to_string(options.seconds) + " s");

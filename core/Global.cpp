@@ -5,11 +5,13 @@
 #include "core/Format.h"
 #include "core/LanguageText.h"
 #include "core/SceneNames.h"
+#include "core/TextReplace.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Services.h"
 #include "platform/files/PackagedFiles.h"
 #include "platform/log/Log.h"
+#include "platform/routines/PromiseAwait.h"
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
@@ -25,20 +27,6 @@ constexpr std::string_view kWebsiteConfigPath = "/local_www/config/website-confi
 constexpr std::string_view kSkinInfoPath = "/local_www/skin-info/mobile-skin.json";
 constexpr std::string_view kColorConfigPath = "/local_www/config/color-config.json";
 constexpr std::string_view kLanguageFolder = "/local_www/lang/";
-
-void replaceAll(std::string& text, std::string_view from, std::string_view to)
-{
-    size_t position = 0;
-    while ((position = text.find(from, position)) != std::string::npos) {
-        text.replace(position, from.size(), to);
-        position += to.size();
-    }
-}
-
-void eraseAll(std::string& text, std::string_view removed)
-{
-    replaceAll(text, removed, "");
-}
 
 // A missing file reads as the empty text; the file layer has logged why.
 std::string readPackaged(std::string_view path)
@@ -139,8 +127,8 @@ void Global::getWebsiteConfig()
 {
     // The file is a script assignment of one object literal that may use single quotes.
     std::string text = readPackaged(kWebsiteConfigPath);
-    eraseAll(text, "var websiteConfig =");
-    eraseAll(text, "var websiteConfig=");
+    TextReplace::replaceAllIn(text, "var websiteConfig =", "");
+    TextReplace::replaceAllIn(text, "var websiteConfig=", "");
     std::replace(text.begin(), text.end(), '\'', '"');
     while (!text.empty() && (std::isspace(static_cast<unsigned char>(text.back())) != 0 || text.back() == ';')) {
         text.pop_back();
@@ -180,36 +168,55 @@ engine::Json Global::getLangWithPath(const std::string& langLetterCode, const st
 
 void Global::getAttributes()
 {
+    startRoutine(askAttributes());
+}
+
+engine::Routine Global::askAttributes()
+{
     CoreHooks& hooks = CoreHooks::of(engine());
     const bool hasFallback = skinInfo.has("fallbackInfo");
     if (hasFallback && hooks.spinOn) {
         hooks.spinOn();
     }
     const std::string agentNumber = Format::ToString(websiteConfig["agentNumber"]);
-    std::optional<engine::Promise<engine::Json>> sent
+    std::optional<engine::Promise<engine::Json>> request
         = hooks.getAgentAttributes ? hooks.getAgentAttributes(agentNumber) : std::nullopt;
-    if (!sent) {
+    if (!request) {
         engine::log::error("global: no configuration client for the agent-attribute request");
         if (hasFallback) {
             spinOff();
         }
-        return;
+        co_return;
     }
-    engine::Promise<engine::Json> request = *sent;
-    auto self = weakRef(this);
-    request.then([self](const engine::Json& answer) {
-        engine::log::info("global: agent attributes received (" + std::to_string(answer.size()) + " keys)");
-        if (Global* state = self.get()) {
-            state->attributes = answer;
-            state->spinOff();
-        }
-    });
-    request.catchError([self, agentNumber](const engine::Error& error) {
-        engine::log::warn("global: agent-attribute request failed (" + error.describe() + ")");
-        if (Global* state = self.get()) {
-            state->onAttributesFailed(agentNumber);
-        }
-    });
+    const engine::Settled<engine::Json> answer = co_await *request;
+    if (answer) {
+        engine::log::info("global: agent attributes received (" + std::to_string(answer->size()) + " keys)");
+        attributes = answer.value();
+        spinOff();
+        co_return;
+    }
+    engine::log::warn("global: agent-attribute request failed (" + answer.error().describe() + ")");
+    if (!skinInfo.has("fallbackInfo")) {
+        co_return;
+    }
+    // One more try on the skin's fallback addresses; there is no third.
+    switchToFallbackAddresses();
+    std::optional<engine::Promise<engine::Json>> retry
+        = hooks.getAgentAttributes ? hooks.getAgentAttributes(agentNumber) : std::nullopt;
+    if (!retry) {
+        engine::log::error("global: no configuration client for the fallback agent-attribute request");
+        spinOff();
+        co_return;
+    }
+    const engine::Settled<engine::Json> second = co_await *retry;
+    if (second) {
+        engine::log::info(
+            "global: agent attributes received from the fallback try (" + std::to_string(second->size()) + " keys)");
+        attributes = second.value();
+    } else {
+        engine::log::warn("global: fallback agent-attribute request failed (" + second.error().describe() + ")");
+    }
+    spinOff();
 }
 
 void Global::spinOff()
@@ -218,39 +225,6 @@ void Global::spinOff()
     if (hooks.spinOff) {
         hooks.spinOff();
     }
-}
-
-void Global::onAttributesFailed(const std::string& agentNumber)
-{
-    if (!skinInfo.has("fallbackInfo")) {
-        return;
-    }
-    switchToFallbackAddresses();
-    CoreHooks& hooks = CoreHooks::of(engine());
-    std::optional<engine::Promise<engine::Json>> sent
-        = hooks.getAgentAttributes ? hooks.getAgentAttributes(agentNumber) : std::nullopt;
-    if (!sent) {
-        engine::log::error("global: no configuration client for the fallback agent-attribute request");
-        spinOff();
-        return;
-    }
-    engine::Promise<engine::Json> retry = *sent;
-    auto self = weakRef(this);
-    retry.then([self](const engine::Json& answer) {
-        engine::log::info("global: agent attributes received from the fallback try (" + std::to_string(answer.size())
-            + " keys)");
-        if (Global* state = self.get()) {
-            state->attributes = answer;
-        }
-    });
-    retry.finally([self] {
-        if (Global* state = self.get()) {
-            state->spinOff();
-        }
-    });
-    retry.catchError([](const engine::Error& error) {
-        engine::log::warn("global: fallback agent-attribute request failed (" + error.describe() + ")");
-    });
 }
 
 void Global::switchToFallbackAddresses()
@@ -316,7 +290,7 @@ void Global::onBackKeyDown()
         return;
     }
     std::string text = LanguageText::text(langDesktopWebsiteView2, "global-common", "confirm-close-application");
-    replaceAll(text, "%1", Format::ToString(skinInfo["name"]));
+    TextReplace::replaceAllIn(text, "%1", Format::ToString(skinInfo["name"]));
     CoreHooks& hooks = CoreHooks::of(engine());
     if (!hooks.askToQuit || !hooks.askToQuit(text)) {
         engine::log::warn("global: no message box for the close-application question");

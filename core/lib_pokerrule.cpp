@@ -3,6 +3,7 @@
 
 #include "core/CoreHooks.h"
 #include "core/Global.h"
+#include "core/TextReplace.h"
 #include "core/inc_serverdefine.h"
 #include "platform/log/Log.h"
 
@@ -48,15 +49,6 @@ char suitLetter(std::string_view cardStr)
 {
     requireCardString(cardStr);
     return cardStr.back();
-}
-
-void replaceAll(std::string& text, std::string_view marker, std::string_view value)
-{
-    size_t position = 0;
-    while ((position = text.find(marker, position)) != std::string::npos) {
-        text.replace(position, marker.size(), value);
-        position += value.size();
-    }
 }
 
 std::string commonMessageText(const engine::Json& langCommonMessage, std::string_view key)
@@ -545,8 +537,8 @@ std::string lib_pokerrule::winningStringForTwoPair(const std::vector<int32_t>& c
     const int32_t higher = aIsHigher ? pairA : pairB;
     const int32_t lower = aIsHigher ? pairB : pairA;
     std::string text = commonMessageText(langCommonMessage, "GC-win-towpair");
-    replaceAll(text, "%1", getCardKind(higher, inc_serverdefine::CARDSTRING_MULTI, langGameView));
-    replaceAll(text, "%2", getCardKind(lower, inc_serverdefine::CARDSTRING_MULTI, langGameView));
+    TextReplace::replaceAllIn(text, "%1", getCardKind(higher, inc_serverdefine::CARDSTRING_MULTI, langGameView));
+    TextReplace::replaceAllIn(text, "%2", getCardKind(lower, inc_serverdefine::CARDSTRING_MULTI, langGameView));
     return text;
 }
 
@@ -572,7 +564,7 @@ std::string lib_pokerrule::winningStringForStraight(const std::vector<int32_t>& 
         }
     }
     std::string text = commonMessageText(langCommonMessage, "GC-win-straight");
-    replaceAll(text, "%1", getCardKind(best, inc_serverdefine::CARDSTRING_SINGLE, langGameView));
+    TextReplace::replaceAllIn(text, "%1", getCardKind(best, inc_serverdefine::CARDSTRING_SINGLE, langGameView));
     return text;
 }
 
@@ -594,7 +586,7 @@ std::string lib_pokerrule::winningStringForFlush(const std::vector<int32_t>& car
         }
     }
     std::string text = commonMessageText(langCommonMessage, "GC-win-flush");
-    replaceAll(text, "%1", getCardKind(best, inc_serverdefine::CARDSTRING_SINGLE, langGameView));
+    TextReplace::replaceAllIn(text, "%1", getCardKind(best, inc_serverdefine::CARDSTRING_SINGLE, langGameView));
     return text;
 }
 
@@ -625,8 +617,8 @@ std::string lib_pokerrule::winningStringForFullHouse(const std::vector<int32_t>&
     const int32_t leading = firstLeads ? first : second;
     const int32_t other = firstLeads ? second : first;
     std::string text = commonMessageText(langCommonMessage, "GC-win-fullhouse");
-    replaceAll(text, "%1", getCardKind(leading, inc_serverdefine::CARDSTRING_SINGLE, langGameView));
-    replaceAll(text, "%2", getCardKind(other, inc_serverdefine::CARDSTRING_SINGLE, langGameView));
+    TextReplace::replaceAllIn(text, "%1", getCardKind(leading, inc_serverdefine::CARDSTRING_SINGLE, langGameView));
+    TextReplace::replaceAllIn(text, "%2", getCardKind(other, inc_serverdefine::CARDSTRING_SINGLE, langGameView));
     return text;
 }
 

@@ -49,8 +49,10 @@ public:
     template <class T>
     static T* ofFocusedTable()
     {
-        const Tessary* root = Tessary::tessary;
-        return root != nullptr ? ofChannel<T>(root->gameChannel) : nullptr;
+        const GameView* view = Tessary::focusedTable();
+        return view != nullptr && view->node() != nullptr
+            ? view->node()->getComponentInChildren<T>(engine::Lookup::IncludeInactive)
+            : nullptr;
     }
 
     // The message box and the spinner of the view in front: the focused table's in the table

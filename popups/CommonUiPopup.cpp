@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/LobbyMenu.h"
+#include "core/SceneNames.h"
 #include "core/inc_mode.h"
 #include "core/lib_path.h"
 #include "core/lib_pokerrule.h"
@@ -40,8 +41,6 @@ namespace layout = commonui_layout;
 
 namespace {
 
-constexpr std::string_view kTableScene = "GameScene";
-constexpr std::string_view kLobbyScene = "IntroScene";
 constexpr std::string_view kCountdownKey = "countdown";
 constexpr std::string_view kHeightFitKey = "heightFit";
 // Below this the growth counts as not yet at full size, so float steps land on five steps.
@@ -61,13 +60,7 @@ std::string skinColor(std::string_view key, std::string_view fallback)
 
 bool isTableScene(engine::Engine& owner)
 {
-    return owner.scenes().activeSceneName() == kTableScene;
-}
-
-// The focused table's view and model in the table scene, or null.
-GameView* focusedView()
-{
-    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(Tessary::tessary->gameChannel) : nullptr;
+    return owner.scenes().activeSceneName() == SceneNames::kTableScene;
 }
 
 } // namespace
@@ -221,7 +214,7 @@ void CommonUiPopup::showPrivatePopup(int32_t type, callbackPrivatePopUpWithConti
     callbackPrivatePopUpWithCancelButton callBackCancel)
 {
     if (isTableScene(engine())) {
-        const GameView* view = focusedView();
+        const GameView* view = Tessary::focusedTable();
         const gameModel* model = view != nullptr ? view->model() : nullptr;
         if (model == nullptr || model->reservedSeat == -1) {
             return;
@@ -275,7 +268,7 @@ void CommonUiPopup::closePrivatePopup(bool isClearSeat)
         return;
     }
     const int32_t channel = Tessary::tessary->gameChannel;
-    GameView* view = focusedView();
+    GameView* view = Tessary::focusedTable();
     gameModel* model = view != nullptr ? view->model() : nullptr;
     if (model == nullptr || lib_pokerrule::isTournament(channel)) {
         return;
@@ -511,9 +504,9 @@ void CommonUiPopup::btnActionHandler(std::string_view action)
             Global::global->isFromGC = true;
         }
         closePopUp();
-        engine().scenes().loadScene(std::string(kLobbyScene));
+        engine().scenes().loadScene(std::string(SceneNames::kLobbyScene));
     } else if (action == TYPE_RELOAD) {
-        engine().scenes().loadScene(std::string(kTableScene));
+        engine().scenes().loadScene(std::string(SceneNames::kTableScene));
     } else if (action == TYPE_APPQUIT) {
         engine().requestQuit();
     } else if (action == TYPE_WAIT) {

@@ -36,15 +36,21 @@ void RestRequest::send(engine::HttpRequest request, std::string_view callName, C
     });
 }
 
-void RestRequest::settleStandard(const engine::Promise<engine::Json>& promise, const engine::QelmWebResponse* response)
+engine::Error RestRequest::failure(std::string code, std::string_view callName)
+{
+    return engine::Error("http", std::move(code)).withContext(std::string(callName));
+}
+
+void RestRequest::settleStandard(
+    const engine::Promise<engine::Json>& promise, const engine::QelmWebResponse* response, std::string_view callName)
 {
     if (response == nullptr) {
-        promise.reject(engine::Error("http", "503"));
+        promise.reject(failure("503", callName));
         return;
     }
     if (response->IsSuccess && response->StatusCode == 200) {
         promise.resolve(engine::Json::parse(response->DataAsText));
         return;
     }
-    promise.reject(engine::Error("http", std::to_string(response->StatusCode)));
+    promise.reject(failure(std::to_string(response->StatusCode), callName));
 }

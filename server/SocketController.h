@@ -159,9 +159,15 @@ private:
     void evaluate(const std::string& script, std::function<void(const std::string&)> completion = {});
     void acknowledge();
 
+    // The lobby's status question after the server closed the connection, then its box.
+    engine::Routine askStatusAfterForceClose();
+    engine::Routine applyJoinedRestrictions(engine::Promise<engine::Json> check);
     void onRestrictionsResolved(const engine::Json& result);
     void showTermsAndConditions(const engine::Json& terms);
-    void onResumeConnectedAnswer(bool connected);
+    // The terms box's decline: the back-end logout, then the login view.
+    engine::Routine declineTerms();
+    // After the return from the background: the balance, then a new connection when needed.
+    engine::Routine checkAfterResume(bool connected);
     void showLoginView();
     void backToLobbyLogin();
 

@@ -3,6 +3,9 @@
 
 #include "core/Format.h"
 #include "core/Global.h"
+#include "core/LanguageText.h"
+#include "core/TextReplace.h"
+#include "core/inc_mode.h"
 #include "core/lib_path.h"
 #include "core/lib_pokerrule.h"
 #include "packets/GamesApiTournament.h"
@@ -15,7 +18,7 @@
 #include "session/JackpotRejoinRequest.h"
 #include "session/Login.h"
 #include "session/MessageController.h"
-#include "session/PacketFields.h"
+#include "core/PacketFields.h"
 #include "session/RegisteredTablesPlan.h"
 #include "table/scene/CtrUI.h"
 #include "table/scene/GameView.h"
@@ -68,29 +71,12 @@ tournamentModel* tournamentAt(int32_t slot)
     return view != nullptr ? view->tournament() : nullptr;
 }
 
-std::string commonText(std::string_view key)
-{
-    if (Global::global == nullptr) {
-        return std::string();
-    }
-    const Json text = Global::global->langCommonMessage[key];
-    return text.isString() ? text.asString() : std::string();
-}
-
-std::string replaceAll(std::string text, std::string_view marker, const std::string& value)
-{
-    for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size())) {
-        text.replace(at, marker.size(), value);
-    }
-    return text;
-}
-
 // The message box of the table a packet concerns; a packet for no table uses the focused one.
 CommonUiPopup* popupFor(int32_t slot)
 {
     GameView* view = viewAt(slot);
-    if (view == nullptr && Tessary::tessary != nullptr) {
-        view = viewAt(Tessary::tessary->gameChannel);
+    if (view == nullptr) {
+        view = Tessary::focusedTable();
     }
     CommonUiPopup* box = view != nullptr ? view->messagePopup() : nullptr;
     if (box == nullptr) {
@@ -102,7 +88,7 @@ CommonUiPopup* popupFor(int32_t slot)
 void showOneButton(int32_t slot, std::string_view key, int32_t kind)
 {
     if (CommonUiPopup* box = popupFor(slot)) {
-        box->openPopUpWithOneButton(commonText(key), kind);
+        box->openPopUpWithOneButton(LanguageText::commonMessage(key), kind);
     }
 }
 
@@ -495,7 +481,7 @@ void GamesApiConnect::receiveMessage_JoinResult(int32_t slot, const Json& payloa
             return;
         }
         if (code == kGameRestricted) {
-            showOneButton(slot, "WL-game-restricted-error", 0);
+            showOneButton(slot, "WL-game-restricted-error", inc_mode::ONE_CLOSE);
             return;
         }
         if (model != nullptr && !lib_pokerrule::isTournament(slot)) {
@@ -516,7 +502,7 @@ void GamesApiConnect::receiveMessage_JoinResult(int32_t slot, const Json& payloa
     }
     tournamentModel* tournament = tournamentAt(slot);
     if (gameNumber == model->entranceFrom && tournament != nullptr && tournament->isJackpot) {
-        showOneButton(slot, "GT-rematch", 1);
+        showOneButton(slot, "GT-rematch", inc_mode::ONE_WINDOWCLOSE);
     }
     const Json result = payload["result"];
     if (gameNumber == model->gameNumber && result.isObject()
@@ -536,7 +522,7 @@ void GamesApiConnect::receiveMessage_EnterFailure(int32_t /*slot*/, const Json& 
         lib_path::closeWindow(slot);
         enterRegisteredGames(kNoServerChannel);
         if (slot == 0) {
-            showOneButton(0, "WL-connection-interrupted", 1);
+            showOneButton(0, "WL-connection-interrupted", inc_mode::ONE_WINDOWCLOSE);
         }
         return;
     }
@@ -617,13 +603,15 @@ void GamesApiConnect::receiveMessage_ZoneUnregisterResult(int32_t slot, const Js
             if (type == "Ticket" && currency["value"]["name"].has("text")) {
                 amount = currency["value"]["name"]["text"].asString();
             } else if (type == "Tournament Dollars") {
-                amount = Format::CentToTournamentDollorCurrencyFlexed(currency["value"].asInt());
+                amount = Format::CentToTournamentDollorCurrencyFlexed(PacketFields::longOr(currency["value"], 0));
             } else {
-                amount = Format::CentLongFlexFormatWithCent(currency["value"].asInt(), true);
+                amount = Format::CentLongFlexFormatWithCent(PacketFields::longOr(currency["value"], 0), true);
             }
         }
         if (CommonUiPopup* box = popupFor(slot)) {
-            box->openPopUpWithOneButton(replaceAll(commonText("GC-unregister-success"), "%1", amount), 1);
+            box->openPopUpWithOneButton(
+                TextReplace::replaceAll(LanguageText::commonMessage("GC-unregister-success"), "%1", amount),
+                inc_mode::ONE_WINDOWCLOSE);
         }
     }
     MessageController::handTurnBack(slot);
@@ -640,6 +628,7 @@ void GamesApiConnect::receiveMessage_TryJoinWithInvite(int32_t slot, int32_t tim
     // The box's own buttons take the seat (left) or leave the waiting list and the table (right);
     // at zero it closes without a packet.
     if (CommonUiPopup* box = popupFor(slot)) {
-        box->openPopUpWithTwoButtons(replaceAll(commonText("GC-waitlist"), "%1", title), 7, {}, {}, timeoutSeconds);
+        box->openPopUpWithTwoButtons(TextReplace::replaceAll(LanguageText::commonMessage("GC-waitlist"), "%1", title),
+            inc_mode::TWO_WAIT_LIST, {}, {}, timeoutSeconds);
     }
 }

@@ -1,15 +1,21 @@
 // The table scene's packet dispatcher and the turn-taking of the tables' delayed packet queues.
 #include "session/MessageController.h"
 
+#include "core/Format.h"
 #include "core/Global.h"
+#include "core/LanguageText.h"
+#include "core/SceneNames.h"
+#include "core/inc_mode.h"
 #include "packets/GamesApiPlay.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/routines/PromiseAwait.h"
+#include "popups/CommonUi.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
 #include "server/SocketController.h"
 #include "session/GamesApiConnect.h"
-#include "session/PacketFields.h"
+#include "core/PacketFields.h"
 #include "session/RegisteredGamesController.h"
 #include "session/TablePacketRoutes.h"
 #include "table/scene/CtrUI.h"
@@ -50,13 +56,6 @@ void cutToLimit(std::string& text, std::size_t limit)
         --end;
     }
     text.resize(end);
-}
-
-CommonUiLoading* focusedSpinner()
-{
-    Tessary* root = Tessary::tessary;
-    GameView* view = root != nullptr ? root->viewAt(root->gameChannel) : nullptr;
-    return view != nullptr ? view->loadingSpinner() : nullptr;
 }
 
 } // namespace
@@ -217,48 +216,40 @@ void MessageController::queuePacket(int32_t slot, const std::string& type, const
 
 void MessageController::runInvitation(const Json& packet)
 {
+    startRoutine(answerInvitation(packet));
+}
+
+engine::Routine MessageController::answerInvitation(Json packet)
+{
     RegisteredGamesController* tracker = RegisteredGamesController::rgames;
     if (tracker == nullptr) {
         engine::log::error("dispatch: an invitation arrived without the registered-games tracker");
-        if (CommonUiLoading* spinner = focusedSpinner()) {
+        if (CommonUiLoading* spinner = CommonUi::ofFocusedTable<CommonUiLoading>()) {
             spinner->spinOff();
         }
-        return;
+        co_return;
     }
-    engine::WeakRef<MessageController> self = weakRef(this);
-    tracker->GetRunningGamesCount()
-        .then([self, packet](int32_t running) {
-            MessageController* controller = self.get();
-            if (controller == nullptr) {
-                return;
-            }
-            if (running < kInvitationTableLimit) {
-                Json acknowledgement = Json::object();
-                const Json timestamp = packet["payload"]["timestamp"];
-                acknowledgement.set("timestamp", timestamp.isEmpty() ? Json(nullptr) : Json(timestamp.asString()));
-                if (SocketController::socketManager != nullptr) {
-                    SocketController::socketManager->sendCorePacket("InvitationAcknowledgement", acknowledgement);
-                }
-                controller->inviteRun(packet);
-                return;
-            }
-            Tessary* root = Tessary::tessary;
-            GameView* view = root != nullptr ? root->viewAt(root->gameChannel) : nullptr;
-            if (CommonUiPopup* box = view != nullptr ? view->messagePopup() : nullptr) {
-                const std::string text = Global::global != nullptr
-                    ? Global::global->langCommonMessage["ML-mobile-limit-tables-alert-login"].asString()
-                    : std::string();
-                box->openPopUpWithOneButton(text, 9);
-            }
-        })
-        .catchError([self](const engine::Error&) {
-            if (self.get() == nullptr) {
-                return;
-            }
-            if (CommonUiLoading* spinner = focusedSpinner()) {
-                spinner->spinOff();
-            }
-        });
+    const engine::Settled<int32_t> running = co_await tracker->GetRunningGamesCount();
+    if (!running) {
+        if (CommonUiLoading* spinner = CommonUi::ofFocusedTable<CommonUiLoading>()) {
+            spinner->spinOff();
+        }
+        co_return;
+    }
+    if (running.value() >= kInvitationTableLimit) {
+        if (CommonUiPopup* box = CommonUi::ofFocusedTable<CommonUiPopup>()) {
+            box->openPopUpWithOneButton(
+                LanguageText::commonMessage("ML-mobile-limit-tables-alert-login"), inc_mode::ONE_WINDOWCLOSE_LOGOUT);
+        }
+        co_return;
+    }
+    Json acknowledgement = Json::object();
+    const Json timestamp = packet["payload"]["timestamp"];
+    acknowledgement.set("timestamp", timestamp.isEmpty() ? Json(nullptr) : Json(Format::ToString(timestamp)));
+    if (SocketController::socketManager != nullptr) {
+        SocketController::socketManager->sendCorePacket("InvitationAcknowledgement", acknowledgement);
+    }
+    inviteRun(packet);
 }
 
 void MessageController::inviteRun(const Json& packet)

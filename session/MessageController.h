@@ -1,6 +1,7 @@
 // The table scene's packet dispatcher and the turn-taking of each table's delayed packet queue.
 #pragma once
 
+#include "core/SceneNames.h"
 #include "platform/json/Json.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
@@ -23,7 +24,7 @@ class MessageController : public engine::Component {
 public:
     static MessageController* messageManager;
 
-    static constexpr std::string_view kTableScene = "GameScene";
+    static constexpr std::string_view kTableScene = SceneNames::kTableScene;
     // The most packet text a table's packet log keeps.
     static constexpr std::size_t kMessageBufferLimit = 3000;
 
@@ -62,6 +63,8 @@ private:
     void dispatch(const engine::Json& packet);
     void queuePacket(int32_t slot, const std::string& type, const engine::Json& packet);
     void runInvitation(const engine::Json& packet);
+    // Asks the running count, then acknowledges and opens the invitation or shows the limit box.
+    engine::Routine answerInvitation(engine::Json packet);
     GameView* viewOf(int32_t slot) const;
 
     // Per slot: a turn loop is running, and its handler handed the turn back during its call.

@@ -1,7 +1,7 @@
 // Which of the player's registered games a table scene opens next.
 #include "session/RegisteredTablesPlan.h"
 
-#include "session/PacketFields.h"
+#include "core/PacketFields.h"
 
 #include <algorithm>
 #include <string>

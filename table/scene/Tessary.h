@@ -31,6 +31,9 @@ public:
 
     // The view of a slot, or null for a slot outside 0..3 or without a table.
     GameView* viewAt(int32_t slot) const;
+    // The focused table's view of the loaded table scene; null outside it or when the focused
+    // slot holds no table.
+    static GameView* focusedTable();
     // The multi-table bar of the scene, or null.
     MultiTableBarView* multiTableBarView() const;
 

@@ -5,6 +5,7 @@
 #include "platform/files/PackagedFiles.h"
 #include "platform/json/Json.h"
 #include "tests/support/ClientFixture.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,36 +17,7 @@ namespace testcore {
 
 using testsupport::sourceDir;
 
-// A fresh temporary folder, removed when the test ends.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "core-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            m_path = pattern;
-        }
-    }
-    ~ScratchFolder()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(m_path, error);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return m_path; }
-
-    void write(const std::string& relative, const std::string& contents) const
-    {
-        const std::filesystem::path file = m_path / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << contents;
-    }
-
-private:
-    std::filesystem::path m_path;
-};
+using testsupport::ScratchFolder;
 
 // A process locale that writes 1.234,5, installed for one scope: the formatters must not follow it.
 class ScopedForeignLocale {

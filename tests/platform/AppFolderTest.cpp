@@ -2,7 +2,7 @@
 #include "platform/files/AppFolder.h"
 #include "platform/log/LogCapture.h"
 
-#include "ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testplatform::ScopedEnvironment;
-using testplatform::ScratchFolder;
+using testsupport::ScopedEnvironment;
+using testsupport::ScratchFolder;
 
 class AppFolderTest : public ::testing::Test {
 protected:

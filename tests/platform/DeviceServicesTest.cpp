@@ -10,7 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 
-#include "ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ class PackageInstallerTest : public ::testing::Test {
 protected:
     PackageInstallerTest() { std::ofstream(package, std::ios::binary) << "PK"; }
 
-    testplatform::ScratchFolder scratch;
+    testsupport::ScratchFolder scratch;
     fs::path package = scratch / "downloaded.apk";
     PackageIdentity own{"com.example.pokerclient", "ab12"};
 };

@@ -3,7 +3,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/store/KeyValueStore.h"
 
-#include "ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testplatform::ScratchFolder;
+using testsupport::ScratchFolder;
 
 class KeyValueStoreTest : public ::testing::Test {
 protected:

@@ -2,7 +2,7 @@
 #include "platform/files/PackagedFiles.h"
 #include "platform/log/LogCapture.h"
 
-#include "ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testplatform::ScopedEnvironment;
-using testplatform::ScratchFolder;
+using testsupport::ScopedEnvironment;
+using testsupport::ScratchFolder;
 
 void writeFile(const fs::path& file, const std::string& contents)
 {

@@ -6,7 +6,7 @@
 #include "platform/store/SecureStore.h"
 #include "platform/store/UnavailableSecureStore.h"
 
-#include "ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testplatform::ScopedEnvironment;
-using testplatform::ScratchFolder;
+using testsupport::ScopedEnvironment;
+using testsupport::ScratchFolder;
 
 std::size_t countEntries(const fs::path& folder)
 {

@@ -408,6 +408,13 @@ namespace {
 
     class InvitationTest : public MessageControllerTest {
     protected:
+        // The tracker answers the running count; the invitation goes on in the next frame.
+        void answerCount(int32_t count)
+        {
+            tracker->CallBackRunningCount(count);
+            runner.frame();
+        }
+
         static Json invitation(const std::string& playType, int32_t gameNumber, std::optional<int32_t> tableNumber)
         {
             Json payload = Json::object();
@@ -426,7 +433,7 @@ namespace {
     {
         deliver("Invite", -1, invitation("Cash", 200, 4));
         ASSERT_EQ(sentOf("RegisteredGames").size(), 1U);
-        tracker->CallBackRunningCount(4);
+        answerCount(4);
         const auto acks = sentOf("InvitationAcknowledgement");
         ASSERT_EQ(acks.size(), 1U);
         EXPECT_EQ(acks[0].channel, -1);
@@ -442,7 +449,7 @@ namespace {
     TEST_F(InvitationTest, WithFiveGamesTheLimitIsShownAndNothingIsAcknowledged)
     {
         deliver("Invite", -1, invitation("Cash", 200, 4));
-        tracker->CallBackRunningCount(5);
+        answerCount(5);
         EXPECT_TRUE(sentOf("InvitationAcknowledgement").empty());
         EXPECT_EQ(popupOf(0)->shownType(), 9);
         EXPECT_EQ(view(1), nullptr);
@@ -453,7 +460,7 @@ namespace {
         const int32_t slot = connect->addNewChannel(200, 4, -1, false, -1, "Cash");
         model(slot)->tableTitle = "Riverside";
         deliver("Invite", -1, invitation("Cash", 200, 4));
-        tracker->CallBackRunningCount(1);
+        answerCount(1);
         EXPECT_EQ(tessary->channelList.size(), 2U);
         EXPECT_EQ(tessary->gameChannel, slot);
         EXPECT_EQ(popupOf(slot)->shownType(), 7);
@@ -467,7 +474,7 @@ namespace {
         payload.set("entryIndex", "");
         payload.set("entranceExpiryTime", 1767225700000);
         deliver("Invite", -1, payload);
-        tracker->CallBackRunningCount(0);
+        answerCount(0);
         EXPECT_TRUE(state->isInvite);
         EXPECT_EQ(PokerModel::tessaryModel->entranceExpiryTime, "1767225700000");
         ASSERT_EQ(tessary->channelList.size(), 2U);
@@ -484,7 +491,7 @@ namespace {
         for (const char* payload : {R"({"playType": "Cash", "tableNumber": 4})", R"({"playType": "SitGo"})"}) {
             SCOPED_TRACE(payload);
             deliver("Invite", -1, Json::parse(payload));
-            tracker->CallBackRunningCount(0);
+            answerCount(0);
         }
         EXPECT_EQ(tessary->channelList.size(), 1U);
         EXPECT_EQ(view(1), nullptr);
