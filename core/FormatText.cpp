@@ -78,7 +78,9 @@ int32_t recordPart(const engine::Json& record, std::string_view key)
 
 std::string Format::ToString(const engine::Json& node)
 {
-    std::string text = node.dump();
+    // A text value gives its own characters, its escapes decoded; any other value its printed
+    // form. Double quotes are removed either way.
+    std::string text = node.isString() ? node.asString() : node.dump();
     eraseAll(text, '"');
     return text;
 }

@@ -294,14 +294,20 @@ TEST_F(GlobalTest, ASecondGlobalIsDestroyedAndTheFirstSurvivesSceneLoads)
     enterTableScene();
     EXPECT_EQ(Global::global, first);
     engine.scenes().loadScene("IntroScene");
-    runner.frames(3);
+    auto globals = [this] {
+        int count = 0;
+        for (engine::Node* node : engine.scenes().roots()) {
+            count += node->getComponent<Global>() != nullptr ? 1 : 0;
+        }
+        return count;
+    };
+    // The copy the lobby brings is gone with the frame that built the scene.
+    runner.frame();
+    EXPECT_EQ(globals(), 1);
+    runner.frames(2);
     EXPECT_EQ(Global::global, first);
     EXPECT_EQ(first->sessionToken, "kept");
-    int globals = 0;
-    for (engine::Node* node : engine.scenes().roots()) {
-        globals += node->getComponent<Global>() != nullptr ? 1 : 0;
-    }
-    EXPECT_EQ(globals, 1);
+    EXPECT_EQ(globals(), 1);
     // The copy did not run the start-up again.
     EXPECT_EQ(http.requests().size(), 1U);
 }

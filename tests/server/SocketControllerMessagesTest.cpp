@@ -310,7 +310,8 @@ TEST_F(SocketControllerMessagesTest, PayloadParsersReadTheTextWithoutQuotes)
 {
     EXPECT_EQ(SocketController::getPayloadParseInt(engine::Json::parse("42")), 42);
     EXPECT_EQ(SocketController::getPayloadParseInt(engine::Json("-7")), -7);
-    EXPECT_EQ(SocketController::getPayloadParseString(engine::Json("a\"b")), "a\\b");
+    // A text's own characters, its escapes decoded and its double quotes removed.
+    EXPECT_EQ(SocketController::getPayloadParseString(engine::Json("a\"b\nc")), "ab\nc");
     EXPECT_EQ(SocketController::getPayloadParseString(engine::Json::parse("[1,\"x\"]")), "[1,x]");
     EXPECT_TRUE(SocketController::getPayloadParseBool(engine::Json("True")));
     EXPECT_FALSE(SocketController::getPayloadParseBool(engine::Json(false)));
