@@ -3,6 +3,7 @@
 
 #include "core/Format.h"
 #include "core/Global.h"
+#include "core/LanguageText.h"
 #include "core/LobbyMenu.h"
 #include "core/SceneNames.h"
 #include "core/inc_mode.h"
@@ -23,7 +24,6 @@
 #include "popups/CommonUiZephraRegisterPopup.h"
 #include "popups/PopupButtonTable.h"
 #include "popups/PopupErrorCodes.h"
-#include "popups/PopupTexts.h"
 #include "popups/ServerTextLinks.h"
 #include "session/GamesApiConnect.h"
 #include "table/scene/CtrUI.h"
@@ -56,6 +56,17 @@ std::string skinColor(std::string_view key, std::string_view fallback)
     const engine::Json section = Global::global->colorConfig["commonUiPopup"]["popUp"];
     const engine::Json value = section[key];
     return value.isString() ? value.asString() : std::string(fallback);
+}
+
+// ASCII letters upper-cased; other characters (any script without case) unchanged.
+std::string upperCase(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return text;
 }
 
 bool isTableScene(engine::Engine& owner)
@@ -223,12 +234,12 @@ void CommonUiPopup::showPrivatePopup(int32_t type, callbackPrivatePopUpWithConti
     anyTitle.clear();
     isOpened = true;
     setLabel(privatePopupBodyText(),
-        PopupTexts::gameView("common", "this-is-private-table").value_or("") + "\r\n"
-            + PopupTexts::gameView("common", "enter-password").value_or(""));
-    setLabel(privatePopupTitleText(), PopupTexts::upperCase(PopupTexts::gameView("common", "PrivateTable").value_or("")));
-    setLabel(incorrectPasswordText(), PopupTexts::commonMessage("ML-incorrect-password").value_or(""));
-    setLabel(privateContinueBtnText(), PopupTexts::upperCase(PopupTexts::gameView("common", "continue-btn").value_or("")));
-    setLabel(privateCancelBtnText(), PopupTexts::upperCase(PopupTexts::gameView("common", "cancel-btn").value_or("")));
+        LanguageText::findGameView("common", "this-is-private-table").value_or("") + "\r\n"
+            + LanguageText::findGameView("common", "enter-password").value_or(""));
+    setLabel(privatePopupTitleText(), upperCase(LanguageText::findGameView("common", "PrivateTable").value_or("")));
+    setLabel(incorrectPasswordText(), LanguageText::findCommonMessage("ML-incorrect-password").value_or(""));
+    setLabel(privateContinueBtnText(), upperCase(LanguageText::findGameView("common", "continue-btn").value_or("")));
+    setLabel(privateCancelBtnText(), upperCase(LanguageText::findGameView("common", "cancel-btn").value_or("")));
     privateContinueButtonCallBack = std::move(callBackContinue);
     privateCancelButtonCallBack = std::move(callBackCancel);
     showDimAndStyle();
@@ -430,7 +441,7 @@ void CommonUiPopup::SetLocalizableString()
 {
     if (!anyTitle.empty()) {
         setTitleText(anyTitle);
-    } else if (std::optional<std::string> text = PopupTexts::gameView("common", "popup-title")) {
+    } else if (std::optional<std::string> text = LanguageText::findGameView("common", "popup-title")) {
         setTitleText(*text);
     }
 }
@@ -463,14 +474,14 @@ void CommonUiPopup::SetBtnText(int32_t type)
         case PopupLabel::Source::AsBefore:
             return;
         case PopupLabel::Source::GameView:
-            text = PopupTexts::gameView(source.group, source.key);
+            text = LanguageText::findGameView(source.group, source.key);
             break;
         case PopupLabel::Source::WebsiteView2:
-            text = PopupTexts::websiteView2(source.group, source.key);
+            text = LanguageText::findWebsiteView2(source.group, source.key);
             break;
         case PopupLabel::Source::LiteralThenGameView:
             setLabel(label, std::string(source.literal));
-            text = PopupTexts::gameView(source.group, source.key);
+            text = LanguageText::findGameView(source.group, source.key);
             break;
         }
         // A text missing from the tables leaves the label as it was.
