@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every build and test dependency from Debian packages when one is missing.
+# Installs every build and test dependency from Debian packages when one is missing; with
+# --fuzz also clang and its libFuzzer runtime (scripts/fuzz.sh).
 # Safe to run again: it only calls apt-get when something is absent.
 set -euo pipefail
 
@@ -9,6 +10,9 @@ packages=(
   libcurl4-openssl-dev libsqlite3-dev libssl-dev libsecret-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
