@@ -61,7 +61,8 @@ std::string firstNumber(std::string_view name)
     return number;
 }
 
-// Words of a name split at separators and at lower-to-upper case changes.
+// Words of a name split at separators, at lower-to-upper case changes and where digits follow
+// letters.
 std::vector<std::string> wordsOf(std::string_view name)
 {
     std::vector<std::string> words;
@@ -69,7 +70,8 @@ std::vector<std::string> wordsOf(std::string_view name)
     char previous = 0;
     for (char c : name) {
         const auto byte = static_cast<unsigned char>(c);
-        const bool startsWord = std::isupper(byte) && std::islower(static_cast<unsigned char>(previous));
+        const auto before = static_cast<unsigned char>(previous);
+        const bool startsWord = (std::isupper(byte) && std::islower(before)) || (std::isdigit(byte) && std::isalpha(before));
         if (isSeparator(c) || startsWord) {
             if (!current.empty()) {
                 words.push_back(current);
