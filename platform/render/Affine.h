@@ -45,8 +45,6 @@ struct Affine {
     float determinant() const { return a * d - b * c; }
     // How many target units one source unit covers, for a transform without shear.
     float uniformScale() const { return std::sqrt(std::abs(determinant())); }
-    // No rotation or shear: rectangles stay upright.
-    bool isAxisAligned() const { return b == 0 && c == 0; }
 
     std::optional<Affine> inverse() const
     {

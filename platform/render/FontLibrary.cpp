@@ -37,11 +37,6 @@ int FontLibrary::clampPixelSize(float size)
     return std::clamp(static_cast<int>(std::lround(size)), 1, kMaxPixelSize);
 }
 
-bool FontLibrary::hasFont(bool bold)
-{
-    return font(12, bold, false) != nullptr;
-}
-
 TTF_Font* FontLibrary::font(int pixelSize, bool bold, bool italic)
 {
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);

@@ -30,7 +30,6 @@ public:
 
     // Null when the face is missing. Sizes are clamped to 1..400 pixels.
     TTF_Font* font(int pixelSize, bool bold, bool italic);
-    bool hasFont(bool bold);
 
     static int clampPixelSize(float size);
 

@@ -70,11 +70,6 @@ SDL_Texture* SpriteImages::image(const std::string& name)
     return raw;
 }
 
-bool SpriteImages::hasImage(const std::string& name)
-{
-    return image(name) != nullptr;
-}
-
 SpriteImages::Picture SpriteImages::picture(const std::string& name, int pixelWidth, int pixelHeight)
 {
     if (SDL_Texture* loaded = image(name)) {

@@ -34,8 +34,6 @@ public:
     // The picture to draw the sprite with at about that pixel size; a null texture when even
     // a stand-in could not be made.
     Picture picture(const std::string& name, int pixelWidth, int pixelHeight);
-    // Whether the name has an image file that loaded.
-    bool hasImage(const std::string& name);
 
     // Lets stand-ins not drawn for a while go.
     void endFrame();

@@ -38,6 +38,7 @@ public:
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
     SDL_Renderer* renderer() const override { return m_renderer.get(); }
+    SDL_Window* sdlWindow() const { return m_window.get(); }
     SDL_Point size() const override;
     void present() override;
 
@@ -48,8 +49,6 @@ public:
     bool isCloseRequested() const { return m_closeRequested; }
 
     render::SceneRenderer& scene() { return *m_scene; }
-    PointerInput& pointer() { return *m_pointer; }
-    KeyInput& keys() { return m_keys; }
 
 private:
     DesktopWindow(Engine& engine, render::WindowPtr window, render::RendererPtr renderer);

@@ -188,4 +188,21 @@ INSTANTIATE_TEST_SUITE_P(Targets, CommonUiPopupRenderTest, ::testing::Values(Tar
         return info.param == TargetKind::Window ? std::string("Window") : std::string("Offscreen");
     });
 
+// What only a window has.
+class CommonUiPopupWindowTest : public CommonUiPopupRenderTest {};
+
+TEST_P(CommonUiPopupWindowTest, AResizedWindowIsTheNewScreenSize)
+{
+    SDL_SetWindowSize(window->sdlWindow(), 600, 800);
+    runner.frames(2);
+    EXPECT_EQ(engine::DeviceInfo::current().screenSize().width, 600);
+    EXPECT_EQ(engine::DeviceInfo::current().screenSize().height, 800);
+    const engine::render::PixelBuffer pixels = drawn();
+    EXPECT_EQ(pixels.width(), 600);
+    EXPECT_EQ(pixels.height(), 800);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, CommonUiPopupWindowTest, ::testing::Values(TargetKind::Window),
+    [](const ::testing::TestParamInfo<TargetKind>&) { return std::string("Window"); });
+
 } // namespace
