@@ -357,18 +357,9 @@ bool SceneRenderer::draw(bool force)
         case Item::Kind::Text: {
             const auto& text = static_cast<const Text&>(*item.component);
             signature.add(std::string_view(text.text()));
-            signature.add(text.color());
-            signature.add(text.fontSize());
-            signature.add(text.fontStyle());
-            signature.add(text.alignment());
             signature.add(text.richText());
-            signature.add(text.wordWrap());
-            signature.add(text.overflow());
-            signature.add(text.autoSize().has_value());
-            if (text.autoSize()) {
-                signature.add(text.autoSize()->minSize);
-                signature.add(text.autoSize()->maxSize);
-            }
+            signature.add(text.color());
+            TextLayoutSettings::of(text, rect.size).sign(signature);
             break;
         }
         }

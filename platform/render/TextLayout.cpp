@@ -1,6 +1,8 @@
 // Text layout: breaking into lines, fitting, cutting and placing runs.
 #include "platform/render/TextLayout.h"
 
+#include "platform/render/Signature.h"
+
 #include "platform/ui/Utf8.h"
 
 #include <algorithm>
@@ -255,6 +257,22 @@ TextLayoutSettings TextLayoutSettings::of(const Text& text, Vec2 size)
     settings.overflow = text.overflow();
     settings.autoSize = text.autoSize();
     return settings;
+}
+
+void TextLayoutSettings::sign(Signature& signature) const
+{
+    signature.add(size);
+    signature.add(fontSize);
+    signature.add(bold);
+    signature.add(italic);
+    signature.add(alignment);
+    signature.add(wordWrap);
+    signature.add(overflow);
+    signature.add(autoSize.has_value());
+    if (autoSize) {
+        signature.add(autoSize->minSize);
+        signature.add(autoSize->maxSize);
+    }
 }
 
 TextLayoutResult layoutText(const RichText& content, const TextLayoutSettings& settings, const GlyphMetrics& metrics)

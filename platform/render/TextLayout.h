@@ -12,6 +12,8 @@
 
 namespace engine::render {
 
+class Signature;
+
 struct GlyphStyle {
     float size = 14;
     bool bold = false;
@@ -45,6 +47,8 @@ struct TextLayoutSettings {
     std::optional<Text::AutoSize> autoSize;
 
     static TextLayoutSettings of(const Text& text, Vec2 size);
+    // Adds every setting to the signature, so equal settings sign alike.
+    void sign(Signature& signature) const;
 };
 
 // Characters of one line that share a look.

@@ -30,18 +30,7 @@ uint64_t settingsSignature(const TextLayoutSettings& settings, float pixelsPerUn
 {
     Signature signature;
     signature.add(contentSignature);
-    signature.add(settings.size);
-    signature.add(settings.fontSize);
-    signature.add(settings.bold);
-    signature.add(settings.italic);
-    signature.add(settings.alignment);
-    signature.add(settings.wordWrap);
-    signature.add(settings.overflow);
-    signature.add(settings.autoSize.has_value());
-    if (settings.autoSize) {
-        signature.add(settings.autoSize->minSize);
-        signature.add(settings.autoSize->maxSize);
-    }
+    settings.sign(signature);
     // Glyph sizes are whole pixels, so layouts drawn at nearby scales are the same.
     signature.add(std::lround(pixelsPerUnit * 256));
     return signature.value();
