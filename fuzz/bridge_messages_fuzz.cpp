@@ -5,12 +5,11 @@
 // the dispatcher.
 #include "core/Global.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/FuzzScenes.h"
 #include "lobby/LobbyController.h"
 #include "lobby/SideNaviController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Runners.h"
-#include "platform/files/PackagedFiles.h"
-#include "platform/http/HttpClient.h"
 #include "platform/time/WallClock.h"
 #include "platform/webview/FakeWebView.h"
 #include "popups/CommonUi.h"
@@ -18,11 +17,6 @@
 #include "server/RestConfiguration.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
-#include "session/GamesApiConnect.h"
-#include "session/MessageController.h"
-#include "table/scene/CtrUI.h"
-#include "table/scene/PokerModel.h"
-#include "table/scene/Tessary.h"
 
 #include <algorithm>
 #include <memory>
@@ -53,38 +47,20 @@ void buildLobby(engine::Engine& owner)
     CommonUi::build(lobby);
 }
 
-void buildTableScene(engine::Engine& owner)
-{
-    engine::Node* sceneRoot = owner.scenes().createRoot("GameRoot");
-    Tessary* tessary = sceneRoot->addComponent<Tessary>();
-    sceneRoot->addComponent<PokerModel>();
-    sceneRoot->addComponent<MessageController>();
-    sceneRoot->addComponent<GamesApiConnect>();
-    sceneRoot->addComponent<CtrUI>();
-    sceneRoot->addComponent<RestCash>();
-    sceneRoot->addComponent<SocketController>();
-    tessary->addGameView(0);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::quietLogs();
-    static const bool prepared = [] {
-        engine::PackagedFiles::setRoot(fuzz::sourceDir());
-        // Back-end calls end at once, as with no network.
-        engine::HttpClient::setCurrent(nullptr);
-        return true;
-    }();
-    (void)prepared;
+    fuzz::useRepositoryWithoutNetwork();
 
     engine::WebView::setFactory([]() { return std::make_unique<TrackedView>(); });
     {
         engine::Engine engine(std::make_shared<engine::ManualWallClock>());
         engine::TestRunner runner(engine);
         engine.scenes().registerScene("IntroScene", buildLobby);
-        engine.scenes().registerScene("GameScene", buildTableScene);
+        engine.scenes().registerScene(
+            "GameScene", [](engine::Engine& owner) { fuzz::buildTableScene(owner, fuzz::TableBridge::With); });
         auto enter = [&](const char* scene) {
             engine.scenes().loadScene(scene);
             runner.frames(2);
