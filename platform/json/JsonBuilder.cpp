@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_set>

@@ -1,8 +1,8 @@
 // The per-thread free lists of Json node blocks and the slabs they are cut from.
 #include "platform/json/JsonNodePool.h"
 
+#include <cstddef>
 #include <mutex>
-#include <new>
 #include <vector>
 
 // Under a sanitizer the pool steps aside: every block comes from the general allocator, whose

@@ -39,7 +39,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <sstream>
 
 namespace testintegration {
 namespace {
