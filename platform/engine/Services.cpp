@@ -48,6 +48,17 @@ Services::~Services()
     }
 }
 
+namespace {
+
+template <class T>
+T* findComponentService(const Services& services)
+{
+    const auto* slot = services.find<ComponentSlot<T>>();
+    return slot != nullptr ? slot->component : nullptr;
+}
+
+} // namespace
+
 Services& Services::current()
 {
     Engine* running = Engine::current();
@@ -149,36 +160,41 @@ KeyValueStore& Services::keyValueStore()
     });
 }
 
-SpriteManifest& Services::sprites()
+namespace {
+
+// A service that lives as a component on its own root node, which survives scene loads; the
+// component records itself in its slot when it wakes.
+template <class T>
+T& componentService(Services& services, const char* rootName)
 {
-    if (SpriteManifest* existing = findSprites()) {
+    if (T* existing = findComponentService<T>(services)) {
         return *existing;
     }
-    Node* node = m_engine.scenes().createRoot("SpriteManifest");
+    Node* node = services.engine().scenes().createRoot(rootName);
     node->setSurvivesSceneLoad(true);
-    return *node->addComponent<SpriteManifest>();
+    return *node->addComponent<T>();
+}
+
+} // namespace
+
+SpriteManifest& Services::sprites()
+{
+    return componentService<SpriteManifest>(*this, "SpriteManifest");
 }
 
 SpriteManifest* Services::findSprites() const
 {
-    const auto* slot = find<ComponentSlot<SpriteManifest>>();
-    return slot != nullptr ? slot->component : nullptr;
+    return findComponentService<SpriteManifest>(*this);
 }
 
 EventSystem& Services::events()
 {
-    if (EventSystem* existing = findEvents()) {
-        return *existing;
-    }
-    Node* node = m_engine.scenes().createRoot("EventSystem");
-    node->setSurvivesSceneLoad(true);
-    return *node->addComponent<EventSystem>();
+    return componentService<EventSystem>(*this, "EventSystem");
 }
 
 EventSystem* Services::findEvents() const
 {
-    const auto* slot = find<ComponentSlot<EventSystem>>();
-    return slot != nullptr ? slot->component : nullptr;
+    return findComponentService<EventSystem>(*this);
 }
 
 TweenManager& Services::tweens()
