@@ -2,6 +2,7 @@
 #include "session/TablePacketRoutes.h"
 
 #include "core/Format.h"
+#include "core/PacketFields.h"
 #include "core/SceneNames.h"
 #include "packets/GamesApiCo.h"
 #include "packets/GamesApiPlay.h"
@@ -18,7 +19,6 @@
 #include "session/GamesApiConnect.h"
 #include "session/GamesApiDataSet.h"
 #include "session/MessageController.h"
-#include "core/PacketFields.h"
 #include "session/RegisteredGamesController.h"
 #include "table/scene/GameView.h"
 #include "table/scene/PokerModel.h"
