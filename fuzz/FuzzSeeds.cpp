@@ -1,5 +1,5 @@
 // Writes the seed corpora of the fuzz targets from the local network's scenarios: their documents,
-// their packets (as texts, as page messages, as script calls, HTML- and URL-encoded) and the
+// their packets (as texts, as frames, as page messages, as script calls, HTML- and URL-encoded) and the
 // texts and numbers they carry. Seeds are named "seed-" and a digest of their bytes; the earlier
 // seeds of a target are replaced, every other file of its corpus (inputs that once failed) stays.
 //
@@ -94,6 +94,8 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
         const std::string payload = packet["payload"].dump();
         corpora["json"].insert(printed);
         corpora["dispatcher"].insert(printed);
+        corpora["frame_header"].insert(printed);
+        corpora["frame_header"].insert(packet.dump().insert(1, " \"header\" : {\"custom\" : true}, "));
         hand += printed + "\n";
 
         const std::string whole = "callback_socketMessage?packet="

@@ -6,24 +6,25 @@
 #include "platform/net/HtmlEntities.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
-std::optional<std::string> PacketPieces::add(const std::string& htmlPiece, const std::string& indexText)
+const std::string* PacketPieces::add(const std::string& htmlPiece, const std::string& indexText)
 {
     const std::optional<int64_t> index = InvariantNumber::parseInteger(indexText);
     if (!index) {
         throw FormatError("the piece index \"" + indexText + "\" is not a decimal integer");
     }
-    std::string decoded = engine::html::decode(htmlPiece);
+    engine::html::decodeInto(htmlPiece, m_decoded);
     if (*index < 0) {
         // A whole packet; pieces of another packet held so far stay as they are.
-        return decoded;
+        return &m_decoded;
     }
-    m_joined += decoded;
+    m_joined += m_decoded;
     if (*index != 0) {
-        return std::nullopt;
+        return nullptr;
     }
-    std::string whole = std::move(m_joined);
+    m_whole = std::move(m_joined);
     m_joined.clear();
-    return whole;
+    return &m_whole;
 }

@@ -1,7 +1,6 @@
 // Joining the pieces of the connector page's split messages.
 #pragma once
 
-#include <optional>
 #include <string>
 
 // The page delivers a long packet in pieces, each HTML-encoded on its own, with an index: below
@@ -14,10 +13,14 @@ public:
     {
     }
 
-    // The whole packet text when this piece completes one; nothing while more pieces follow.
-    // An index that is not a decimal integer throws FormatError and changes nothing.
-    std::optional<std::string> add(const std::string& htmlPiece, const std::string& indexText);
+    // The whole packet text when this piece completes one, valid until the next piece; null
+    // while more pieces follow. An index that is not a decimal integer throws FormatError and
+    // changes nothing.
+    const std::string* add(const std::string& htmlPiece, const std::string& indexText);
 
 private:
     std::string& m_joined;
+    // The decoded piece, and the whole text of the last split packet; their storage is reused.
+    std::string m_decoded;
+    std::string m_whole;
 };

@@ -21,10 +21,60 @@ namespace {
 
 constexpr std::string_view kLog = "bridge: ";
 
+enum class PagePath {
+    SocketOpened,
+    SocketReopened,
+    SocketClosed,
+    SocketForceClosed,
+    Joined,
+    Unjoined,
+    GetHashingAuth,
+    IsSocketConnected,
+    Welcome,
+    SocketMessage,
+};
+
 // The paths the page sends, in the order they are compared; all of them are acknowledged.
-constexpr std::array<std::string_view, 10> kAcknowledged = {"callback_socketOpened", "callback_socketReopened",
-    "callback_socketClosed", "callback_socketForceClosed", "callback_joined", "callback_unjoined",
-    "callback_getHashingAuth", "callback_isSocketConnected", "callback_welcome", "callback_socketMessage"};
+constexpr std::array<std::pair<std::string_view, PagePath>, 10> kAcknowledged = {{
+    {"callback_socketOpened", PagePath::SocketOpened},
+    {"callback_socketReopened", PagePath::SocketReopened},
+    {"callback_socketClosed", PagePath::SocketClosed},
+    {"callback_socketForceClosed", PagePath::SocketForceClosed},
+    {"callback_joined", PagePath::Joined},
+    {"callback_unjoined", PagePath::Unjoined},
+    {"callback_getHashingAuth", PagePath::GetHashingAuth},
+    {"callback_isSocketConnected", PagePath::IsSocketConnected},
+    {"callback_welcome", PagePath::Welcome},
+    {"callback_socketMessage", PagePath::SocketMessage},
+}};
+
+std::optional<PagePath> acknowledgedPath(std::string_view path)
+{
+    // The packets come most often; the paths differ, so the order of the test does not matter.
+    if (path == kAcknowledged.back().first) {
+        return kAcknowledged.back().second;
+    }
+    for (const auto& [name, kind] : kAcknowledged) {
+        if (name == path) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+const std::string kNoArgument;
+
+// An argument of the message; empty when the page did not send it. A message has a few
+// arguments at most, looked through in order.
+const std::string& argument(const engine::WebViewMessage& message, std::string_view key)
+{
+    for (const auto& [name, value] : message.arguments) {
+        if (std::string_view(name) == key) {
+            return value;
+        }
+    }
+    return kNoArgument;
+}
 
 // The packet types the connector page consumes itself.
 bool isDroppedType(std::string_view type)
@@ -32,10 +82,16 @@ bool isDroppedType(std::string_view type)
     return type == "Welcome" || type == "HeartBeat" || type == "LoginResult";
 }
 
-// The packet's type text with any double quotes removed, as every comparison reads it.
-std::string packetType(const engine::Json& packet)
+// The packet's type text with any double quotes removed, as every comparison reads it; a plain
+// string type is read in place.
+std::string_view packetType(const engine::Json& packet, std::string& text)
 {
-    return Format::ToString(packet["header"]["type"]);
+    const engine::Json& type = packet.member("header").member("type");
+    if (type.isString() && type.stringView().find('"') == std::string_view::npos) {
+        return type.stringView();
+    }
+    text = Format::ToString(type);
+    return text;
 }
 
 engine::Json parsePacket(const std::string& text)
@@ -61,54 +117,68 @@ void PageMessages::handle(const engine::WebViewMessage& message)
     const std::string& path = message.path;
     if (path == "callback_customMessage") {
         // The page sends custom messages without waiting for an acknowledgement.
-        auto found = message.arguments.find("packet");
-        routeCustomPacket(found == message.arguments.end() ? std::string() : found->second);
+        routeCustomPacket(argument(message, "packet"));
         return;
     }
-    if (std::find(kAcknowledged.begin(), kAcknowledged.end(), path) == kAcknowledged.end()) {
+    const std::optional<PagePath> kind = acknowledgedPath(path);
+    if (!kind) {
         engine::log::debug(std::string(kLog) + "ignored the page message " + path);
         return;
     }
-    // Read the arguments first, then let the page go on.
-    const std::map<std::string, std::string> arguments = message.arguments;
+    // Read the arguments first, then let the page go on. The message stays as it is while this
+    // runs: the acknowledgement only queues a script, and the next message comes after it.
+    const std::string& packet = argument(message, "packet");
+    const bool isPiece = *kind == PagePath::SocketMessage;
+    const std::string& index = isPiece ? argument(message, "index") : kNoArgument;
+    const std::string& auth = *kind == PagePath::GetHashingAuth ? argument(message, "auth") : kNoArgument;
+    const std::string& connected = *kind == PagePath::IsSocketConnected ? argument(message, "connected") : kNoArgument;
+    const std::string& diffServerTime = *kind == PagePath::Welcome ? argument(message, "diffServerTime") : kNoArgument;
     m_bridge.acknowledge();
-    auto read = [&arguments](const char* key) {
-        auto found = arguments.find(key);
-        return found == arguments.end() ? std::string() : found->second;
-    };
-    if (path == "callback_socketOpened") {
+    switch (*kind) {
+    case PagePath::SocketOpened:
         m_bridge.callback_socketOpened();
-    } else if (path == "callback_socketReopened") {
+        break;
+    case PagePath::SocketReopened:
         m_bridge.callback_socketReopened();
-    } else if (path == "callback_socketClosed") {
+        break;
+    case PagePath::SocketClosed:
         m_bridge.callback_socketClosed();
-    } else if (path == "callback_socketForceClosed") {
+        break;
+    case PagePath::SocketForceClosed:
         m_bridge.callback_socketForceClosed();
-    } else if (path == "callback_joined") {
-        m_bridge.callback_joined(engine::url::percentDecode(read("packet")));
-    } else if (path == "callback_unjoined") {
+        break;
+    case PagePath::Joined:
+        m_bridge.callback_joined(engine::url::percentDecode(packet));
+        break;
+    case PagePath::Unjoined:
         m_bridge.callback_unjoined();
-    } else if (path == "callback_getHashingAuth") {
+        break;
+    case PagePath::GetHashingAuth:
         if (SocketController::CallbackGetHashingAuth receiver = m_bridge.callbackGetHashingAuth) {
-            receiver(read("auth"));
+            receiver(auth);
         }
-    } else if (path == "callback_isSocketConnected") {
+        break;
+    case PagePath::IsSocketConnected:
         if (SocketController::CallbackIsSocketConnected receiver = m_bridge.callbackIsSocketConnected) {
-            receiver(SocketController::getPayloadParseBool(engine::Json(read("connected"))));
+            receiver(SocketController::getPayloadParseBool(engine::Json(connected)));
         }
-    } else if (path == "callback_welcome") {
-        m_bridge.callback_welcome(read("diffServerTime"));
-    } else if (path == "callback_socketMessage") {
-        if (std::optional<std::string> whole = m_pieces.add(read("packet"), read("index"))) {
+        break;
+    case PagePath::Welcome:
+        m_bridge.callback_welcome(diffServerTime);
+        break;
+    case PagePath::SocketMessage:
+        if (const std::string* whole = m_pieces.add(packet, index)) {
             m_bridge.callback_socketMessage(*whole);
         }
+        break;
     }
 }
 
 void PageMessages::routeCustomPacket(const std::string& htmlText)
 {
     const engine::Json packet = parsePacket(engine::html::decode(htmlText));
-    if (isDroppedType(packetType(packet)) || !m_bridge.isTableScene()) {
+    std::string typeText;
+    if (isDroppedType(packetType(packet, typeText)) || !m_bridge.isTableScene()) {
         return;
     }
     m_bridge.onPacketReceived.emit(packet);
@@ -122,14 +192,15 @@ void PageMessages::routeCustomPacket(const std::string& htmlText)
 void PageMessages::routePacket(const std::string& packetText)
 {
     const engine::Json packet = parsePacket(packetText);
-    const std::string type = packetType(packet);
+    std::string typeText;
+    const std::string_view type = packetType(packet, typeText);
     if (isDroppedType(type)) {
         return;
     }
     m_bridge.onPacketReceived.emit(packet);
     if (m_bridge.isTableScene()) {
         if (MessageController::messageManager == nullptr) {
-            engine::log::warn(std::string(kLog) + "no table dispatcher for " + type);
+            engine::log::warn(std::string(kLog) + "no table dispatcher for " + Format::ToString(packet["header"]["type"]));
             return;
         }
         MessageController::messageManager->callbackMessage(packet);
@@ -144,7 +215,8 @@ void PageMessages::routeLobbyPacket(const engine::Json& packet)
     // promise answers) are not built yet; every packet goes to the lobby root as it stands.
     LobbyController* root = m_bridge.lobbyRoot();
     if (root == nullptr) {
-        engine::log::warn(std::string(kLog) + "no lobby root for " + packetType(packet));
+        std::string typeText;
+        engine::log::warn(std::string(kLog) + "no lobby root for " + std::string(packetType(packet, typeText)));
         return;
     }
     root->onSocketMessage(packet);

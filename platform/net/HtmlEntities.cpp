@@ -2,7 +2,10 @@
 #include "platform/net/HtmlEntities.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace engine::html {
 
@@ -317,6 +320,120 @@ bool readNumeric(std::string_view body, char32_t& codePoint)
     return true;
 }
 
+// The characters encode() replaces, and their references.
+struct Replaced {
+    char character;
+    std::string_view reference;
+};
+
+constexpr Replaced kReplaced[] = {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}};
+
+// Eight bytes of text with the first one lowest, whatever the machine's byte order.
+uint64_t loadWord(const char* bytes)
+{
+    uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) {
+        word = __builtin_bswap64(word);
+    }
+    return word;
+}
+
+// Decodes one of the references encode() writes (and "&apos;") at the start of the text, which
+// starts with "&": the character, and the number of characters taken (0 for any other text).
+std::size_t takeCommon(std::string_view text, char& character)
+{
+    struct Common {
+        uint64_t bytes;
+        uint64_t mask;
+        std::size_t length;
+        char character;
+    };
+    // The references as the first bytes of a little-endian word, with the mask of their bytes.
+    static constexpr auto word = [](std::string_view reference) {
+        uint64_t bytes = 0;
+        for (std::size_t at = reference.size(); at-- > 0;) {
+            bytes = (bytes << 8) | static_cast<unsigned char>(reference[at]);
+        }
+        return bytes;
+    };
+    static constexpr auto mask = [](std::size_t length) { return length >= 8 ? ~uint64_t {0} : (uint64_t {1} << (8 * length)) - 1; };
+    static constexpr Common kCommon[] = {
+        {word("&quot;"), mask(6), 6, '"'},
+        {word("&amp;"), mask(5), 5, '&'},
+        {word("&lt;"), mask(4), 4, '<'},
+        {word("&gt;"), mask(4), 4, '>'},
+        {word("&#39;"), mask(5), 5, '\''},
+        {word("&apos;"), mask(6), 6, '\''},
+    };
+    uint64_t ahead = 0;
+    if (text.size() >= 8) {
+        ahead = loadWord(text.data());
+    } else {
+        for (std::size_t at = text.size(); at-- > 0;) {
+            ahead = (ahead << 8) | static_cast<unsigned char>(text[at]);
+        }
+    }
+    for (const Common& common : kCommon) {
+        if ((ahead & common.mask) == common.bytes && common.length <= text.size()) {
+            character = common.character;
+            return common.length;
+        }
+    }
+    return 0;
+}
+
+// Room for the longest reference encode() writes, which is written as this many bytes at once.
+constexpr std::size_t kPaddedReference = 8;
+
+// Each character's reference as the bytes of one store, and its length (0: kept as it is).
+struct PaddedReference {
+    char bytes[kPaddedReference];
+    std::size_t length;
+};
+
+constexpr std::array<PaddedReference, 256> makePaddedReferences()
+{
+    std::array<PaddedReference, 256> padded{};
+    for (const Replaced& replaced : kReplaced) {
+        PaddedReference& entry = padded[static_cast<unsigned char>(replaced.character)];
+        for (std::size_t at = 0; at < replaced.reference.size(); ++at) {
+            entry.bytes[at] = replaced.reference[at];
+        }
+        entry.length = replaced.reference.size();
+    }
+    return padded;
+}
+
+constexpr std::array<PaddedReference, 256> kPaddedReferences = makePaddedReferences();
+
+// Writes the character's reference (all kPaddedReference bytes, of which the reference's own
+// count) and returns the end of the reference.
+char* writeReference(char character, char* out)
+{
+    const PaddedReference& reference = kPaddedReferences[static_cast<unsigned char>(character)];
+    std::memcpy(out, reference.bytes, kPaddedReference);
+    return out + reference.length;
+}
+
+constexpr uint64_t kEveryByte = 0x0101010101010101ULL;
+constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+
+// The high bit of each byte of the word that equals the character. Only the lowest marked byte
+// is sure (a borrow can mark bytes above it too), which is the only one the callers use.
+constexpr uint64_t bytesEqualTo(uint64_t word, char character)
+{
+    const uint64_t difference = word ^ (kEveryByte * static_cast<unsigned char>(character));
+    return (difference - kEveryByte) & ~difference & kHighBits;
+}
+
+// The same for the characters encode() replaces.
+constexpr uint64_t encodedBytes(uint64_t word)
+{
+    return bytesEqualTo(word, '&') | bytesEqualTo(word, '<') | bytesEqualTo(word, '>') | bytesEqualTo(word, '"')
+        | bytesEqualTo(word, '\'');
+}
+
 } // namespace
 
 void appendUtf8(std::string& out, char32_t codePoint)
@@ -343,31 +460,85 @@ void appendUtf8(std::string& out, char32_t codePoint)
 
 std::string encode(std::string_view text)
 {
-    std::string encoded;
-    encoded.reserve(text.size() + text.size() / 8);
-    for (char character : text) {
-        switch (character) {
-        case '&': encoded += "&amp;"; break;
-        case '<': encoded += "&lt;"; break;
-        case '>': encoded += "&gt;"; break;
-        case '"': encoded += "&quot;"; break;
-        case '\'': encoded += "&#39;"; break;
-        default: encoded.push_back(character); break;
+    // Written in place, eight bytes at a time between references. JSON text has a quote in
+    // about every sixth character, so room for twice the text mostly suffices; the room is
+    // checked before each write and doubled when short.
+    std::string encoded(text.size() * 2 + 2 * kPaddedReference, '\0');
+    char* out = encoded.data();
+    char* limit = encoded.data() + encoded.size();
+    const auto ensureRoom = [&] {
+        if (limit - out < static_cast<std::ptrdiff_t>(2 * kPaddedReference)) {
+            const auto written = static_cast<std::size_t>(out - encoded.data());
+            encoded.resize(encoded.size() * 2);
+            out = encoded.data() + written;
+            limit = encoded.data() + encoded.size();
+        }
+    };
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (end - at >= 8) {
+        ensureRoom();
+        const uint64_t found = encodedBytes(loadWord(at));
+        // Copying all eight is harmless: the bytes after a reference are written again.
+        std::memcpy(out, at, 8);
+        if (found == 0) {
+            out += 8;
+            at += 8;
+            continue;
+        }
+        const auto before = static_cast<std::size_t>(std::countr_zero(found) / 8);
+        out += before;
+        at += before;
+        out = writeReference(*at++, out);
+    }
+    for (; at != end; ++at) {
+        ensureRoom();
+        if (kPaddedReferences[static_cast<unsigned char>(*at)].length == 0) {
+            *out++ = *at;
+        } else {
+            out = writeReference(*at, out);
         }
     }
+    encoded.resize(static_cast<std::size_t>(out - encoded.data()));
     return encoded;
 }
 
 std::string decode(std::string_view text)
 {
     std::string decoded;
-    decoded.reserve(text.size());
+    decodeInto(text, decoded);
+    return decoded;
+}
+
+void decodeInto(std::string_view text, std::string& decoded)
+{
+    // Every reference is at least as long as the UTF-8 text it stands for, so the decoded text is
+    // never longer than the encoded one: it is written in place and cut to its length, copied
+    // eight bytes at a time between the "&".
+    decoded.resize(text.size());
+    char* out = decoded.data();
     std::size_t index = 0;
     while (index < text.size()) {
-        char character = text[index];
-        if (character != '&') {
-            decoded.push_back(character);
-            ++index;
+        if (text.size() - index >= 8) {
+            const uint64_t found = bytesEqualTo(loadWord(text.data() + index), '&');
+            std::memcpy(out, text.data() + index, 8);
+            if (found == 0) {
+                out += 8;
+                index += 8;
+                continue;
+            }
+            const auto before = static_cast<std::size_t>(std::countr_zero(found) / 8);
+            out += before;
+            index += before;
+        } else if (text[index] != '&') {
+            *out++ = text[index++];
+            continue;
+        }
+        // At an "&". The references the connector page writes are taken without a search.
+        char common = 0;
+        if (const std::size_t taken = takeCommon(text.substr(index), common)) {
+            *out++ = common;
+            index += taken;
             continue;
         }
         // Numeric references are at most "#x10FFFF" plus leading zeros; names are short. Only a
@@ -375,30 +546,32 @@ std::string decode(std::string_view text)
         // "&" without one is still decoded in one pass.
         const std::string_view ahead = text.substr(index + 1, kLookAhead);
         const std::size_t found = ahead.find(';');
-        const std::size_t semicolon = found == std::string_view::npos ? found : index + 1 + found;
-        if (semicolon == std::string_view::npos) {
-            decoded.push_back(character);
+        char32_t codePoint = 0;
+        bool decodedOne = false;
+        std::size_t semicolon = 0;
+        if (found != std::string_view::npos) {
+            semicolon = index + 1 + found;
+            const std::string_view body = text.substr(index + 1, semicolon - index - 1);
+            if (readNumeric(body, codePoint)) {
+                decodedOne = true;
+            } else if (body.size() <= kLongestName) {
+                if (const NamedReference* named = findNamed(body)) {
+                    codePoint = named->codePoint;
+                    decodedOne = true;
+                }
+            }
+        }
+        if (!decodedOne) {
+            *out++ = '&';
             ++index;
             continue;
         }
-        std::string_view body = text.substr(index + 1, semicolon - index - 1);
-        char32_t codePoint = 0;
-        if (readNumeric(body, codePoint)) {
-            appendUtf8(decoded, codePoint);
-            index = semicolon + 1;
-            continue;
-        }
-        if (body.size() <= kLongestName) {
-            if (const NamedReference* named = findNamed(body)) {
-                appendUtf8(decoded, named->codePoint);
-                index = semicolon + 1;
-                continue;
-            }
-        }
-        decoded.push_back(character);
-        ++index;
+        std::string utf8;
+        appendUtf8(utf8, codePoint);
+        out = std::copy(utf8.begin(), utf8.end(), out);
+        index = semicolon + 1;
     }
-    return decoded;
+    decoded.resize(static_cast<std::size_t>(out - decoded.data()));
 }
 
 } // namespace engine::html

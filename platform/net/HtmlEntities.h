@@ -14,6 +14,8 @@ std::string encode(std::string_view text);
 // references stay as they stand; a numeric reference to NUL, a surrogate or a value beyond
 // U+10FFFF becomes U+FFFD.
 std::string decode(std::string_view text);
+// The same into `out`, whose storage is reused.
+void decodeInto(std::string_view text, std::string& out);
 
 // Appends the UTF-8 form of a code point (U+FFFD for values that are not scalar values).
 void appendUtf8(std::string& out, char32_t codePoint);

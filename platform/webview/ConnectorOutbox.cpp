@@ -1,55 +1,96 @@
-// Message URLs, packet pieces and the acknowledgement gate of the connector page.
+// Messages, packet pieces and the acknowledgement gate of the connector page.
 #include "platform/webview/ConnectorOutbox.h"
 
 #include "platform/net/HtmlEntities.h"
-#include "platform/net/UrlCoding.h"
 
 #include <algorithm>
 
 namespace engine {
 
-ConnectorOutbox::ConnectorOutbox(std::string scheme, std::size_t maxPieceBytes)
-    : m_scheme(std::move(scheme))
-    , m_maxPieceBytes(maxPieceBytes == 0 ? 1 : maxPieceBytes)
+ConnectorOutbox::ConnectorOutbox(std::size_t maxPieceBytes)
+    : m_maxPieceBytes(maxPieceBytes == 0 ? 1 : maxPieceBytes)
 {
 }
 
-std::string ConnectorOutbox::makeUrl(std::string_view path, const Arguments& arguments) const
+WebViewMessage ConnectorOutbox::makeMessage(std::string path, Arguments arguments)
 {
-    std::string url = m_scheme + "://" + std::string(path);
-    char separator = '?';
-    for (const auto& [key, value] : arguments) {
-        url.push_back(separator);
-        url += url::percentEncode(key);
-        url.push_back('=');
-        url += url::percentEncode(value);
-        separator = '&';
+    WebViewMessage message;
+    message.path = std::move(path);
+    for (auto& [key, value] : arguments) {
+        message.arguments.emplace(std::move(key), std::move(value));
     }
-    return url;
+    return message;
 }
 
 void ConnectorOutbox::push(std::string path, Arguments arguments)
 {
-    m_queue.push_back(Entry{makeUrl(path, arguments), true, false});
+    Entry entry;
+    entry.message = makeMessage(std::move(path), std::move(arguments));
+    m_queue.push_back(std::move(entry));
 }
 
 void ConnectorOutbox::pushUnacknowledged(std::string path, Arguments arguments)
 {
-    m_queue.push_back(Entry{makeUrl(path, arguments), false, false});
+    Entry entry;
+    entry.message = makeMessage(std::move(path), std::move(arguments));
+    entry.needsAcknowledgement = false;
+    m_queue.push_back(std::move(entry));
 }
 
-void ConnectorOutbox::pushPacket(std::string_view packetText)
+void ConnectorOutbox::pushPacket(std::string packetText)
 {
     if (packetText.size() <= m_maxPieceBytes) {
-        m_queue.push_back(Entry{makeUrl("callback_socketMessage", {{"packet", html::encode(packetText)}, {"index", "-1"}}), true, false});
+        Entry entry;
+        entry.piece = std::move(packetText);
+        entry.index = -1;
+        entry.isPacket = true;
+        m_queue.push_back(std::move(entry));
         return;
     }
     std::vector<std::string_view> pieces = splitUtf8(packetText, m_maxPieceBytes);
     std::size_t remaining = pieces.size();
     for (std::string_view piece : pieces) {
         --remaining;
-        m_queue.push_back(Entry{makeUrl("callback_socketMessage", {{"packet", html::encode(piece)}, {"index", std::to_string(remaining)}}), true, true});
+        Entry entry;
+        entry.piece = std::string(piece);
+        entry.index = static_cast<int64_t>(remaining);
+        entry.isPacket = true;
+        entry.isPiece = true;
+        m_queue.push_back(std::move(entry));
     }
+}
+
+void ConnectorOutbox::pushEncodedPacket(std::string encodedText)
+{
+    Entry entry;
+    entry.piece = std::move(encodedText);
+    entry.index = -1;
+    entry.isPacket = true;
+    entry.isEncoded = true;
+    m_queue.push_back(std::move(entry));
+}
+
+void ConnectorOutbox::writePiece(Entry& entry, WebViewMessage& message)
+{
+    message.url.clear();
+    message.path = "callback_socketMessage";
+    // The arguments of the message before are "index" and "packet" (in the map's order) when it
+    // was a packet's too; their entries are kept.
+    auto& arguments = message.arguments;
+    auto index = arguments.begin();
+    if (arguments.size() != 2 || std::string_view(index->first) != "index"
+        || std::string_view(std::next(index)->first) != "packet") {
+        arguments.clear();
+        index = arguments.emplace("index", std::string()).first;
+        arguments.emplace("packet", std::string());
+    }
+    std::string& packet = std::next(index)->second;
+    if (entry.isEncoded) {
+        packet.swap(entry.piece);
+    } else {
+        packet = html::encode(entry.piece);
+    }
+    index->second = std::to_string(entry.index);
 }
 
 bool ConnectorOutbox::acknowledge()
@@ -70,15 +111,21 @@ void ConnectorOutbox::clear()
     m_awaitingAcknowledgement = false;
 }
 
-std::optional<std::string> ConnectorOutbox::takeNext()
+bool ConnectorOutbox::takeNext(WebViewMessage& message)
 {
     if (m_awaitingAcknowledgement || m_queue.empty()) {
-        return std::nullopt;
+        return false;
     }
-    Entry entry = std::move(m_queue.front());
-    m_queue.pop_front();
+    Entry& entry = m_queue.front();
     m_awaitingAcknowledgement = entry.needsAcknowledgement;
-    return std::move(entry.url);
+    if (entry.isPacket) {
+        // A packet's message keeps the storage of the one before it.
+        writePiece(entry, message);
+    } else {
+        message = std::move(entry.message);
+    }
+    m_queue.pop_front();
+    return true;
 }
 
 std::vector<std::string_view> ConnectorOutbox::splitUtf8(std::string_view text, std::size_t maxBytes)

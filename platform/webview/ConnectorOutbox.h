@@ -2,7 +2,10 @@
 // after the bridge's acknowledgement, long packets split into indexed pieces.
 #pragma once
 
+#include "platform/webview/WebView.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -16,7 +19,7 @@ class ConnectorOutbox {
 public:
     using Arguments = std::vector<std::pair<std::string, std::string>>;
 
-    ConnectorOutbox(std::string scheme, std::size_t maxPieceBytes);
+    explicit ConnectorOutbox(std::size_t maxPieceBytes);
 
     void setMaxPieceBytes(std::size_t bytes) { m_maxPieceBytes = bytes == 0 ? 1 : bytes; }
     std::size_t maxPieceBytes() const { return m_maxPieceBytes; }
@@ -27,8 +30,11 @@ public:
     void pushUnacknowledged(std::string path, Arguments arguments = {});
     // A packet for "callback_socketMessage": a text up to the size limit goes whole with index
     // -1; a longer one goes in pieces, each HTML-encoded on its own, with indexes counting down
-    // to 0, the last piece.
-    void pushPacket(std::string_view packetText);
+    // to 0, the last piece. A piece is encoded when it is sent, so a burst of packets waits as
+    // the texts that came.
+    void pushPacket(std::string packetText);
+    // A packet within the size limit whose text is HTML-encoded already.
+    void pushEncodedPacket(std::string encodedText);
 
     // The bridge took the last message. False when no acknowledgement was awaited.
     bool acknowledge();
@@ -36,9 +42,10 @@ public:
     void dropPieces();
     void clear();
 
-    // The next message URL to open, or nullopt while an acknowledgement is awaited or the queue
-    // is empty.
-    std::optional<std::string> takeNext();
+    // Writes the next message to send into `message`, reusing its storage; false while an
+    // acknowledgement is awaited or the queue is empty. Its arguments are the values themselves,
+    // as the bridge reads them from the URL "scheme://path?key=value&..." once percent-decoded.
+    bool takeNext(WebViewMessage& message);
 
     bool isAwaitingAcknowledgement() const { return m_awaitingAcknowledgement; }
     std::size_t queued() const { return m_queue.size(); }
@@ -48,14 +55,20 @@ public:
 
 private:
     struct Entry {
-        std::string url;
+        // Set for every message but a packet's piece.
+        WebViewMessage message;
+        // A packet's piece, as it came (or HTML-encoded already), and its index.
+        std::string piece;
+        int64_t index = 0;
+        bool isPacket = false;
+        bool isEncoded = false;
         bool needsAcknowledgement = true;
         bool isPiece = false;
     };
 
-    std::string makeUrl(std::string_view path, const Arguments& arguments) const;
+    static WebViewMessage makeMessage(std::string path, Arguments arguments);
+    static void writePiece(Entry& entry, WebViewMessage& message);
 
-    std::string m_scheme;
     std::size_t m_maxPieceBytes;
     std::deque<Entry> m_queue;
     bool m_awaitingAcknowledgement = false;

@@ -9,6 +9,8 @@
 #include "platform/net/LoginCredential.h"
 #include "platform/net/UrlCoding.h"
 #include "platform/net/UrlPolicy.h"
+#include "platform/webview/FrameHeader.h"
+#include "platform/webview/GameSocket.h"
 #include "platform/webview/ScriptResult.h"
 
 #include <algorithm>
@@ -58,23 +60,21 @@ bool invitesReconnect(uint16_t closeCode)
 ConnectorPage::ConnectorPage(Engine& engine, ConnectorPageSettings settings)
     : m_engine(engine)
     , m_settings(std::move(settings))
-    , m_outbox(std::string(kMessageScheme), m_settings.maxPieceBytes)
-    , m_socket(m_settings.caFile)
+    , m_outbox(m_settings.maxPieceBytes)
+    , m_socket(m_settings.makeConnection ? m_settings.makeConnection() : nullptr)
 {
+    if (!m_socket) {
+        m_socket = std::make_unique<GameSocket>(m_settings.caFile);
+    }
 }
 
 ConnectorPage::~ConnectorPage()
 {
     if (m_state != State::Idle && m_state != State::Closed) {
-        m_socket.close(1001, "page unloaded");
+        m_socket->close(1001, "page unloaded");
         // Gives the close frame its chance to leave before the socket goes.
-        m_socket.poll();
+        m_socket->poll();
     }
-}
-
-void ConnectorPage::attach(NativePageHost& host)
-{
-    m_host = &host;
 }
 
 int64_t ConnectorPage::now() const
@@ -122,7 +122,6 @@ std::string ConnectorPage::call(const ScriptCall& scriptCall)
         log::warn(std::string(kLog) + "no page function " + function);
         result = code(script_result::kUnknownFunction);
     }
-    flush();
     return result;
 }
 
@@ -133,7 +132,7 @@ std::string ConnectorPage::startGame(const ScriptCall& call)
         return code(script_result::kBadArguments);
     }
     if (m_state != State::Idle && m_state != State::Closed) {
-        m_socket.close(1000, "restarted");
+        m_socket->close(1000, "restarted");
     }
     m_session = Session{call.arguments[0].text, call.arguments[1].text, call.arguments[2].text, call.arguments[3].text, call.arguments[4].text};
     m_everOpened = false;
@@ -185,11 +184,11 @@ std::string ConnectorPage::sendPacket(const ScriptCall& call, bool withChannel)
         log::warn(std::string(kLog) + name + " " + type.text + ": the payload is not a text");
         return code(script_result::kBadArguments);
     }
-    if (m_state != State::Open || !m_socket.isOpen()) {
+    if (m_state != State::Open || !m_socket->isOpen()) {
         log::warn(std::string(kLog) + "dropped " + type.text + ": not connected");
         return code(script_result::kNotConnected);
     }
-    m_socket.send(packetFrame(type.text, channel, payload).dump());
+    m_socket->send(packetFrame(type.text, channel, payload).dump());
     return code(script_result::kOk);
 }
 
@@ -221,7 +220,7 @@ std::string ConnectorPage::setGsUrl(const ScriptCall& call)
 std::string ConnectorPage::closeCoreServer()
 {
     bool active = m_state != State::Idle && m_state != State::Closed;
-    m_socket.close(1000, "client closed");
+    m_socket->close(1000, "client closed");
     m_state = State::Closed;
     if (active) {
         reportLoss();
@@ -233,12 +232,12 @@ void ConnectorPage::connect()
 {
     std::string url = serverUrl();
     std::string error = "no game-server address for environment " + m_session.environment;
-    GameSocket::Handlers handlers;
+    GameConnection::Handlers handlers;
     handlers.opened = [this]() { onOpened(); };
     handlers.text = [this](std::string text) { onFrame(std::move(text)); };
     handlers.unexpectedFrame = [this]() { dropConnection("binary frame from the server", 1003); };
-    handlers.closed = [this](const GameSocket::CloseInfo& info) { onClosed(info); };
-    if (url.empty() || !m_socket.open(url, std::move(handlers), &error)) {
+    handlers.closed = [this](const GameConnection::CloseInfo& info) { onClosed(info); };
+    if (url.empty() || !m_socket->open(url, std::move(handlers), &error)) {
         log::error(std::string(kLog) + "cannot connect: " + error);
         m_state = State::Closed;
         reportLoss();
@@ -258,24 +257,34 @@ void ConnectorPage::onOpened()
     payload.set("platform", m_session.platform);
     payload.set("client", m_session.clientKind);
     payload.set("extra", m_session.extra);
-    m_socket.send(packetFrame("Login", std::nullopt, payload).dump());
+    m_socket->send(packetFrame("Login", std::nullopt, payload).dump());
 }
 
 void ConnectorPage::onFrame(std::string text)
 {
     m_lastFrame = now();
     std::string error;
-    std::optional<Json> frame = Json::parseStrict(text, &error);
-    if (!frame || !frame->isObject() || !(*frame)["header"].isObject() || !(*frame)["header"]["type"].isString()
-        || (*frame)["header"]["type"].asString().empty()) {
+    // Most frames only pass through to the bridge, which parses them; the page reads the header
+    // without building the document, and builds it only for the packets it reads itself. A plain
+    // frame that goes whole is read and HTML-encoded in one pass.
+    std::optional<FrameHeader> header;
+    bool encoded = false;
+    if (text.size() <= m_outbox.maxPieceBytes()) {
+        header = FrameHeader::scanPlain(text, m_encoded);
+        encoded = header.has_value();
+    }
+    if (!header) {
+        header = FrameHeader::scan(text, &error);
+    }
+    if (!header || !header->isObject || !header->hasHeaderObject || !header->type || header->type->empty()) {
         dropConnection("broken frame from the server" + (error.empty() ? std::string() : ": " + error), 1007);
         return;
     }
-    std::string type = (*frame)["header"]["type"].asString();
-    Json payload = (*frame)["payload"];
+    const std::string& type = *header->type;
+    auto payload = [&text]() { return Json::parse(text)["payload"]; };
     if (m_state == State::LoggingIn) {
         if (type == "LoginResult") {
-            onLoginResult(payload);
+            onLoginResult(payload());
         } else {
             log::warn(std::string(kLog) + "ignored " + type + " before the login answer");
         }
@@ -288,15 +297,16 @@ void ConnectorPage::onFrame(std::string text)
         return;
     }
     if (type == "Welcome") {
-        if (!payload["serverTime"].isNumber()) {
+        const Json serverTime = payload()["serverTime"];
+        if (!serverTime.isNumber()) {
             log::warn(std::string(kLog) + "welcome without a server time; offset 0");
         }
         int64_t difference = 0;
         // A server time at the ends of the 64-bit range must not overflow the difference.
-        if (payload["serverTime"].isNumber()
-            && __builtin_sub_overflow(payload["serverTime"].asInt(), m_engine.wallClock().nowUtcMillis(), &difference)) {
-            difference = payload["serverTime"].asInt() < 0 ? std::numeric_limits<int64_t>::min()
-                                                           : std::numeric_limits<int64_t>::max();
+        if (serverTime.isNumber()
+            && __builtin_sub_overflow(serverTime.asInt(), m_engine.wallClock().nowUtcMillis(), &difference)) {
+            difference = serverTime.asInt() < 0 ? std::numeric_limits<int64_t>::min()
+                                                : std::numeric_limits<int64_t>::max();
         }
         int64_t clamped = std::clamp<int64_t>(difference, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
         if (clamped != difference) {
@@ -306,7 +316,8 @@ void ConnectorPage::onFrame(std::string text)
         return;
     }
     if (type == "Joined") {
-        std::string packet = payload.isObject() ? payload.dump() : "{}";
+        const Json joined = payload();
+        std::string packet = joined.isObject() ? joined.dump() : "{}";
         m_outbox.push("callback_joined", {{"packet", url::percentEncode(packet)}});
         return;
     }
@@ -314,18 +325,22 @@ void ConnectorPage::onFrame(std::string text)
         m_outbox.push("callback_unjoined");
         return;
     }
-    if ((*frame)["header"]["custom"].asBool()) {
-        m_outbox.pushUnacknowledged("callback_customMessage", {{"packet", html::encode(text)}});
+    if (header->custom) {
+        m_outbox.pushUnacknowledged("callback_customMessage", {{"packet", encoded ? std::move(m_encoded) : html::encode(text)}});
         return;
     }
-    m_outbox.pushPacket(text);
+    if (encoded) {
+        m_outbox.pushEncodedPacket(std::move(m_encoded));
+        return;
+    }
+    m_outbox.pushPacket(std::move(text));
 }
 
 void ConnectorPage::onLoginResult(const Json& payload)
 {
     if (!payload["success"].asBool()) {
         log::warn(std::string(kLog) + "the game server refused the login: " + payload["failure"].asString("no reason"));
-        m_socket.close(1000, "login refused");
+        m_socket->close(1000, "login refused");
         m_state = State::Closed;
         m_outbox.push("callback_socketForceClosed");
         return;
@@ -338,7 +353,7 @@ void ConnectorPage::onLoginResult(const Json& payload)
     m_everOpened = true;
 }
 
-void ConnectorPage::onClosed(const GameSocket::CloseInfo& info)
+void ConnectorPage::onClosed(const GameConnection::CloseInfo& info)
 {
     if (m_state == State::Idle || m_state == State::Closed) {
         return;
@@ -357,7 +372,7 @@ void ConnectorPage::onClosed(const GameSocket::CloseInfo& info)
 void ConnectorPage::dropConnection(const std::string& why, uint16_t closeCode)
 {
     log::warn(std::string(kLog) + why + "; dropping the connection");
-    m_socket.close(closeCode, why.substr(0, 100));
+    m_socket->close(closeCode, why.substr(0, 100));
     connectionLost();
 }
 
@@ -381,7 +396,7 @@ void ConnectorPage::reportLoss()
 
 void ConnectorPage::poll()
 {
-    m_socket.poll();
+    m_socket->poll();
     int64_t current = now();
     switch (m_state) {
     case State::Connecting:
@@ -394,7 +409,7 @@ void ConnectorPage::poll()
         if (current - m_lastFrame >= Time::toMicros(m_settings.silenceTimeoutSeconds)) {
             dropConnection("the server went silent", 1000);
         } else if (current >= m_nextHeartbeat) {
-            m_socket.send(packetFrame("HeartBeat", std::nullopt, Json::object()).dump());
+            m_socket->send(packetFrame("HeartBeat", std::nullopt, Json::object()).dump());
             m_nextHeartbeat = current + Time::toMicros(m_settings.heartbeatIntervalSeconds);
         }
         break;
@@ -406,17 +421,6 @@ void ConnectorPage::poll()
     case State::Idle:
     case State::Closed:
         break;
-    }
-    flush();
-}
-
-void ConnectorPage::flush()
-{
-    if (m_host == nullptr) {
-        return;
-    }
-    while (std::optional<std::string> url = m_outbox.takeNext()) {
-        m_host->openUrl(*url);
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/webview/ConnectorOutbox.h"
 #include "platform/webview/ConnectorPageSettings.h"
-#include "platform/webview/GameSocket.h"
+#include "platform/webview/GameConnection.h"
 #include "platform/webview/NativePage.h"
 
 #include <cstdint>
@@ -34,10 +34,11 @@ public:
     ConnectorPage(Engine& engine, ConnectorPageSettings settings);
     ~ConnectorPage() override;
 
-    void attach(NativePageHost& host) override;
     std::string call(const ScriptCall& call) override;
     void poll() override;
     bool isSensitive(std::string_view function) const override { return function == "getHashingAuth"; }
+    std::string_view messageScheme() const override { return kMessageScheme; }
+    bool takeMessage(WebViewMessage& message) override { return m_outbox.takeNext(message); }
 
     State state() const { return m_state; }
     const ConnectorOutbox& outbox() const { return m_outbox; }
@@ -62,20 +63,20 @@ private:
     void connect();
     void onOpened();
     void onFrame(std::string text);
-    void onClosed(const GameSocket::CloseInfo& info);
+    void onClosed(const GameConnection::CloseInfo& info);
     void onLoginResult(const Json& payload);
     // The page gives up on the current connection (broken frame, silence, no login answer).
     void dropConnection(const std::string& why, uint16_t code);
     void connectionLost();
     void reportLoss();
-    void flush();
     int64_t now() const;
 
     Engine& m_engine;
     ConnectorPageSettings m_settings;
-    NativePageHost* m_host = nullptr;
     ConnectorOutbox m_outbox;
-    GameSocket m_socket;
+    // The HTML-encoded text of the frame being read.
+    std::string m_encoded;
+    std::unique_ptr<GameConnection> m_socket;
     State m_state = State::Idle;
     Session m_session;
     std::string m_serverUrlOverride;

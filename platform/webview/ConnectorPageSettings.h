@@ -2,6 +2,8 @@
 // timings of its connection.
 #pragma once
 
+#include "platform/webview/GameConnection.h"
+
 #include <cstddef>
 #include <map>
 #include <string>
@@ -28,6 +30,9 @@ struct ConnectorPageSettings {
     std::vector<double> reconnectDelaysSeconds = {0.5, 1.0, 2.0, 4.0, 8.0, 15.0};
     // Extra trust anchors (PEM) for wss, beside the system's.
     std::string caFile;
+    // Makes the page's connection to the game server; unset: a WebSocket (GameSocket). A scripted
+    // connection stands here where the server is not to be reached (the receive benchmark).
+    GameConnection::Factory makeConnection;
 
     // Reads {"servers": {env: url}, "defaultServer", "maxPieceBytes", "loginTimeoutSeconds",
     // "heartbeatIntervalSeconds", "silenceTimeoutSeconds", "reconnectDelaysSeconds", "caFile"};

@@ -1,33 +1,33 @@
 // A page that a native web view runs in place of script: it answers page-function calls and
-// sends its messages by opening URLs through its host.
+// hands the view its messages when the view asks for them.
 #pragma once
 
 #include "platform/webview/ScriptCall.h"
+#include "platform/webview/WebView.h"
 
 #include <string>
 #include <string_view>
 
 namespace engine {
 
-class NativePageHost {
-public:
-    virtual ~NativePageHost() = default;
-    // Opens a URL from the page; URLs of the registered scheme become messages to the bridge.
-    virtual void openUrl(const std::string& url) = 0;
-};
-
 class NativePage {
 public:
     virtual ~NativePage() = default;
 
-    // Called once when the page is loaded into a host, before any call.
-    virtual void attach(NativePageHost& host) = 0;
     // Runs one call of a global page function and returns its result code.
     virtual std::string call(const ScriptCall& call) = 0;
     // Called from the frame loop's network stage before messages are delivered.
     virtual void poll() {}
     // True for functions whose arguments carry secrets, so that their calls are never logged.
     virtual bool isSensitive(std::string_view /*function*/) const { return false; }
+
+    // The scheme of the page's messages: each is what opening "scheme://path?arguments" from a
+    // script page gives, and reaches the bridge only when the scheme is registered.
+    virtual std::string_view messageScheme() const = 0;
+    // Writes the page's next message into `message`, whose storage the view keeps from message
+    // to message, with path and arguments as they are (nothing is percent-encoded only to be
+    // decoded again); false when none is ready.
+    virtual bool takeMessage(WebViewMessage& message) = 0;
 };
 
 } // namespace engine

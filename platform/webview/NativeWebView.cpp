@@ -5,6 +5,8 @@
 #include "platform/log/Log.h"
 #include "platform/webview/ScriptResult.h"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
 
 namespace engine {
@@ -42,7 +44,6 @@ void NativeWebView::loadPage(const std::string& packagedPath)
 {
     // The old page goes with everything it had queued.
     m_page.reset();
-    m_messages.clear();
     m_loaded = false;
     m_loadPending = true;
     m_pagePath = normalisedPath(packagedPath);
@@ -52,9 +53,6 @@ void NativeWebView::loadPage(const std::string& packagedPath)
         return;
     }
     m_page = factory->second();
-    if (m_page) {
-        m_page->attach(*this);
-    }
 }
 
 void NativeWebView::registerMessageScheme(const std::string& scheme)
@@ -67,15 +65,16 @@ void NativeWebView::evaluateScript(const std::string& script, ScriptCompletion c
     m_scripts.push_back(Script{script, std::move(completion)});
 }
 
-void NativeWebView::openUrl(const std::string& url)
+bool NativeWebView::isRegistered(std::string_view scheme) const
 {
-    for (const std::string& scheme : m_schemes) {
-        if (std::optional<WebViewMessage> message = WebViewMessage::fromUrl(url, scheme)) {
-            m_messages.push_back(std::move(*message));
-            return;
+    for (const std::string& registered : m_schemes) {
+        if (registered == scheme
+            || std::equal(registered.begin(), registered.end(), scheme.begin(), scheme.end(),
+                [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); })) {
+            return true;
         }
     }
-    log::warn("webview: the page opened an address outside the message scheme; ignored");
+    return false;
 }
 
 void NativeWebView::poll()
@@ -99,34 +98,17 @@ bool NativeWebView::runRound()
 {
     bool progressed = false;
 
-    std::deque<Script> scripts = std::move(m_scripts);
-    m_scripts.clear();
-    for (Script& script : scripts) {
+    // The lists are swapped out, not moved: a handler may queue more, and swapping keeps the
+    // storage of both for the next round.
+    m_runningScripts.swap(m_scripts);
+    for (Script& script : m_runningScripts) {
         progressed = true;
-        std::string code(script_result::kOk);
-        std::string error;
-        std::optional<ScriptCall> call = ScriptCall::parse(script.text, &error);
-        if (!m_page || !m_loaded) {
-            code = std::string(script_result::kNoPage);
-            log::warn("webview: script evaluated while no page is loaded");
-        } else if (!call) {
-            // The script may hold a secret, so only its length and the reason are logged.
-            code = std::string(script_result::kSyntaxError);
-            log::warn("webview: malformed script (" + std::to_string(script.text.size()) + " characters): " + error);
-        } else {
-            try {
-                code = m_page->call(*call);
-            } catch (const std::exception& exception) {
-                code = std::string(script_result::kBadArguments);
-                log::error("webview: page function " + call->function + " failed: " + exception.what());
-            }
-        }
-        m_results.push_back(Result{std::move(script.completion), std::move(code)});
+        m_results.push_back(Result{std::move(script.completion), run(script.text)});
     }
+    m_runningScripts.clear();
 
-    std::deque<Result> results = std::move(m_results);
-    m_results.clear();
-    for (Result& result : results) {
+    m_runningResults.swap(m_results);
+    for (Result& result : m_runningResults) {
         progressed = true;
         if (!result.completion) {
             continue;
@@ -137,19 +119,61 @@ bool NativeWebView::runRound()
             log::error(std::string("webview: script completion failed: ") + exception.what());
         }
     }
+    m_runningResults.clear();
 
-    // One message at a time: a handler may load another page, which drops the rest.
-    while (!m_messages.empty()) {
+    // One message at a time, taken from the page only when the last one has been handled: a
+    // handler may load another page, which drops the rest with the old page.
+    for (NativePage* page = m_page.get(); page != nullptr && page == m_page.get() && m_loaded;) {
+        if (!page->takeMessage(m_message)) {
+            break;
+        }
         progressed = true;
-        WebViewMessage message = std::move(m_messages.front());
-        m_messages.pop_front();
+        if (!isRegistered(page->messageScheme())) {
+            log::warn("webview: the page sent a message outside the message scheme; ignored");
+            continue;
+        }
         try {
-            messageReceived.emit(message);
+            messageReceived.emit(m_message);
         } catch (const std::exception& exception) {
-            log::error("webview: message handler for " + message.path + " failed: " + exception.what());
+            log::error("webview: message handler for " + m_message.path + " failed: " + exception.what());
         }
     }
     return progressed;
+}
+
+std::string NativeWebView::run(const std::string& script)
+{
+    if (!m_page || !m_loaded) {
+        log::warn("webview: script evaluated while no page is loaded");
+        return std::string(script_result::kNoPage);
+    }
+    // A call without arguments (the acknowledgement after every message) is read once and
+    // kept; it holds nothing that could be a secret.
+    if (m_repeatedScript.empty() || script != m_repeatedScript) {
+        std::string error;
+        std::optional<ScriptCall> call = ScriptCall::parse(script, &error);
+        if (!call) {
+            // The script may hold a secret, so only its length and the reason are logged.
+            log::warn("webview: malformed script (" + std::to_string(script.size()) + " characters): " + error);
+            return std::string(script_result::kSyntaxError);
+        }
+        if (!call->arguments.empty()) {
+            return callPage(*call);
+        }
+        m_repeatedScript = script;
+        m_repeatedCall = std::move(*call);
+    }
+    return callPage(m_repeatedCall);
+}
+
+std::string NativeWebView::callPage(const ScriptCall& call)
+{
+    try {
+        return m_page->call(call);
+    } catch (const std::exception& exception) {
+        log::error("webview: page function " + call.function + " failed: " + exception.what());
+        return std::string(script_result::kBadArguments);
+    }
 }
 
 } // namespace engine

@@ -5,18 +5,18 @@
 #include "platform/webview/WebView.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class Engine;
 
-class NativeWebView : public WebView, private NativePageHost {
+class NativeWebView : public WebView {
 public:
     using PageFactory = std::function<std::unique_ptr<NativePage>()>;
 
@@ -45,8 +45,11 @@ public:
     static constexpr int kMaxRoundsPerPoll = 256;
 
 private:
-    void openUrl(const std::string& url) override;
+    bool isRegistered(std::string_view scheme) const;
     bool runRound();
+    // Runs one script in the page; its result code.
+    std::string run(const std::string& script);
+    std::string callPage(const ScriptCall& call);
 
     struct Script {
         std::string text;
@@ -66,9 +69,15 @@ private:
     bool m_loaded = false;
     bool m_loadPending = false;
     bool m_loadFailed = false;
-    std::deque<Script> m_scripts;
-    std::deque<Result> m_results;
-    std::deque<WebViewMessage> m_messages;
+    std::vector<Script> m_scripts;
+    std::vector<Script> m_runningScripts;
+    std::vector<Result> m_results;
+    std::vector<Result> m_runningResults;
+    // The message being delivered; its storage serves the next one.
+    WebViewMessage m_message;
+    // The last script without arguments, read.
+    std::string m_repeatedScript;
+    ScriptCall m_repeatedCall;
 };
 
 } // namespace engine

@@ -1,4 +1,5 @@
-// Tests of the connector page's message queue: acknowledgement gate, pieces and URLs.
+// Tests of the connector page's message queue: acknowledgement gate and pieces, and of reading a
+// message URL.
 #include "platform/net/HtmlEntities.h"
 #include "platform/webview/ConnectorOutbox.h"
 #include "platform/webview/WebView.h"
@@ -11,41 +12,41 @@
 namespace engine {
 namespace {
 
-WebViewMessage read(const std::string& url)
+// The next message, or nullopt when the outbox holds none back or has none.
+std::optional<WebViewMessage> next(ConnectorOutbox& outbox)
 {
-    std::optional<WebViewMessage> message = WebViewMessage::fromUrl(url, "mistvale");
-    EXPECT_TRUE(message.has_value()) << url;
-    return message.value_or(WebViewMessage{});
+    WebViewMessage message;
+    return outbox.takeNext(message) ? std::optional<WebViewMessage>(message) : std::nullopt;
 }
 
 TEST(ConnectorOutboxTest, NextMessageOnlyAfterTheAcknowledgement)
 {
-    ConnectorOutbox outbox("mistvale", 100);
+    ConnectorOutbox outbox(100);
     outbox.push("callback_socketOpened");
     outbox.pushUnacknowledged("callback_customMessage", {{"packet", "x"}});
     outbox.push("callback_welcome", {{"diffServerTime", "-25"}});
 
-    EXPECT_EQ(read(*outbox.takeNext()).path, "callback_socketOpened");
-    EXPECT_FALSE(outbox.takeNext().has_value());
+    EXPECT_EQ(next(outbox).value().path, "callback_socketOpened");
+    EXPECT_FALSE(next(outbox).has_value());
     EXPECT_TRUE(outbox.acknowledge());
     EXPECT_FALSE(outbox.acknowledge());
     // The custom message takes no acknowledgement, so the welcome follows at once.
-    EXPECT_EQ(read(*outbox.takeNext()).path, "callback_customMessage");
-    WebViewMessage welcome = read(*outbox.takeNext());
+    EXPECT_EQ(next(outbox).value().path, "callback_customMessage");
+    WebViewMessage welcome = next(outbox).value();
     EXPECT_EQ(welcome.path, "callback_welcome");
     EXPECT_EQ(welcome.arguments.at("diffServerTime"), "-25");
-    EXPECT_FALSE(outbox.takeNext().has_value());
+    EXPECT_FALSE(next(outbox).has_value());
 }
 
 TEST(ConnectorOutboxTest, LongPacketGoesInHtmlEncodedPiecesCountingDownToZero)
 {
-    ConnectorOutbox outbox("mistvale", 10);
+    ConnectorOutbox outbox(10);
     std::string packet = R"({"a":"<x & 'y'>","b":12345})";
     outbox.pushPacket(packet);
     std::vector<std::string> indexes;
     std::string joined;
-    while (std::optional<std::string> url = outbox.takeNext()) {
-        WebViewMessage message = read(*url);
+    WebViewMessage message;
+    while (outbox.takeNext(message)) {
         EXPECT_EQ(message.path, "callback_socketMessage");
         EXPECT_EQ(message.arguments.at("packet").find_first_of("<>'\""), std::string::npos);
         indexes.push_back(message.arguments.at("index"));
@@ -56,20 +57,20 @@ TEST(ConnectorOutboxTest, LongPacketGoesInHtmlEncodedPiecesCountingDownToZero)
     EXPECT_EQ(joined, packet);
 
     outbox.pushPacket(R"({"s":1})");
-    WebViewMessage whole = read(*outbox.takeNext());
+    WebViewMessage whole = next(outbox).value();
     EXPECT_EQ(whole.arguments.at("index"), "-1");
     EXPECT_EQ(html::decode(whole.arguments.at("packet")), R"({"s":1})");
 }
 
 TEST(ConnectorOutboxTest, DroppingPiecesKeepsWholeMessages)
 {
-    ConnectorOutbox outbox("mistvale", 4);
+    ConnectorOutbox outbox(4);
     outbox.pushPacket("0123456789");
     outbox.push("callback_unjoined");
-    ASSERT_TRUE(outbox.takeNext().has_value());
+    ASSERT_TRUE(next(outbox).has_value());
     outbox.acknowledge();
     outbox.dropPieces();
-    EXPECT_EQ(read(*outbox.takeNext()).path, "callback_unjoined");
+    EXPECT_EQ(next(outbox).value().path, "callback_unjoined");
     EXPECT_EQ(outbox.queued(), 0u);
 }
 

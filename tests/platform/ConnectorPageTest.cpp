@@ -3,8 +3,10 @@
 #include "platform/net/LoginCredential.h"
 #include "platform/webview/ConnectorPage.h"
 #include "platform/webview/FakeWebView.h"
+#include "platform/net/HtmlEntities.h"
 #include "platform/webview/NativeWebView.h"
 #include "platform/webview/ScriptLiteral.h"
+#include "platform/webview/ScriptedConnection.h"
 
 #include "tests/support/EngineFixture.h"
 
@@ -104,6 +106,11 @@ TEST_F(ConnectorPageTest, ResultCodesOfBadCalls)
         {"window.setGsUrl('https://gs.example.com/socket');", "3"},
         {"window.setGsUrl('wss://gs.example.com/socket');", "0"},
         {"window.getHashingAuth('only-one');", "3"},
+        // A call read once is read again when it comes again; nothing else is taken for it.
+        {"", "1"},
+        {"window.pushPacket();", "0"},
+        {"window.pushPacket() ;", "0"},
+        {"window.pushPacket(1);", "0"},
     };
     log::LogCapture capture;
     for (const Case& c : cases) {
@@ -142,6 +149,62 @@ TEST_F(ConnectorPageTest, MessagesWaitForTheAcknowledgement)
     EXPECT_EQ(messages[0].arguments.at("connected"), "false");
     evaluate("window.pushPacket();");
     EXPECT_EQ(paths(), (std::vector<std::string>{"callback_isSocketConnected", "callback_getHashingAuth"}));
+}
+
+TEST_F(ConnectorPageTest, FramesReachTheBridgeAsTheirHtmlEncodingWhicheverWayThePageReadsThem)
+{
+    ScriptedConnection* connection = nullptr;
+    settings.defaultServerUrl = "ws://127.0.0.1:9/game";
+    settings.maxPieceBytes = 100;
+    settings.makeConnection = [&connection] {
+        auto made = std::make_unique<ScriptedConnection>();
+        made->loginAnswer.push_back(R"({"header":{"type":"Welcome"},"payload":{"serverTime":0}})");
+        connection = made.get();
+        return made;
+    };
+    load();
+    evaluate("window.startGame('mc', 'tok', 'local', 'mobile:android', 'False');");
+    runner.frames(2);
+    ASSERT_NE(connection, nullptr);
+    ASSERT_EQ(paths(), (std::vector<std::string>{"callback_socketOpened", "callback_welcome"}));
+    EXPECT_NE(connection->sent().at(0).find(R"("type":"Login")"), std::string::npos);
+    messages.clear();
+
+    // A plain frame, one with an escape, one with a fraction, a custom one and one in pieces.
+    const std::vector<std::string> frames = {
+        R"({"header":{"type":"Seat","channel":3},"payload":{"name":"Tom & 'Jerry'"}})",
+        R"({"header":{"type":"Seat"},"payload":{"name":"Ann"}})",
+        R"({"header":{"type":"Pot"},"payload":{"share":0.5}})",
+        R"({"header":{"type":"Note","custom":true},"payload":{}})",
+        R"({"header":{"type":"TableState","channel":3},"payload":{"seats":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30]}})",
+    };
+    for (const std::string& frame : frames) {
+        connection->deliver(frame);
+    }
+    runner.frame();
+    ASSERT_GE(messages.size(), 5U);
+    for (std::size_t index = 0; index < 3; ++index) {
+        EXPECT_EQ(messages[index].path, "callback_socketMessage");
+        EXPECT_EQ(messages[index].arguments.at("packet"), html::encode(frames[index]));
+        EXPECT_EQ(messages[index].arguments.at("index"), "-1");
+    }
+    EXPECT_EQ(messages[3].path, "callback_customMessage");
+    EXPECT_EQ(messages[3].arguments.at("packet"), html::encode(frames[3]));
+    std::string joined;
+    for (std::size_t index = 4; index < messages.size(); ++index) {
+        joined += html::decode(messages[index].arguments.at("packet"));
+    }
+    EXPECT_EQ(joined, frames[4]);
+    EXPECT_EQ(messages.back().arguments.at("index"), "0");
+
+    // A broken frame ends the connection.
+    log::LogCapture capture;
+    messages.clear();
+    connection->deliver(R"({"header":{"type":"Seat"})");
+    runner.frame();
+    EXPECT_EQ(paths(), std::vector<std::string>{"callback_socketClosed"});
+    EXPECT_FALSE(connection->isOpen());
+    EXPECT_TRUE(capture.contains("broken frame from the server"));
 }
 
 TEST_F(ConnectorPageTest, StartWithoutAServerAddressReportsAClosedSocketOnce)

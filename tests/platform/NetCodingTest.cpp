@@ -83,6 +83,24 @@ TEST(HtmlEntitiesTest, DecodesNamedAndNumericReferences)
     EXPECT_EQ(html::decode(tooLong), tooLong);
 }
 
+TEST(HtmlEntitiesTest, TheReferencesOfEncodingDecodeWhereverTheyStand)
+{
+    // Each reference at the start, in the middle and at the very end, and cut short there.
+    for (const char* reference : {"&quot;", "&amp;", "&lt;", "&gt;", "&#39;", "&apos;"}) {
+        const std::string character = html::decode(reference);
+        ASSERT_EQ(character.size(), 1U) << reference;
+        for (const std::string& around : {std::string(""), std::string("x"), std::string("seven b")}) {
+            EXPECT_EQ(html::decode(reference + around + reference + around), character + around + character + around);
+            const std::string cut(reference, std::string_view(reference).size() - 1);
+            EXPECT_EQ(html::decode(around + cut), around + cut);
+        }
+    }
+    // Decoding into a text reuses it; what stood there before is gone.
+    std::string out = "an earlier, longer decoded text";
+    html::decodeInto("&lt;b&gt;", out);
+    EXPECT_EQ(out, "<b>");
+}
+
 TEST(HtmlEntitiesTest, AmpersandsWithoutTheirSemicolonAreDecodedInOnePass)
 {
     // A page message of nothing but "&" once made every "&" search the rest of the text.
