@@ -45,17 +45,16 @@ GameView* tableView(int32_t slot)
     return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
 }
 
-// Cuts a text to at most `limit` bytes without splitting a UTF-8 sequence.
-void cutToLimit(std::string& text, std::size_t limit)
+// The packet's type as the routing tables compare it: a string's own text read in place, any
+// other value as it prints (into `text`).
+std::string_view typeOf(const Json& header, std::string& text)
 {
-    if (text.size() <= limit) {
-        return;
+    const Json& type = header.member("type");
+    if (type.isString()) {
+        return type.stringView();
     }
-    std::size_t end = limit;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) {
-        --end;
-    }
-    text.resize(end);
+    text = type.asString();
+    return text;
 }
 
 } // namespace
@@ -133,11 +132,12 @@ void MessageController::dispatch(const Json& packet)
     if (!packet.isObject()) {
         return;
     }
-    const Json header = packet["header"];
-    const std::string type = header["type"].asString();
+    const Json& header = packet.member("header");
+    std::string typeText;
+    const std::string_view type = typeOf(header, typeText);
     int32_t slot = -1;
     if (header.has("channel")) {
-        slot = PacketFields::intOr(header["channel"], -1);
+        slot = PacketFields::intOr(header.member("channel"), -1);
         if (slot >= 0 && GamesApiConnect::gamesApiConnect != nullptr) {
             slot = GamesApiConnect::gamesApiConnect->getChannel(slot, packet);
         }
@@ -146,16 +146,12 @@ void MessageController::dispatch(const Json& packet)
         runInvitation(packet);
         return;
     }
-    if (TablePacketRoutes::handleOnArrival(type, slot, packet)) {
-        return;
+    if (TablePacketRoutes::arrive(type, slot, packet) == TablePacketRoutes::Arrival::Queued) {
+        queuePacket(slot, type, packet);
     }
-    if (TablePacketRoutes::isIgnored(type)) {
-        return;
-    }
-    queuePacket(slot, type, packet);
 }
 
-void MessageController::queuePacket(int32_t slot, const std::string& type, const Json& packet)
+void MessageController::queuePacket(int32_t slot, std::string_view type, const Json& packet)
 {
     GameView* view = viewOf(slot);
     gameModel* model = view != nullptr ? view->model() : nullptr;
@@ -165,7 +161,7 @@ void MessageController::queuePacket(int32_t slot, const std::string& type, const
     }
     tournamentModel* tournament = view->tournament();
     DelayPacketQueue& queue = view->delayQueue;
-    const Json payload = packet["payload"];
+    const Json& payload = packet.member("payload");
 
     if (type == "Bounties") {
         if (tournament != nullptr) {
@@ -362,20 +358,18 @@ void MessageController::nextDelayPacketTurn(int32_t slot)
                 "dispatch: a queued packet without payload at slot " + std::to_string(slot) + " was passed over");
             continue;
         }
-        const std::string type = packet["header"]["type"].asString();
+        std::string typeText;
+        const std::string_view type = typeOf(packet.member("header"), typeText);
 
-        std::string buffer = packet.dump();
-        buffer += view->messageBuffer;
-        cutToLimit(buffer, kMessageBufferLimit);
-        view->messageBuffer = std::move(buffer);
-
+        // The copy of the previous packet shares what the log took of it while it is unchanged.
         if (!model->curPacket.isEmpty()) {
-            model->prevPacket = model->curPacket.clone();
+            model->prevPacket = view->messageBuffer.snapshotOf(model->curPacket);
         }
+        view->messageBuffer.prepend(packet);
         model->curPacket = packet;
-        const Json payload = packet["payload"];
+        const Json& payload = packet.member("payload");
         if (payload.has("timestamp") && type != "RequestBuyChip") {
-            model->playTimeStamp = payload["timestamp"].asString();
+            model->playTimeStamp = payload.member("timestamp").asString();
         }
 
         m_isHandedBack[index] = false;
@@ -384,12 +378,13 @@ void MessageController::nextDelayPacketTurn(int32_t slot)
         try {
             passesOn = TablePacketRoutes::routeTurn(type, slot, packet) == TablePacketRoutes::Turn::PassOn;
         } catch (const std::exception& exception) {
-            engine::log::error("dispatch: handler of \"" + type + "\" at slot " + std::to_string(slot)
-                + " failed: " + exception.what());
+            // The type is read again: the handler may have changed the packet it read it from.
+            engine::log::error("dispatch: handler of \"" + packet["header"]["type"].asString() + "\" at slot "
+                + std::to_string(slot) + " failed: " + exception.what());
             failed = true;
         } catch (...) {
-            engine::log::error("dispatch: handler of \"" + type + "\" at slot " + std::to_string(slot)
-                + " failed with an unknown error");
+            engine::log::error("dispatch: handler of \"" + packet["header"]["type"].asString() + "\" at slot "
+                + std::to_string(slot) + " failed with an unknown error");
             failed = true;
         }
         if (m_isHandedBack[index]) {

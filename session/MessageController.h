@@ -3,6 +3,7 @@
 
 #include "core/SceneNames.h"
 #include "platform/json/Json.h"
+#include "session/PacketLog.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 
@@ -26,7 +27,7 @@ public:
 
     static constexpr std::string_view kTableScene = SceneNames::kTableScene;
     // The most packet text a table's packet log keeps.
-    static constexpr std::size_t kMessageBufferLimit = 3000;
+    static constexpr std::size_t kMessageBufferLimit = PacketLog::kLimit;
 
     enum class Route { Immediate, Ignored, Queued };
     // How the dispatcher treats a packet type; every type it does not list is queued.
@@ -61,7 +62,7 @@ protected:
 
 private:
     void dispatch(const engine::Json& packet);
-    void queuePacket(int32_t slot, const std::string& type, const engine::Json& packet);
+    void queuePacket(int32_t slot, std::string_view type, const engine::Json& packet);
     void runInvitation(const engine::Json& packet);
     // Asks the running count, then acknowledges and opens the invitation or shows the limit box.
     engine::Routine answerInvitation(engine::Json packet);

@@ -238,6 +238,27 @@ const std::unordered_set<std::string, StringHash, std::equal_to<>>& ignoredTypes
     return types;
 }
 
+// Both arrival tables in one, so that an arriving packet is looked up once.
+struct ArrivalRoute {
+    const Immediate* receiver = nullptr; // null: ignored
+};
+using ArrivalTable = std::unordered_map<std::string, ArrivalRoute, StringHash, std::equal_to<>>;
+
+const ArrivalTable& arrivalTable()
+{
+    static const ArrivalTable table = [] {
+        ArrivalTable all;
+        for (const auto& [type, receiver] : immediateTable()) {
+            all.emplace(type, ArrivalRoute {&receiver});
+        }
+        for (const std::string& type : ignoredTypes()) {
+            all.emplace(type, ArrivalRoute {});
+        }
+        return all;
+    }();
+    return table;
+}
+
 // ---- Packets handled in turn ----
 
 using Turn = TablePacketRoutes::Turn;
@@ -629,20 +650,23 @@ const QueuedTable& queuedTable()
 
 } // namespace
 
+TablePacketRoutes::Arrival TablePacketRoutes::arrive(std::string_view type, int32_t slot, const Json& packet)
+{
+    const ArrivalTable& table = arrivalTable();
+    const auto found = table.find(type);
+    if (found == table.end()) {
+        return Arrival::Queued;
+    }
+    if (found->second.receiver == nullptr) {
+        return Arrival::Ignored;
+    }
+    (*found->second.receiver)(slot, packet.member("payload"), packet);
+    return Arrival::Handled;
+}
+
 bool TablePacketRoutes::isOnArrival(std::string_view type)
 {
     return immediateTable().contains(type);
-}
-
-bool TablePacketRoutes::handleOnArrival(std::string_view type, int32_t slot, const Json& packet)
-{
-    const ImmediateTable& table = immediateTable();
-    const auto found = table.find(type);
-    if (found == table.end()) {
-        return false;
-    }
-    found->second(slot, packet["payload"], packet);
-    return true;
 }
 
 bool TablePacketRoutes::isIgnored(std::string_view type)
@@ -662,5 +686,5 @@ TablePacketRoutes::Turn TablePacketRoutes::routeTurn(std::string_view type, int3
     if (found == table.end()) {
         return Turn::PassOn;
     }
-    return found->second(slot, packet["payload"], packet);
+    return found->second(slot, packet.member("payload"), packet);
 }

@@ -14,9 +14,14 @@ public:
     // Whether a routed handler now holds its table's turn, or the turn passes on at once.
     enum class Turn { Held, PassOn };
 
+    // What the arrival of a packet came to: its receiver ran, it was dropped, or it waits for
+    // its turn in the queue.
+    enum class Arrival { Handled, Ignored, Queued };
+    // Calls the receiver of a type handled on arrival, in one look-up that also tells the types
+    // that are dropped from those that are queued.
+    static Arrival arrive(std::string_view type, int32_t slot, const engine::Json& packet);
+
     static bool isOnArrival(std::string_view type);
-    // Calls the receiver of a type handled on arrival; false when the type is not one.
-    static bool handleOnArrival(std::string_view type, int32_t slot, const engine::Json& packet);
     static bool isIgnored(std::string_view type);
 
     static bool hasTurnHandler(std::string_view type);

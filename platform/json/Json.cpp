@@ -4,6 +4,7 @@
 #include "platform/json/JsonBuilder.h"
 #include "platform/json/JsonNode.h"
 #include "platform/json/JsonNumber.h"
+#include "platform/json/JsonSnapshot.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/log/Log.h"
 
@@ -28,10 +29,17 @@ bool isNumberKind(JsonNode::Kind kind)
     return kind == JsonNode::Int || kind == JsonNode::Unsigned || kind == JsonNode::Double;
 }
 
+// Keys of an object mostly differ in their length or their first character: those are
+// compared before the characters are.
+bool isKey(std::string_view candidate, std::string_view key)
+{
+    return candidate.size() == key.size() && (key.empty() || candidate.front() == key.front()) && candidate == key;
+}
+
 Json::Members::const_iterator findMember(const Json::Members& members, std::string_view key)
 {
     return std::find_if(members.begin(), members.end(),
-                        [key](const auto& member) { return member.first == key; });
+                        [key](const auto& member) { return isKey(member.first, key); });
 }
 
 } // namespace
@@ -53,6 +61,13 @@ Json::Json(const char* value)
 Json::Json(std::string value) : m_node(makeJsonNode<JsonNode::String>(std::move(value))) {}
 Json::Json(std::string_view value) : m_node(makeJsonNode<JsonNode::String>(value)) {}
 Json::Json(std::shared_ptr<JsonNode> node) : m_node(std::move(node)) {}
+
+void Json::beforeChange() const
+{
+    if (m_node && JsonSnapshot::mayBeShared(*m_node)) {
+        JsonSnapshot::copyAllShared();
+    }
+}
 
 Json Json::object()
 {
@@ -115,6 +130,14 @@ Json Json::operator[](std::string_view key) const
     return found != all.end() ? found->second : Json();
 }
 
+const Json& Json::member(std::string_view key) const
+{
+    static const Json kMissing;
+    const Members& all = members();
+    const auto found = findMember(all, key);
+    return found != all.end() ? found->second : kMissing;
+}
+
 Json Json::operator[](const char* key) const
 {
     return key != nullptr ? (*this)[std::string_view(key)] : Json();
@@ -147,16 +170,18 @@ size_t Json::size() const
 
 Json& Json::set(std::string_view key, Json value)
 {
+    if (m_node && m_node->kind() != JsonNode::Object && m_node->kind() != JsonNode::Null) {
+        return *this;
+    }
+    beforeChange();
     if (!m_node) {
         m_node = makeJsonNode<JsonNode::Object>();
     } else if (m_node->kind() == JsonNode::Null) {
         m_node->value.emplace<JsonNode::Object>();
-    } else if (m_node->kind() != JsonNode::Object) {
-        return *this;
     }
     Members& all = std::get<JsonNode::Object>(m_node->value);
     const auto found = std::find_if(all.begin(), all.end(),
-                                    [key](const auto& member) { return member.first == key; });
+                                    [key](const auto& member) { return isKey(member.first, key); });
     if (found != all.end()) {
         found->second = std::move(value);
     } else {
@@ -167,12 +192,14 @@ Json& Json::set(std::string_view key, Json value)
 
 Json& Json::push(Json value)
 {
+    if (m_node && m_node->kind() != JsonNode::Array && m_node->kind() != JsonNode::Null) {
+        return *this;
+    }
+    beforeChange();
     if (!m_node) {
         m_node = makeJsonNode<JsonNode::Array>();
     } else if (m_node->kind() == JsonNode::Null) {
         m_node->value.emplace<JsonNode::Array>();
-    } else if (m_node->kind() != JsonNode::Array) {
-        return *this;
     }
     std::get<JsonNode::Array>(m_node->value).push_back(std::move(value));
     return *this;
@@ -185,10 +212,11 @@ bool Json::remove(std::string_view key)
     }
     Members& all = std::get<JsonNode::Object>(m_node->value);
     const auto found = std::find_if(all.begin(), all.end(),
-                                    [key](const auto& member) { return member.first == key; });
+                                    [key](const auto& member) { return isKey(member.first, key); });
     if (found == all.end()) {
         return false;
     }
+    beforeChange();
     // The removed value is released only after the vector is consistent again, in case its
     // destruction reaches back into this node through a shared child.
     Json removed = std::move(found->second);
@@ -198,9 +226,10 @@ bool Json::remove(std::string_view key)
 
 void Json::removeAt(size_t index)
 {
-    if (!m_node) {
+    if (index >= size()) {
         return;
     }
+    beforeChange();
     if (m_node->kind() == JsonNode::Array) {
         Items& all = std::get<JsonNode::Array>(m_node->value);
         if (index < all.size()) {
@@ -221,6 +250,7 @@ void Json::clear()
     if (!m_node) {
         return;
     }
+    beforeChange();
     if (m_node->kind() == JsonNode::Array) {
         Items removed = std::move(std::get<JsonNode::Array>(m_node->value));
         std::get<JsonNode::Array>(m_node->value).clear();
@@ -235,6 +265,7 @@ void Json::assign(Json value)
     if (value.m_node == m_node && m_node) {
         return;
     }
+    beforeChange();
     // Copy first: the old content may be what keeps the new one alive.
     JsonNode::Value content = value.m_node ? value.m_node->value : JsonNode::Value();
     if (!m_node) {
@@ -290,6 +321,14 @@ std::string Json::asString(std::string_view fallback) const
     default:
         return std::string(fallback);
     }
+}
+
+std::string_view Json::stringView() const
+{
+    if (m_node && m_node->kind() == JsonNode::String) {
+        return std::get<JsonNode::String>(m_node->value);
+    }
+    return {};
 }
 
 int64_t Json::asInt(int64_t fallback) const

@@ -62,6 +62,9 @@ public:
 
     bool has(std::string_view key) const;
     Json operator[](std::string_view key) const;
+    // The member's own handle (an empty one when missing), without a copy of it: for readers on
+    // hot paths. The reference lasts while this object keeps the member.
+    const Json& member(std::string_view key) const;
     Json operator[](const char* key) const;
     Json operator[](size_t index) const;
     Json operator[](int index) const;
@@ -88,6 +91,8 @@ public:
 
     // Strings as they are, numbers and booleans as printed; anything else gives the fallback.
     std::string asString(std::string_view fallback = "") const;
+    // A string's text in place, empty for every other kind; it lasts while the node is unchanged.
+    std::string_view stringView() const;
     // Integers, doubles truncated (clamped to the range), numeric strings; else the fallback.
     int64_t asInt(int64_t fallback = 0) const;
     // Like asInt for non-negative values up to 2^64-1; negative values give the fallback.
@@ -109,7 +114,11 @@ public:
 
 private:
     friend class JsonBuilder;
+    friend class JsonSnapshot;
     friend class JsonWriter;
+
+    // Every change to a node starts here: snapshots that may share the node take their copies first.
+    void beforeChange() const;
 
     explicit Json(std::shared_ptr<JsonNode> node);
     JsonNode* node() const { return m_node.get(); }

@@ -68,9 +68,10 @@ int64_t leadingExponent(std::string_view text)
     return position + exponent;
 }
 
-// The correctly rounded double of a JSON number text; nullopt beyond the double range. Values
-// too small for a double round to zero, as the nearest double is.
-std::optional<double> exactDouble(std::string_view text)
+} // namespace
+
+// Values too small for a double round to zero, as the nearest double is.
+std::optional<double> JsonBuilder::exactDouble(std::string_view text)
 {
     double value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -82,8 +83,6 @@ std::optional<double> exactDouble(std::string_view text)
     }
     return std::nullopt;
 }
-
-} // namespace
 
 template <size_t K, class... Args>
 Json JsonBuilder::makeNode(Args&&... args)

@@ -35,6 +35,9 @@ public:
     static std::optional<Json> parse(std::string_view text, std::string* error);
     // True for a text of nothing but JSON white space, which holds no document.
     static bool isBlank(std::string_view text);
+    // The correctly rounded double of a JSON number text; nullopt beyond the double range, which
+    // makes the text broken.
+    static std::optional<double> exactDouble(std::string_view text);
 
     bool on_document_begin(ErrorCode& ec);
     bool on_document_end(ErrorCode& ec);

@@ -36,10 +36,12 @@ struct JsonNode {
     Kind kind() const { return static_cast<Kind>(value.index()); }
 
     Value value;
+    // The turn of the newest snapshot (JsonSnapshot) that took this node; 0 when none did.
+    uint64_t sharedSince = 0;
 };
 
-// The node and its reference counts (two counts and a vtable pointer) share one pool block.
-static_assert(sizeof(JsonNode) + 2 * sizeof(void*) <= JsonNodePool::kBlockSize - sizeof(void*),
+// The node and its reference counts (two 32-bit counts and a vtable pointer) share one pool block.
+static_assert(sizeof(JsonNode) + 2 * sizeof(void*) <= JsonNodePool::kBlockSize,
               "a Json node no longer fits its pool block");
 
 // Every node is made here, in one pool block together with its reference counts.

@@ -3,6 +3,7 @@
 
 #include "platform/scene/Component.h"
 #include "session/DelayPacketQueue.h"
+#include "session/PacketLog.h"
 
 #include <string>
 
@@ -30,8 +31,8 @@ public:
     CommonUiPopup* messagePopup() const;
     CommonUiLoading* loadingSpinner() const;
 
-    // The latest packets' texts, kept for error reports.
-    std::string messageBuffer;
+    // The latest packets' texts, newest first, kept for error reports.
+    PacketLog messageBuffer;
     // The table's delayed packet queue; a new one is given whenever the slot gets a table.
     DelayPacketQueue delayQueue;
 };

@@ -3,6 +3,7 @@
 
 #include "core/TableFacts.h"
 #include "platform/json/Json.h"
+#include "platform/json/JsonSnapshot.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 
@@ -34,10 +35,10 @@ public:
     // The stored re-entry offer of a tournament table, or empty.
     engine::Json reenterPayload;
 
-    // The delayed packet queue's record of this table: the packet being handled and a copy of the
-    // one before, and the latest packet time stamp.
+    // The delayed packet queue's record of this table: the packet being handled and a deep copy of
+    // the one before (taken when the next turn began), and the latest packet time stamp.
     engine::Json curPacket;
-    engine::Json prevPacket;
+    engine::JsonSnapshot prevPacket;
     std::string playTimeStamp;
     // From the arrival of the hand's "HandResult" until the next hand start or table state is
     // taken from the queue.

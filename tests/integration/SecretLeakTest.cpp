@@ -243,7 +243,7 @@ TEST_F(SecretLeakTest, NoSecretReachesTheLogTheWritableFolderOrThePacketLog)
     engine.services().keyValueStore().close();
     const std::string files = filesBelow(engine.services().appFolder().path());
     ASSERT_NE(files.find("last-user"), std::string::npos);
-    const std::string& packetLog = tessary->viewAt(0)->messageBuffer;
+    const std::string packetLog = tessary->viewAt(0)->messageBuffer.text();
     ASSERT_NE(packetLog.find("TableState"), std::string::npos);
     for (const char* secret : {kPassword, kSessionToken, kInternalToken, kTermsToken, kTablePassword}) {
         SCOPED_TRACE(secret);

@@ -125,10 +125,10 @@ namespace {
         messages->nextDelayPacketTurn(0);
         EXPECT_EQ(log.types(), (Types {"TableState", "HandStart", "HoleCards"}));
         EXPECT_EQ(model(0)->playTimeStamp, "41");
-        EXPECT_NE(view(0)->messageBuffer.find("SomethingNew"), std::string::npos);
+        EXPECT_NE(view(0)->messageBuffer.text().find("SomethingNew"), std::string::npos);
         // The previous packet is a copy of the unlisted one, not a shared node.
         EXPECT_EQ(model(0)->prevPacket["header"]["type"].asString(), "SomethingNew");
-        EXPECT_FALSE(model(0)->prevPacket.sameNode(model(0)->curPacket));
+        EXPECT_FALSE(model(0)->prevPacket.value().sameNode(model(0)->curPacket));
         EXPECT_EQ(model(0)->curPacket["header"]["type"].asString(), "HoleCards");
     }
 
@@ -165,7 +165,7 @@ namespace {
             payload.set("timestamp", i);
             deliver("SomethingNew", kServerChannel, payload);
         }
-        const std::string& buffer = view(0)->messageBuffer;
+        const std::string buffer = view(0)->messageBuffer.text();
         EXPECT_LE(buffer.size(), MessageController::kMessageBufferLimit);
         EXPECT_GT(buffer.size(), MessageController::kMessageBufferLimit - 4);
         EXPECT_EQ(buffer.rfind(model(0)->curPacket.dump(), 0), 0U);
@@ -202,6 +202,41 @@ namespace {
             EXPECT_EQ(stored[i]["displayBounty"].asString(), Format::CentLongFlexFormatWithCent(expected[i], true));
         }
         EXPECT_EQ(log.types().back(), "AnnouncingRandomBounty");
+    }
+
+    TEST_F(MessageControllerTest, ThePacketLogAndThePreviousPacketShowPacketsAsTheirTurnsTookThem)
+    {
+        // The random-bounty step writes its texts into the packet's own list after the packet was
+        // logged; a handler changes the packet it was given later still.
+        Json bounties = Json::array();
+        Json entry = Json::object();
+        entry.set("bounty", 500);
+        bounties.push(entry);
+        Json payload = Json::object();
+        payload.set("randomBountyDistribution", bounties);
+        deliver("AnnouncingRandomBounty", kServerChannel, payload);
+        const std::string logged = view(0)->messageBuffer.text();
+        EXPECT_EQ(logged.find("displayBounty"), std::string::npos);
+        EXPECT_NE(logged.find("randomBountyDistribution"), std::string::npos);
+        EXPECT_TRUE(tournamentOf(0)->randomBountyDistribution[0].has("displayBounty"));
+
+        const Json announced = model(0)->curPacket;
+        deliver("HoleCards", kServerChannel);
+        announced["payload"].set("late", true);
+        deliver("Round", kServerChannel);
+        EXPECT_EQ(model(0)->prevPacket["header"]["type"].asString(), "HoleCards");
+        const std::string later = view(0)->messageBuffer.text();
+        EXPECT_EQ(later.find("late"), std::string::npos);
+        EXPECT_EQ(later.find("displayBounty"), std::string::npos);
+        EXPECT_EQ(later.rfind(model(0)->curPacket.dump(), 0), 0U);
+
+        // The previous packet was taken when the next turn began: a change before that shows.
+        const Json round = model(0)->curPacket;
+        round["payload"].set("seen", 1);
+        deliver("PotGather", kServerChannel);
+        EXPECT_EQ(model(0)->prevPacket["payload"]["seen"].asInt(), 1);
+        round["payload"].set("seen", 2);
+        EXPECT_EQ(model(0)->prevPacket["payload"]["seen"].asInt(), 1);
     }
 
     class BountyHoldTest : public MessageControllerTest {

@@ -4,6 +4,7 @@
 
 #include "packets/GamesApiCo.h"
 #include "packets/GamesApiPlay.h"
+#include "packets/GamesApiPlayerNote.h"
 #include "packets/GamesApiSelection.h"
 #include "packets/GamesApiTournament.h"
 #include "platform/json/Json.h"
@@ -124,6 +125,11 @@ public:
         m_log->act("TableState", slot, payload);
     }
     void receiveMessage_Seat(int32_t slot, const Json& payload) override { m_log->act("Seat", slot, payload); }
+    void receiveMessage_TurnSeat(int32_t slot, const Json& payload) override { m_log->act("TurnSeat", slot, payload); }
+    void receiveMessage_DealerSeat(int32_t slot, const Json& payload) override
+    {
+        m_log->act("DealerSeat", slot, payload);
+    }
 
     std::vector<int32_t> serverChannels;
 
@@ -140,6 +146,25 @@ public:
     void receiveMessage_RequestSelection(int32_t slot, const Json& payload) override
     {
         m_log->act("RequestSelection", slot, payload);
+    }
+    void receiveMessage_SelectionResult(int32_t slot, const Json& payload) override
+    {
+        m_log->act("SelectionResult", slot, payload);
+    }
+
+private:
+    HandlerLog* m_log;
+};
+
+class RecordingPlayerNote : public GamesApiPlayerNote {
+public:
+    explicit RecordingPlayerNote(HandlerLog* log)
+        : m_log(log)
+    {
+    }
+    void receiveMessage_PlayerNotes(int32_t slot, const Json& payload) override
+    {
+        m_log->act("PlayerNotes", slot, payload);
     }
 
 private:
