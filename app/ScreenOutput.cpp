@@ -16,6 +16,13 @@ ScreenOutput::ScreenOutput(engine::Engine& engine, ScreenOptions options)
     const engine::ScreenSize size = m_options.size;
     m_engine.services().device().setScreenSize(size);
     m_engine.services().device().setSafeArea({0, 0, static_cast<float>(size.width), static_cast<float>(size.height)});
+    if (!m_options.screenshotFile.empty()) {
+        m_wakeId = m_engine.addWakeSource([this](engine::WakePlan& plan) {
+            if (!m_screenshotTaken) {
+                plan.at(engine::Time::toMicros(m_options.screenshotAt));
+            }
+        });
+    }
     if (m_options.headless) {
         engine::log::info("screen: headless");
         return;
@@ -30,7 +37,10 @@ ScreenOutput::ScreenOutput(engine::Engine& engine, ScreenOptions options)
     }
 }
 
-ScreenOutput::~ScreenOutput() = default;
+ScreenOutput::~ScreenOutput()
+{
+    m_engine.removeWakeSource(m_wakeId);
+}
 
 bool ScreenOutput::isCloseRequested() const
 {

@@ -4,6 +4,7 @@
 
 #include "platform/device/DeviceInfo.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -46,4 +47,5 @@ private:
     ScreenOptions m_options;
     std::unique_ptr<engine::window::DesktopWindow> m_window;
     bool m_screenshotTaken = false;
+    uint64_t m_wakeId = 0;
 };

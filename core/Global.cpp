@@ -74,7 +74,10 @@ void Global::awake()
         root = root->parent();
     }
     root->setSurvivesSceneLoad(true);
+    // The update only looks for the back key, which arrives with input: it keeps no idle client
+    // awake.
     setWantsUpdate(true);
+    setUpdateWakes(false);
 }
 
 void Global::start()

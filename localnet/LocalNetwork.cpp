@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace localnet {
 
@@ -35,6 +36,7 @@ struct LocalNetwork::Impl : ServerContext {
     bool running = false;
     engine::Engine* engine = nullptr;
     uint64_t hookId = 0;
+    uint64_t wakeId = 0;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     std::vector<Timed> timers;
     uint64_t lastSequence = 0;
@@ -89,21 +91,36 @@ struct LocalNetwork::Impl : ServerContext {
         return live;
     }
 
-    // Runs due steps in time order; steps they schedule for now run in the same call.
-    void fireDue()
+    // Runs due steps in time order; steps they schedule for now run in the same call. Returns
+    // how many ran.
+    int fireDue()
     {
+        int fired = 0;
         for (int guard = 0; guard < 100000; ++guard) {
             int64_t now = nowMicros();
             auto next = std::min_element(timers.begin(), timers.end(), [](const Timed& a, const Timed& b) {
                 return a.dueMicros != b.dueMicros ? a.dueMicros < b.dueMicros : a.sequence < b.sequence;
             });
             if (next == timers.end() || next->dueMicros > now) {
-                return;
+                return fired;
             }
             std::function<void()> action = std::move(next->action);
             timers.erase(next);
             action();
+            ++fired;
         }
+        return fired;
+    }
+
+    std::optional<int64_t> nextDueMicros() const
+    {
+        std::optional<int64_t> next;
+        for (const Timed& timed : timers) {
+            if (!next || timed.dueMicros < *next) {
+                next = timed.dueMicros;
+            }
+        }
+        return next;
     }
 
     void accept()
@@ -124,14 +141,16 @@ struct LocalNetwork::Impl : ServerContext {
         });
     }
 
-    void pollOnce()
+    // True when a handler or a scripted step ran.
+    bool pollOnce()
     {
         if (context.stopped()) {
             context.restart();
         }
-        context.poll();
-        fireDue();
-        context.poll();
+        std::size_t ran = context.poll();
+        ran += static_cast<std::size_t>(fireDue());
+        ran += context.poll();
+        return ran > 0;
     }
 };
 
@@ -244,20 +263,32 @@ void LocalNetwork::attach(engine::Engine& engine)
     detach();
     m_impl->engine = &engine;
     m_impl->hookId = engine.addStageHook(engine::FrameStage::Network, [this](double) { poll(); });
+    // The client's sockets wake the frame loop when this side answers; the scripted steps are
+    // due at their times.
+    m_impl->wakeId = engine.addWakeSource([this](engine::WakePlan& plan) {
+        if (!m_impl->running) {
+            return;
+        }
+        if (const std::optional<int64_t> due = m_impl->nextDueMicros()) {
+            plan.at(*due);
+        }
+    });
 }
 
 void LocalNetwork::detach()
 {
     if (m_impl->engine != nullptr) {
         m_impl->engine->removeStageHook(m_impl->hookId);
+        m_impl->engine->removeWakeSource(m_impl->wakeId);
         m_impl->engine = nullptr;
     }
 }
 
 void LocalNetwork::poll()
 {
-    if (m_impl->running) {
-        m_impl->pollOnce();
+    // What this side answered waits in the client's sockets, for the network stage's next round.
+    if (m_impl->running && m_impl->pollOnce() && m_impl->engine != nullptr) {
+        m_impl->engine->reportNetworkProgress();
     }
 }
 

@@ -58,7 +58,13 @@ void Engine::frame(int64_t deltaMicros)
     m_wallClock->engineAdvanced(m_time.deltaMicros());
     double deltaTime = m_time.deltaTime();
     runHooks(FrameStage::Input, deltaTime);
-    runHooks(FrameStage::Network, deltaTime);
+    for (int round = 0; round < kMaxNetworkRounds; ++round) {
+        m_networkProgress = false;
+        runHooks(FrameStage::Network, deltaTime);
+        if (!m_networkProgress) {
+            break;
+        }
+    }
     m_timers.fireDue();
     m_routines.step();
     runComponentUpdates(deltaTime);
@@ -79,6 +85,38 @@ uint64_t Engine::addStageHook(FrameStage stage, StageHook hook)
 void Engine::removeStageHook(uint64_t id)
 {
     std::erase_if(m_hooks, [id](const Hook& hook) { return hook.id == id; });
+}
+
+uint64_t Engine::addWakeSource(WakeSource source)
+{
+    uint64_t id = ++m_lastHookId;
+    m_wakeSources.emplace_back(id, std::move(source));
+    return id;
+}
+
+void Engine::removeWakeSource(uint64_t id)
+{
+    std::erase_if(m_wakeSources, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Engine::planWake(WakePlan& plan) const
+{
+    if (m_scenes.isLoadPending() || std::any_of(m_startQueue.begin(), m_startQueue.end(), [](const Component* c) { return c != nullptr; })) {
+        plan.now();
+    }
+    for (const Component* component : m_components) {
+        if (component != nullptr && component->m_wantsUpdate && component->m_updateWakes && component->m_started && component->isActiveAndEnabled()) {
+            plan.nextFrame();
+            break;
+        }
+    }
+    m_routines.planWake(plan);
+    if (const std::optional<int64_t> due = m_timers.nextDueMicros()) {
+        plan.at(*due);
+    }
+    for (const auto& [id, source] : m_wakeSources) {
+        source(plan);
+    }
 }
 
 void Engine::runHooks(FrameStage stage, double deltaTime)

@@ -4,6 +4,7 @@
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/routines/TimerQueue.h"
 #include "platform/engine/Services.h"
+#include "platform/engine/WakePlan.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/time/WallClock.h"
@@ -59,6 +60,21 @@ public:
     uint64_t addStageHook(FrameStage stage, StageHook hook);
     void removeStageHook(uint64_t id);
 
+    // A network hook that moved something along (ran a completion, read or wrote a message)
+    // says so, and the network stage runs its hooks again, up to kMaxNetworkRounds times: an
+    // exchange between parts of this process (the local network on loopback) needs no frame per
+    // step.
+    void reportNetworkProgress() { m_networkProgress = true; }
+    static constexpr int kMaxNetworkRounds = 16;
+
+    // After a frame, the reasons to run the next one, for a runner that sleeps in between: a
+    // pending scene load or components still to start (at once), components that update every
+    // frame (the next frame), waiting routines and timers, and every registered wake source.
+    void planWake(WakePlan& plan) const;
+    using WakeSource = std::function<void(WakePlan& plan)>;
+    uint64_t addWakeSource(WakeSource source);
+    void removeWakeSource(uint64_t id);
+
     // Owner id for timers and routines that belong to no component.
     static constexpr uint64_t kNoOwner = 0;
 
@@ -91,6 +107,8 @@ private:
     };
     std::vector<Hook> m_hooks;
     uint64_t m_lastHookId = 0;
+    std::vector<std::pair<uint64_t, WakeSource>> m_wakeSources;
+    bool m_networkProgress = false;
     bool m_quitRequested = false;
     // Declared last so nodes are destroyed while the rest of the engine still stands.
     SceneManager m_scenes;

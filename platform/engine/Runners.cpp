@@ -2,12 +2,64 @@
 #include "platform/engine/Runners.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/WakePlan.h"
+
+#include <poll.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <ctime>
 #include <thread>
+#include <vector>
 
 namespace engine {
+
+int64_t nextWakeMicros(const WakePlan& plan, int64_t nowMicros, int64_t frameMicros, int64_t idleMicros)
+{
+    if (plan.isNow()) {
+        return nowMicros;
+    }
+    int64_t wake = nowMicros + idleMicros;
+    if (plan.wantsNextFrame()) {
+        wake = std::min(wake, nowMicros + frameMicros);
+    }
+    if (plan.hasDue()) {
+        wake = std::min(wake, std::max(nowMicros, plan.dueMicros()));
+    }
+    return wake;
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Sleeps until `deadline`, or less when one of the watched descriptors becomes ready.
+void sleepUntil(Clock::time_point deadline, const std::vector<WakePlan::Watch>& watched)
+{
+    if (watched.empty()) {
+        std::this_thread::sleep_until(deadline);
+        return;
+    }
+    std::vector<pollfd> descriptors;
+    descriptors.reserve(watched.size());
+    for (const WakePlan::Watch& watch : watched) {
+        descriptors.push_back(pollfd{watch.fd, static_cast<short>(POLLIN | (watch.forWriting ? POLLOUT : 0)), 0});
+    }
+    while (true) {
+        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            return;
+        }
+        timespec timeout{static_cast<time_t>(left / 1000000000), static_cast<long>(left % 1000000000)};
+        const int ready = ::ppoll(descriptors.data(), descriptors.size(), &timeout, nullptr);
+        if (ready >= 0 || errno != EINTR) {
+            return;
+        }
+    }
+}
+
+} // namespace
 
 RealTimeRunner::RealTimeRunner(Engine& engine, int framesPerSecond)
     : m_engine(engine)
@@ -17,14 +69,14 @@ RealTimeRunner::RealTimeRunner(Engine& engine, int framesPerSecond)
 
 void RealTimeRunner::run(double seconds, const std::function<bool()>& shouldStop, const std::function<void()>& afterFrame)
 {
-    using Clock = std::chrono::steady_clock;
-    const auto frameLength = std::chrono::microseconds(Time::kMicrosPerSecond / m_framesPerSecond);
+    const int64_t frameMicros = Time::kMicrosPerSecond / m_framesPerSecond;
     const auto begin = Clock::now();
+    const auto end = begin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     auto last = begin;
-    auto nextFrame = begin;
+    m_framesRun = 0;
     while (true) {
         auto now = Clock::now();
-        if (seconds > 0 && now - begin >= std::chrono::duration<double>(seconds)) {
+        if (seconds > 0 && now >= end) {
             break;
         }
         if (shouldStop && shouldStop()) {
@@ -33,14 +85,23 @@ void RealTimeRunner::run(double seconds, const std::function<bool()>& shouldStop
         auto delta = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
         last = now;
         m_engine.frame(delta);
+        ++m_framesRun;
         if (afterFrame) {
             afterFrame();
         }
-        nextFrame += frameLength;
-        if (nextFrame < Clock::now()) {
-            nextFrame = Clock::now();
+        WakePlan plan;
+        m_engine.planWake(plan);
+        const int64_t engineNow = m_engine.time().timeMicros();
+        const int64_t wake = nextWakeMicros(plan, engineNow, frameMicros, kIdleMicros);
+        // Engine time stands where this frame began; the frame rate caps how soon the next one
+        // follows a frame that had work left over.
+        auto deadline = now + std::chrono::microseconds(std::max(wake - engineNow, plan.isNow() ? int64_t{0} : int64_t{1}));
+        if (seconds > 0) {
+            deadline = std::min(deadline, end);
         }
-        std::this_thread::sleep_until(nextFrame);
+        if (deadline > Clock::now()) {
+            sleepUntil(deadline, plan.watched());
+        }
     }
 }
 
@@ -84,6 +145,21 @@ bool TestRunner::advanceUntil(const std::function<bool()>& condition, double max
         elapsed += m_frameMicros;
     }
     return true;
+}
+
+int TestRunner::advanceAsPlanned(double seconds, int64_t idleMicros)
+{
+    const int64_t end = m_engine.time().timeMicros() + Time::toMicros(seconds);
+    int frames = 0;
+    while (m_engine.time().timeMicros() < end) {
+        WakePlan plan;
+        m_engine.planWake(plan);
+        const int64_t now = m_engine.time().timeMicros();
+        const int64_t wake = std::min(end, std::max(now + m_frameMicros, nextWakeMicros(plan, now, m_frameMicros, idleMicros)));
+        m_engine.frame(wake - now);
+        ++frames;
+    }
+    return frames;
 }
 
 } // namespace engine

@@ -220,11 +220,18 @@ CurlHttpClient::CurlHttpClient(Engine& engine, Options options)
     initialiseCurlOnce();
     m_multi = curl_multi_init();
     m_hookId = m_engine.addStageHook(FrameStage::Network, [this](double) { poll(); });
+    // Transfers are driven by polling, in every frame while one is under way.
+    m_wakeId = m_engine.addWakeSource([this](WakePlan& plan) {
+        if (!m_active.empty()) {
+            plan.nextFrame();
+        }
+    });
 }
 
 CurlHttpClient::~CurlHttpClient()
 {
     m_engine.removeStageHook(m_hookId);
+    m_engine.removeWakeSource(m_wakeId);
     for (auto& active : m_active) {
         releaseHandle(*active);
         active->closeFile(false);
@@ -398,7 +405,11 @@ void CurlHttpClient::poll()
         }
     }
 
-    // Completions run last: their continuations may start or cancel requests.
+    // Completions run last: their continuations may start or cancel requests, which the network
+    // stage's next round sends.
+    if (!finished.empty()) {
+        m_engine.reportNetworkProgress();
+    }
     for (Finished& done : finished) {
         if (!done.error.empty()) {
             log::warn(std::string(kLogPrefix) + describeForLog(done.transfer->request()) + " failed: " + done.error);

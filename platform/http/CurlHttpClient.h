@@ -57,6 +57,7 @@ private:
     Options m_options;
     void* m_multi = nullptr;
     uint64_t m_hookId = 0;
+    uint64_t m_wakeId = 0;
     std::vector<std::unique_ptr<Active>> m_active;
 };
 

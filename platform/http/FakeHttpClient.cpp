@@ -15,6 +15,16 @@ FakeHttpClient::FakeHttpClient(Engine* engine)
 {
     if (m_engine != nullptr) {
         m_hookId = m_engine->addStageHook(FrameStage::Network, [this](double) { poll(); });
+        m_wakeId = m_engine->addWakeSource([this](WakePlan& plan) {
+            for (const Pending& pending : m_pending) {
+                if (!pending.answer.silent) {
+                    plan.at(pending.dueMicros);
+                }
+                if (pending.deadlineMicros > 0) {
+                    plan.at(pending.deadlineMicros);
+                }
+            }
+        });
     }
 }
 
@@ -22,6 +32,7 @@ FakeHttpClient::~FakeHttpClient()
 {
     if (m_engine != nullptr) {
         m_engine->removeStageHook(m_hookId);
+        m_engine->removeWakeSource(m_wakeId);
     }
 }
 

@@ -96,6 +96,7 @@ private:
 
     Engine* m_engine;
     uint64_t m_hookId = 0;
+    uint64_t m_wakeId = 0;
     std::map<std::pair<std::string, std::string>, std::deque<Answer>> m_answers;
     Answer m_unmatched = Answer::unreachable();
     std::vector<HttpRequest> m_requests;

@@ -1,6 +1,7 @@
 // Frame-driven resumption of routines.
 #include "platform/routines/RoutineScheduler.h"
 
+#include "platform/engine/WakePlan.h"
 #include "platform/time/Time.h"
 
 #include <algorithm>
@@ -88,6 +89,31 @@ void RoutineScheduler::stopEverything()
     auto snapshot = m_states;
     for (auto& state : snapshot) {
         stop(state);
+    }
+}
+
+void RoutineScheduler::planWake(WakePlan& plan) const
+{
+    for (const auto& state : m_states) {
+        if (state->finished || state->stopRequested || state->scheduler == nullptr) {
+            continue;
+        }
+        switch (state->wait) {
+        case detail::RoutineState::Wait::None:
+            plan.now();
+            break;
+        case detail::RoutineState::Wait::Seconds:
+            plan.at(state->wakeMicros);
+            break;
+        case detail::RoutineState::Wait::Frame:
+            plan.nextFrame();
+            break;
+        case detail::RoutineState::Wait::Condition:
+            if (!state->condition || state->condition()) {
+                plan.now();
+            }
+            break;
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Time;
+class WakePlan;
 
 namespace detail {
 
@@ -46,6 +47,10 @@ public:
     void stopEverything();
     // Resumes every routine whose wait is over; called once per frame.
     void step();
+    // When a waiting routine can go on: a wait in seconds at its time, a frame wait with the next
+    // frame, a condition (an awaited promise) at once when it holds already; a condition that
+    // does not hold yet waits for whatever makes it hold, which runs a frame of its own.
+    void planWake(WakePlan& plan) const;
     std::size_t runningCount() const;
 
     const Time& time() const { return m_time; }

@@ -88,6 +88,17 @@ void TimerQueue::fireDue()
     }
 }
 
+std::optional<int64_t> TimerQueue::nextDueMicros() const
+{
+    std::optional<int64_t> next;
+    for (const auto& [id, entry] : m_entries) {
+        if (!next || entry.dueMicros < *next) {
+            next = entry.dueMicros;
+        }
+    }
+    return next;
+}
+
 void TimerQueue::fire(uint64_t id)
 {
     auto found = m_entries.find(id);

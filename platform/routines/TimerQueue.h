@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,8 @@ public:
 
     // Fires every call that is due, in order of due time, each at most once per frame.
     void fireDue();
+    // The engine time of the next call, in microseconds; nullopt without one.
+    std::optional<int64_t> nextDueMicros() const;
 
 private:
     struct Entry {

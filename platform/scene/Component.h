@@ -88,8 +88,11 @@ protected:
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
-    // Per-frame updates are asked for explicitly.
+    // Per-frame updates are asked for explicitly. Such a component keeps the frame loop running
+    // at the frame rate, unless its update only reacts to what comes with a frame that runs for
+    // another reason (input, which wakes the loop itself): then setUpdateWakes(false).
     void setWantsUpdate(bool wants);
+    void setUpdateWakes(bool wakes) { m_updateWakes = wakes; }
 
 private:
     friend class Node;
@@ -113,6 +116,7 @@ private:
     bool m_started = false;
     bool m_enabledCalled = false;
     bool m_wantsUpdate = false;
+    bool m_updateWakes = true;
     bool m_destroyed = false;
     std::shared_ptr<bool> m_alive;
     std::unordered_map<std::string, MessageHandler> m_handlers;

@@ -226,6 +226,7 @@ void Node::attach(std::unique_ptr<Component> component)
     Component* raw = component.get();
     raw->m_node = this;
     m_components.push_back(std::move(component));
+    m_typedLookups.clear();
     m_engine->registerComponent(raw);
     if (m_activeInHierarchy) {
         raw->enterActive();
@@ -247,6 +248,7 @@ void Node::destroyComponent(Component* component)
 void Node::eraseComponent(Component* component)
 {
     std::erase_if(m_components, [&](const auto& entry) { return entry.get() == component; });
+    m_typedLookups.clear();
 }
 
 void Node::tearDown()

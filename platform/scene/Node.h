@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -67,15 +68,27 @@ public:
         return raw;
     }
 
+    // The first component of that type (or derived from it). Each answer is remembered until a
+    // component is added or removed, so a controller that asks for a sibling in every packet or
+    // frame does not cast its way through the list each time.
     template <class T>
     T* getComponent() const
     {
-        for (const auto& component : m_components) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) {
-                return typed;
+        const std::type_info* type = &typeid(T);
+        for (const TypedLookup& lookup : m_typedLookups) {
+            if (lookup.type == type) {
+                return static_cast<T*>(lookup.found);
             }
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& component : m_components) {
+            if (auto* typed = dynamic_cast<T*>(component.get())) {
+                found = typed;
+                break;
+            }
+        }
+        m_typedLookups.push_back(TypedLookup{type, const_cast<std::remove_const_t<T>*>(found)});
+        return found;
     }
 
     template <class T>
@@ -158,6 +171,13 @@ private:
     bool m_survivesSceneLoad = false;
     Node* m_parent = nullptr;
     std::vector<std::unique_ptr<Node>> m_children;
+    // Answers of getComponent by requested type (the component as that type, or null); emptied
+    // whenever m_components changes.
+    struct TypedLookup {
+        const std::type_info* type;
+        void* found;
+    };
+    mutable std::vector<TypedLookup> m_typedLookups;
     std::vector<std::unique_ptr<Component>> m_components;
     RectTransform m_transform;
 };

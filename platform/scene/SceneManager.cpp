@@ -175,7 +175,10 @@ void SceneManager::endOfFrame()
 {
     runComponentDestroys();
     runDestroys();
-    if (!m_pendingScene.empty()) {
+    // A scene whose builder asks for the next one at once (the update scene going on to the
+    // lobby) gives way to it in the same frame; a bound keeps a builder that asks for itself from
+    // holding the frame.
+    for (int load = 0; load < kChainedLoadsPerFrame && !m_pendingScene.empty(); ++load) {
         std::string name = std::exchange(m_pendingScene, {});
         switchScene(name);
     }

@@ -38,8 +38,10 @@ public:
     // Finds by path from the roots ("Canvas/Popup/Ok").
     Node* find(std::string_view path, bool includeInactive = false) const;
 
-    // End of frame: deferred destroys, then a pending scene load.
+    // End of frame: deferred destroys, then a pending scene load, and the loads its builder asks
+    // for, up to kChainedLoadsPerFrame in all.
     void endOfFrame();
+    static constexpr int kChainedLoadsPerFrame = 4;
     // Destroys every node, survivors too (engine shutdown).
     void destroyAll();
 

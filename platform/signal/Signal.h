@@ -41,6 +41,15 @@ public:
     // slot disconnected during the emit is not called afterwards.
     void emit(Args... args) const
     {
+        if (m_slots.empty()) {
+            return;
+        }
+        if (m_slots.size() == 1) {
+            // The one slot is held for the call, as the copy below would hold it.
+            const std::shared_ptr<Slot> only = m_slots.front().slot;
+            (*only)(args...);
+            return;
+        }
         auto snapshot = m_slots;
         for (const auto& entry : snapshot) {
             if (!isConnected(entry.id)) {

@@ -12,11 +12,18 @@ TweenManager::TweenManager(Engine& engine)
     : m_engine(engine)
 {
     m_hookId = engine.addStageHook(FrameStage::Animation, [this](double) { step(m_engine.time().deltaMicros()); });
+    // A tween moves in every frame until it ends.
+    m_wakeId = engine.addWakeSource([this](WakePlan& plan) {
+        if (!m_tweens.empty()) {
+            plan.nextFrame();
+        }
+    });
 }
 
 TweenManager::~TweenManager()
 {
     m_engine.removeStageHook(m_hookId);
+    m_engine.removeWakeSource(m_wakeId);
 }
 
 void TweenManager::add(const std::shared_ptr<TweenCore>& tween)

@@ -39,6 +39,7 @@ private:
 
     Engine& m_engine;
     uint64_t m_hookId = 0;
+    uint64_t m_wakeId = 0;
     std::vector<std::shared_ptr<TweenCore>> m_tweens;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/webview/ConnectorPage.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/WakePlan.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/net/HtmlEntities.h"
@@ -394,34 +395,63 @@ void ConnectorPage::reportLoss()
     }
 }
 
-void ConnectorPage::poll()
+bool ConnectorPage::poll()
 {
-    m_socket->poll();
+    bool moved = m_socket->poll();
     int64_t current = now();
     switch (m_state) {
     case State::Connecting:
     case State::LoggingIn:
         if (current >= m_loginDeadline) {
             dropConnection("no login answer in time", 1000);
+            moved = true;
         }
         break;
     case State::Open:
         if (current - m_lastFrame >= Time::toMicros(m_settings.silenceTimeoutSeconds)) {
             dropConnection("the server went silent", 1000);
+            moved = true;
         } else if (current >= m_nextHeartbeat) {
             m_socket->send(packetFrame("HeartBeat", std::nullopt, Json::object()).dump());
             m_nextHeartbeat = current + Time::toMicros(m_settings.heartbeatIntervalSeconds);
+            moved = true;
         }
         break;
     case State::Reconnecting:
         if (current >= m_reconnectAt) {
             connect();
+            moved = true;
         }
         break;
     case State::Idle:
     case State::Closed:
         break;
     }
+    return moved;
+}
+
+void ConnectorPage::planWake(WakePlan& plan) const
+{
+    if (!m_outbox.isAwaitingAcknowledgement() && m_outbox.queued() > 0) {
+        plan.now();
+    }
+    switch (m_state) {
+    case State::Connecting:
+    case State::LoggingIn:
+        plan.at(m_loginDeadline);
+        break;
+    case State::Open:
+        plan.at(m_lastFrame + Time::toMicros(m_settings.silenceTimeoutSeconds));
+        plan.at(m_nextHeartbeat);
+        break;
+    case State::Reconnecting:
+        plan.at(m_reconnectAt);
+        break;
+    case State::Idle:
+    case State::Closed:
+        break;
+    }
+    m_socket->planWake(plan);
 }
 
 } // namespace engine

@@ -35,7 +35,8 @@ public:
     ~ConnectorPage() override;
 
     std::string call(const ScriptCall& call) override;
-    void poll() override;
+    bool poll() override;
+    void planWake(WakePlan& plan) const override;
     bool isSensitive(std::string_view function) const override { return function == "getHashingAuth"; }
     std::string_view messageScheme() const override { return kMessageScheme; }
     bool takeMessage(WebViewMessage& message) override { return m_outbox.takeNext(message); }

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class WakePlan;
+
 // The page owns one and polls it from the frame loop; handlers run inside poll().
 class GameConnection {
 public:
@@ -41,8 +43,10 @@ public:
     // Closes from this side with a close frame; no handler runs for this connection afterwards.
     virtual void close(uint16_t code = 1000, std::string reason = {}) = 0;
     virtual bool isOpen() const = 0;
-    // Runs the I/O that is ready, without waiting.
-    virtual void poll() = 0;
+    // Runs the I/O that is ready, without waiting; true when something moved (a handler ran).
+    virtual bool poll() = 0;
+    // When the connection needs its next poll.
+    virtual void planWake(WakePlan& plan) const = 0;
 };
 
 } // namespace engine

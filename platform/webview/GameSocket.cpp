@@ -2,6 +2,7 @@
 // connections themselves live in GameSocketPlain.cpp and GameSocketTls.cpp.
 #include "platform/webview/GameSocket.h"
 
+#include "platform/engine/WakePlan.h"
 #include "platform/net/UrlPolicy.h"
 #include "platform/webview/GameSocketConnection.h"
 
@@ -100,12 +101,25 @@ bool GameSocket::isOpen() const
     return m_connection && m_connection->isOpen();
 }
 
-void GameSocket::poll()
+bool GameSocket::poll()
 {
     if (m_io->context.stopped()) {
         m_io->context.restart();
     }
-    m_io->context.poll();
+    return m_io->context.poll() > 0;
+}
+
+void GameSocket::planWake(WakePlan& plan) const
+{
+    if (!m_connection) {
+        return;
+    }
+    const int descriptor = m_connection->waitingDescriptor();
+    if (descriptor >= 0) {
+        plan.watch(descriptor);
+    } else if (descriptor == game_socket::Connection::kBusy) {
+        plan.nextFrame();
+    }
 }
 
 } // namespace engine

@@ -30,7 +30,9 @@ public:
     void send(std::string text) override;
     void close(uint16_t code = 1000, std::string reason = {}) override;
     bool isOpen() const override;
-    void poll() override;
+    bool poll() override;
+    // Busy (connecting, writing, closing): the next frame; open and waiting: its descriptor.
+    void planWake(WakePlan& plan) const override;
 
 private:
     struct Io;

@@ -34,6 +34,12 @@ public:
     virtual void close(uint16_t code, std::string reason) = 0;
     virtual void detach() = 0;
     virtual bool isOpen() const = 0;
+    // What the connection waits for: kDone once its socket is closed, kBusy while it resolves,
+    // connects, writes or closes, otherwise its socket's descriptor, readable when the server
+    // sends.
+    virtual int waitingDescriptor() const = 0;
+    static constexpr int kBusy = -1;
+    static constexpr int kDone = -2;
 };
 
 std::shared_ptr<Connection> makePlainConnection(

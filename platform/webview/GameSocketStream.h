@@ -122,6 +122,17 @@ public:
 
     bool isOpen() const override { return m_open && !m_detached; }
 
+    int waitingDescriptor() const override
+    {
+        if (m_shut) {
+            return kDone;
+        }
+        if (!m_open || m_detached || !m_writes.empty()) {
+            return kBusy;
+        }
+        return beast::get_lowest_layer(*m_socket).socket().native_handle();
+    }
+
 private:
     static std::shared_ptr<net::ssl::context> makeTlsContext(const std::string& caFile)
     {
@@ -288,6 +299,7 @@ private:
     void shutdown()
     {
         m_open = false;
+        m_shut = true;
         m_resolver.cancel();
         m_closeTimer.cancel();
         boost::system::error_code ignored;
@@ -304,6 +316,7 @@ private:
     std::deque<std::string> m_writes;
     bool m_open = false;
     bool m_detached = false;
+    bool m_shut = false;
 };
 
 } // namespace engine::game_socket

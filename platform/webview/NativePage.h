@@ -10,14 +10,19 @@
 
 namespace engine {
 
+class WakePlan;
+
 class NativePage {
 public:
     virtual ~NativePage() = default;
 
     // Runs one call of a global page function and returns its result code.
     virtual std::string call(const ScriptCall& call) = 0;
-    // Called from the frame loop's network stage before messages are delivered.
-    virtual void poll() {}
+    // Called from the frame loop's network stage before messages are delivered; true when
+    // something moved (a frame came or left, a connection opened or closed).
+    virtual bool poll() { return false; }
+    // When the page needs its next poll: its deadlines, its connection, a message it has ready.
+    virtual void planWake(WakePlan& /*plan*/) const {}
     // True for functions whose arguments carry secrets, so that their calls are never logged.
     virtual bool isSensitive(std::string_view /*function*/) const { return false; }
 

@@ -2,6 +2,7 @@
 #include "platform/webview/NativeWebView.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/WakePlan.h"
 #include "platform/log/Log.h"
 #include "platform/webview/ScriptResult.h"
 
@@ -27,11 +28,20 @@ NativeWebView::NativeWebView(Engine& engine)
     : m_engine(engine)
 {
     m_hookId = m_engine.addStageHook(FrameStage::Network, [this](double) { poll(); });
+    m_wakeId = m_engine.addWakeSource([this](WakePlan& plan) {
+        if (m_loadPending || !m_scripts.empty() || !m_results.empty()) {
+            plan.now();
+        }
+        if (m_page) {
+            m_page->planWake(plan);
+        }
+    });
 }
 
 NativeWebView::~NativeWebView()
 {
     m_engine.removeStageHook(m_hookId);
+    m_engine.removeWakeSource(m_wakeId);
     m_page.reset();
 }
 
@@ -79,18 +89,26 @@ bool NativeWebView::isRegistered(std::string_view scheme) const
 
 void NativeWebView::poll()
 {
+    bool moved = false;
     if (m_loadPending) {
         m_loadPending = false;
         m_loaded = m_page != nullptr;
         pageFinished.emit(m_pagePath, m_loaded);
+        moved = true;
     }
-    if (m_page) {
-        m_page->poll();
+    if (m_page && m_page->poll()) {
+        moved = true;
     }
     for (int round = 0; round < kMaxRoundsPerPoll; ++round) {
         if (!runRound()) {
             break;
         }
+        moved = true;
+    }
+    // What the page sent or answered may have written to a peer in this process (the local
+    // network), whose answer the network stage can fetch in this frame.
+    if (moved) {
+        m_engine.reportNetworkProgress();
     }
 }
 

@@ -62,6 +62,7 @@ private:
 
     Engine& m_engine;
     uint64_t m_hookId = 0;
+    uint64_t m_wakeId = 0;
     std::map<std::string, PageFactory> m_factories;
     std::set<std::string> m_schemes;
     std::unique_ptr<NativePage> m_page;

@@ -1,6 +1,7 @@
 // The scripted game connection.
 #include "platform/webview/ScriptedConnection.h"
 
+#include "platform/engine/WakePlan.h"
 #include "platform/json/Json.h"
 
 #include <utility>
@@ -36,8 +37,16 @@ void ScriptedConnection::close(uint16_t /*code*/, std::string /*reason*/)
     m_open = false;
 }
 
-void ScriptedConnection::poll()
+void ScriptedConnection::planWake(WakePlan& plan) const
 {
+    if (m_opening || (m_open && !m_toPage.empty())) {
+        plan.now();
+    }
+}
+
+bool ScriptedConnection::poll()
+{
+    const bool moves = m_opening || (m_open && !m_toPage.empty());
     if (m_opening) {
         m_opening = false;
         m_open = true;
@@ -55,6 +64,7 @@ void ScriptedConnection::poll()
             handlers.text(std::move(frame));
         }
     }
+    return moves;
 }
 
 } // namespace engine

@@ -28,7 +28,8 @@ public:
     void send(std::string text) override;
     void close(uint16_t code = 1000, std::string reason = {}) override;
     bool isOpen() const override { return m_open; }
-    void poll() override;
+    bool poll() override;
+    void planWake(WakePlan& plan) const override;
 
 private:
     Handlers m_handlers;

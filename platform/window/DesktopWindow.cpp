@@ -4,6 +4,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/window/DisplayDescriptor.h"
 
 namespace engine::window {
 
@@ -89,6 +90,20 @@ DesktopWindow::DesktopWindow(Engine& engine, render::WindowPtr window, render::R
     m_scene = std::make_unique<render::SceneRenderer>(engine, *this);
     m_pointer = std::make_unique<PointerInput>(engine, *m_scene);
     m_inputHook = engine.addStageHook(FrameStage::Input, [this](double) { pumpEvents(); });
+    m_displayDescriptor = displayDescriptorOf(m_window.get());
+    // Input wakes the frame loop: events already read from the display go at once, and a sleep
+    // ends when the display connection has more. Without a descriptor to watch, the window
+    // looks for events at the frame rate.
+    m_wakeId = engine.addWakeSource([this](WakePlan& plan) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) {
+            plan.now();
+        } else if (m_displayDescriptor >= 0) {
+            plan.watch(m_displayDescriptor);
+        } else {
+            plan.nextFrame();
+        }
+    });
     SDL_StartTextInput();
     screenResized();
 }
@@ -96,6 +111,7 @@ DesktopWindow::DesktopWindow(Engine& engine, render::WindowPtr window, render::R
 DesktopWindow::~DesktopWindow()
 {
     m_engine.removeStageHook(m_inputHook);
+    m_engine.removeWakeSource(m_wakeId);
     SDL_StopTextInput();
     m_pointer.reset();
     m_scene.reset();

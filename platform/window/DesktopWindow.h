@@ -62,6 +62,8 @@ private:
     std::unique_ptr<PointerInput> m_pointer;
     KeyInput m_keys;
     uint64_t m_inputHook = 0;
+    uint64_t m_wakeId = 0;
+    int m_displayDescriptor = -1;
     bool m_closeRequested = false;
     bool m_needsRedraw = true;
 };

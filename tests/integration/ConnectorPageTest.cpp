@@ -247,7 +247,7 @@ TEST_F(ConnectorPageSilentServerTest, NoLoginAnswerTimesOutOnceAndKeepsTrying)
     EXPECT_EQ(bridge.count("callback_socketClosed"), 0);
     ASSERT_TRUE(frameUntil([&] { return bridge.count("callback_socketClosed") == 1; }, 0.2));
     ASSERT_TRUE(frameUntil([&] { return network.receivedPackets("Login").size() == 2; }, 1.0));
-    runner.advance(3.0);
+    runner.advance(3.5);
     EXPECT_GE(network.receivedPackets("Login").size(), 3u);
     EXPECT_EQ(bridge.paths, std::vector<std::string>{"callback_socketClosed"});
 }

@@ -142,7 +142,10 @@ TEST_F(SocketControllerNetworkTest, TheTableSceneReloadsItselfAfterALostConnecti
     EXPECT_EQ(bridge->scene, "GameScene");
     EXPECT_EQ(Global::global->reloadGCcnt, 0);
     EXPECT_EQ(Global::global->diffServerTime, 1500);
-    ASSERT_TRUE(frameUntil([&] { return network.receivedPackets("LiveConnectivity").size() == 1; }));
+    // The lobby's bridge, which saw the token too, may have connected before its scene went.
+    ASSERT_TRUE(frameUntil([&] { return !network.receivedPackets("LiveConnectivity").empty(); }));
+    runner.frame();
+    const std::size_t opened = network.receivedPackets("LiveConnectivity").size();
 
     network.dropClients();
     ASSERT_TRUE(frameUntil([&] { return tableScenes == 2; }));
@@ -150,7 +153,7 @@ TEST_F(SocketControllerNetworkTest, TheTableSceneReloadsItselfAfterALostConnecti
     // The new scene's bridge connects anew and asks the entered table again.
     ASSERT_TRUE(frameUntil([&] { return bridge->isConnected && dataSet->gameRequests.size() == 1; }));
     EXPECT_EQ(Global::global->reloadGCcnt, 0);
-    EXPECT_TRUE(frameUntil([&] { return network.receivedPackets("LiveConnectivity").size() == 2; }));
+    EXPECT_TRUE(frameUntil([&] { return network.receivedPackets("LiveConnectivity").size() == opened + 1; }));
     EXPECT_EQ(tableScenes, 2);
 }
 

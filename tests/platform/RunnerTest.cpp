@@ -1,9 +1,38 @@
-// The controlled-clock runner and the wall clock that follows engine time.
+// The controlled-clock runner, the wall clock that follows engine time, and when the frame loop
+// wakes: only for work that is due, at the frame rate only while something animates.
+#include "platform/engine/WakePlan.h"
+#include "platform/routines/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
+
 #include "tests/support/EngineFixture.h"
+
+#include <vector>
 
 namespace {
 
 using testsupport::EngineFixture;
+
+class Probe : public engine::Component {
+public:
+    int updates = 0;
+    std::vector<int64_t> resumedAt;
+
+    void updateEveryFrame(bool wakes)
+    {
+        setWantsUpdate(true);
+        setUpdateWakes(wakes);
+    }
+
+    engine::Routine waitThenNote(double seconds)
+    {
+        co_await engine::WaitSeconds(seconds);
+        resumedAt.push_back(engine().time().timeMicros());
+    }
+
+protected:
+    void update(double) override { ++updates; }
+};
 
 TEST_F(EngineFixture, AdvanceLandsExactlyOnTheRequestedTime)
 {
@@ -38,6 +67,106 @@ TEST_F(EngineFixture, StageHooksRunInFrameOrder)
     order.clear();
     runner.frame();
     EXPECT_EQ(order, (std::vector<std::string>{"network", "animation"}));
+}
+
+TEST(NextWakeTest, ThePlanDecidesWhenTheNextFrameRuns)
+{
+    constexpr int64_t kNow = 1'000'000;
+    constexpr int64_t kFrame = 16'667;
+    constexpr int64_t kIdle = 250'000;
+    struct Case {
+        const char* what;
+        void (*fill)(engine::WakePlan&);
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {"nothing to do", [](engine::WakePlan&) {}, kNow + kIdle},
+        {"a descriptor only", [](engine::WakePlan& plan) { plan.watch(7); }, kNow + kIdle},
+        {"an animation", [](engine::WakePlan& plan) { plan.nextFrame(); }, kNow + kFrame},
+        {"a timer before the idle limit", [](engine::WakePlan& plan) { plan.at(kNow + 40'000); }, kNow + 40'000},
+        {"a timer after it", [](engine::WakePlan& plan) { plan.at(kNow + 900'000); }, kNow + kIdle},
+        {"an overdue timer", [](engine::WakePlan& plan) { plan.at(kNow - 5); }, kNow},
+        {"an animation and a sooner timer",
+            [](engine::WakePlan& plan) {
+                plan.nextFrame();
+                plan.at(kNow + 2'000);
+            },
+            kNow + 2'000},
+        {"work that can go on now",
+            [](engine::WakePlan& plan) {
+                plan.at(kNow + 40'000);
+                plan.now();
+            },
+            kNow},
+    };
+    for (const Case& c : cases) {
+        engine::WakePlan plan;
+        c.fill(plan);
+        EXPECT_EQ(engine::nextWakeMicros(plan, kNow, kFrame, kIdle), c.expected) << c.what;
+    }
+}
+
+TEST_F(EngineFixture, AnIdleEngineWakesOnlyAtTheIdleLimitAndForWhatIsDue)
+{
+    // Nothing at all: four wake-ups a second.
+    EXPECT_EQ(runner.advanceAsPlanned(10.0), 40);
+
+    // A timer and a routine are met at their exact times, without the frames in between.
+    auto* probe = root->addComponent<Probe>();
+    std::vector<int64_t> firedAt;
+    const int64_t start = engine.time().timeMicros();
+    probe->invoke("soon", 0.1, [&] { firedAt.push_back(engine.time().timeMicros()); });
+    probe->startRoutine(probe->waitThenNote(0.3));
+    EXPECT_LE(runner.advanceAsPlanned(1.0), 8);
+    EXPECT_EQ(firedAt, std::vector<int64_t>{start + 100'000});
+    ASSERT_EQ(probe->resumedAt.size(), 1U);
+    EXPECT_NEAR(static_cast<double>(probe->resumedAt[0] - start), 300'000.0, static_cast<double>(runner.frameMicros()));
+}
+
+TEST_F(EngineFixture, AnimationKeepsTheFrameRateUntilItEnds)
+{
+    // A tween of half a second runs at the frame rate, then the engine is idle again.
+    engine::Tween::value(0.0F, 1.0F, 0.5, [](float) {});
+    const int whileTweening = runner.advanceAsPlanned(0.5);
+    EXPECT_GE(whileTweening, 29);
+    EXPECT_LE(runner.advanceAsPlanned(2.0), 10);
+
+    // A component that updates every frame keeps the frame rate; one whose update only reacts to
+    // input does not.
+    auto* animated = root->addComponent<Probe>();
+    animated->updateEveryFrame(true);
+    EXPECT_GE(runner.advanceAsPlanned(1.0), 59);
+    animated->updateEveryFrame(false);
+    const int updatesBefore = animated->updates;
+    EXPECT_LE(runner.advanceAsPlanned(1.0), 5);
+    // It still runs in the frames that do run.
+    EXPECT_GT(animated->updates, updatesBefore);
+}
+
+TEST_F(EngineFixture, TheNetworkStageRunsAgainWhileItsHooksMakeProgress)
+{
+    // A hook that moves something along three times, as an exchange with a peer in this process
+    // does, and one that never stops.
+    int calls = 0;
+    int steps = 3;
+    const uint64_t finite = engine.addStageHook(engine::FrameStage::Network, [&](double) {
+        ++calls;
+        if (steps > 0) {
+            --steps;
+            engine.reportNetworkProgress();
+        }
+    });
+    runner.frame();
+    EXPECT_EQ(calls, 4);
+    engine.removeStageHook(finite);
+
+    calls = 0;
+    engine.addStageHook(engine::FrameStage::Network, [&](double) {
+        ++calls;
+        engine.reportNetworkProgress();
+    });
+    runner.frame();
+    EXPECT_EQ(calls, engine::Engine::kMaxNetworkRounds);
 }
 
 } // namespace

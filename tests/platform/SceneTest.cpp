@@ -164,6 +164,28 @@ TEST_F(SceneTest, SceneLoadKeepsSurvivorsAndRunsTheBuilder)
     EXPECT_EQ(std::find(journal.begin(), journal.end(), "keeper:destroy"), journal.end());
 }
 
+TEST_F(SceneTest, ALoadAskedByABuilderHappensInTheSameFrameWithinItsBound)
+{
+    // The launch scene goes straight on to the lobby, as the update scene does.
+    std::vector<std::string> loaded;
+    engine.scenes().sceneLoaded.connect([&](const std::string& name) { loaded.push_back(name); });
+    engine.scenes().registerScene("Launch", [](engine::Engine& owner) { owner.scenes().loadScene("Lobby"); });
+    engine.scenes().registerScene("Lobby", [](engine::Engine& owner) { owner.scenes().createRoot("LobbyRoot"); });
+    engine.scenes().loadScene("Launch");
+    runner.frame();
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Launch", "Lobby"}));
+    EXPECT_NE(engine.scenes().findRoot("LobbyRoot"), nullptr);
+
+    // A builder that asks for itself does not hold the frame: the rest waits for the next one.
+    loaded.clear();
+    engine.scenes().registerScene("Loop", [](engine::Engine& owner) { owner.scenes().loadScene("Loop"); });
+    engine.scenes().loadScene("Loop");
+    runner.frame();
+    EXPECT_EQ(loaded.size(), static_cast<std::size_t>(engine::SceneManager::kChainedLoadsPerFrame));
+    runner.frame();
+    EXPECT_EQ(loaded.size(), static_cast<std::size_t>(2 * engine::SceneManager::kChainedLoadsPerFrame));
+}
+
 TEST_F(SceneTest, BroadcastReachesActiveDescendantsOnly)
 {
     class Receiver : public engine::Component {
@@ -214,6 +236,30 @@ TEST_F(SceneTest, TypedChildLookupReturnsNullWhenMissing)
     root->createChild("Panel")->addComponent<Recorder>("panel");
     EXPECT_NE(recorder->child<Recorder>("Panel"), nullptr);
     EXPECT_EQ(recorder->child<Recorder>("Missing"), nullptr);
+}
+
+class LabelledRecorder : public Recorder {
+public:
+    using Recorder::Recorder;
+};
+
+TEST_F(SceneTest, ComponentLookupsFollowComponentsAddedAndRemovedAfterThem)
+{
+    Node* node = root->createChild("Table");
+    EXPECT_EQ(node->getComponent<Recorder>(), nullptr);
+    auto* derived = node->addComponent<LabelledRecorder>("derived");
+    // An answer given before a component came is not kept once it is there.
+    EXPECT_EQ(node->getComponent<Recorder>(), derived);
+    EXPECT_EQ(node->getComponent<LabelledRecorder>(), derived);
+    auto* plain = node->addComponent<Recorder>("plain");
+    EXPECT_EQ(node->getComponent<Recorder>(), derived);
+    const Node* reader = node;
+    EXPECT_EQ(reader->getComponent<const Recorder>(), derived);
+
+    node->destroyComponent(derived);
+    runner.frame();
+    EXPECT_EQ(node->getComponent<Recorder>(), plain);
+    EXPECT_EQ(node->getComponent<LabelledRecorder>(), nullptr);
 }
 
 TEST_F(SceneTest, WorldPositionAppliesParentTransforms)
