@@ -1,18 +1,29 @@
-// One recorded hand of table packets through the dispatcher and the delayed queue with trivial
-// handlers, against plain JSON parsing of the same packets, with the cost per packet.
+// One recorded hand of table packets, from their text frames: through the dispatcher and the
+// delayed queue alone, and along the whole receive path (the connector page, the web view, the
+// bridge with its acknowledgements, the dispatcher and the queue), each against plain JSON
+// parsing of the same packets in the same run. Before timing, one pass of each path is checked
+// with recording handler doubles: every packet reached its handler in order, every message was
+// acknowledged and the queue is empty with its gate open.
 #include "bench/MedianReporter.h"
 #include "platform/engine/Engine.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
+#include "platform/webview/ConnectorPage.h"
+#include "platform/webview/NativeWebView.h"
+#include "platform/webview/ScriptedConnection.h"
+#include "server/SocketController.h"
 #include "session/GamesApiConnect.h"
 #include "session/MessageController.h"
 #include "table/scene/GameScene.h"
+#include "table/scene/GameView.h"
+#include "table/scene/Tessary.h"
+#include "tests/support/TableSceneDoubles.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/json.hpp>
 
 #include <cstdio>
-#include <map>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,6 +34,7 @@ namespace bj = boost::json;
 constexpr int kServerChannel = 30;
 constexpr int kGameNumber = 100;
 constexpr int kTableNumber = 7;
+constexpr int64_t kFrameMicros = 16667;
 const char* const kNames[] = {"Ana", "Bjorn", "Chen", "Dara", "Emeka", "Farah"};
 const char* const kCards[] = {"As", "Kh", "Qd", "Jc", "Ts", "9h", "8d", "7c", "6s", "5h", "4d", "3c"};
 
@@ -41,7 +53,7 @@ bj::object seat(int index)
 }
 
 // One six-handed hand as the game server sends it: the snapshot, the deal, four betting rounds
-// with their requests and results, the board, the pots and the result: 61 packets.
+// with their requests and results, the board, the pots and the result: 83 packets.
 std::vector<std::string> recordedHand()
 {
     std::vector<std::string> hand;
@@ -96,36 +108,151 @@ std::vector<std::string> recordedHand()
     return hand;
 }
 
-// The client's table scene with the handlers as they stand, each of which hands the turn back at
-// once; the bridge stays quiet.
+std::vector<std::string> typesOf(const std::vector<std::string>& hand)
+{
+    std::vector<std::string> types;
+    for (const std::string& text : hand) {
+        types.push_back(engine::Json::parse(text)["header"]["type"].asString());
+    }
+    return types;
+}
+
+[[noreturn]] void failCheck(const char* path, const char* what)
+{
+    std::fprintf(stderr, "%s: %s\n", path, what);
+    std::exit(1);
+}
+
+enum class Handlers { AsTheyStand, Recording };
+
+// The client's table scene. Its handlers are the client's own, each of which hands the turn back
+// at once, or doubles that also record each packet. With `withPage` the bridge runs its
+// connector page in a native web view, whose game connection plays the server; otherwise the
+// bridge stays quiet and packets enter at the dispatcher.
 class TableScene {
 public:
-    TableScene()
+    TableScene(bool withPage, Handlers handlers)
     {
         engine::log::setSink([](engine::log::Level, std::string_view) {});
-        GameScene::registerIn(m_engine, GameScene::Options().withQuietBridge(), {});
+        GameScene::Options options;
+        if (handlers == Handlers::Recording) {
+            options.replace<GamesApiPlay, testsupport::RecordingPlay>(&log)
+                .replace<GamesApiCo, testsupport::RecordingCo>(&log)
+                .replace<GamesApiSelection, testsupport::RecordingSelection>(&log)
+                .replace<GamesApiPlayerNote, testsupport::RecordingPlayerNote>(&log);
+        }
+        if (withPage) {
+            engine::ConnectorPageSettings& settings = m_engine.services().pageSettings();
+            settings.defaultServerUrl = "ws://127.0.0.1:1/game";
+            settings.makeConnection = [this] {
+                auto connection = std::make_unique<engine::ScriptedConnection>();
+                connection->loginAnswer.push_back(R"({"header":{"type":"Welcome"},"payload":{"serverTime":0}})");
+                m_connection = connection.get();
+                return connection;
+            };
+        } else {
+            options.withQuietBridge();
+        }
+        GameScene::registerIn(m_engine, options, {});
         m_engine.scenes().loadScene(std::string(GameScene::kName));
-        m_engine.frame(16667);
-        m_engine.frame(16667);
+        m_engine.frame(kFrameMicros);
+        m_engine.frame(kFrameMicros);
         // The scene starts without a lobby choice; the table is registered as the first one.
         GamesApiConnect::gamesApiConnect->addNewChannel(kGameNumber, kTableNumber, -1, true, -1, "");
+        if (withPage) {
+            // No login came before, so the page is started here, as the bridge would start it.
+            bridge().webView->evaluateScript("window.startGame('appgc', 'token', 'bench', 'mobile:android', 'False');");
+            for (int frame = 0; frame < 4; ++frame) {
+                m_engine.frame(kFrameMicros);
+            }
+            if (m_connection == nullptr || !bridge().isConnected) {
+                failCheck("receive path", "the connector page did not connect");
+            }
+        }
     }
     ~TableScene() { engine::log::resetSink(); }
 
     MessageController& messages() const { return *MessageController::messageManager; }
+    SocketController& bridge() const { return *SocketController::socketManager; }
+    engine::NativeWebView& webView() const { return static_cast<engine::NativeWebView&>(*bridge().webView); }
+    engine::ScriptedConnection& connection() const { return *m_connection; }
+    GameView& table() const { return *Tessary::tessary->viewAt(0); }
+
+    // The page takes the frames from its connection and hands them to the bridge one message at
+    // a time, each after the last one's acknowledgement, within one poll of the web view.
+    void receive(const std::vector<std::string>& hand)
+    {
+        for (const std::string& text : hand) {
+            m_connection->deliver(text);
+        }
+        webView().poll();
+    }
+
+    testsupport::HandlerLog log;
 
 private:
     engine::Engine m_engine;
+    engine::ScriptedConnection* m_connection = nullptr;
 };
 
+void checkQueueEmptied(const char* path, TableScene& scene, const std::vector<std::string>& hand)
+{
+    if (scene.log.types() != typesOf(hand)) {
+        failCheck(path, "not every packet reached its handler in order");
+    }
+    if (!scene.table().delayQueue.empty() || !scene.table().delayQueue.switchOn) {
+        failCheck(path, "packets were left in the queue");
+    }
+}
+
+void checkDispatch(const std::vector<std::string>& hand)
+{
+    TableScene scene(false, Handlers::Recording);
+    for (const std::string& text : hand) {
+        scene.messages().callbackMessage(text);
+    }
+    checkQueueEmptied("dispatch", scene, hand);
+}
+
+void checkReceive(const std::vector<std::string>& hand)
+{
+    TableScene scene(true, Handlers::Recording);
+    int messages = 0;
+    const auto counting = scene.webView().messageReceived.connect([&](const engine::WebViewMessage&) { ++messages; });
+    const std::size_t sentBefore = scene.connection().sent().size();
+    scene.receive(hand);
+    scene.webView().messageReceived.disconnect(counting);
+    // The page sends a message only after the last one's acknowledgement, so with nothing queued
+    // and nothing awaited every message was acknowledged.
+    const auto* page = static_cast<const engine::ConnectorPage*>(scene.webView().page());
+    if (messages != static_cast<int>(hand.size()) || page->outbox().isAwaitingAcknowledgement()
+        || page->outbox().queued() != 0 || scene.connection().pending() != 0) {
+        failCheck("receive path", "not every packet was delivered and acknowledged");
+    }
+    if (scene.connection().sent().size() != sentBefore) {
+        failCheck("receive path", "the hand made the client send packets");
+    }
+    checkQueueEmptied("receive path", scene, hand);
+}
+
+// The timed passes run the handlers as they stand, the same scene the checks ran with doubles.
 void dispatchHand(benchmark::State& state, const std::vector<std::string>& hand)
 {
-    TableScene scene;
+    TableScene scene(false, Handlers::AsTheyStand);
     MessageController& messages = scene.messages();
     for (auto _ : state) {
         for (const std::string& text : hand) {
             messages.callbackMessage(text);
         }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * hand.size()));
+}
+
+void receiveHand(benchmark::State& state, const std::vector<std::string>& hand)
+{
+    TableScene scene(true, Handlers::AsTheyStand);
+    for (auto _ : state) {
+        scene.receive(hand);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * hand.size()));
 }
@@ -162,18 +289,27 @@ int main(int argc, char** argv)
         bytes += text.size();
     }
     std::printf("recorded hand: %zu packets, %zu bytes\n", hand.size(), bytes);
+    checkDispatch(hand);
+    checkReceive(hand);
+    std::printf("checked: every packet reached its handler, was acknowledged and left the queue\n");
 
     std::vector<benchmark::internal::Benchmark*> registered;
+    registered.push_back(benchmark::RegisterBenchmark("receive_hand", receiveHand, hand));
     registered.push_back(benchmark::RegisterBenchmark("dispatch_hand", dispatchHand, hand));
     registered.push_back(benchmark::RegisterBenchmark("parse_ours", parseOurs, hand));
     registered.push_back(benchmark::RegisterBenchmark("parse_boost", parseBoost, hand));
-    // Five repetitions, so one disturbed run does not decide a figure.
+    // Repetitions in a random order, so a machine that slows down or speeds up during the run
+    // weighs on every path alike; the median counts.
     for (benchmark::internal::Benchmark* bench : registered) {
-        bench->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+        bench->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
     }
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaving.data());
+    int count = static_cast<int>(arguments.size());
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
         return 1;
     }
     bench::MedianReporter reporter;
@@ -181,19 +317,22 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     const double packets = static_cast<double>(hand.size());
+    const double receive = reporter.secondsOf("receive_hand");
     const double dispatch = reporter.secondsOf("dispatch_hand");
     const double ours = reporter.secondsOf("parse_ours");
     const double boost = reporter.secondsOf("parse_boost");
-    if (dispatch > 0.0) {
-        std::printf("dispatch and queue: %.0f packets per second, %.0f ns per packet\n", packets / dispatch,
-            dispatch / packets * 1e9);
+    if (ours > 0.0) {
+        std::printf("parse (ours): %.0f ns per packet\n", ours / packets * 1e9);
+    }
+    if (receive > 0.0 && ours > 0.0) {
+        std::printf("receive path: %.0f ns per packet, %.2f times the parse\n", receive / packets * 1e9, receive / ours);
     }
     if (dispatch > 0.0 && ours > 0.0) {
-        std::printf("parse (ours): %.0f ns per packet; dispatch costs %.2f times the parse, %.0f ns over it\n",
-            ours / packets * 1e9, dispatch / ours, (dispatch - ours) / packets * 1e9);
+        std::printf("dispatcher and queue: %.0f ns per packet, %.2f times the parse\n", dispatch / packets * 1e9,
+            dispatch / ours);
     }
     if (dispatch > 0.0 && boost > 0.0) {
-        std::printf("parse (plain Boost.JSON): %.0f ns per packet; ratio dispatch/boost: %.2f\n", boost / packets * 1e9,
+        std::printf("parse (plain Boost.JSON): %.0f ns per packet; dispatcher/boost %.2f\n", boost / packets * 1e9,
             dispatch / boost);
     }
     return 0;
