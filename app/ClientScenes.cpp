@@ -2,22 +2,16 @@
 #include "app/ClientScenes.h"
 
 #include "core/Global.h"
-#include "lobby/CashGamesController.h"
-#include "lobby/LobbyController.h"
-#include "lobby/SideNaviController.h"
+#include "lobby/LobbyBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/PackagedFiles.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/webview/ConnectorPage.h"
-#include "popups/CommonUi.h"
 #include "server/RestCash.h"
 #include "server/RestConfiguration.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
-#include "tournaments/lists/JackpotsController.h"
-#include "tournaments/lists/TournamentGamesController.h"
-#include "tournaments/page/LobbyperController.h"
 
 #include <algorithm>
 #include <string>
@@ -33,20 +27,14 @@ void registerClientScenes(engine::Engine& engine)
     // packaged files in its first frame and then survives every later scene load.
     engine.scenes().registerScene("IntroScene", [](engine::Engine& owner) {
         owner.scenes().createRoot("Global")->addComponent<Global>();
-        // The lobby canvas: its root, the back-end clients and the server bridge side by side,
-        // the screens that take the bridge's broadcasts below.
+        // The lobby canvas: its root and views, then the back-end clients and the server bridge
+        // beside the root, which the bridge's broadcasts reach with the screens below it.
         engine::Node* lobby = owner.scenes().createRoot("Lobby");
-        lobby->addComponent<LobbyController>();
+        LobbyBuilder::build(lobby);
         lobby->addComponent<RestConfiguration>();
         lobby->addComponent<restAccount>();
         lobby->addComponent<RestCash>()->lobbyController = lobby;
         lobby->addComponent<SocketController>();
-        lobby->createChild("SideNavigation")->addComponent<SideNaviController>();
-        lobby->createChild("CashGames")->addComponent<CashGamesController>();
-        lobby->createChild("TournamentGames")->addComponent<TournamentGamesController>();
-        lobby->createChild("Jackpots")->addComponent<JackpotsController>();
-        lobby->createChild("BigLobby")->addComponent<LobbyperController>();
-        CommonUi::build(lobby);
     });
 }
 

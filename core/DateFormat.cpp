@@ -369,3 +369,8 @@ std::string DateFormat::getUTCDateISO8601String()
 {
     return CivilTime::fromTicks(utcNowTicks()).toServerTime();
 }
+
+CivilTime DateFormat::localNow()
+{
+    return CivilTime::fromTicks(utcNowTicks() + offsetTicks());
+}

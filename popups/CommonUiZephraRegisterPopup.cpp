@@ -61,3 +61,14 @@ void CommonUiZephraRegisterPopup::onCloseRegisterPopup()
         loading->showDim(false);
     }
 }
+
+void CommonUiZephraRegisterPopup::OnCloseReEnterPopup()
+{
+    // FIXME: the re-enter panel slides down once it is built; for now it goes away at once.
+    if (engine::Node* panel = reEnterPopupPanel()) {
+        panel->setActive(false);
+    }
+    if (auto* loading = CommonUi::sibling<CommonUiLoading>(this)) {
+        loading->showDim(false);
+    }
+}

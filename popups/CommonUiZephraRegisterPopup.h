@@ -27,8 +27,15 @@ public:
 
     // Closes the sheet and hides the dim.
     void onCloseRegisterPopup();
+    // True while the sheet offers a re-entry instead of a registration.
+    bool isReEnterPossible() const { return m_isReEnterPossible; }
+    // Closes the re-enter panel and hides the dim.
+    void OnCloseReEnterPopup();
 
 protected:
     void awake() override;
     void onDestroy() override;
+
+private:
+    bool m_isReEnterPossible = false;
 };

@@ -14,6 +14,15 @@ void JackpotsController::initWsPageLoad()
     if (SocketController::socketManager == nullptr || !SocketController::socketManager->isConnected) {
         return;
     }
-    // FIXME: the data-set queries of this screen are not built yet.
     engine::log::info("jackpot lobby: would ask its data sets now");
+}
+
+void JackpotsController::onSocketMessage(const engine::Json& packet)
+{
+    engine::log::debug("jackpot lobby: packet " + packet["header"]["type"].asString());
+}
+
+void JackpotsController::SetLocalizableString()
+{
+    engine::log::debug("jackpot lobby: the texts are not built yet");
 }
