@@ -19,6 +19,7 @@
 #include "lobby/SngFilterController.h"
 #include "lobby/TournamentFilterController.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -28,6 +29,10 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiBuilder.h"
 #include "popups/CommonUi.h"
+#include "server/RestCash.h"
+#include "server/RestConfiguration.h"
+#include "server/SocketController.h"
+#include "server/restAccount.h"
 #include "settings/SettingController.h"
 #include "tournaments/lists/JackpotsController.h"
 #include "tournaments/lists/MyTournamentsController.h"
@@ -177,6 +182,18 @@ LobbyController* LobbyBuilder::build(engine::Node* lobby)
     return root;
 }
 
+LobbyController* LobbyBuilder::buildScene(engine::Engine& owner)
+{
+    owner.scenes().createRoot("Global")->addComponent<Global>();
+    engine::Node* lobby = owner.scenes().createRoot(std::string(layout::kRoot));
+    LobbyController* root = build(lobby);
+    lobby->addComponent<RestConfiguration>();
+    lobby->addComponent<restAccount>();
+    lobby->addComponent<RestCash>()->lobbyController = lobby;
+    lobby->addComponent<SocketController>();
+    return root;
+}
+
 void LobbyBuilder::buildHomeView(engine::Node* lobby, LobbyController* root)
 {
     const CanvasGeometry geometry = measure();
@@ -257,29 +274,30 @@ void LobbyBuilder::buildListViews(engine::Node* lobby, LobbyController* root)
     tournaments->playNowText = UiBuilder::label(root->tournamentGamesView, "PlayNowText", {geometry.width - 40, 60},
         {0, geometry.contentSize().y / 2 - 120}, "Play now", kCaptionFont, kText);
 
-    // The tournament page: its dim and the containers of its six information panels.
+    // The tournament page: its six information panels, each in a container that shows while the
+    // panel is open, and its dim.
     root->bigLobbyView = makeView(lobby, layout::kBigLobbyView, geometry, "Tournament");
     auto* page = root->bigLobbyView->addComponent<LobbyperController>();
-    engine::Node* panels = UiBuilder::node(root->bigLobbyView, "PanelsContainer", geometry.contentSize());
-    const auto panel = [&](const char* name, auto* controller) {
-        controller->node()->setName(name);
-        controller->node()->setActive(false);
-        return controller->node();
-    };
-    const auto make = [&](const char* name) {
-        return UiBuilder::panel(panels, name, geometry.contentSize(), {}, kBackground)->node();
+    const auto panel = [&](const char* name, auto addController) {
+        engine::Node* container
+            = UiBuilder::node(root->bigLobbyView, std::string(name) + "Container", geometry.contentSize());
+        engine::Node* inner = UiBuilder::panel(container, name, geometry.contentSize(), {}, kBackground)->node();
+        addController(inner);
+        container->setActive(false);
+        return inner;
     };
     page->structurePanelTransform
-        = panel("StructurePanel", make("StructurePanel")->addComponent<TournamentStructurePanelController>());
+        = panel("StructurePanel", [](engine::Node* at) { at->addComponent<TournamentStructurePanelController>(); });
     page->qualifiersPanelTransform
-        = panel("QualifiersPanel", make("QualifiersPanel")->addComponent<TournamentQualifiersPanelController>());
+        = panel("QualifiersPanel", [](engine::Node* at) { at->addComponent<TournamentQualifiersPanelController>(); });
     page->prizePoolPanelTransform
-        = panel("PrizePoolPanel", make("PrizePoolPanel")->addComponent<TournamentPrizePoolPanelController>());
+        = panel("PrizePoolPanel", [](engine::Node* at) { at->addComponent<TournamentPrizePoolPanelController>(); });
     page->allPrizesPanelTransform
-        = panel("AllPrizesPanel", make("AllPrizesPanel")->addComponent<TournamentAllPrizesPanelController>());
-    page->tablesAndPlayersPanelTransform = panel("TablesAndPlayersPanel",
-        make("TablesAndPlayersPanel")->addComponent<TournamentTablesAndPlayersPanelController>());
-    page->rankingTransform = panel("RankingPanel", make("RankingPanel")->addComponent<TournamentRankingPanelController>());
+        = panel("AllPrizesPanel", [](engine::Node* at) { at->addComponent<TournamentAllPrizesPanelController>(); });
+    page->tablesAndPlayersPanelTransform = panel(
+        "TablesAndPlayersPanel", [](engine::Node* at) { at->addComponent<TournamentTablesAndPlayersPanelController>(); });
+    page->rankingTransform
+        = panel("RankingPanel", [](engine::Node* at) { at->addComponent<TournamentRankingPanelController>(); });
     UiBuilder::panel(root->bigLobbyView, "BigLobbyDim", geometry.contentSize(), {}, Color(0, 0, 0, 0.6F))
         ->node()
         ->setActive(false);
@@ -427,13 +445,6 @@ void LobbyBuilder::buildLoginView(engine::Node* lobby, LobbyController* root)
         kSmallFont, kAccent);
     texts->labelSignMeUp = signUp->node()->find("Text")->getComponent<engine::Text>();
     bindEntry(signUp, root, &LobbyController::OnClickSignUp);
-
-    const Global* state = Global::global;
-    const std::string version = state != nullptr && state->skinInfo.has("version")
-        ? Format::ToString(state->skinInfo["version"])
-        : std::string();
-    UiBuilder::label(view, "Version", {geometry.width - 40, 40}, {0, -top + 40}, version.empty() ? "" : "v" + version,
-        kSmallFont, Color::kGray);
 
     // The end-of-life notice, hidden until the start-up chooses its variant.
     engine::Node* notice

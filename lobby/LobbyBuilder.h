@@ -3,8 +3,9 @@
 #pragma once
 
 namespace engine {
+class Engine;
 class Node;
-}
+} // namespace engine
 
 class LobbyController;
 
@@ -16,6 +17,10 @@ public:
     // Puts the lobby root and its views on `lobby` (the lobby canvas node), which the caller has
     // made a root of the lobby scene. Only the login view shows until the start-up decides.
     static LobbyController* build(engine::Node* lobby);
+    // The whole lobby scene ("IntroScene"): the global state object (which survives scene loads),
+    // then the lobby canvas with its root and views, the back-end clients and the server bridge
+    // beside the root, where the bridge's broadcasts reach them and the screens below.
+    static LobbyController* buildScene(engine::Engine& owner);
 
 private:
     static void buildHomeView(engine::Node* lobby, LobbyController* root);

@@ -13,6 +13,7 @@
 #include "lobby/HeaderController.h"
 #include "lobby/IntroViewController.h"
 #include "lobby/LobbyGate.h"
+#include "lobby/LobbyViewRules.h"
 #include "lobby/LoginButton.h"
 #include "lobby/LoginKeyboardAdjuster.h"
 #include "lobby/LoginViewController.h"
@@ -368,24 +369,20 @@ void LobbyController::onSocketMessage(const engine::Json& packet)
 {
     m_lastSocketMessage = packet;
     const LobbyMenu current = Global::global != nullptr ? Global::global->currentIntroView : LobbyMenu::None;
-    switch (current) {
-    case LobbyMenu::Intro:
-    case LobbyMenu::CashGamesIntro:
-    case LobbyMenu::OmahaGamesIntro:
-    case LobbyMenu::TournamentGamesIntro:
+    using Receiver = LobbyViewRules::PacketReceiver;
+    switch (LobbyViewRules::packetReceiverOf(current)) {
+    case Receiver::IntroView:
         if (auto* intro = componentOf<IntroViewController>(introView)) {
             intro->onSocketMessage(packet);
         }
         break;
-    case LobbyMenu::CashGames:
-    case LobbyMenu::OmahaGames:
-    case LobbyMenu::FleetorGames:
+    case Receiver::CashList:
         if (auto* cash = componentOf<CashGamesController>(cashGamesView)) {
             cash->onSocketMessage(packet);
         }
         break;
-    case LobbyMenu::TournamentGames:
-    case LobbyMenu::SngGames:
+    case Receiver::TournamentList:
+        // The tournament list and page may fail on a packet; the lobby goes on without it.
         if (auto* list = componentOf<TournamentGamesController>(tournamentGamesView)) {
             try {
                 list->onSocketMessage(packet);
@@ -394,17 +391,17 @@ void LobbyController::onSocketMessage(const engine::Json& packet)
             }
         }
         break;
-    case LobbyMenu::Jackpots:
+    case Receiver::Jackpots:
         if (auto* jackpots = componentOf<JackpotsController>(jackpotsView)) {
             jackpots->onSocketMessage(packet);
         }
         break;
-    case LobbyMenu::MyTournaments:
+    case Receiver::MyTournaments:
         if (auto* mine = componentOf<MyTournamentsController>(myTournamentsView)) {
             mine->onSocketMessage(packet);
         }
         break;
-    case LobbyMenu::BigLobby:
+    case Receiver::TournamentPage:
         if (auto* page = componentOf<LobbyperController>(bigLobbyView)) {
             try {
                 page->onSocketMessage(packet);
@@ -413,7 +410,7 @@ void LobbyController::onSocketMessage(const engine::Json& packet)
             }
         }
         break;
-    default:
+    case Receiver::None:
         // No list is on screen: nobody takes the packet.
         break;
     }

@@ -74,7 +74,6 @@ inline constexpr std::string_view kLabelForgotPassword = "LoginView/ForgotPasswo
 inline constexpr std::string_view kLabelDontHaveAnAccount = "LoginView/LabelDontHaveAnAccount";
 inline constexpr std::string_view kSignUp = "LoginView/SignUp";
 inline constexpr std::string_view kLabelSignMeUp = "LoginView/SignUp/Text";
-inline constexpr std::string_view kVersion = "LoginView/Version";
 inline constexpr std::string_view kEndOfLifeNoticeBox = "LoginView/EndOfLifeNoticeBox";
 inline constexpr std::string_view kEndOfLifeAppContainer = "LoginView/EndOfLifeNoticeBox/AppContainer";
 inline constexpr std::string_view kEndOfLifePWAContainer = "LoginView/EndOfLifeNoticeBox/PWAContainer";

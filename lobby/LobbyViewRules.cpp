@@ -10,6 +10,32 @@ int32_t number(LobbyMenu view)
 
 } // namespace
 
+LobbyViewRules::PacketReceiver LobbyViewRules::packetReceiverOf(LobbyMenu view)
+{
+    switch (view) {
+    case LobbyMenu::Intro:
+    case LobbyMenu::CashGamesIntro:
+    case LobbyMenu::OmahaGamesIntro:
+    case LobbyMenu::TournamentGamesIntro:
+        return PacketReceiver::IntroView;
+    case LobbyMenu::CashGames:
+    case LobbyMenu::OmahaGames:
+    case LobbyMenu::FleetorGames:
+        return PacketReceiver::CashList;
+    case LobbyMenu::TournamentGames:
+    case LobbyMenu::SngGames:
+        return PacketReceiver::TournamentList;
+    case LobbyMenu::Jackpots:
+        return PacketReceiver::Jackpots;
+    case LobbyMenu::MyTournaments:
+        return PacketReceiver::MyTournaments;
+    case LobbyMenu::BigLobby:
+        return PacketReceiver::TournamentPage;
+    default:
+        return PacketReceiver::None;
+    }
+}
+
 bool LobbyViewRules::opensOverCurrentView(LobbyMenu view)
 {
     const int32_t value = number(view);

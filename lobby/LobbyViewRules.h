@@ -10,6 +10,13 @@
 
 class LobbyViewRules {
 public:
+    // The controller that takes lobby packets while a view is on screen.
+    enum class PacketReceiver { None, IntroView, CashList, TournamentList, Jackpots, MyTournaments, TournamentPage };
+
+    // Home views go to the home view, lists to their lists, the tournament page to itself; the
+    // message centre, the login and the web pages take no packets.
+    static PacketReceiver packetReceiverOf(LobbyMenu view);
+
     // The account pages and the spin-to-get-in page open over the view underneath, so a switch to
     // them hides no view and keeps the bridge's half-received pieces.
     static bool opensOverCurrentView(LobbyMenu view);

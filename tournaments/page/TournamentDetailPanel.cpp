@@ -2,10 +2,12 @@
 #include "tournaments/page/TournamentDetailPanel.h"
 
 #include "platform/log/Log.h"
+#include "platform/scene/Node.h"
 
 void TournamentDetailPanel::closePanel(bool /*immediate*/)
 {
-    node()->setActive(false);
+    engine::Node* container = node()->parent() != nullptr ? node()->parent() : node();
+    container->setActive(false);
 }
 
 void TournamentDetailPanel::SetLocalizableString()

@@ -3,7 +3,9 @@
 
 #include "platform/scene/Component.h"
 
-// FIXME: the panels' contents, sliding and data are not built yet; closing only hides the panel.
+// Each panel sits in a container of its own that shows while the panel is open.
+// FIXME: the panels' contents, sliding and data are not built yet; closing only hides the
+// container.
 class TournamentDetailPanel : public engine::Component {
 public:
     // Closes the panel; immediate skips the slide.
