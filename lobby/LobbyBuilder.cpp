@@ -309,7 +309,7 @@ void LobbyBuilder::buildHeaderAndFooter(engine::Node* lobby, LobbyController* ro
     engine::Node* header = UiBuilder::panel(lobby, std::string(layout::kHeader), {geometry.width, geometry.header},
         {0, geometry.height / 2 - geometry.header / 2}, kBar)->node();
     auto* controller = header->addComponent<HeaderController>();
-    controller->logo = UiBuilder::panel(header, "Logo", {260, 90}, {0, 0}, kAccent, "lobby_logo");
+    controller->logo = UiBuilder::panel(header, "Logo", {260, 90}, {0, 0}, Color::kWhite, "lobby_logo");
     root->logo = controller->logo;
     controller->headerTitle
         = UiBuilder::label(header, "Title", {geometry.width - 300, 80}, {0, 0}, {}, kTitleFont, kText);
@@ -397,7 +397,7 @@ void LobbyBuilder::buildLoginView(engine::Node* lobby, LobbyController* root)
     auto* texts = view->addComponent<LoginViewController>();
     auto* form = lobby->addComponent<LoginButton>();
     form->sprites = {"login_background_1", "login_background_2", "login_background_3"};
-    form->backGroundImage = UiBuilder::panel(view, "Background", geometry.screen(), {}, kBackground);
+    form->backGroundImage = UiBuilder::panel(view, "Background", geometry.screen(), {}, Color::kWhite);
 
     const float top = geometry.height / 2;
     texts->labelWelcome = UiBuilder::label(view, "LabelWelcome", {geometry.width - 80, 80}, {0, top - 260},
