@@ -352,8 +352,17 @@ void LobbyController::setIntroGroups(engine::Node* shownGroup)
     }
 }
 
-void LobbyController::sendLiveConnectivity()
+void LobbyController::showIntroGroup(engine::Node* IntroViewController::*group)
 {
+    auto* intro = componentOf<IntroViewController>(introView);
+    setIntroGroups(intro != nullptr ? intro->*group : nullptr);
+    if (Global* state = Global::global) {
+        if (group == &IntroViewController::tournamentGamesIntroGroup) {
+            state->selectedTournamentCategory = TournamentCategory::None;
+        } else {
+            state->selecedLimitType.clear();
+        }
+    }
     // Asks the live player counts the home view shows.
     if (SocketController::socketManager != nullptr) {
         SocketController::socketManager->sendCorePacket("LiveConnectivity", engine::Json::object());
@@ -372,32 +381,17 @@ void LobbyController::setActiveMainIntroGroup()
 
 void LobbyController::setActiveCashGamesIntroGroup()
 {
-    auto* intro = componentOf<IntroViewController>(introView);
-    setIntroGroups(intro != nullptr ? intro->cashGamesIntroGroup : nullptr);
-    if (Global* state = Global::global) {
-        state->selecedLimitType.clear();
-    }
-    sendLiveConnectivity();
+    showIntroGroup(&IntroViewController::cashGamesIntroGroup);
 }
 
 void LobbyController::setActiveOmahaGamesIntroGroup()
 {
-    auto* intro = componentOf<IntroViewController>(introView);
-    setIntroGroups(intro != nullptr ? intro->omahaGamesIntroGroup : nullptr);
-    if (Global* state = Global::global) {
-        state->selecedLimitType.clear();
-    }
-    sendLiveConnectivity();
+    showIntroGroup(&IntroViewController::omahaGamesIntroGroup);
 }
 
 void LobbyController::setActiveTournamentGamesIntroGroup()
 {
-    auto* intro = componentOf<IntroViewController>(introView);
-    setIntroGroups(intro != nullptr ? intro->tournamentGamesIntroGroup : nullptr);
-    if (Global* state = Global::global) {
-        state->selectedTournamentCategory = TournamentCategory::None;
-    }
-    sendLiveConnectivity();
+    showIntroGroup(&IntroViewController::tournamentGamesIntroGroup);
 }
 
 void LobbyController::markFooterTab(const std::string& menuName)

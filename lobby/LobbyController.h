@@ -20,6 +20,8 @@ class Image;
 class Node;
 } // namespace engine
 
+class IntroViewController;
+
 // Sits on the lobby canvas beside the server bridge, which reaches it there; it has no static
 // field of its own. Every navigation of the lobby ends in setActiveView. The view objects are set
 // when the lobby canvas is built and never reassigned; a missing one is logged and skipped.
@@ -217,7 +219,8 @@ private:
     int32_t headerHeight() const;
     int32_t footerHeight() const;
     void setIntroGroups(engine::Node* shownGroup);
-    void sendLiveConnectivity();
+    // One intro group of the home view, its selection cleared and the live counts asked.
+    void showIntroGroup(engine::Node* IntroViewController::*group);
 
     // Entries.
     bool isEntryOpen(std::string_view group, std::optional<std::string_view> disableKey) const;

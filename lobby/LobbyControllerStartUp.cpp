@@ -369,46 +369,41 @@ void LobbyController::onSocketMessage(const engine::Json& packet)
 {
     m_lastSocketMessage = packet;
     const LobbyMenu current = Global::global != nullptr ? Global::global->currentIntroView : LobbyMenu::None;
+    // The tournament list and page may fail on a packet; the lobby goes on without it. Errors of
+    // the other receivers are theirs to handle.
+    const auto deliver = [&packet](auto* receiver, bool swallowsErrors) {
+        if (receiver == nullptr) {
+            return;
+        }
+        if (!swallowsErrors) {
+            receiver->onSocketMessage(packet);
+            return;
+        }
+        try {
+            receiver->onSocketMessage(packet);
+        } catch (const std::exception& failure) {
+            engine::log::warn(std::string("lobby: a tournament screen dropped a packet: ") + failure.what());
+        }
+    };
     using Receiver = LobbyViewRules::PacketReceiver;
     switch (LobbyViewRules::packetReceiverOf(current)) {
     case Receiver::IntroView:
-        if (auto* intro = componentOf<IntroViewController>(introView)) {
-            intro->onSocketMessage(packet);
-        }
+        deliver(componentOf<IntroViewController>(introView), false);
         break;
     case Receiver::CashList:
-        if (auto* cash = componentOf<CashGamesController>(cashGamesView)) {
-            cash->onSocketMessage(packet);
-        }
+        deliver(componentOf<CashGamesController>(cashGamesView), false);
         break;
     case Receiver::TournamentList:
-        // The tournament list and page may fail on a packet; the lobby goes on without it.
-        if (auto* list = componentOf<TournamentGamesController>(tournamentGamesView)) {
-            try {
-                list->onSocketMessage(packet);
-            } catch (const std::exception& failure) {
-                engine::log::warn(std::string("lobby: the tournament list dropped a packet: ") + failure.what());
-            }
-        }
+        deliver(componentOf<TournamentGamesController>(tournamentGamesView), true);
         break;
     case Receiver::Jackpots:
-        if (auto* jackpots = componentOf<JackpotsController>(jackpotsView)) {
-            jackpots->onSocketMessage(packet);
-        }
+        deliver(componentOf<JackpotsController>(jackpotsView), false);
         break;
     case Receiver::MyTournaments:
-        if (auto* mine = componentOf<MyTournamentsController>(myTournamentsView)) {
-            mine->onSocketMessage(packet);
-        }
+        deliver(componentOf<MyTournamentsController>(myTournamentsView), false);
         break;
     case Receiver::TournamentPage:
-        if (auto* page = componentOf<LobbyperController>(bigLobbyView)) {
-            try {
-                page->onSocketMessage(packet);
-            } catch (const std::exception& failure) {
-                engine::log::warn(std::string("lobby: the tournament page dropped a packet: ") + failure.what());
-            }
-        }
+        deliver(componentOf<LobbyperController>(bigLobbyView), true);
         break;
     case Receiver::None:
         // No list is on screen: nobody takes the packet.
