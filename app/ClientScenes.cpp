@@ -1,12 +1,14 @@
 // The scenes of the client executable.
 #include "app/ClientScenes.h"
 
+#include "core/SceneNames.h"
 #include "lobby/LobbyBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/PackagedFiles.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
-#include "platform/webview/ConnectorPage.h"
+#include "platform/webview/ConnectorPageSettings.h"
+#include "table/scene/GameScene.h"
 
 #include <algorithm>
 #include <string>
@@ -14,16 +16,18 @@
 void registerClientScenes(engine::Engine& engine)
 {
     // FIXME: the update check of this scene is not built yet; it goes straight on to the lobby.
-    engine.scenes().registerScene("LiveUpdateScene", [](engine::Engine& owner) {
+    engine.scenes().registerScene(std::string(SceneNames::kUpdateScene), [](engine::Engine& owner) {
         owner.scenes().createRoot("LiveUpdate");
-        owner.scenes().loadScene("IntroScene");
+        owner.scenes().loadScene(std::string(SceneNames::kLobbyScene));
     });
-    engine.scenes().registerScene("IntroScene", [](engine::Engine& owner) { LobbyBuilder::buildScene(owner); });
+    engine.scenes().registerScene(
+        std::string(SceneNames::kLobbyScene), [](engine::Engine& owner) { LobbyBuilder::buildScene(owner); });
+    GameScene::registerIn(engine);
 }
 
-void configureConnectorPage()
+void configureConnectorPage(engine::Engine& engine)
 {
-    std::string text = engine::PackagedFiles::readText("local_www/skin-info/mobile-skin.json").value_or("");
+    std::string text = engine.services().packagedFiles().readText("local_www/skin-info/mobile-skin.json").value_or("");
     std::replace(text.begin(), text.end(), '\'', '"');
     const engine::Json skin = engine::Json::parse(text);
     const std::string environment = skin["env"].asString();
@@ -32,7 +36,5 @@ void configureConnectorPage()
         engine::log::warn("client: the packaged skin names no game-server environment; the connector page has no address");
         return;
     }
-    engine::ConnectorPageSettings settings;
-    settings.serverUrls[environment] = address;
-    engine::ConnectorPage::setDefaultSettings(settings);
+    engine.services().pageSettings().serverUrls[environment] = address;
 }

@@ -9,7 +9,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "server/SocketController.h"
+#include "core/SceneNames.h"
 #include "tournaments/page/TournamentDetailPanel.h"
 
 #include <string>
@@ -129,7 +129,7 @@ void HeaderController::OnClickBackButton()
         break;
     case Action::LoadTableScene:
         state->isSystemWideInCashGame = false;
-        engine().scenes().loadScene(std::string(SocketController::kTableScene));
+        engine().scenes().loadScene(std::string(SceneNames::kTableScene));
         break;
     case Action::GoTournamentList:
         lobby->GoTournamentList();

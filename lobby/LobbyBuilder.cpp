@@ -18,6 +18,7 @@
 #include "lobby/SideNaviController.h"
 #include "lobby/SngFilterController.h"
 #include "lobby/TournamentFilterController.h"
+#include "platform/engine/Services.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Node.h"
@@ -76,9 +77,9 @@ struct CanvasGeometry {
     Vec2 screen() const { return {width, height}; }
 };
 
-CanvasGeometry measure()
+CanvasGeometry measure(engine::Engine& engine)
 {
-    const engine::DeviceInfo& device = engine::DeviceInfo::current();
+    const engine::DeviceInfo& device = engine.services().device();
     const engine::ScreenSize screen = device.screenSize();
     CanvasGeometry geometry;
     geometry.width = Common::getCanvasReferenceWidth();
@@ -164,7 +165,7 @@ engine::Node* makeTileRow(engine::Node* parent, std::string name, float width, f
 
 LobbyController* LobbyBuilder::build(engine::Node* lobby)
 {
-    const CanvasGeometry geometry = measure();
+    const CanvasGeometry geometry = measure(lobby->engine());
     lobby->transform().size = geometry.screen();
     auto* canvas = lobby->addComponent<engine::Canvas>();
     canvas->setReferenceResolution({geometry.width, 600});
@@ -196,7 +197,7 @@ LobbyController* LobbyBuilder::buildScene(engine::Engine& owner)
 
 void LobbyBuilder::buildHomeView(engine::Node* lobby, LobbyController* root)
 {
-    const CanvasGeometry geometry = measure();
+    const CanvasGeometry geometry = measure(lobby->engine());
     engine::Node* view = makeView(lobby, layout::kIntroView, geometry, "Lobby");
     auto* intro = view->addComponent<IntroViewController>();
     intro->scrollRect = view->addComponent<engine::ScrollRect>();
@@ -254,7 +255,7 @@ void LobbyBuilder::buildHomeView(engine::Node* lobby, LobbyController* root)
 
 void LobbyBuilder::buildListViews(engine::Node* lobby, LobbyController* root)
 {
-    const CanvasGeometry geometry = measure();
+    const CanvasGeometry geometry = measure(lobby->engine());
     root->cashGamesView = makeView(lobby, layout::kCashGamesView, geometry, "Cash games");
     root->cashGamesView->addComponent<CashGamesController>();
 
@@ -305,7 +306,7 @@ void LobbyBuilder::buildListViews(engine::Node* lobby, LobbyController* root)
 
 void LobbyBuilder::buildHeaderAndFooter(engine::Node* lobby, LobbyController* root)
 {
-    const CanvasGeometry geometry = measure();
+    const CanvasGeometry geometry = measure(lobby->engine());
     engine::Node* header = UiBuilder::panel(lobby, std::string(layout::kHeader), {geometry.width, geometry.header},
         {0, geometry.height / 2 - geometry.header / 2}, kBar)->node();
     auto* controller = header->addComponent<HeaderController>();
@@ -356,7 +357,7 @@ void LobbyBuilder::buildHeaderAndFooter(engine::Node* lobby, LobbyController* ro
 
 void LobbyBuilder::buildPanels(engine::Node* lobby, LobbyController* root)
 {
-    const CanvasGeometry geometry = measure();
+    const CanvasGeometry geometry = measure(lobby->engine());
     engine::Node* navigation = UiBuilder::panel(lobby, std::string(layout::kSideNavigation),
         {geometry.width * 0.75F, geometry.height}, {-geometry.width * 0.125F, 0}, kBar)->node();
     auto* menu = navigation->addComponent<SideNaviController>();
@@ -392,7 +393,7 @@ void LobbyBuilder::buildPanels(engine::Node* lobby, LobbyController* root)
 
 void LobbyBuilder::buildLoginView(engine::Node* lobby, LobbyController* root)
 {
-    const CanvasGeometry geometry = measure();
+    const CanvasGeometry geometry = measure(lobby->engine());
     engine::Node* view = UiBuilder::node(lobby, std::string(layout::kLoginView), geometry.screen());
     auto* texts = view->addComponent<LoginViewController>();
     auto* form = lobby->addComponent<LoginButton>();

@@ -13,6 +13,8 @@
 #include "lobby/LoginButton.h"
 #include "lobby/MessageCenterController.h"
 #include "lobby/SideNaviController.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 #include "platform/device/BrowserOpener.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/DisplaySettings.h"
@@ -65,19 +67,19 @@ LobbyController* LobbyController::find(const engine::Node* canvas)
 
 int32_t LobbyController::getHeaderScaleFactor() const
 {
-    return LobbyPageGeometry::headerScaleFactor(engine::DeviceInfo::current());
+    return LobbyPageGeometry::headerScaleFactor(engine().services().device());
 }
 
 int32_t LobbyController::headerHeight() const
 {
-    return LobbyPageGeometry::scaledHeight(getHeaderScaleFactor(), engine::DeviceInfo::current().screenSize().width,
+    return LobbyPageGeometry::scaledHeight(getHeaderScaleFactor(), engine().services().device().screenSize().width,
         canvasReferenceWidth);
 }
 
 int32_t LobbyController::footerHeight() const
 {
     return LobbyPageGeometry::scaledHeight(LobbyPageGeometry::kFooterScaleFactor,
-        engine::DeviceInfo::current().screenSize().width, canvasReferenceWidth);
+        engine().services().device().screenSize().width, canvasReferenceWidth);
 }
 
 std::array<LobbyController::PageSlot*, 11> LobbyController::pageSlots()
@@ -419,7 +421,7 @@ void LobbyController::openConfiguredPage(LobbyMenu view)
         return;
     }
     openSitePage(*slot, address.asString(),
-        LobbyPageGeometry::headerOnlyFrame(engine::DeviceInfo::current().screenSize(), headerHeight()));
+        LobbyPageGeometry::headerOnlyFrame(engine().services().device().screenSize(), headerHeight()));
 }
 
 void LobbyController::requestPageAddress(LobbyMenu /*view*/, std::string_view pageCode)
@@ -453,13 +455,13 @@ void LobbyController::onPageAddress(LobbyMenu view, uint64_t requestId, const en
         return;
     }
     const std::string address = url.asString();
-    const engine::ScreenSize screen = engine::DeviceInfo::current().screenSize();
+    const engine::ScreenSize screen = engine().services().device().screenSize();
     if (LobbyViewRules::opensInBrowser(view)) {
         if (view != LobbyMenu::Rewards) {
             setShown(introView, true);
             setHeaderAndFooter(true, true);
         }
-        engine::BrowserOpener::current().open(address);
+        engine().services().browser().open(address);
         return;
     }
     PageSlot* slot = slotOf(view);
@@ -515,7 +517,7 @@ void LobbyController::placeBackdrop(PageSlot& slot)
         return;
     }
     // The frame is in screen pixels from the top left; the canvas is centred, y up, in units.
-    const engine::ScreenSize screen = engine::DeviceInfo::current().screenSize();
+    const engine::ScreenSize screen = engine().services().device().screenSize();
     const engine::Vec2 screenSize{static_cast<float>(screen.width), static_cast<float>(screen.height)};
     const float scale = engine::Canvas::scaleFactorOf(node(), screenSize);
     const engine::WebViewFrame& frame = slot.page->frame();
@@ -534,7 +536,7 @@ void LobbyController::onOrientationChanged()
     if (!sportsView.page) {
         return;
     }
-    const engine::DeviceInfo& device = engine::DeviceInfo::current();
+    const engine::DeviceInfo& device = engine().services().device();
     sportsView.page->setFrame(device.isLandscape()
             ? LobbyPageGeometry::fullScreenFrame(device.screenSize())
             : LobbyPageGeometry::headerAndFooterFrame(device.screenSize(), sportsView.headerHeight, sportsView.footerHeight));

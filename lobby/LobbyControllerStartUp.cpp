@@ -6,6 +6,7 @@
 #include "core/DateFormat.h"
 #include "core/Format.h"
 #include "core/Global.h"
+#include "core/SceneNames.h"
 #include "lobby/CashFilterController.h"
 #include "lobby/CashGamesController.h"
 #include "lobby/DisableGames.h"
@@ -22,6 +23,7 @@
 #include "lobby/SideNaviController.h"
 #include "lobby/SngFilterController.h"
 #include "lobby/TournamentFilterController.h"
+#include "platform/engine/Services.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/DisplaySettings.h"
 #include "platform/engine/Engine.h"
@@ -29,7 +31,6 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "server/SocketController.h"
 #include "settings/SettingController.h"
 #include "tournaments/lists/JackpotsController.h"
 #include "tournaments/lists/MyTournamentsController.h"
@@ -82,21 +83,21 @@ void LobbyController::awake()
 void LobbyController::onEnable()
 {
     m_sceneLoadedConnection = engine().scenes().sceneLoaded.connect([this](const std::string& name) {
-        if (name != SocketController::kLobbyScene) {
+        if (name != SceneNames::kLobbyScene) {
             return;
         }
         if (auto* messages = componentOf<MessageCenterController>(messageCenterView)) {
             messages->UpdateMessageCnt();
         }
     });
-    m_orientationConnection = engine::DeviceInfo::current().orientationChanged.connect(
+    m_orientationConnection = engine().services().device().orientationChanged.connect(
         [this](engine::ScreenOrientation) { onOrientationChanged(); });
 }
 
 void LobbyController::onDisable()
 {
     engine().scenes().sceneLoaded.disconnect(m_sceneLoadedConnection);
-    engine::DeviceInfo::current().orientationChanged.disconnect(m_orientationConnection);
+    engine().services().device().orientationChanged.disconnect(m_orientationConnection);
     m_sceneLoadedConnection = 0;
     m_orientationConnection = 0;
 }
@@ -143,7 +144,7 @@ void LobbyController::runStartUp()
 
 void LobbyController::applyScreenClass()
 {
-    const engine::ScreenSize screen = engine::DeviceInfo::current().screenSize();
+    const engine::ScreenSize screen = engine().services().device().screenSize();
     if (Global* state = Global::global; state != nullptr && screen.width > 0) {
         state->isTablet
             = static_cast<float>(screen.height) / static_cast<float>(screen.width) <= state->referenceRateForSmallTablet;
@@ -199,7 +200,7 @@ void LobbyController::applyLoginState()
     if (!m_isLoginEndOfLife) {
         return;
     }
-    if (isAppProduct(engine::DeviceInfo::current().productName())) {
+    if (isAppProduct(engine().services().device().productName())) {
         setEndOfLifeNoticeForApps();
     } else {
         setEndOfLifeNoticeForPWA();
@@ -336,7 +337,7 @@ void LobbyController::showInitialView()
 
 void LobbyController::deleteLegacyKeys()
 {
-    engine::KeyValueStore& store = engine::KeyValueStore::shared();
+    engine::KeyValueStore& store = engine().services().keyValueStore();
     for (std::string_view key : kLegacyKeys) {
         store.deleteKey(key);
     }

@@ -6,6 +6,8 @@
 #include "lobby/LobbyController.h"
 #include "lobby/LobbyGate.h"
 #include "lobby/RememberedLogin.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
@@ -23,9 +25,9 @@
 
 namespace {
 
-RememberedLogin rememberedLogin()
+RememberedLogin rememberedLogin(engine::Engine& engine)
 {
-    return RememberedLogin(engine::KeyValueStore::shared(), engine::SecureStore::current());
+    return RememberedLogin(engine.services().keyValueStore(), engine.services().secureStore());
 }
 
 void setShown(engine::Node* part, bool shown)
@@ -59,7 +61,7 @@ void LoginButton::start()
 
 void LoginButton::applyLayout()
 {
-    const engine::ScreenSize screen = engine::DeviceInfo::current().screenSize();
+    const engine::ScreenSize screen = engine().services().device().screenSize();
     if (middleLoginInput == nullptr || screen.width <= 0) {
         return;
     }
@@ -71,7 +73,7 @@ void LoginButton::applyLayout()
 
 void LoginButton::loadRememberedLogin()
 {
-    RememberedLogin store = rememberedLogin();
+    RememberedLogin store = rememberedLogin(engine());
     const RememberedLogin::Stored stored = store.read();
     if (!stored.hasChoice) {
         store.storeChoice(false);
@@ -122,7 +124,7 @@ void LoginButton::setLangLoginPopup()
 
 void LoginButton::isRememberPasswordChanged(bool isOn)
 {
-    rememberedLogin().storeChoice(isOn);
+    rememberedLogin(engine()).storeChoice(isOn);
 }
 
 void LoginButton::OnClickShowPassword()
@@ -153,7 +155,7 @@ void LoginButton::OnClickLogIn()
             return;
         }
         const bool remember = form->isRememberPassword != nullptr && form->isRememberPassword->isOn();
-        rememberedLogin().storeLogin(remember, id, password);
+        rememberedLogin(form->engine()).storeLogin(remember, id, password);
         form->login(auth, id);
     });
 }

@@ -3,6 +3,8 @@
 
 #include "lobby/LobbyController.h"
 #include "lobby/LoginButton.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/Keyboard.h"
 #include "platform/scene/Node.h"
@@ -11,25 +13,21 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 
-namespace {
-
-engine::Vec2 screenSize()
+engine::Vec2 LoginKeyboardAdjuster::screenSize() const
 {
-    const engine::ScreenSize screen = engine::DeviceInfo::current().screenSize();
+    const engine::ScreenSize screen = engine().services().device().screenSize();
     return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }
-
-} // namespace
 
 void LoginKeyboardAdjuster::awake()
 {
     setWantsUpdate(true);
 }
 
-float LoginKeyboardAdjuster::getKeyboardHeight()
+float LoginKeyboardAdjuster::getKeyboardHeight() const
 {
     // The keyboard's own report: a safe-area inset says nothing about a keyboard.
-    const float height = engine::Keyboard::current().height();
+    const float height = engine().services().keyboard().height();
     if (height > kSmallestKeyboardHeight) {
         return height;
     }
@@ -41,7 +39,7 @@ void LoginKeyboardAdjuster::update(double /*deltaTime*/)
     if (isAdjusting) {
         return;
     }
-    const bool isVisible = engine::Keyboard::current().isVisible();
+    const bool isVisible = engine().services().keyboard().isVisible();
     if (isVisible) {
         resetCoroutine.stop();
         if (!isAdjusted) {
@@ -66,7 +64,7 @@ engine::Routine LoginKeyboardAdjuster::delayedAdjustment()
 engine::Routine LoginKeyboardAdjuster::delayedReset()
 {
     co_await engine::WaitSeconds(adjustDelay);
-    if (engine::Keyboard::current().isVisible()) {
+    if (engine().services().keyboard().isVisible()) {
         isAdjusting = false;
         co_return;
     }

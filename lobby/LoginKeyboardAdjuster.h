@@ -39,7 +39,7 @@ public:
     // Slides the view back to where it was.
     void resetCanvasPosition();
     // The platform keyboard's height in screen pixels.
-    static float getKeyboardHeight();
+    float getKeyboardHeight() const;
 
 protected:
     void awake() override;
@@ -47,6 +47,7 @@ protected:
     void onDestroy() override;
 
 private:
+    engine::Vec2 screenSize() const;
     engine::Routine delayedAdjustment();
     engine::Routine delayedReset();
 };

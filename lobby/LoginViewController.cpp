@@ -4,6 +4,8 @@
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/LanguageText.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 #include "platform/device/BrowserOpener.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
@@ -117,5 +119,5 @@ void LoginViewController::onClickContinueWithNewApp()
         engine::log::warn("login: the website configuration names no address of the new application");
         return;
     }
-    engine::BrowserOpener::current().open(address.asString());
+    engine().services().browser().open(address.asString());
 }

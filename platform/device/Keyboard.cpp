@@ -1,21 +1,9 @@
-// The on-screen keyboard instance.
+// The on-screen keyboard's report.
 #include "platform/device/Keyboard.h"
 
 #include <cmath>
 
 namespace engine {
-
-Keyboard& Keyboard::current()
-{
-    static Keyboard instance;
-    return instance;
-}
-
-void Keyboard::reset()
-{
-    m_visible = false;
-    m_height = 0;
-}
 
 void Keyboard::setHeight(float pixels)
 {

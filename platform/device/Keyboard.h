@@ -3,14 +3,11 @@
 
 namespace engine {
 
-// The one instance the whole client reads. A phone updates it as its keyboard opens and closes;
-// the desktop types on a physical keyboard, so it reports no on-screen keyboard (hidden, height 0)
-// unless a setting or a test says otherwise. reset() restores that.
+// The engine's instance is `engine.services().keyboard()`. A phone updates it as its keyboard
+// opens and closes; the desktop types on a physical keyboard, so it reports no on-screen keyboard
+// (hidden, height 0) unless a setting or a test says otherwise.
 class Keyboard {
 public:
-    static Keyboard& current();
-    void reset();
-
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible) { m_visible = visible; }
     // The height the keyboard covers at the bottom of the screen, in screen pixels; 0 when the
@@ -20,8 +17,6 @@ public:
     void setHeight(float pixels);
 
 private:
-    Keyboard() = default;
-
     bool m_visible = false;
     float m_height = 0;
 };

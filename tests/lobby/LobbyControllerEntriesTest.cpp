@@ -163,9 +163,9 @@ TEST_F(LobbyControllerEntriesTest, EntriesStoreTheirSelectionAndLoadTheirList)
 TEST_F(LobbyControllerEntriesTest, TheHomeViewsButtonsReachTheEntries)
 {
     auto* intro = lobby->introView->getComponent<IntroViewController>();
-    ASSERT_TRUE(engine::EventSystem::of(engine).press(intro->mainIntroCategory1->find("Holdem")));
+    ASSERT_TRUE(engine.services().events().press(intro->mainIntroCategory1->find("Holdem")));
     EXPECT_EQ(state->currentIntroView, LobbyMenu::CashGamesIntro);
-    ASSERT_TRUE(engine::EventSystem::of(engine).press(intro->cashGamesIntroGroup->find("PotLimit")));
+    ASSERT_TRUE(engine.services().events().press(intro->cashGamesIntroGroup->find("PotLimit")));
     EXPECT_EQ(state->currentIntroView, LobbyMenu::CashGames);
     EXPECT_EQ(state->selecedLimitType, "Pot Limit");
 }

@@ -69,7 +69,7 @@ TEST_F(LobbyControllerStartUpTest, StartUpSetsTheScreenTheCanvasTheColourAndDele
     EXPECT_EQ(lobby->playerRestrictions.dump(), R"({"games":{"temporary":{},"permanent":{}}})");
 
     // A tablet in a lobby scene loaded again.
-    engine::DeviceInfo::current().setScreenSize({1536, 2048});
+    device().setScreenSize({1536, 2048});
     engine.scenes().loadScene("IntroScene");
     runner.frames(2);
     EXPECT_TRUE(state->isTablet);
@@ -234,7 +234,7 @@ TEST_F(LobbyControllerStartUpTest, TheEndOfLifeNoticeVariantFollowsTheProductNam
         {"Mistvale Poker", false}};
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.productName);
-        engine::DeviceInfo::current().setProductName(entry.productName);
+        device().setProductName(entry.productName);
         // The skin keeps the end-of-life state when it does not open logins.
         enterLobbyWith([](Global& global) { global.skinInfo.remove("loginEndOfLife"); });
         LoginViewController* texts = loginTexts();

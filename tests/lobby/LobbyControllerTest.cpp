@@ -32,7 +32,7 @@ protected:
         enterLobby();
         // A switch from the home view, as most switches are.
         lobby->setActiveView(LobbyMenu::Intro);
-        sent.clear();
+        sent.sent.clear();
         connectorPage()->clearScripts();
     }
 
@@ -188,8 +188,8 @@ TEST_F(LobbyControllerTest, IntroGroupsChooseWhatTheHomeViewShowsAndAskTheLiveCo
     EXPECT_TRUE(intro->cashGamesIntroGroup->activeSelf());
     EXPECT_FALSE(intro->tournamentGamesIntroGroup->activeSelf());
     EXPECT_EQ(state->selecedLimitType, "");
-    EXPECT_EQ(sentTypes(), (std::vector<std::string>{"LiveConnectivity", "LiveConnectivity"}));
-    EXPECT_EQ(sent.back().payload.dump(), "{}");
+    EXPECT_EQ(sent.types(), (std::vector<std::string>{"LiveConnectivity", "LiveConnectivity"}));
+    EXPECT_EQ(sent.sent.back().payload.dump(), "{}");
 
     lobby->setActiveView(LobbyMenu::Intro);
     for (engine::Node* row : {intro->mainIntroCategory1, intro->mainIntroCategory2, intro->mainIntroCategory3}) {
@@ -197,7 +197,7 @@ TEST_F(LobbyControllerTest, IntroGroupsChooseWhatTheHomeViewShowsAndAskTheLiveCo
     }
     EXPECT_FALSE(intro->cashGamesIntroGroup->activeSelf());
     EXPECT_EQ(state->selectedPlayView, LobbyMenu::None);
-    EXPECT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent.sent.size(), 2u);
 }
 
 TEST_F(LobbyControllerTest, ConfiguredPagesOpenBelowTheHeaderAndTheNextSwitchClosesThem)
@@ -269,7 +269,7 @@ TEST_F(LobbyControllerTest, BrowserPagesOpenOutsideAndRewardsLeavesTheViewBeneat
 
 TEST_F(LobbyControllerTest, TheSportsPageTakesTheWholeScreenInLandscapeAndItsFrameBack)
 {
-    engine::DeviceInfo& device = engine::DeviceInfo::current();
+    engine::DeviceInfo& device = this->device();
     lobby->setActiveView(LobbyMenu::Sports);
     EXPECT_TRUE(isShown(layout::kIntroView));
     lobby->onPageAddress(LobbyMenu::Sports, request(), answerWith("https://sports.example/"));

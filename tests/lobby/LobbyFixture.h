@@ -1,6 +1,5 @@
 // A fixture for the lobby: the client's own lobby scene over the repository's packaged files, with
-// a fake connector page, a scripted back-end, a recording browser, its own settings store and
-// the device, keyboard and display settings restored afterwards.
+// a fake connector page, a scripted back-end, a recording browser and a settings store of its own.
 #pragma once
 
 #include "core/Global.h"
@@ -14,7 +13,7 @@
 #include "platform/device/Keyboard.h"
 #include "platform/device/RecordingBrowserOpener.h"
 #include "platform/engine/DisplaySettings.h"
-#include "platform/files/PackagedFiles.h"
+#include "platform/engine/Services.h"
 #include "platform/http/FakeHttpClient.h"
 #include "platform/json/Json.h"
 #include "platform/ui/Button.h"
@@ -23,51 +22,27 @@
 #include "platform/ui/Toggle.h"
 #include "platform/webview/FakeWebView.h"
 #include "server/SocketController.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/ClientFixture.h"
+#include "tests/support/FakeBackEnd.h"
+#include "tests/support/RecordingBridge.h"
 #include "tests/support/ScopedSettingsStore.h"
 
-#include <cstdlib>
-#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace testlobby {
 
-inline std::filesystem::path sourceDir()
-{
-    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-    return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::current_path();
-}
-
-struct SentPacket {
-    int32_t channel = -1;
-    std::string type;
-    engine::Json payload;
-};
-
-class LobbyFixture : public testsupport::EngineFixture {
+class LobbyFixture : public testsupport::ClientFixture {
 protected:
-    static constexpr const char* kApiHost = "http://127.0.0.1:18080";
+    static constexpr const char* kApiHost = testsupport::FakeBackEnd::kApiHost;
 
     LobbyFixture()
-        : http(&engine)
     {
-        engine::HttpClient::setCurrent(&http);
-        engine::PackagedFiles::setRoot(sourceDir());
-        engine::DeviceInfo::current().reset();
-        engine::Keyboard::current().reset();
         engine::DisplaySettings::current().reset();
-        auto opener = std::make_unique<engine::RecordingBrowserOpener>();
-        browser = opener.get();
-        engine::BrowserOpener::setCurrent(std::move(opener));
         http.answer("GET", std::string(kApiHost) + "/frontend/attributes/7301", engine::FakeHttpClient::Answer::ok("{}"));
         http.answer("POST", std::string(kApiHost) + "/frontend/logout", engine::FakeHttpClient::Answer::ok("{}"));
-        engine::WebView::setFactory([this]() {
-            auto view = std::make_unique<engine::FakeWebView>();
-            pages.push_back(view.get());
-            return view;
-        });
         engine.scenes().registerScene("IntroScene", [this](engine::Engine& owner) {
             lobby = LobbyBuilder::buildScene(owner);
             if (beforeStart) {
@@ -79,12 +54,6 @@ protected:
     ~LobbyFixture() override
     {
         engine.scenes().destroyAll();
-        engine::WebView::resetFactory();
-        engine::HttpClient::setCurrent(nullptr);
-        engine::PackagedFiles::resetRoot();
-        engine::BrowserOpener::resetCurrent();
-        engine::DeviceInfo::current().reset();
-        engine::Keyboard::current().reset();
         engine::DisplaySettings::current().reset();
     }
 
@@ -95,21 +64,12 @@ protected:
         runner.frames(2);
         state = Global::global;
         bridge = SocketController::socketManager;
-        bridge->onPacketSent.connect([this](int32_t channel, const std::string& type, const engine::Json& payload) {
-            sent.push_back(SentPacket{channel, type, payload});
-        });
+        sent.sent.clear();
+        sent.attach(bridge);
     }
 
-    engine::FakeWebView* connectorPage() const { return pages.empty() ? nullptr : pages.front(); }
-
-    std::vector<std::string> sentTypes() const
-    {
-        std::vector<std::string> types;
-        for (const SentPacket& packet : sent) {
-            types.push_back(packet.type);
-        }
-        return types;
-    }
+    // The bridge's page of the lobby scene loaded last.
+    engine::FakeWebView* connectorPage() const { return pages.empty() ? nullptr : pages.back(); }
 
     int requestsTo(const std::string& method, const std::string& path) const
     {
@@ -132,17 +92,25 @@ protected:
     HeaderController* header() const { return lobby->headerView->getComponent<HeaderController>(); }
     FooterController* footer() const { return lobby->footerView->getComponent<FooterController>(); }
     LoginButton* form() const { return lobby->node()->getComponent<LoginButton>(); }
+    engine::DeviceInfo& device() const { return engine.services().device(); }
+    engine::Keyboard& keyboard() const { return engine.services().keyboard(); }
 
-    testsupport::ScopedSettingsStore stores;
-    engine::FakeHttpClient http;
-    engine::RecordingBrowserOpener* browser = nullptr;
+    testsupport::ScopedSettingsStore stores{engine.services()};
+    testsupport::FakeBackEnd backEnd{engine};
+    engine::FakeHttpClient& http = backEnd.http();
+    engine::ScopedService<engine::BrowserOpener, engine::RecordingBrowserOpener> browser{engine.services()};
     std::vector<engine::FakeWebView*> pages;
+    engine::ScopedService<engine::WebViewFactory> pageFactory{engine.services(), [this]() {
+        auto view = std::make_unique<engine::FakeWebView>();
+        pages.push_back(view.get());
+        return view;
+    }};
     // Runs inside the scene's builder, after the lobby canvas is made and before any start-up.
     std::function<void()> beforeStart;
     LobbyController* lobby = nullptr;
     Global* state = nullptr;
     SocketController* bridge = nullptr;
-    std::vector<SentPacket> sent;
+    testsupport::RecordingBridge sent;
 };
 
 } // namespace testlobby

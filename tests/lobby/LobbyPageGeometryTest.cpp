@@ -7,12 +7,7 @@
 
 namespace {
 
-class LobbyPageGeometryTest : public ::testing::Test {
-protected:
-    ~LobbyPageGeometryTest() override { engine::DeviceInfo::current().reset(); }
-};
-
-TEST_F(LobbyPageGeometryTest, TheHeaderIs210UnitsOnAnIPhoneAnd182ElsewhereAndScalesWithTheScreen)
+TEST(LobbyPageGeometryTest, TheHeaderIs210UnitsOnAnIPhoneAnd182ElsewhereAndScalesWithTheScreen)
 {
     struct Case {
         engine::PlatformKind platform;
@@ -30,7 +25,7 @@ TEST_F(LobbyPageGeometryTest, TheHeaderIs210UnitsOnAnIPhoneAnd182ElsewhereAndSca
         // Truncated toward zero: 182 × 1081 ÷ 800 = 245.9.
         {engine::PlatformKind::Android, "Pixel 7", 1081, 245, 197},
     };
-    engine::DeviceInfo& device = engine::DeviceInfo::current();
+    engine::DeviceInfo device;
     for (const Case& entry : cases) {
         SCOPED_TRACE(std::string(entry.model) + " " + std::to_string(entry.screenWidth));
         device.setPlatformKind(entry.platform);
@@ -43,7 +38,7 @@ TEST_F(LobbyPageGeometryTest, TheHeaderIs210UnitsOnAnIPhoneAnd182ElsewhereAndSca
     EXPECT_EQ(LobbyPageGeometry::scaledHeight(182, 1080, 0), 0);
 }
 
-TEST_F(LobbyPageGeometryTest, PagesSitBelowTheHeaderOrBetweenHeaderAndFooter)
+TEST(LobbyPageGeometryTest, PagesSitBelowTheHeaderOrBetweenHeaderAndFooter)
 {
     const engine::ScreenSize screen{400, 900};
     const engine::WebViewFrame headerOnly = LobbyPageGeometry::headerOnlyFrame(screen, 91);

@@ -27,7 +27,7 @@ protected:
     {
         form()->inputId->setText(id);
         form()->inputPassword->setText(password);
-        ASSERT_TRUE(engine::EventSystem::of(engine).press(form()->loginButton->node()));
+        ASSERT_TRUE(engine.services().events().press(form()->loginButton->node()));
         ASSERT_EQ(connectorPage()->callsOf("getHashingAuth").size(), 1u);
         connectorPage()->clearScripts();
         connectorPage()->injectMessage("callback_getHashingAuth", {{"auth", answer}});
@@ -44,7 +44,7 @@ TEST_F(LoginButtonTest, TheInputsShrinkOnlyOnScreensBetweenOneAndAHalfAndOnePoin
     const Case cases[] = {{1080, 1620, 1.0F}, {1080, 1944, 0.85F}, {1080, 1920, 0.85F}, {1080, 2400, 1.0F}};
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.height);
-        engine::DeviceInfo::current().setScreenSize({entry.width, entry.height});
+        device().setScreenSize({entry.width, entry.height});
         enterLobby();
         EXPECT_FLOAT_EQ(form()->middleLoginInput->transform().scale.x, entry.scale);
         EXPECT_FLOAT_EQ(form()->middleLoginInput->transform().scale.y, entry.scale);
@@ -103,7 +103,7 @@ TEST_F(LoginButtonTest, TheShowPasswordSwitchUnmasksAndMasksAgain)
     enterLobby();
     form()->inputPassword->setText("s3cret");
     engine::Text* shown = form()->inputPassword->node()->find("Text")->getComponent<engine::Text>();
-    ASSERT_TRUE(engine::EventSystem::of(engine).press(part(layout::kShowPassword)));
+    ASSERT_TRUE(engine.services().events().press(part(layout::kShowPassword)));
     EXPECT_TRUE(form()->showPassword);
     EXPECT_EQ(form()->inputPassword->contentType(), engine::ContentType::Standard);
     EXPECT_EQ(shown->text(), "s3cret");
@@ -159,7 +159,7 @@ TEST_F(LoginButtonTest, TheNoticeButtonOpensTheNewApplicationsAddress)
     enterLobby();
     lobby->setEndOfLifeNoticeForPWA();
     auto* texts = lobby->loginView->getComponent<LoginViewController>();
-    ASSERT_TRUE(engine::EventSystem::of(engine).press(texts->endOfLifeNoticeBoxPWAContainer->find("ContinueButton")));
+    ASSERT_TRUE(engine.services().events().press(texts->endOfLifeNoticeBoxPWAContainer->find("ContinueButton")));
     EXPECT_EQ(browser->openedUrls(), (std::vector<std::string>{"http://127.0.0.1:18080/site/"}));
 }
 

@@ -15,8 +15,8 @@ protected:
     // A 2400-pixel phone whose password input sits low: 734 pixels above the screen's bottom.
     void SetUp() override
     {
-        engine::DeviceInfo::current().setScreenSize({1080, 2400});
-        engine::DeviceInfo::current().setSafeArea({0, 0, 1080, 2400});
+        device().setScreenSize({1080, 2400});
+        device().setSafeArea({0, 0, 1080, 2400});
         enterLobby();
         form()->middleLoginInput->transform().localPosition = {0, -240};
         adjuster = lobby->node()->getComponent<LoginKeyboardAdjuster>();
@@ -35,10 +35,10 @@ protected:
 
     float viewY() const { return lobby->loginView->transform().localPosition.y; }
 
-    void keyboard(bool visible, float height = 0)
+    void showKeyboard(bool visible, float height = 0)
     {
-        engine::Keyboard::current().setVisible(visible);
-        engine::Keyboard::current().setHeight(height);
+        keyboard().setVisible(visible);
+        keyboard().setHeight(height);
     }
 
     LoginKeyboardAdjuster* adjuster = nullptr;
@@ -47,7 +47,7 @@ protected:
 TEST_F(LoginKeyboardAdjusterTest, TheViewSlidesUpAfterTheDelayUntilTheInputClearsTheKeyboardAndBack)
 {
     // No height from the platform: 40 % of the screen stands in, so the limit is 960 + 100.
-    keyboard(true);
+    showKeyboard(true);
     runner.advance(0.14);
     EXPECT_FLOAT_EQ(viewY(), 0);
     EXPECT_TRUE(adjuster->isAdjusting);
@@ -63,7 +63,7 @@ TEST_F(LoginKeyboardAdjusterTest, TheViewSlidesUpAfterTheDelayUntilTheInputClear
     EXPECT_NEAR(bottomEdge(), 1060, 1);
     EXPECT_FALSE(adjuster->moveTween.isActive());
 
-    keyboard(false);
+    showKeyboard(false);
     runner.advance(0.14);
     EXPECT_NEAR(bottomEdge(), 1060, 1);
     runner.advance(0.05 + LoginKeyboardAdjuster::animationDuration + 0.05);
@@ -76,18 +76,18 @@ TEST_F(LoginKeyboardAdjusterTest, TheViewSlidesUpAfterTheDelayUntilTheInputClear
 TEST_F(LoginKeyboardAdjusterTest, ThePlatformsKeyboardHeightDecidesTheLimit)
 {
     // A short keyboard of 500 pixels leaves the input clear: adjusted without a slide.
-    keyboard(true, 500);
+    showKeyboard(true, 500);
     runner.advance(0.5);
     EXPECT_TRUE(adjuster->isAdjusted);
     EXPECT_FLOAT_EQ(viewY(), 0);
 
     // A keyboard height of 100 pixels or less is not believed.
-    EXPECT_FLOAT_EQ(LoginKeyboardAdjuster::getKeyboardHeight(), 500);
-    keyboard(true, 100);
-    EXPECT_FLOAT_EQ(LoginKeyboardAdjuster::getKeyboardHeight(), 960);
+    EXPECT_FLOAT_EQ(adjuster->getKeyboardHeight(), 500);
+    showKeyboard(true, 100);
+    EXPECT_FLOAT_EQ(adjuster->getKeyboardHeight(), 960);
 
     // Closing slides back to where the view was, though it never moved.
-    keyboard(false);
+    showKeyboard(false);
     runner.advance(0.5);
     EXPECT_FALSE(adjuster->isAdjusted);
     EXPECT_FLOAT_EQ(viewY(), 0);
@@ -95,13 +95,13 @@ TEST_F(LoginKeyboardAdjusterTest, ThePlatformsKeyboardHeightDecidesTheLimit)
 
 TEST_F(LoginKeyboardAdjusterTest, AKeyboardThatReopensWithinTheResetDelayKeepsTheViewWhereItIs)
 {
-    keyboard(true);
+    showKeyboard(true);
     runner.advance(0.6);
     const float raised = viewY();
     ASSERT_GT(raised, 0);
-    keyboard(false);
+    showKeyboard(false);
     runner.advance(0.1);
-    keyboard(true);
+    showKeyboard(true);
     runner.advance(0.6);
     EXPECT_FLOAT_EQ(viewY(), raised);
     EXPECT_TRUE(adjuster->isAdjusted);
@@ -110,7 +110,7 @@ TEST_F(LoginKeyboardAdjusterTest, AKeyboardThatReopensWithinTheResetDelayKeepsTh
 
 TEST_F(LoginKeyboardAdjusterTest, AnAdjusterThatGoesPutsTheViewBackAtOnce)
 {
-    keyboard(true);
+    showKeyboard(true);
     runner.advance(0.6);
     ASSERT_GT(viewY(), 0);
     lobby->node()->destroyComponent(adjuster);

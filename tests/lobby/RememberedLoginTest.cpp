@@ -2,17 +2,18 @@
 // secure store, and the move of a password an earlier version kept in the clear.
 #include "lobby/RememberedLogin.h"
 
+#include "tests/support/EngineFixture.h"
 #include "tests/support/ScopedSettingsStore.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class RememberedLoginTest : public ::testing::Test {
+class RememberedLoginTest : public testsupport::EngineFixture {
 protected:
     RememberedLogin login() { return RememberedLogin(stores.settings(), stores.secrets()); }
 
-    testsupport::ScopedSettingsStore stores;
+    testsupport::ScopedSettingsStore stores{engine.services()};
 };
 
 TEST_F(RememberedLoginTest, RememberingKeepsTheSecretOutOfThePlainStoreAndForgettingDeletesBoth)
