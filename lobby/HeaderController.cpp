@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "lobby/LobbyBackNavigation.h"
 #include "lobby/LobbyController.h"
+#include "lobby/LobbyLayout.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
@@ -68,13 +69,22 @@ void collectDescendants(engine::Node* node, std::vector<engine::Node*>& found)
 
 } // namespace
 
+engine::Node* HeaderController::bigLobbyDim() const
+{
+    const LobbyController* lobby = lobbyRoot();
+    return lobby != nullptr && lobby->bigLobbyView != nullptr
+        ? lobby->bigLobbyView->find(lobby_layout::kBigLobbyDimName, engine::Lookup::IncludeInactive)
+        : nullptr;
+}
+
 bool HeaderController::_closeBigLobbyDimIfOpened()
 {
-    if (bigLobbyDim == nullptr || !bigLobbyDim->activeSelf() || bigLobbyDim->parent() == nullptr) {
+    engine::Node* dim = bigLobbyDim();
+    if (dim == nullptr || !dim->activeSelf() || dim->parent() == nullptr) {
         return false;
     }
     std::vector<engine::Node*> below;
-    collectDescendants(bigLobbyDim->parent(), below);
+    collectDescendants(dim->parent(), below);
     for (engine::Node* container : below) {
         if (container->name().find("Container") == std::string::npos || !container->activeSelf()) {
             continue;

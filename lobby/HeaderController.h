@@ -18,8 +18,6 @@ class LobbyController;
 // FIXME: the titles by view, the multi-table choice, the balance text and the dim are not built yet.
 class HeaderController : public engine::Component {
 public:
-    // The tournament page's own dim, a child of the tournament page.
-    engine::Node* bigLobbyDim = nullptr;
     engine::Node* backButton = nullptr;
     engine::Node* MultitableButton = nullptr;
     engine::Node* sideNaviButton = nullptr;
@@ -38,6 +36,8 @@ public:
     void OnClickBackButton();
     // Closes the first open detail panel of the tournament page; false when none was open.
     bool _closeBigLobbyDimIfOpened();
+    // The tournament page's own dim, a child of the tournament page; null without one.
+    engine::Node* bigLobbyDim() const;
 
 private:
     LobbyController* lobbyRoot() const;

@@ -299,7 +299,7 @@ void LobbyBuilder::buildListViews(engine::Node* lobby, LobbyController* root)
         "TablesAndPlayersPanel", [](engine::Node* at) { at->addComponent<TournamentTablesAndPlayersPanelController>(); });
     page->rankingTransform
         = panel("RankingPanel", [](engine::Node* at) { at->addComponent<TournamentRankingPanelController>(); });
-    UiBuilder::panel(root->bigLobbyView, "BigLobbyDim", geometry.contentSize(), {}, Color(0, 0, 0, 0.6F))
+    UiBuilder::panel(root->bigLobbyView, std::string(layout::kBigLobbyDimName), geometry.contentSize(), {}, Color(0, 0, 0, 0.6F))
         ->node()
         ->setActive(false);
 }
@@ -325,7 +325,6 @@ void LobbyBuilder::buildHeaderAndFooter(engine::Node* lobby, LobbyController* ro
     controller->MultitableButton
         = UiBuilder::button(header, "MultitableButton", {110, 90}, {side, 0}, kRow, "[]", kCaptionFont, kText)->node();
     UiBuilder::label(header, "Balance", {200, 40}, {side - 160, -60}, {}, kSmallFont, kAccent);
-    controller->bigLobbyDim = root->bigLobbyView->find("BigLobbyDim", engine::Lookup::IncludeInactive);
     root->headerView = header;
 
     engine::Node* footer = UiBuilder::panel(lobby, std::string(layout::kFooter), {geometry.width, geometry.footer},

@@ -349,13 +349,13 @@ TEST_F(LobbyControllerTest, TheBackButtonFollowsTheBackTableAndClosesAnOpenTourn
     auto* page = lobby->bigLobbyView->getComponent<LobbyperController>();
     engine::Node* prizePool = page->prizePoolPanelTransform->parent();
     prizePool->setActive(true);
-    header()->bigLobbyDim->setActive(true);
+    header()->bigLobbyDim()->setActive(true);
     header()->OnClickBackButton();
     EXPECT_FALSE(prizePool->activeSelf());
     EXPECT_EQ(state->currentIntroView, LobbyMenu::BigLobby);
 
     // With the dim gone the back goes to the tournament list.
-    header()->bigLobbyDim->setActive(false);
+    header()->bigLobbyDim()->setActive(false);
     header()->OnClickBackButton();
     EXPECT_EQ(state->currentIntroView, LobbyMenu::SngGames);
     EXPECT_EQ(state->selectedTournamentCategory, TournamentCategory::All);

@@ -103,7 +103,7 @@ TEST_F(LoginButtonTest, TheShowPasswordSwitchUnmasksAndMasksAgain)
     enterLobby();
     form()->inputPassword->setText("s3cret");
     engine::Text* shown = form()->inputPassword->node()->find("Text")->getComponent<engine::Text>();
-    ASSERT_TRUE(engine.services().events().press(part(layout::kShowPassword)));
+    ASSERT_TRUE(engine.services().events().press(form()->showPasswordImage->parent()));
     EXPECT_TRUE(form()->showPassword);
     EXPECT_EQ(form()->inputPassword->contentType(), engine::ContentType::Standard);
     EXPECT_EQ(shown->text(), "s3cret");
