@@ -7,12 +7,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LinkClickHandler.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "popups/CommonUi.h"
 #include "popups/CommonUiBuyInPopup.h"
 #include "popups/CommonUiLayout.h"
 #include "popups/CommonUiLoading.h"
+#include "popups/CommonUiOTPPopup.h"
 #include "popups/CommonUiPopup.h"
 #include "popups/CommonUiZephraRegisterPopup.h"
 
@@ -103,6 +105,7 @@ engine::Node* CommonUiBuilder::build(engine::Node* parent)
     buildSheetPanels(root);
     buildMessageBox(root);
     buildPrivateBox(root);
+    buildOTPBox(root);
     // The spinner is drawn over everything else of the root.
     if (engine::Node* spinner = root->find(layout::kLoadingPanel, engine::Lookup::IncludeInactive)) {
         spinner->setAsLastSibling();
@@ -112,6 +115,7 @@ engine::Node* CommonUiBuilder::build(engine::Node* parent)
     root->addComponent<CommonUiPopup>();
     root->addComponent<CommonUiBuyInPopup>();
     root->addComponent<CommonUiZephraRegisterPopup>();
+    root->addComponent<CommonUiOTPPopup>();
     connectControls(root);
     return root;
 }
@@ -187,6 +191,52 @@ void CommonUiBuilder::buildPrivateBox(engine::Node* root)
     incorrect->node()->setActive(false);
     makeButton(root, layout::kPrivateContinueBtn, layout::kPrivateContinueBtnText, {-170, -220});
     makeButton(root, layout::kPrivateCancelBtn, layout::kPrivateCancelBtnText, {170, -220});
+    box->setActive(false);
+}
+
+void CommonUiBuilder::buildOTPBox(engine::Node* root)
+{
+    constexpr engine::Vec2 kOTPBoxSize{640, 480};
+    constexpr engine::Vec2 kDigitSize{72, 88};
+    engine::Node* box = makeNode(root, layout::kOTPPopupObj, kOTPBoxSize);
+    makeNode(root, layout::kOTPBg, kOTPBoxSize)->addComponent<engine::Image>()->setSprite("popup_box");
+    engine::Node* close = makeNode(root, layout::kOTPCloseBtn, {56, 56}, {270, 200});
+    close->addComponent<engine::Image>()->setSprite("popup_close");
+    close->addComponent<engine::Button>();
+    makeLabel(root, layout::kOTPTitle, {kOTPBoxSize.x, 60}, kTitleFontSize)->setFontStyle(engine::FontStyle::Bold);
+    root->find(layout::kOTPTitle, engine::Lookup::IncludeInactive)->transform().localPosition = {0, 170};
+
+    makeNode(root, layout::kOTPMainBody, {kOTPBoxSize.x, 360}, {0, -40});
+    makeLabel(root, layout::kOTPInputContainerLabel, {560, 40}, 24)->node()->transform().localPosition = {0, 130};
+    makeNode(root, layout::kOTPDigits, {560, kDigitSize.y}, {0, 50});
+    for (int index = 0; index < CommonUiOTPPopup::kDigitCount; ++index) {
+        const std::string path = std::string(layout::kOTPInputFieldPrefix) + std::to_string(index);
+        engine::Text* digit = makeLabel(root, path, kDigitSize, 48);
+        digit->node()->transform().localPosition = {-225.0F + 90.0F * static_cast<float>(index), 0};
+        engine::Outline* outline = digit->node()->addComponent<engine::Outline>();
+        outline->setEffectColor(engine::Color::kBlack);
+        outline->setEffectDistance({2, -2});
+    }
+    // The typing goes to an input without text of its own; the digit boxes show it.
+    auto* input = makeNode(root, layout::kOTPInputValueContainer, {560, kDigitSize.y}, {0, 50})
+                      ->addComponent<engine::InputField>();
+    input->setContentType(engine::ContentType::Pin);
+    input->setCharacterLimit(CommonUiOTPPopup::kDigitCount);
+    engine::Text* wrong = makeLabel(root, layout::kOTPWrongCode, {560, 40}, 22);
+    wrong->setColor(engine::Color::kRed);
+    wrong->node()->transform().localPosition = {0, -20};
+    wrong->node()->setActive(false);
+    engine::Text* requested = makeLabel(root, layout::kOTPResendRequested, {560, 40}, 22);
+    requested->node()->transform().localPosition = {0, -20};
+    requested->node()->setActive(false);
+    engine::Text* resend = makeLabel(root, layout::kOTPResendCodeText, {360, 48}, 24);
+    resend->setRichText(true);
+    resend->node()->transform().localPosition = {0, -110};
+    resend->node()->addComponent<engine::Button>();
+
+    engine::Node* verifying = makeNode(root, layout::kOTPVerifyingContainer, {kOTPBoxSize.x, 360}, {0, -40});
+    makeNode(root, layout::kOTPVerifyingFrameImage, {160, 160})->addComponent<engine::Image>()->setSprite("otp_verifying_00");
+    verifying->setActive(false);
     box->setActive(false);
 }
 

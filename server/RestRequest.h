@@ -1,4 +1,5 @@
-// What every back-end request has in common: its address, headers and the standard judgement.
+// What every back-end request has in common: its address, headers, body, sending and the
+// standard judgement of its answer.
 #pragma once
 
 #include "platform/http/HttpRequest.h"
@@ -12,17 +13,47 @@
 
 class RestRequest {
 public:
-    enum class Authorization { None, Internal };
+    // The "Authorization" header of a call: none, "Bearer " and the internal token of the global
+    // state, "Bearer " and a given token, or "Basic " and a given login credential.
+    enum class Authorization { None, Internal, Bearer, Basic };
 
     using Completion = std::function<void(const engine::QelmWebResponse*)>;
 
-    // A request to the configured "apiHost" followed by the path, with "Content-Type"
-    // "application/json" and, for internal calls, "Bearer " and the internal token.
-    static engine::HttpRequest build(std::string_view method, std::string_view path, Authorization authorization);
+    // The configured "apiHost" as text; empty without a global state.
+    static std::string apiHost();
+    // A request to apiHost followed by the path.
+    static engine::HttpRequest build(std::string_view method, std::string_view path, Authorization authorization,
+        std::string_view credential = {});
+    // A request to a whole address. Every request carries "Content-Type" "application/json".
+    static engine::HttpRequest buildAt(std::string_view method, std::string url, Authorization authorization,
+        std::string_view credential = {});
+    // The document as compact UTF-8 JSON text.
+    static void setJsonBody(engine::HttpRequest& request, const engine::Json& document);
+
+    // The path with every occurrence of the placeholder replaced by the value, percent-encoded, so
+    // an outside value can only ever fill its own segment.
+    static std::string fill(std::string_view path, std::string_view placeholder, std::string_view value);
+    // A query value percent-encoded.
+    static std::string queryValue(std::string_view value);
+    // A comma-separated list with each item percent-encoded and the commas kept.
+    static std::string queryList(std::string_view commaSeparated);
+
     // Sends it on the shared HTTP client; the completion gets the record, or null when there is
-    // no client to send it (logged under the call's name).
+    // no client to send it. A failure raised by the completion is logged under the call's name.
     static void send(engine::HttpRequest request, std::string_view callName, Completion completion);
-    // Status 200 of a successful request resolves with the parsed answer; anything else rejects
-    // with the status code as text; no record rejects with "503".
-    static void settleStandard(const engine::Promise<engine::Json>& promise, const engine::QelmWebResponse* response);
+
+    // The standard rule: a successful request with status 200 resolves with the parsed answer;
+    // anything else rejects with the status code as text ("0" when no HTTP answer came); no
+    // record rejects with "503".
+    static void settleStandard(const engine::Promise<engine::Json>& promise, const engine::QelmWebResponse* response,
+        std::string_view callName = {});
+    // True when the record is a successful request with status 200.
+    static bool isOk(const engine::QelmWebResponse* response);
+    // The status text a failure rejects with: "503" without a record, else the status code.
+    static std::string statusText(const engine::QelmWebResponse* response);
+    // The rejection of a call: the message is the status text alone, the call's name its context.
+    static engine::Error failure(std::string statusText, std::string_view callName);
+    // Rejects with failure(statusText(response), callName) and logs the call and its status.
+    static void reject(const engine::Promise<engine::Json>& promise, const engine::QelmWebResponse* response,
+        std::string_view callName = {});
 };
