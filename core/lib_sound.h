@@ -18,7 +18,7 @@ public:
     void playSound(int32_t channel, int32_t mode);
 
     // A preference document was saved: its "sounds" section becomes the sound settings.
-    void onPreferenceSet(const engine::Json& preference);
+    virtual void onPreferenceSet(const engine::Json& preference);
 
     // The (slot, sound number) requests so far, in order.
     const std::vector<std::pair<int32_t, int32_t>>& playedSounds() const { return m_played; }
