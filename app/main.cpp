@@ -20,6 +20,8 @@ struct Options {
     // Serve the local network in this process on the packaged configuration's loopback ports.
     bool localNetwork = false;
     std::string scenario = "localnet/scenarios/default.json";
+    // The scenario account the run signs in; empty: its first one.
+    std::string user;
 };
 
 Options parseOptions(int argc, char** argv)
@@ -33,6 +35,8 @@ Options parseOptions(int argc, char** argv)
             options.localNetwork = true;
         } else if (argument == "--scenario" && index + 1 < argc) {
             options.scenario = argv[++index];
+        } else if (argument == "--user" && index + 1 < argc) {
+            options.user = argv[++index];
         }
     }
     return options;
@@ -48,7 +52,7 @@ int main(int argc, char** argv)
     engine::HttpClient::setCurrent(&http);
     LocalNetworkRun localNetwork(engine);
     if (options.localNetwork) {
-        localNetwork.start(engine::PackagedFiles::root() / options.scenario);
+        localNetwork.start(engine::PackagedFiles::root() / options.scenario, options.user);
     }
     configureConnectorPage();
     registerClientScenes(engine);
