@@ -125,11 +125,8 @@ void RestConfiguration::_getStatusConfig(callBackGetStatusConfig callback)
 
 engine::Promise<engine::Json> RestConfiguration::getAgentAttributes(const std::string& agentNumber)
 {
-    engine::Promise<engine::Json> promise;
-    _getAgentAttributes(agentNumber, [promise](const engine::QelmWebResponse* response) {
-        RestRequest::settleStandard(promise, response, "agent attributes");
-    });
-    return promise;
+    return RestRequest::standardCall("agent attributes",
+        [&](callGetAgentAttributes callback) { _getAgentAttributes(agentNumber, std::move(callback)); });
 }
 
 void RestConfiguration::_getAgentAttributes(const std::string& agentNumber, callGetAgentAttributes callback)
@@ -235,11 +232,8 @@ std::string RestConfiguration::loginBeaconAddress(
 
 engine::Promise<engine::Json> RestConfiguration::pushLoginInfo(const std::string& userId, const std::string& version)
 {
-    engine::Promise<engine::Json> promise;
-    _pushLoginInfo(userId, version, [promise](const engine::QelmWebResponse* response) {
-        RestRequest::settleStandard(promise, response, "login beacon");
-    });
-    return promise;
+    return RestRequest::standardCall(
+        "login beacon", [&](callPushLoginInfo callback) { _pushLoginInfo(userId, version, std::move(callback)); });
 }
 
 void RestConfiguration::_pushLoginInfo(const std::string& userId, const std::string& version, callPushLoginInfo callback)
@@ -254,11 +248,8 @@ void RestConfiguration::_pushLoginInfo(const std::string& userId, const std::str
 
 engine::Promise<engine::Json> RestConfiguration::getPlayRestriction()
 {
-    engine::Promise<engine::Json> promise;
-    _getPlayRestriction([promise](const engine::QelmWebResponse* response) {
-        RestRequest::settleStandard(promise, response, "play restrictions");
-    });
-    return promise;
+    return RestRequest::standardCall(
+        "play restrictions", [&](callResonpse callback) { _getPlayRestriction(std::move(callback)); });
 }
 
 void RestConfiguration::_getPlayRestriction(callResonpse callback)
@@ -270,11 +261,8 @@ void RestConfiguration::_getPlayRestriction(callResonpse callback)
 
 engine::Promise<engine::Json> RestConfiguration::putPlayRestriction(const engine::Json& restriction)
 {
-    engine::Promise<engine::Json> promise;
-    _putPlayRestriction(restriction, [promise](const engine::QelmWebResponse* response) {
-        RestRequest::settleStandard(promise, response, "play restriction change");
-    });
-    return promise;
+    return RestRequest::standardCall("play restriction change",
+        [&](callResonpse callback) { _putPlayRestriction(restriction, std::move(callback)); });
 }
 
 void RestConfiguration::_putPlayRestriction(const engine::Json& restriction, callResonpse callback)
@@ -287,11 +275,8 @@ void RestConfiguration::_putPlayRestriction(const engine::Json& restriction, cal
 
 engine::Promise<engine::Json> RestConfiguration::deletePlayRestrictionAccount(const engine::Json& reason)
 {
-    engine::Promise<engine::Json> promise;
-    _deletePlayRestrictionAccount(reason, [promise](const engine::QelmWebResponse* response) {
-        RestRequest::settleStandard(promise, response, "account closure");
-    });
-    return promise;
+    return RestRequest::standardCall("account closure",
+        [&](callResonpse callback) { _deletePlayRestrictionAccount(reason, std::move(callback)); });
 }
 
 void RestConfiguration::_deletePlayRestrictionAccount(const engine::Json& reason, callResonpse callback)

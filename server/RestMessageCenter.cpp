@@ -22,11 +22,8 @@ void RestMessageCenter::onDestroy()
 
 engine::Promise<engine::Json> RestMessageCenter::fetchMessage(const std::string& lastMessageNumber)
 {
-    engine::Promise<engine::Json> promise;
-    _fetchMessage(lastMessageNumber, [promise](const engine::QelmWebResponse* response) {
-        RestRequest::settleStandard(promise, response, "message fetch");
-    });
-    return promise;
+    return RestRequest::standardCall("message fetch",
+        [&](CallbackFetchMessgae callback) { _fetchMessage(lastMessageNumber, std::move(callback)); });
 }
 
 void RestMessageCenter::_fetchMessage(const std::string& lastMessageNumber, CallbackFetchMessgae callback)
@@ -41,11 +38,8 @@ void RestMessageCenter::_fetchMessage(const std::string& lastMessageNumber, Call
 
 engine::Promise<engine::Json> RestMessageCenter::readMessage(const std::string& readNumbers)
 {
-    engine::Promise<engine::Json> promise;
-    _readMessage(readNumbers, [promise](const engine::QelmWebResponse* response) {
-        RestRequest::settleStandard(promise, response, "message read mark");
-    });
-    return promise;
+    return RestRequest::standardCall("message read mark",
+        [&](CallbackFetchMessgae callback) { _readMessage(readNumbers, std::move(callback)); });
 }
 
 void RestMessageCenter::_readMessage(const std::string& readNumbers, CallbackFetchMessgae callback)

@@ -53,6 +53,17 @@ public:
     static std::string statusText(const engine::QelmWebResponse* response);
     // The rejection of a call: the message is the status text alone, the call's name its context.
     static engine::Error failure(std::string statusText, std::string_view callName);
+    // The promise of a call judged by the standard rule: `send` is given the completion to pass to
+    // the call's inner operation.
+    template <class Send>
+    static engine::Promise<engine::Json> standardCall(std::string_view callName, Send send)
+    {
+        engine::Promise<engine::Json> promise;
+        send([promise, name = std::string(callName)](
+                 const engine::QelmWebResponse* response) { settleStandard(promise, response, name); });
+        return promise;
+    }
+
     // Rejects with failure(statusText(response), callName) and logs the call and its status.
     static void reject(const engine::Promise<engine::Json>& promise, const engine::QelmWebResponse* response,
         std::string_view callName = {});

@@ -193,11 +193,9 @@ void restAccount::_loginForAgentServer(
 
 engine::Promise<engine::Json> restAccount::AuthorizeForAgentServer(const std::string& sessionToken)
 {
-    engine::Promise<engine::Json> promise;
-    _authorizeForAgentServer(sessionToken, [promise](const engine::QelmWebResponse* response) {
-        RestRequest::settleStandard(promise, response, "authorisation");
+    return RestRequest::standardCall("authorisation", [&](callbackAuthroizeForAgentServer callback) {
+        _authorizeForAgentServer(sessionToken, std::move(callback));
     });
-    return promise;
 }
 
 void restAccount::_authorizeForAgentServer(const std::string& sessionToken, callbackAuthroizeForAgentServer callback)
@@ -215,11 +213,8 @@ void restAccount::_authorizeForAgentServer(const std::string& sessionToken, call
 
 engine::Promise<engine::Json> restAccount::postVerifyOTP(const std::string& code, const engine::Json& data)
 {
-    engine::Promise<engine::Json> promise;
-    _postVerifyOTP(code, data, [promise](const engine::QelmWebResponse* response) {
-        RestRequest::settleStandard(promise, response, "one-time-password check");
-    });
-    return promise;
+    return RestRequest::standardCall("one-time-password check",
+        [&](CallBackPostVerifyOTP callback) { _postVerifyOTP(code, data, std::move(callback)); });
 }
 
 void restAccount::_postVerifyOTP(const std::string& code, const engine::Json& data, CallBackPostVerifyOTP callback)
@@ -234,11 +229,8 @@ void restAccount::_postVerifyOTP(const std::string& code, const engine::Json& da
 
 engine::Promise<engine::Json> restAccount::getProfile()
 {
-    engine::Promise<engine::Json> promise;
-    _GetProfile([promise](const engine::QelmWebResponse* response) {
-        RestRequest::settleStandard(promise, response, "profile read");
-    });
-    return promise;
+    return RestRequest::standardCall(
+        "profile read", [&](CallbackGetProfile callback) { _GetProfile(std::move(callback)); });
 }
 
 void restAccount::_GetProfile(CallbackGetProfile callback)
@@ -251,11 +243,8 @@ void restAccount::_GetProfile(CallbackGetProfile callback)
 
 engine::Promise<engine::Json> restAccount::SetProfile(const engine::Json& profile)
 {
-    engine::Promise<engine::Json> promise;
-    _SetProfile(profile, [promise](const engine::QelmWebResponse* response) {
-        RestRequest::settleStandard(promise, response, "profile write");
-    });
-    return promise;
+    return RestRequest::standardCall(
+        "profile write", [&](CallbackSetProfile callback) { _SetProfile(profile, std::move(callback)); });
 }
 
 void restAccount::_SetProfile(const engine::Json& profile, CallbackSetProfile callback)
@@ -287,11 +276,8 @@ void restAccount::_LogOut(CallBackLogOut callback)
 
 engine::Promise<engine::Json> restAccount::postTermsAndConditions(const std::string& token)
 {
-    engine::Promise<engine::Json> promise;
-    _postwTermsAndConditions(token, [promise](const engine::QelmWebResponse* response) {
-        RestRequest::settleStandard(promise, response, "terms confirmation");
-    });
-    return promise;
+    return RestRequest::standardCall("terms confirmation",
+        [&](CallBackPostwTermsAndConditions callback) { _postwTermsAndConditions(token, std::move(callback)); });
 }
 
 void restAccount::_postwTermsAndConditions(const std::string& token, CallBackPostwTermsAndConditions callback)

@@ -20,10 +20,10 @@
 
 #include "tests/integration/NetworkFixture.h"
 #include "tests/platform/ScratchFolder.h"
+#include "tests/support/SourceDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -32,12 +32,7 @@ namespace testintegration {
 namespace {
 
 using engine::Json;
-
-std::filesystem::path sourceDir()
-{
-    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-    return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::current_path();
-}
+using testsupport::sourceDir;
 
 std::string readText(const std::filesystem::path& file)
 {

@@ -3,23 +3,17 @@
 #include "popups/CommonUiOTPPopup.h"
 
 #include "core/Global.h"
-#include "lobby/LobbyController.h"
-#include "platform/device/DeviceInfo.h"
 #include "platform/http/FakeHttpClient.h"
 #include "platform/json/Json.h"
-#include "platform/store/MemorySecureStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/Text.h"
-#include "popups/CommonUi.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
-#include "server/restAccount.h"
-#include "session/Login.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/RestClientsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -33,38 +27,17 @@ const std::string kVerifyUrl = std::string(kApiHost) + "/agent/mistvale-agent/ac
 const std::string kLoginUrl = std::string(kApiHost) + "/agent/mistvale-agent/account/login";
 const std::string kAuthorizeUrl = std::string(kApiHost) + "/agent/mistvale-agent/authorize";
 
-class CommonUiOTPPopupTest : public testsupport::EngineFixture {
+class CommonUiOTPPopupTest : public testsupport::RestClientsFixture {
 protected:
     CommonUiOTPPopupTest()
-        : http(&engine)
     {
-        engine::HttpClient::setCurrent(&http);
-        engine::SecureStore::setCurrent(std::make_unique<engine::MemorySecureStore>());
-        engine::DeviceInfo::current().reset();
-        state = root->createChild("Global")->addComponent<Global>();
-        state->setEnabled(false);
-        state->websiteConfig = Json::parse(R"({"apiHost": "http://127.0.0.1:18080", "agentNumber": "7301",
-            "agentKey": "mistvale-agent"})");
-        state->skinInfo = Json::parse(R"({"version": "1.0.0"})");
         state->colorConfig = Json::parse(R"({"commonUiOTPPopup": {"bg": "#112233", "btnClose": "#445566"}})");
         state->langCommonMessage = Json::parse(R"({"WL-login465-OTP-error": "Too many codes",
             "WL-login429-OTP-error": "Too many requests"})");
         state->langDesktopWebsiteView2 = Json::parse(R"({"login": {"otp-box-title": "Verify device",
             "enter-otp-code": "Enter the code", "otp-resend-code": "New code", "otp-failed": "Wrong code",
             "otp-new-code-requested": "Code sent"}})");
-        engine::Node* lobby = root->createChild("Lobby");
-        lobby->addComponent<LobbyController>();
-        lobby->addComponent<restAccount>();
-        lobby->addComponent<Login>();
-        CommonUi::build(lobby);
         box = CommonUiOTPPopup::popup;
-    }
-
-    ~CommonUiOTPPopupTest() override
-    {
-        engine.scenes().destroyAll();
-        engine::HttpClient::setCurrent(nullptr);
-        engine::SecureStore::resetCurrent();
     }
 
     void open()
@@ -110,8 +83,6 @@ protected:
 
     bool isShown(engine::Node* part) const { return part != nullptr && part->activeSelf(); }
 
-    FakeHttpClient http;
-    Global* state = nullptr;
     CommonUiOTPPopup* box = nullptr;
 };
 

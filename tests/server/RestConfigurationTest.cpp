@@ -3,7 +3,7 @@
 #include "server/RestConfiguration.h"
 
 #include "core/lib_sound.h"
-#include "tests/server/RestFixture.h"
+#include "tests/support/RestClientsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 
 namespace testserver {
 namespace {
+
+using testsupport::Outcome;
 
 using engine::FakeHttpClient;
 using engine::Json;
@@ -21,7 +23,7 @@ public:
     void onPreferenceSet(const Json& preference) override { preferences.push_back(preference); }
 };
 
-class RestConfigurationTest : public RestFixture {
+class RestConfigurationTest : public testsupport::RestClientsFixture {
 protected:
     const std::string preferenceUrl = std::string(kApiHost) + "/frontend/preference";
 };

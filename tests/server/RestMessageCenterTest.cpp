@@ -1,16 +1,18 @@
 // The message-centre client's two addresses.
 #include "server/RestMessageCenter.h"
 
-#include "tests/server/RestFixture.h"
+#include "tests/support/RestClientsFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace testserver {
 namespace {
 
+using testsupport::Outcome;
+
 using engine::FakeHttpClient;
 
-class RestMessageCenterTest : public RestFixture {};
+class RestMessageCenterTest : public testsupport::RestClientsFixture {};
 
 TEST_F(RestMessageCenterTest, TheFetchAsksForMessagesAfterTheLastNumberOnlyWhenThereIsOne)
 {

@@ -2,17 +2,19 @@
 // standard judgement of the answer, against a scripted HTTP client.
 #include "server/RestRequest.h"
 
-#include "tests/server/RestFixture.h"
+#include "tests/support/RestClientsFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace testserver {
 namespace {
 
+using testsupport::Outcome;
+
 using engine::FakeHttpClient;
 using engine::Json;
 
-class RestRequestTest : public RestFixture {};
+class RestRequestTest : public testsupport::RestClientsFixture {};
 
 TEST_F(RestRequestTest, TheStandardRuleResolvesOnlyA200)
 {

@@ -4,12 +4,14 @@
 
 #include "platform/net/UrlCoding.h"
 #include "server/NewDeviceIdentifier.h"
-#include "tests/server/RestFixture.h"
+#include "tests/support/RestClientsFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace testserver {
 namespace {
+
+using testsupport::Outcome;
 
 using engine::FakeHttpClient;
 using engine::Json;
@@ -17,7 +19,7 @@ using engine::PlatformKind;
 
 constexpr const char* kLoginPath = "/agent/mistvale-agent/account/login";
 
-class RestAccountTest : public RestFixture {
+class RestAccountTest : public testsupport::RestClientsFixture {
 protected:
     void setPlatform(PlatformKind kind, std::string osVersion, std::string description)
     {

@@ -4,36 +4,19 @@
 #include "session/Login.h"
 
 #include "core/Global.h"
-#include "lobby/LobbyController.h"
-#include "platform/device/DeviceInfo.h"
-#include "platform/files/PackagedFiles.h"
 #include "platform/http/FakeHttpClient.h"
 #include "platform/json/Json.h"
-#include "popups/CommonUi.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
-#include "server/RestConfiguration.h"
-#include "server/restAccount.h"
 #include "session/PreferenceDocument.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/RestClientsFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
 using engine::FakeHttpClient;
 using engine::Json;
-
-constexpr const char* kApiHost = "http://127.0.0.1:18080";
-
-std::filesystem::path sourceDir()
-{
-    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-    return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::current_path();
-}
 
 // Counts the connector page broadcasts that reach the lobby node.
 class OpenPageProbe : public engine::Component {
@@ -47,28 +30,13 @@ protected:
     }
 };
 
-class LoginTest : public testsupport::EngineFixture {
+class LoginTest : public testsupport::RestClientsFixture {
 protected:
     LoginTest()
-        : http(&engine)
     {
-        engine::HttpClient::setCurrent(&http);
-        engine::PackagedFiles::setRoot(sourceDir());
-        engine::DeviceInfo::current().reset();
-        state = root->createChild("Global")->addComponent<Global>();
-        state->setEnabled(false);
-        state->websiteConfig = Json::parse(R"({"apiHost": "http://127.0.0.1:18080", "agentNumber": "7301",
-            "agentKey": "mistvale-agent"})");
-        state->skinInfo = Json::parse(R"({"version": "1.0.0"})");
         state->langCommonMessage = Json::parse(R"json({"WL-login-incorrect": "Wrong name or password",
             "WL-specific-generic-login-error-msg": "Login failed (%1)"})json");
-        engine::Node* lobby = root->createChild("Lobby");
-        lobby->addComponent<LobbyController>();
-        lobby->addComponent<restAccount>();
-        lobby->addComponent<RestConfiguration>();
-        login = lobby->addComponent<Login>();
         probe = lobby->createChild("Bridge")->addComponent<OpenPageProbe>();
-        CommonUi::build(lobby);
         answerBeaconAndSave(FakeHttpClient::Answer::ok("{}"));
     }
 
@@ -108,9 +76,6 @@ protected:
         return nullptr;
     }
 
-    FakeHttpClient http;
-    Global* state = nullptr;
-    Login* login = nullptr;
     OpenPageProbe* probe = nullptr;
 };
 

@@ -1,11 +1,13 @@
-// A fixture for the back-end clients: a scripted HTTP client, an in-memory secure store, a
-// global state with a website configuration set by hand, and the lobby node that carries the
-// clients, the lobby root and a common UI root.
+// A fixture for the back-end clients and their callers: a scripted HTTP client, an in-memory
+// secure store, the packaged files, a global state with a website configuration set by hand, and
+// the lobby node that carries the clients, the lobby root, the front-end login and a common UI
+// root.
 #pragma once
 
 #include "core/Global.h"
 #include "lobby/LobbyController.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/files/PackagedFiles.h"
 #include "platform/http/FakeHttpClient.h"
 #include "platform/json/Json.h"
 #include "platform/store/MemorySecureStore.h"
@@ -15,7 +17,9 @@
 #include "server/RestConfiguration.h"
 #include "server/RestMessageCenter.h"
 #include "server/restAccount.h"
+#include "session/Login.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SourceDir.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +27,7 @@
 #include <optional>
 #include <string>
 
-namespace testserver {
+namespace testsupport {
 
 // What a client's promise came to.
 struct Outcome {
@@ -34,14 +38,15 @@ struct Outcome {
     bool resolved() const { return value.has_value(); }
 };
 
-class RestFixture : public testsupport::EngineFixture {
+class RestClientsFixture : public EngineFixture {
 protected:
     static constexpr const char* kApiHost = "http://127.0.0.1:18080";
 
-    RestFixture()
+    RestClientsFixture()
         : http(&engine)
     {
         engine::HttpClient::setCurrent(&http);
+        engine::PackagedFiles::setRoot(sourceDir());
         auto store = std::make_unique<engine::MemorySecureStore>();
         secrets = store.get();
         engine::SecureStore::setCurrent(std::move(store));
@@ -59,12 +64,14 @@ protected:
         account = lobby->addComponent<restAccount>();
         configuration = lobby->addComponent<RestConfiguration>();
         messages = lobby->addComponent<RestMessageCenter>();
+        login = lobby->addComponent<Login>();
         CommonUi::build(lobby);
     }
 
-    ~RestFixture() override
+    ~RestClientsFixture() override
     {
         engine.scenes().destroyAll();
+        engine::PackagedFiles::resetRoot();
         engine::HttpClient::setCurrent(nullptr);
         engine::SecureStore::resetCurrent();
         engine::DeviceInfo::current().reset();
@@ -103,6 +110,7 @@ protected:
     restAccount* account = nullptr;
     RestConfiguration* configuration = nullptr;
     RestMessageCenter* messages = nullptr;
+    Login* login = nullptr;
 };
 
-} // namespace testserver
+} // namespace testsupport
