@@ -153,16 +153,6 @@ Json BackEnd::preferenceOf(std::string_view accountId) const
     return account != nullptr ? account->preference : Json();
 }
 
-Json BackEnd::profileOf(std::string_view accountId) const
-{
-    auto found = m_accounts.find(accountId);
-    if (found != m_accounts.end()) {
-        return found->second.profile;
-    }
-    const Account* account = m_scenario.findAccount(accountId);
-    return account != nullptr ? account->profile : Json();
-}
-
 RouteAnswer BackEnd::accountLogin(const RouteAnswer& base, const RecordedRequest& request)
 {
     const Account* account = credentialAccount(request);

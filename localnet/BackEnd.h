@@ -43,9 +43,8 @@ public:
     // "*" matches one segment; everything else must be equal.
     static bool pathMatches(std::string_view pattern, std::string_view path);
 
-    // The account's document as the back-end holds it now.
+    // The account's preference document as the back-end holds it now.
     engine::Json preferenceOf(std::string_view accountId) const;
-    engine::Json profileOf(std::string_view accountId) const;
 
 private:
     struct AccountState {

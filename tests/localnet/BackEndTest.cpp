@@ -13,6 +13,23 @@ namespace {
 
 using engine::Json;
 
+RecordedRequest recordedRequest(std::string method, std::string target, std::string authorization, std::string body = {})
+{
+    RecordedRequest recorded;
+    recorded.method = std::move(method);
+    std::size_t question = target.find('?');
+    recorded.path = target.substr(0, question);
+    if (question != std::string::npos) {
+        recorded.query = engine::url::queryArguments(target.substr(question + 1));
+    }
+    recorded.target = std::move(target);
+    if (!authorization.empty()) {
+        recorded.headers.push_back({"Authorization", std::move(authorization)});
+    }
+    recorded.body = std::move(body);
+    return recorded;
+}
+
 class BackEndTest : public ::testing::Test {
 protected:
     BackEndTest()
@@ -37,18 +54,7 @@ protected:
 
     RecordedRequest request(std::string method, std::string target, std::string authorization = {})
     {
-        RecordedRequest recorded;
-        recorded.method = std::move(method);
-        recorded.target = target;
-        std::size_t question = target.find('?');
-        recorded.path = target.substr(0, question);
-        if (question != std::string::npos) {
-            recorded.query = engine::url::queryArguments(target.substr(question + 1));
-        }
-        if (!authorization.empty()) {
-            recorded.headers.push_back({"Authorization", authorization});
-        }
-        return recorded;
+        return recordedRequest(std::move(method), std::move(target), std::move(authorization));
     }
 
     Scenario scenario;
@@ -162,17 +168,7 @@ protected:
 
     RecordedRequest request(std::string method, std::string target, std::string authorization, std::string body = {})
     {
-        RecordedRequest recorded;
-        recorded.method = std::move(method);
-        std::size_t question = target.find('?');
-        recorded.path = target.substr(0, question);
-        if (question != std::string::npos) {
-            recorded.query = engine::url::queryArguments(target.substr(question + 1));
-        }
-        recorded.target = std::move(target);
-        recorded.headers.push_back({"Authorization", std::move(authorization)});
-        recorded.body = std::move(body);
-        return recorded;
+        return recordedRequest(std::move(method), std::move(target), std::move(authorization), std::move(body));
     }
 
     RouteAnswer login(const std::string& query = "")
