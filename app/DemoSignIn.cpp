@@ -50,8 +50,8 @@ void DemoSignIn::signIn()
         if (Global::global != nullptr) {
             Global::global->sessionToken = sessionToken;
         }
-        if (Login::login_ != nullptr) {
-            Login::login_->runAuthorizeAndLoginToFrontend(sessionToken, id);
+        if (Login::login != nullptr) {
+            Login::login->runAuthorizeAndLoginToFrontend(sessionToken, id);
         }
     });
     answer.catchError([](const engine::Error& error) {

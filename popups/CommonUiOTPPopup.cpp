@@ -234,8 +234,8 @@ void CommonUiOTPPopup::onInputsFulfilled()
         if (Global::global != nullptr) {
             Global::global->sessionToken = sessionToken;
         }
-        if (Login::login_ != nullptr) {
-            Login::login_->runAuthorizeAndLoginToFrontend(sessionToken, loginId);
+        if (Login::login != nullptr) {
+            Login::login->runAuthorizeAndLoginToFrontend(sessionToken, loginId);
         } else {
             engine::log::error("popups: no front-end login to continue the one-time-password login");
         }

@@ -16,7 +16,7 @@
 
 #include <exception>
 
-Login* Login::login_ = nullptr;
+Login* Login::login = nullptr;
 
 namespace {
 
@@ -37,13 +37,13 @@ void showLoginFailure(const engine::Error& error)
 
 void Login::awake()
 {
-    login_ = this;
+    login = this;
 }
 
 void Login::onDestroy()
 {
-    if (login_ == this) {
-        login_ = nullptr;
+    if (login == this) {
+        login = nullptr;
     }
 }
 
@@ -56,8 +56,8 @@ void Login::runAuthorizeAndLoginToFrontend(const std::string& sessionToken, cons
     auto self = weakRef(this);
     answer.then([self, id](const engine::Json& loginAnswer) {
         storeFrontendLogin(loginAnswer, id);
-        if (Login* login = self.get()) {
-            login->bringLobbyUp();
+        if (Login* owner = self.get()) {
+            owner->bringLobbyUp();
         }
     });
     answer.catchError([](const engine::Error& error) { showLoginFailure(error); });
@@ -70,7 +70,7 @@ void Login::storeFrontendLogin(const engine::Json& answer, const std::string& id
         engine::log::error("session: the front-end login answer came without a global state");
         return;
     }
-    state->internalToken = Format::ToString(answer["internalToken"]);
+    state->internalToken = answer.has("internalToken") ? Format::ToString(answer["internalToken"]) : std::string();
     // The profile is kept as the answer's own object; without one the login goes on with an
     // empty profile, so the language and the later readers find an object.
     state->profile = answer["profile"].isObject() ? answer["profile"] : engine::Json::object();

@@ -14,7 +14,7 @@ class LobbyController;
 // produces lives in the global state.
 class Login : public engine::Component {
 public:
-    static Login* login_;
+    static Login* login;
 
     // Authorises the session token; on success stores the internal token, the profile and the
     // completed preference document in the global state, sends the login beacon, saves the
