@@ -4,6 +4,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LinkClickHandler.h"
@@ -214,16 +215,18 @@ void CommonUiBuilder::buildOTPBox(engine::Node* root)
     makeLabel(root, layout::kOTPInputContainerLabel, {560, 40}, 24)->node()->transform().localPosition = {0, 130};
     makeNode(root, layout::kOTPDigits, {560, kDigitSize.y}, {0, 50});
     for (int index = 0; index < CommonUiOTPPopup::kDigitCount; ++index) {
-        const std::string path = std::string(layout::kOTPInputFieldPrefix) + std::to_string(index);
-        engine::Text* digit = makeLabel(root, path, kDigitSize, 48);
-        digit->node()->transform().localPosition = {-225.0F + 90.0F * static_cast<float>(index), 0};
+        const std::string boxPath = std::string(layout::kOTPDigitBoxPrefix) + std::to_string(index);
+        engine::Node* digitBox = makeNode(root, boxPath, kDigitSize, {-225.0F + 90.0F * static_cast<float>(index), 0});
+        digitBox->addComponent<engine::Image>()->setColor(engine::Color::fromBytes(0xee, 0xee, 0xee));
+        engine::Text* digit = makeLabel(root, boxPath + "/" + std::string(layout::kOTPDigitText), kDigitSize, 48);
         engine::Outline* outline = digit->node()->addComponent<engine::Outline>();
         outline->setEffectColor(engine::Color::kBlack);
         outline->setEffectDistance({2, -2});
     }
-    // The typing goes to an input without text of its own; the digit boxes show it.
-    auto* input = makeNode(root, layout::kOTPInputValueContainer, {560, kDigitSize.y}, {0, 50})
-                      ->addComponent<engine::InputField>();
+    // The typing goes to an input that is never seen; the digit boxes show it.
+    engine::Node* hidden = makeNode(root, layout::kOTPInputValueContainer, {560, kDigitSize.y}, {0, 50});
+    hidden->addComponent<engine::CanvasGroup>()->setAlpha(0);
+    auto* input = hidden->addComponent<engine::InputField>();
     input->setContentType(engine::ContentType::Pin);
     input->setCharacterLimit(CommonUiOTPPopup::kDigitCount);
     engine::Text* wrong = makeLabel(root, layout::kOTPWrongCode, {560, 40}, 22);

@@ -56,8 +56,9 @@ inline constexpr std::string_view kOTPCloseBtn = "OTPPopup/CloseButton";
 inline constexpr std::string_view kOTPTitle = "OTPPopup/Title";
 inline constexpr std::string_view kOTPMainBody = "OTPPopup/MainBody";
 inline constexpr std::string_view kOTPInputContainerLabel = "OTPPopup/MainBody/InputLabel";
-// Followed by the digit's index, 0 to 5.
-inline constexpr std::string_view kOTPInputFieldPrefix = "OTPPopup/MainBody/Digits/Digit";
+// Followed by the digit's index, 0 to 5: the box, and below it the digit's text.
+inline constexpr std::string_view kOTPDigitBoxPrefix = "OTPPopup/MainBody/Digits/Box";
+inline constexpr std::string_view kOTPDigitText = "Digit";
 inline constexpr std::string_view kOTPDigits = "OTPPopup/MainBody/Digits";
 inline constexpr std::string_view kOTPInputValueContainer = "OTPPopup/MainBody/HiddenInput";
 inline constexpr std::string_view kOTPWrongCode = "OTPPopup/MainBody/WrongCode";

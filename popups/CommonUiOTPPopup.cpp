@@ -38,7 +38,7 @@ constexpr engine::Vec2 kFocusOutlineDistance{4, -4};
 
 std::string digitPath(int index)
 {
-    return std::string(layout::kOTPInputFieldPrefix) + std::to_string(index);
+    return std::string(layout::kOTPDigitBoxPrefix) + std::to_string(index) + "/" + std::string(layout::kOTPDigitText);
 }
 
 std::string commonText(std::string_view key)
