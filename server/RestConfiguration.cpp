@@ -133,8 +133,8 @@ void RestConfiguration::_getAgentAttributes(const std::string& agentNumber, call
 {
     const Global* state = Global::global;
     engine::HttpRequest request = RestRequest::build("GET",
-        std::string(inc_path::accountService::getAgentAttributes) + "/" + RestRequest::queryValue(agentNumber),
-        Authorization::Internal);
+        std::string(inc_path::accountService::getAgentAttributes) + "/{AGENTNUMBER}", Authorization::Internal,
+        {{"{AGENTNUMBER}", agentNumber}});
     // The second try after the switch to the fallback addresses keeps the time-out of the first,
     // so a silent back-end never leaves the start-up spinner up for ever.
     const bool hasFallback = state != nullptr && (state->skinInfo.has("fallbackInfo") || state->isTriedToFallbackUrl);
@@ -188,7 +188,8 @@ void RestConfiguration::_postVeskPageUrl(const std::string& pageCode, callPostVe
     const Global* state = Global::global;
     const std::string address
         = state != nullptr ? Format::ToString(state->websiteConfig["siteUrl"]["desktopWebsite"]["veskPage"]) : "";
-    engine::HttpRequest request = RestRequest::buildAt("POST", address, Authorization::None);
+    // The address is the site's own page, so logs name only its origin.
+    engine::HttpRequest request = RestRequest::buildAt("POST", address, {}, Authorization::None);
     RestRequest::setJsonBody(request, veskPageBody(pageCode));
     RestRequest::send(std::move(request), "page address", std::move(callback));
 }
@@ -241,7 +242,9 @@ void RestConfiguration::_pushLoginInfo(const std::string& userId, const std::str
     const engine::WallClock& clock = engine().wallClock();
     const std::string address
         = loginBeaconAddress(userId, version, clock.nowUtcMillis(), clock.timeZoneOffsetMinutes());
-    RestRequest::send(RestRequest::buildAt("GET", address, Authorization::None), "login beacon", std::move(callback));
+    const std::string_view route = inc_path::configurationService::pushLoginInfo;
+    RestRequest::send(RestRequest::buildAt("GET", address, route.substr(0, route.find('?')), Authorization::None),
+        "login beacon", std::move(callback));
 }
 
 // Play restrictions.

@@ -16,18 +16,23 @@ std::string RestRequest::apiHost()
     return state != nullptr ? Format::ToString(state->websiteConfig["apiHost"]) : std::string();
 }
 
-engine::HttpRequest RestRequest::build(
-    std::string_view method, std::string_view path, Authorization authorization, std::string_view credential)
+engine::HttpRequest RestRequest::build(std::string_view method, std::string_view path, Authorization authorization,
+    const PathValues& values, std::string_view credential)
 {
-    return buildAt(method, apiHost() + std::string(path), authorization, credential);
+    std::string filled(path);
+    for (const auto& [placeholder, value] : values) {
+        filled = fill(filled, placeholder, value);
+    }
+    return buildAt(method, apiHost() + filled, path.substr(0, path.find('?')), authorization, credential);
 }
 
-engine::HttpRequest RestRequest::buildAt(
-    std::string_view method, std::string url, Authorization authorization, std::string_view credential)
+engine::HttpRequest RestRequest::buildAt(std::string_view method, std::string url, std::string_view route,
+    Authorization authorization, std::string_view credential)
 {
     engine::HttpRequest request;
     request.method = std::string(method);
     request.url = std::move(url);
+    request.route = std::string(route);
     request.header("Content-Type", "application/json");
     switch (authorization) {
     case Authorization::None:

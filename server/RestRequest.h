@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class RestRequest {
 public:
@@ -18,15 +20,20 @@ public:
     enum class Authorization { None, Internal, Bearer, Basic };
 
     using Completion = std::function<void(const engine::QelmWebResponse*)>;
+    // Placeholders of a path ("{TOKEN}") and the values that take their places.
+    using PathValues = std::vector<std::pair<std::string_view, std::string>>;
 
     // The configured "apiHost" as text; empty without a global state.
     static std::string apiHost();
-    // A request to apiHost followed by the path.
+    // A request to apiHost followed by the path. Each value is percent-encoded into its
+    // placeholder, so it can only ever fill that one place; logs show the path with its
+    // placeholders and without its query.
     static engine::HttpRequest build(std::string_view method, std::string_view path, Authorization authorization,
-        std::string_view credential = {});
-    // A request to a whole address. Every request carries "Content-Type" "application/json".
-    static engine::HttpRequest buildAt(std::string_view method, std::string url, Authorization authorization,
-        std::string_view credential = {});
+        const PathValues& values = {}, std::string_view credential = {});
+    // A request to a whole address; logs show the route given (empty: only the address's origin).
+    // Every request carries "Content-Type" "application/json".
+    static engine::HttpRequest buildAt(std::string_view method, std::string url, std::string_view route,
+        Authorization authorization, std::string_view credential = {});
     // The document as compact UTF-8 JSON text.
     static void setJsonBody(engine::HttpRequest& request, const engine::Json& document);
 

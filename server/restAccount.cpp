@@ -35,10 +35,12 @@ std::string agentKey()
     return Format::ToString(websiteConfig()["agentKey"]);
 }
 
-// The path of an agent call with its key filled in and the hashed-secret flag appended.
-std::string agentPath(std::string_view path)
+// An agent call: the path with the agent key filled in and the query appended.
+engine::HttpRequest agentRequest(std::string_view method, std::string_view path, const std::string& query,
+    Authorization authorization, std::string_view credential = {})
 {
-    return RestRequest::fill(path, "{AGENTKEY}", agentKey()) + restAccount::hashedSecretFlag();
+    return RestRequest::build(
+        method, std::string(path) + query, authorization, {{"{AGENTKEY}", agentKey()}}, credential);
 }
 
 // "mobile,android" or "mobile,ios"; nothing on other platforms.
@@ -102,19 +104,19 @@ std::string restAccount::hashedSecretFlag()
     return agentKey() == "bot" ? "?hashed_secret=false" : "?hashed_secret=true";
 }
 
-std::string restAccount::loginAddress(const std::string& id)
+std::string restAccount::loginQuery(const std::string& id)
 {
-    std::string address = RestRequest::apiHost() + agentPath(inc_path::accountService::loginForST);
+    std::string query = hashedSecretFlag();
     const std::string newDevice = NewDeviceIdentifier::get(id);
     if (!newDevice.empty()) {
-        address += "&new_device=" + RestRequest::queryValue(newDevice);
+        query += "&new_device=" + RestRequest::queryValue(newDevice);
     }
-    address += platformQuery();
-    address += "&client_version=" + RestRequest::queryValue(skinVersion());
-    return address;
+    query += platformQuery();
+    query += "&client_version=" + RestRequest::queryValue(skinVersion());
+    return query;
 }
 
-std::optional<std::string> restAccount::authorizationAddress()
+std::optional<std::string> restAccount::authorizationQuery()
 {
     std::string agentNumber;
     try {
@@ -125,8 +127,7 @@ std::optional<std::string> restAccount::authorizationAddress()
     }
     const std::string redirect = RestRequest::apiHost() + std::string(inc_path::accountService::login) + agentNumber
         + platformQuery() + "&client_version=" + RestRequest::queryValue(skinVersion());
-    return RestRequest::apiHost() + RestRequest::fill(inc_path::accountService::authorize, "{AGENTKEY}", agentKey())
-        + "?client_id=vorn&redirect_uri=" + engine::url::formEncode(redirect) + "&response_type=code&state=";
+    return "?client_id=vorn&redirect_uri=" + engine::url::formEncode(redirect) + "&response_type=code&state=";
 }
 
 engine::Json restAccount::verificationBody(const std::string& code, const engine::Json& data)
@@ -185,8 +186,9 @@ engine::Promise<engine::Json> restAccount::LoginForAgentServer(const std::string
 void restAccount::_loginForAgentServer(
     const std::string& auth, const std::string& id, callbackLoginForAgentServer callback)
 {
-    RestRequest::send(RestRequest::buildAt("POST", loginAddress(id), Authorization::Basic, auth), "account login",
-        std::move(callback));
+    RestRequest::send(
+        agentRequest("POST", inc_path::accountService::loginForST, loginQuery(id), Authorization::Basic, auth),
+        "account login", std::move(callback));
 }
 
 // Authorisation into the front end.
@@ -200,13 +202,14 @@ engine::Promise<engine::Json> restAccount::AuthorizeForAgentServer(const std::st
 
 void restAccount::_authorizeForAgentServer(const std::string& sessionToken, callbackAuthroizeForAgentServer callback)
 {
-    const std::optional<std::string> address = authorizationAddress();
-    if (!address) {
+    const std::optional<std::string> query = authorizationQuery();
+    if (!query) {
         callback(nullptr);
         return;
     }
-    RestRequest::send(RestRequest::buildAt("GET", *address, Authorization::Bearer, sessionToken), "authorisation",
-        std::move(callback));
+    RestRequest::send(
+        agentRequest("GET", inc_path::accountService::authorize, *query, Authorization::Bearer, sessionToken),
+        "authorisation", std::move(callback));
 }
 
 // One-time password.
@@ -219,8 +222,8 @@ engine::Promise<engine::Json> restAccount::postVerifyOTP(const std::string& code
 
 void restAccount::_postVerifyOTP(const std::string& code, const engine::Json& data, CallBackPostVerifyOTP callback)
 {
-    engine::HttpRequest request = RestRequest::build(
-        "POST", agentPath(inc_path::accountService::postVerifyOTP), Authorization::Basic, Format::ToString(data["auth"]));
+    engine::HttpRequest request = agentRequest("POST", inc_path::accountService::postVerifyOTP, hashedSecretFlag(),
+        Authorization::Basic, Format::ToString(data["auth"]));
     RestRequest::setJsonBody(request, verificationBody(code, data));
     RestRequest::send(std::move(request), "one-time-password check", std::move(callback));
 }
@@ -282,8 +285,8 @@ engine::Promise<engine::Json> restAccount::postTermsAndConditions(const std::str
 
 void restAccount::_postwTermsAndConditions(const std::string& token, CallBackPostwTermsAndConditions callback)
 {
-    // The token comes from the game server; encoded, it can only ever fill its one path segment.
-    const std::string path = RestRequest::fill(inc_path::accountService::postwTermsAndConditions, "{TOKEN}", token);
-    RestRequest::send(RestRequest::build("POST", path, Authorization::Internal), "terms confirmation",
-        std::move(callback));
+    // The token comes from the game server: it fills its one path segment and never reaches a log.
+    RestRequest::send(RestRequest::build("POST", inc_path::accountService::postwTermsAndConditions,
+                          Authorization::Internal, {{"{TOKEN}", token}}),
+        "terms confirmation", std::move(callback));
 }

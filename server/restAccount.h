@@ -63,9 +63,11 @@ public:
     // The address parts, built from the global state and the device facts.
     // "?hashed_secret=false" for the agent key "bot", else "?hashed_secret=true".
     static std::string hashedSecretFlag();
-    static std::string loginAddress(const std::string& id);
-    // Nullopt when the configured agent number is not a number.
-    static std::optional<std::string> authorizationAddress();
+    // The login's query: the flag, the stored new-device identifier, platform and version.
+    static std::string loginQuery(const std::string& id);
+    // The authorisation's query with its redirect address; nullopt when the configured agent
+    // number is not a number.
+    static std::optional<std::string> authorizationQuery();
     static engine::Json verificationBody(const std::string& code, const engine::Json& data);
 
 protected:

@@ -145,23 +145,24 @@ TEST_F(RestAccountTest, TheAuthorisationAddressEncodesOnlyItsRedirect)
 {
     const std::string redirect
         = "http://127.0.0.1:18080/frontend/login?agent_number=7301&platform=mobile,android&os_version=13&client_version=1.0.0";
-    const std::string expected = "http://127.0.0.1:18080/agent/mistvale-agent/authorize?client_id=vorn&redirect_uri="
-        + engine::url::formEncode(redirect) + "&response_type=code&state=";
-    EXPECT_EQ(restAccount::authorizationAddress(), expected);
+    const std::string expected
+        = "?client_id=vorn&redirect_uri=" + engine::url::formEncode(redirect) + "&response_type=code&state=";
+    EXPECT_EQ(restAccount::authorizationQuery(), expected);
     EXPECT_NE(expected.find("redirect_uri=http%3A%2F%2F127.0.0.1%3A18080%2Ffrontend%2Flogin%3Fagent_number%3D7301%26platform%3Dmobile%2Candroid"),
         std::string::npos);
 
     // The agent number is read as a number.
     state->websiteConfig.set("agentNumber", "07301");
-    EXPECT_NE(restAccount::authorizationAddress()->find("agent_number%3D7301%26"), std::string::npos);
+    EXPECT_NE(restAccount::authorizationQuery()->find("agent_number%3D7301%26"), std::string::npos);
     state->websiteConfig.set("agentNumber", "seven");
-    EXPECT_FALSE(restAccount::authorizationAddress().has_value());
+    EXPECT_FALSE(restAccount::authorizationQuery().has_value());
     EXPECT_EQ(await(account->AuthorizeForAgentServer("s-1")).error, "503");
 }
 
 TEST_F(RestAccountTest, TheAuthorisationFollowsTheRedirectToTheFrontEndLogin)
 {
     const std::string authorize = std::string(kApiHost) + "/agent/mistvale-agent/authorize";
+    const std::string query = *restAccount::authorizationQuery();
     FakeHttpClient::Answer redirect = FakeHttpClient::Answer::withStatus(302);
     redirect.headers.push_back({"Location", std::string(kApiHost) + "/frontend/login?agent_number=7301&code=c-1"});
     http.answer("GET", authorize, redirect);
@@ -172,7 +173,7 @@ TEST_F(RestAccountTest, TheAuthorisationFollowsTheRedirectToTheFrontEndLogin)
     ASSERT_TRUE(outcome.resolved());
     EXPECT_EQ((*outcome.value)["internalToken"].asString(), "i-1");
     ASSERT_GE(http.requests().size(), 2U);
-    EXPECT_TRUE(http.requests()[0].url.starts_with(authorize + "?client_id=vorn&redirect_uri="));
+    EXPECT_EQ(http.requests()[0].url, authorize + query);
     EXPECT_EQ(engine::findHeader(http.requests()[0].headers, "Authorization"), "Bearer s-1");
 }
 
