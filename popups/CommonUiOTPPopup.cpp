@@ -3,6 +3,7 @@
 
 #include "core/Format.h"
 #include "core/Global.h"
+#include "core/LanguageText.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
@@ -14,7 +15,6 @@
 #include "popups/CommonUiLayout.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
-#include "popups/PopupTexts.h"
 #include "server/restAccount.h"
 #include "session/Login.h"
 
@@ -43,7 +43,7 @@ std::string digitPath(int index)
 
 std::string commonText(std::string_view key)
 {
-    return PopupTexts::commonMessage(key).value_or(std::string(key));
+    return LanguageText::findCommonMessage(key).value_or(std::string(key));
 }
 
 void setOutline(engine::Text* digit, engine::Color color, engine::Vec2 distance)
@@ -368,9 +368,9 @@ void CommonUiOTPPopup::SetLocalizableString()
         return;
     }
     const auto apply = [](engine::Text* label, std::string_view key, bool upperCase) {
-        const std::optional<std::string> text = PopupTexts::websiteView2("login", key);
+        const std::optional<std::string> text = LanguageText::findWebsiteView2("login", key);
         if (label != nullptr && text) {
-            label->setText(upperCase ? PopupTexts::upperCase(*text) : *text);
+            label->setText(upperCase ? Format::ToUpperAscii(*text) : *text);
         }
     };
     apply(title(), "otp-box-title", true);

@@ -1,6 +1,7 @@
 // The per-user new-device identifier in the secure store.
 #include "server/NewDeviceIdentifier.h"
 
+#include "platform/engine/Services.h"
 #include "platform/log/Log.h"
 #include "platform/net/Sha256.h"
 #include "platform/net/UrlCoding.h"
@@ -13,7 +14,7 @@ std::string NewDeviceIdentifier::keyFor(std::string_view userName)
 
 std::string NewDeviceIdentifier::get(std::string_view userName)
 {
-    engine::SecureStore& store = engine::SecureStore::current();
+    engine::SecureStore& store = engine::Services::current().secureStore();
     if (!store.isAvailable()) {
         return {};
     }
@@ -22,7 +23,7 @@ std::string NewDeviceIdentifier::get(std::string_view userName)
 
 void NewDeviceIdentifier::set(std::string_view userName, std::string_view identifier)
 {
-    engine::SecureStore& store = engine::SecureStore::current();
+    engine::SecureStore& store = engine::Services::current().secureStore();
     if (!store.isAvailable()) {
         engine::log::info("rest: no secret service; the new-device identifier is not remembered");
         return;

@@ -4,16 +4,17 @@
 #include "core/CivilTime.h"
 #include "core/Format.h"
 #include "core/Global.h"
+#include "core/LanguageText.h"
 #include "core/inc_path.h"
 #include "core/lib_sound.h"
 #include "lobby/HeaderController.h"
 #include "lobby/LobbyController.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
-#include "popups/PopupTexts.h"
 #include "server/RestRequest.h"
 
 #include <cstdio>
@@ -196,7 +197,7 @@ void RestConfiguration::_postVeskPageUrl(const std::string& pageCode, callPostVe
 
 void RestConfiguration::showPageFailure(const std::string& statusText)
 {
-    const std::string message = PopupTexts::commonMessage("WL-interrupted").value_or("") + " (" + statusText + ")";
+    const std::string message = LanguageText::commonMessage("WL-interrupted") + " (" + statusText + ")";
     if (LobbyController* lobby = node()->getComponent<LobbyController>()) {
         HeaderController* header
             = lobby->headerView != nullptr ? lobby->headerView->getComponent<HeaderController>() : nullptr;
@@ -221,7 +222,7 @@ std::string RestConfiguration::loginBeaconAddress(
     std::snprintf(date, sizeof date, "%04d%02d%02d%02d%02d%02d", local.year, local.month, local.day, local.hour,
         local.minute, local.second);
     std::string address = RestRequest::apiHost() + std::string(inc_path::configurationService::pushLoginInfo) + date;
-    address += engine::DeviceInfo::current().isIOS() ? "&platform=app:ios" : "&platform=app:android";
+    address += engine::Services::current().device().isIOS() ? "&platform=app:ios" : "&platform=app:android";
     if (!userId.empty()) {
         address += "&id=" + RestRequest::queryValue(userId);
     }

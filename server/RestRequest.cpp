@@ -3,6 +3,7 @@
 
 #include "core/Format.h"
 #include "core/Global.h"
+#include "platform/engine/Services.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
 #include "platform/net/UrlCoding.h"
@@ -90,7 +91,7 @@ std::string RestRequest::queryList(std::string_view commaSeparated)
 
 void RestRequest::send(engine::HttpRequest request, std::string_view callName, Completion completion)
 {
-    engine::HttpClient* client = engine::HttpClient::current();
+    engine::HttpClient* client = engine::Services::current().http();
     const std::string name(callName);
     auto run = [completion = std::move(completion), name](const engine::QelmWebResponse* response) {
         try {

@@ -49,9 +49,10 @@ public:
     // no client to send it. A failure raised by the completion is logged under the call's name.
     static void send(engine::HttpRequest request, std::string_view callName, Completion completion);
 
-    // The standard rule: a successful request with status 200 resolves with the parsed answer;
-    // anything else rejects with the status code as text ("0" when no HTTP answer came); no
-    // record rejects with "503".
+    // The standard rule of every back-end call: a successful request with status 200 resolves
+    // with the parsed answer; anything else rejects with the status code as text ("0" when no
+    // HTTP answer came); no record rejects with "503". A rejection carries the call's name as its
+    // context, so its description reads "balance: 503" while its message stays the code.
     static void settleStandard(const engine::Promise<engine::Json>& promise, const engine::QelmWebResponse* response,
         std::string_view callName = {});
     // True when the record is a successful request with status 200.

@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "core/inc_path.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/engine/Services.h"
 #include "platform/log/Log.h"
 #include "platform/net/UrlCoding.h"
 #include "popups/CommonUiLoading.h"
@@ -46,7 +47,7 @@ engine::HttpRequest agentRequest(std::string_view method, std::string_view path,
 // "mobile,android" or "mobile,ios"; nothing on other platforms.
 std::optional<std::string> platformText()
 {
-    const engine::DeviceInfo& device = engine::DeviceInfo::current();
+    const engine::DeviceInfo& device = engine::Services::current().device();
     if (device.isAndroid()) {
         return "mobile,android";
     }
@@ -82,7 +83,7 @@ void restAccount::onDestroy()
 
 std::optional<std::string> restAccount::getOSVersion()
 {
-    const engine::DeviceInfo& device = engine::DeviceInfo::current();
+    const engine::DeviceInfo& device = engine::Services::current().device();
     if (device.isAndroid()) {
         return device.osVersion();
     }

@@ -3,6 +3,7 @@
 // front-end login with its beacon and preference save, and the connector page connected.
 #include "core/Global.h"
 #include "lobby/LobbyController.h"
+#include "platform/engine/Services.h"
 #include "platform/files/PackagedFiles.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/store/MemorySecureStore.h"
@@ -19,8 +20,7 @@
 #include "session/PreferenceDocument.h"
 
 #include "tests/integration/NetworkFixture.h"
-#include "tests/platform/ScratchFolder.h"
-#include "tests/support/SourceDir.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -52,10 +52,9 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 class LoginNetworkTest : public NetworkFixture {
 protected:
     LoginNetworkTest()
-        : http(engine)
+        : http(engine.services(), engine)
+        , secrets(engine.services())
     {
-        engine::HttpClient::setCurrent(&http);
-        engine::SecureStore::setCurrent(std::make_unique<engine::MemorySecureStore>());
         engine.scenes().registerScene("IntroScene", [this](engine::Engine& owner) {
             owner.scenes().createRoot("Global")->addComponent<Global>();
             engine::Node* lobby = owner.scenes().createRoot("Lobby");
@@ -68,14 +67,7 @@ protected:
         });
     }
 
-    ~LoginNetworkTest() override
-    {
-        engine.scenes().destroyAll();
-        engine::ConnectorPage::setDefaultSettings({});
-        engine::HttpClient::setCurrent(nullptr);
-        engine::SecureStore::resetCurrent();
-        engine::PackagedFiles::resetRoot();
-    }
+    ~LoginNetworkTest() override { engine.scenes().destroyAll(); }
 
     // The packaged files as shipped, with the loopback addresses moved to this test's network.
     void packageForNetwork()
@@ -89,10 +81,8 @@ protected:
             }
             std::ofstream(packaged / file, std::ios::binary | std::ios::trunc) << text;
         }
-        engine::PackagedFiles::setRoot(packaged.path());
-        engine::ConnectorPageSettings settings;
-        settings.serverUrls["local"] = network.gameServerUrl();
-        engine::ConnectorPage::setDefaultSettings(settings);
+        engine.services().packagedFiles().setRoot(packaged.path());
+        engine.services().pageSettings().serverUrls["local"] = network.gameServerUrl();
     }
 
     const localnet::RecordedRequest* received(std::string_view method, std::string_view path) const
@@ -106,10 +96,11 @@ protected:
         return found;
     }
 
-    bool typeCode(std::string_view code) { return engine::EventSystem::of(engine).typeText(code); }
+    bool typeCode(std::string_view code) { return engine.services().events().typeText(code); }
 
-    engine::CurlHttpClient http;
-    testplatform::ScratchFolder packaged;
+    engine::ScopedService<engine::HttpClient, engine::CurlHttpClient> http;
+    engine::ScopedService<engine::SecureStore, engine::MemorySecureStore> secrets;
+    testsupport::ScratchFolder packaged;
     restAccount* account = nullptr;
     Login* login = nullptr;
     SocketController* bridge = nullptr;

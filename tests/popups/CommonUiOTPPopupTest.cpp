@@ -46,7 +46,7 @@ protected:
         box->showOTPPopup();
     }
 
-    bool type(std::string_view text) { return engine::EventSystem::of(engine).typeText(text); }
+    bool type(std::string_view text) { return engine.services().events().typeText(text); }
 
     std::string digits() const
     {
@@ -225,7 +225,7 @@ TEST_F(CommonUiOTPPopupTest, ANewCodeIsAskedWithTheStoredLoginAndConfirmedForFiv
     runner.frames(3);
     ASSERT_TRUE(isShown(box->wrongCode()));
 
-    engine::EventSystem::of(engine).press(box->resendCodeText()->node());
+    engine.services().events().press(box->resendCodeText()->node());
     runner.frames(2);
     ASSERT_EQ(requestsTo(kLoginUrl), 1U);
     EXPECT_EQ(engine::findHeader(http.lastRequest()->headers, "Authorization"), "Basic cred");
@@ -268,7 +268,7 @@ TEST_F(CommonUiOTPPopupTest, TheCloseButtonForgetsEverythingSoAReopenedBoxStarts
 {
     open();
     type("123");
-    engine::EventSystem::of(engine).press(box->closeBtn()->node());
+    engine.services().events().press(box->closeBtn()->node());
     EXPECT_FALSE(box->isShown());
     EXPECT_FALSE(CommonUiLoading::loading->isDim());
     EXPECT_TRUE(box->auth.empty() && box->id.empty() && box->idForOTP.empty() && box->ivForOTP.empty());

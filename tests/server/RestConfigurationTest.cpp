@@ -154,13 +154,13 @@ TEST_F(RestConfigurationTest, TheLoginBeaconAddress)
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
-        engine::DeviceInfo::current().setPlatformKind(row.platform);
+        engine.services().device().setPlatformKind(row.platform);
         EXPECT_EQ(RestConfiguration::loginBeaconAddress(row.userId, row.version, utc, 120),
             std::string(kApiHost) + "/config/login-config.json?date=" + row.query);
     }
 
     // The call itself reads the engine's wall clock and sends no authorisation.
-    engine::DeviceInfo::current().reset();
+    engine.services().device().reset();
     wallClock->setTimeZoneOffsetMinutes(-60);
     wallClock->setFollowsEngine(false);
     wallClock->setNowUtcMillis(utc);

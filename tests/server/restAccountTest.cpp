@@ -23,7 +23,7 @@ class RestAccountTest : public testsupport::RestClientsFixture {
 protected:
     void setPlatform(PlatformKind kind, std::string osVersion, std::string description)
     {
-        engine::DeviceInfo& device = engine::DeviceInfo::current();
+        engine::DeviceInfo& device = engine.services().device();
         device.setPlatformKind(kind);
         device.setOsVersion(std::move(osVersion));
         device.setOperatingSystem(std::move(description));
@@ -188,7 +188,7 @@ TEST_F(RestAccountTest, TheVerificationBody)
     EXPECT_EQ(lastRequest().body, R"({"otp":"123456","id":"o-1","iv":"v-1","new_device":"dev-1","platform":"mobile,android"})");
 
     // Another user without an identifier, on a platform that sends none.
-    engine::DeviceInfo::current().setPlatformKind(PlatformKind::Other);
+    engine.services().device().setPlatformKind(PlatformKind::Other);
     data.set("idFromLogin", "bob");
     await(account->postVerifyOTP("000111", data));
     EXPECT_EQ(lastRequest().body, R"({"otp":"000111","id":"o-1","iv":"v-1"})");

@@ -47,13 +47,6 @@ protected:
         http.answer("PUT", std::string(kApiHost) + "/frontend/preference", std::move(save));
     }
 
-    ~LoginTest() override
-    {
-        engine.scenes().destroyAll();
-        engine::HttpClient::setCurrent(nullptr);
-        engine::PackagedFiles::resetRoot();
-    }
-
     void answerAuthorisation(FakeHttpClient::Answer answer)
     {
         http.answer("GET", std::string(kApiHost) + "/agent/mistvale-agent/authorize", std::move(answer));

@@ -7,7 +7,7 @@
 #include "core/Global.h"
 #include "lobby/LobbyController.h"
 #include "platform/device/DeviceInfo.h"
-#include "platform/files/PackagedFiles.h"
+#include "platform/engine/Services.h"
 #include "platform/http/FakeHttpClient.h"
 #include "platform/json/Json.h"
 #include "platform/store/MemorySecureStore.h"
@@ -18,8 +18,8 @@
 #include "server/RestMessageCenter.h"
 #include "server/restAccount.h"
 #include "session/Login.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/SourceDir.h"
+#include "tests/support/ClientFixture.h"
+#include "tests/support/FakeBackEnd.h"
 
 #include <gtest/gtest.h>
 
@@ -38,19 +38,16 @@ struct Outcome {
     bool resolved() const { return value.has_value(); }
 };
 
-class RestClientsFixture : public EngineFixture {
+class RestClientsFixture : public ClientFixture {
 protected:
-    static constexpr const char* kApiHost = "http://127.0.0.1:18080";
+    static constexpr const char* kApiHost = FakeBackEnd::kApiHost;
 
     RestClientsFixture()
-        : http(&engine)
+        : backEnd(engine)
+        , http(backEnd.http())
+        , secureStore(engine.services())
+        , secrets(secureStore.get())
     {
-        engine::HttpClient::setCurrent(&http);
-        engine::PackagedFiles::setRoot(sourceDir());
-        auto store = std::make_unique<engine::MemorySecureStore>();
-        secrets = store.get();
-        engine::SecureStore::setCurrent(std::move(store));
-        engine::DeviceInfo::current().reset();
         state = root->createChild("Global")->addComponent<Global>();
         // The state's own start-up reads packaged files; the tests set what they need by hand.
         state->setEnabled(false);
@@ -68,14 +65,7 @@ protected:
         CommonUi::build(lobby);
     }
 
-    ~RestClientsFixture() override
-    {
-        engine.scenes().destroyAll();
-        engine::PackagedFiles::resetRoot();
-        engine::HttpClient::setCurrent(nullptr);
-        engine::SecureStore::resetCurrent();
-        engine::DeviceInfo::current().reset();
-    }
+    ~RestClientsFixture() override { engine.scenes().destroyAll(); }
 
     // Frames until the promise settles (a few frames at most with the fake).
     Outcome await(const engine::Promise<engine::Json>& promise)
@@ -102,7 +92,9 @@ protected:
         return engine::findHeader(lastRequest().headers, name).value_or("<absent>");
     }
 
-    engine::FakeHttpClient http;
+    FakeBackEnd backEnd;
+    engine::FakeHttpClient& http;
+    engine::ScopedService<engine::SecureStore, engine::MemorySecureStore> secureStore;
     engine::MemorySecureStore* secrets = nullptr;
     Global* state = nullptr;
     engine::Node* lobby = nullptr;
