@@ -2,6 +2,7 @@
 // account login, the one-time-password box when the back-end asks for it, and the front-end login.
 #pragma once
 
+#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 
 #include <string>
@@ -17,6 +18,6 @@ protected:
     void update(double deltaTime) override;
 
 private:
-    void signIn();
+    engine::Routine signIn();
     bool m_started = false;
 };

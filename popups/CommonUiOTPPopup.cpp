@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/LanguageText.h"
 #include "platform/log/Log.h"
+#include "platform/routines/PromiseAwait.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -207,54 +208,49 @@ void CommonUiOTPPopup::onInputsFulfilled()
     const engine::Promise<engine::Json> check = restAccount::raccount != nullptr
         ? restAccount::raccount->postVerifyOTP(code, details)
         : engine::Promise<engine::Json>::rejected(engine::Error("http", "503"));
-    auto self = weakRef(this);
-    check.then([self](const engine::Json& answer) {
-        CommonUiOTPPopup* box = self.get();
-        if (box == nullptr) {
-            return;
-        }
-        // Only an answer that says the code is valid and hands out a session token goes on; any
-        // other answer is a failed check.
-        bool isValid = false;
-        try {
-            isValid = answer.has("isValid") && Format::ToBool(answer["isValid"]);
-        } catch (const FormatError&) {
-            isValid = false;
-        }
-        if (!isValid || !answer.has("sessionToken")) {
-            box->toggleValidating(false);
-            box->showError();
-            box->showDim();
-            return;
-        }
-        box->toggleValidating(false);
-        const std::string loginId = box->id;
-        box->closeOTPPopup();
-        const std::string sessionToken = Format::ToString(answer["sessionToken"]);
-        if (Global::global != nullptr) {
-            Global::global->sessionToken = sessionToken;
-        }
-        if (Login::login != nullptr) {
-            Login::login->runAuthorizeAndLoginToFrontend(sessionToken, loginId);
-        } else {
-            engine::log::error("popups: no front-end login to continue the one-time-password login");
-        }
-    });
-    check.catchError([self](const engine::Error& error) {
-        CommonUiOTPPopup* box = self.get();
-        if (box == nullptr) {
-            return;
-        }
-        box->showError();
-        box->toggleValidating(false);
-        box->showDim();
-        if (error.message == kTooManyTriesStatus) {
-            box->closeOTPPopup();
+    startRoutine(awaitVerification(check));
+}
+
+engine::Routine CommonUiOTPPopup::awaitVerification(engine::Promise<engine::Json> check)
+{
+    const engine::Settled<engine::Json> answer = co_await check;
+    if (!answer) {
+        showError();
+        toggleValidating(false);
+        showDim();
+        if (answer.error().message == kTooManyTriesStatus) {
+            closeOTPPopup();
             if (CommonUiPopup::popup != nullptr) {
                 CommonUiPopup::popup->openPopUpWithOneButton(commonText("WL-login465-OTP-error"), kCloseOnlyBox);
             }
         }
-    });
+        co_return;
+    }
+    // Only an answer that says the code is valid and hands out a session token goes on; any
+    // other answer is a failed check.
+    bool isValid = false;
+    try {
+        isValid = answer->has("isValid") && Format::ToBool((*answer)["isValid"]);
+    } catch (const FormatError&) {
+        isValid = false;
+    }
+    toggleValidating(false);
+    if (!isValid || !answer->has("sessionToken")) {
+        showError();
+        showDim();
+        co_return;
+    }
+    const std::string loginId = id;
+    closeOTPPopup();
+    const std::string sessionToken = Format::ToString((*answer)["sessionToken"]);
+    if (Global::global != nullptr) {
+        Global::global->sessionToken = sessionToken;
+    }
+    if (Login::login != nullptr) {
+        Login::login->runAuthorizeAndLoginToFrontend(sessionToken, loginId);
+    } else {
+        engine::log::error("popups: no front-end login to continue the one-time-password login");
+    }
 }
 
 void CommonUiOTPPopup::onResendCodeClicked()
@@ -263,32 +259,26 @@ void CommonUiOTPPopup::onResendCodeClicked()
         engine::log::error("popups: no account client to ask for a new code");
         return;
     }
-    auto self = weakRef(this);
-    const engine::Promise<engine::Json> resend = restAccount::raccount->LoginForAgentServer(auth, id);
-    resend.then([self](const engine::Json&) {
-        CommonUiOTPPopup* box = self.get();
-        if (box == nullptr) {
-            return;
-        }
-        box->setPartActive(box->resendRequested(), true);
-        box->setPartActive(box->wrongCode(), false);
-        // A second request restarts the time the line stays.
-        box->invoke(std::string(kResendConfirmationKey), kResendConfirmationSeconds, [self] {
-            if (CommonUiOTPPopup* owner = self.get()) {
-                owner->setPartActive(owner->resendRequested(), false);
+    startRoutine(awaitNewCode(restAccount::raccount->LoginForAgentServer(auth, id)));
+}
+
+engine::Routine CommonUiOTPPopup::awaitNewCode(engine::Promise<engine::Json> resend)
+{
+    const engine::Settled<engine::Json> answer = co_await resend;
+    if (!answer) {
+        if (answer.error().message == kTooManyResendsStatus) {
+            closeOTPPopup();
+            if (CommonUiPopup::popup != nullptr) {
+                CommonUiPopup::popup->openPopUpWithOneButton(commonText("WL-login429-OTP-error"), kLogOutBox);
             }
-        });
-    });
-    resend.catchError([self](const engine::Error& error) {
-        CommonUiOTPPopup* box = self.get();
-        if (box == nullptr || error.message != kTooManyResendsStatus) {
-            return;
         }
-        box->closeOTPPopup();
-        if (CommonUiPopup::popup != nullptr) {
-            CommonUiPopup::popup->openPopUpWithOneButton(commonText("WL-login429-OTP-error"), kLogOutBox);
-        }
-    });
+        co_return;
+    }
+    setPartActive(resendRequested(), true);
+    setPartActive(wrongCode(), false);
+    // A second request restarts the time the line stays.
+    invoke(std::string(kResendConfirmationKey), kResendConfirmationSeconds,
+        [this] { setPartActive(resendRequested(), false); });
 }
 
 void CommonUiOTPPopup::toggleValidating(bool isVerifying)

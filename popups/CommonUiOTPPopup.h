@@ -2,6 +2,8 @@
 // line and the two codes that end the attempt.
 #pragma once
 
+#include "platform/json/Json.h"
+#include "platform/promise/Promise.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 
@@ -91,6 +93,8 @@ protected:
     void onDestroy() override;
 
 private:
+    engine::Routine awaitVerification(engine::Promise<engine::Json> check);
+    engine::Routine awaitNewCode(engine::Promise<engine::Json> resend);
     engine::Routine verifyingAnimation();
     void stopVerifyingAnimation();
     void showError();

@@ -6,6 +6,7 @@
 #include "lobby/LobbyController.h"
 #include "lobby/MessageCenterController.h"
 #include "platform/log/Log.h"
+#include "platform/routines/PromiseAwait.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
 #include "server/RestConfiguration.h"
@@ -53,14 +54,18 @@ void Login::runAuthorizeAndLoginToFrontend(const std::string& sessionToken, cons
     const engine::Promise<engine::Json> answer = account != nullptr
         ? account->AuthorizeForAgentServer(sessionToken)
         : engine::Promise<engine::Json>::rejected(RestRequest::failure("503", "authorisation"));
-    auto self = weakRef(this);
-    answer.then([self, id](const engine::Json& loginAnswer) {
-        storeFrontendLogin(loginAnswer, id);
-        if (Login* owner = self.get()) {
-            owner->bringLobbyUp();
-        }
-    });
-    answer.catchError([](const engine::Error& error) { showLoginFailure(error); });
+    startRoutine(frontendLogin(answer, id));
+}
+
+engine::Routine Login::frontendLogin(engine::Promise<engine::Json> authorisation, std::string id)
+{
+    const engine::Settled<engine::Json> answer = co_await authorisation;
+    if (!answer) {
+        showLoginFailure(answer.error());
+        co_return;
+    }
+    storeFrontendLogin(*answer, id);
+    bringLobbyUp();
 }
 
 void Login::storeFrontendLogin(const engine::Json& answer, const std::string& id)

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "platform/json/Json.h"
+#include "platform/promise/Promise.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 
 #include <string>
@@ -26,8 +28,7 @@ public:
     // Re-reads the profile's avatar and the preference document for the table scene.
     virtual void requestLogin();
 
-    // The global-state steps of a successful authorisation, in their order; they run even when
-    // the component went away while the answer was on its way.
+    // The global-state steps of a successful authorisation, in their order.
     static void storeFrontendLogin(const engine::Json& answer, const std::string& id);
 
 protected:
@@ -35,6 +36,7 @@ protected:
     void onDestroy() override;
 
 private:
+    engine::Routine frontendLogin(engine::Promise<engine::Json> authorisation, std::string id);
     // The steps that need the lobby: the connector page, the message centre and the views.
     void bringLobbyUp();
     LobbyController* lobbyRoot() const;
