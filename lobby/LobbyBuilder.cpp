@@ -32,8 +32,10 @@
 #include "popups/CommonUi.h"
 #include "server/RestCash.h"
 #include "server/RestConfiguration.h"
+#include "server/RestMessageCenter.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
+#include "session/Login.h"
 #include "settings/SettingController.h"
 #include "tournaments/lists/JackpotsController.h"
 #include "tournaments/lists/MyTournamentsController.h"
@@ -190,8 +192,11 @@ LobbyController* LobbyBuilder::buildScene(engine::Engine& owner)
     LobbyController* root = build(lobby);
     lobby->addComponent<RestConfiguration>();
     lobby->addComponent<restAccount>();
+    lobby->addComponent<RestMessageCenter>();
     lobby->addComponent<RestCash>()->lobbyController = lobby;
     lobby->addComponent<SocketController>();
+    // Beside the bridge, so the login's "OpenWebViewForSocketIO" broadcast reaches it.
+    lobby->addComponent<Login>();
     return root;
 }
 
