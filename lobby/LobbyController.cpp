@@ -19,6 +19,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/DisplaySettings.h"
 #include "platform/log/Log.h"
+#include "platform/routines/PromiseAwait.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -27,6 +28,7 @@
 #include "popups/CommonUiBuyInPopup.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiZephraRegisterPopup.h"
+#include "server/RestConfiguration.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
 #include "tournaments/lists/TournamentGamesController.h"
@@ -424,10 +426,28 @@ void LobbyController::openConfiguredPage(LobbyMenu view)
         LobbyPageGeometry::headerOnlyFrame(engine().services().device().screenSize(), headerHeight()));
 }
 
-void LobbyController::requestPageAddress(LobbyMenu /*view*/, std::string_view pageCode)
+void LobbyController::requestPageAddress(LobbyMenu view, std::string_view pageCode)
 {
-    // FIXME: the configuration client's page-address request is not built yet.
-    engine::log::info("lobby: page addresses (code " + std::string(pageCode) + ") cannot be asked yet");
+    if (CommonUiLoading::loading != nullptr) {
+        CommonUiLoading::loading->spinOn();
+    }
+    if (RestConfiguration::restConfiguration == nullptr) {
+        engine::log::error("lobby: no configuration client to ask the page address");
+        onPageAddressFailed(view, m_viewSwitchId);
+        return;
+    }
+    startRoutine(askPageAddress(view, std::string(pageCode), m_viewSwitchId));
+}
+
+engine::Routine LobbyController::askPageAddress(LobbyMenu view, std::string pageCode, uint64_t requestId)
+{
+    // The request switches the spinner off and shows its own failure box.
+    const engine::Settled<engine::Json> answer = co_await RestConfiguration::restConfiguration->getVeskPageUrl(pageCode);
+    if (answer) {
+        onPageAddress(view, requestId, *answer);
+    } else {
+        onPageAddressFailed(view, requestId);
+    }
 }
 
 void LobbyController::onPageAddressFailed(LobbyMenu view, uint64_t requestId)

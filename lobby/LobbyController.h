@@ -4,6 +4,7 @@
 
 #include "core/LobbyMenu.h"
 #include "platform/json/Json.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/signal/Signal.h"
 #include "platform/webview/SitePageView.h"
@@ -210,6 +211,7 @@ private:
     void showWithHeaderAndFooter(engine::Node* view);
     void setHeaderAndFooter(bool header, bool footer);
     void requestPageAddress(LobbyMenu view, std::string_view pageCode);
+    engine::Routine askPageAddress(LobbyMenu view, std::string pageCode, uint64_t requestId);
     void openSitePage(PageSlot& slot, const std::string& url, engine::WebViewFrame frame);
     void placeBackdrop(PageSlot& slot);
     void openConfiguredPage(LobbyMenu view);

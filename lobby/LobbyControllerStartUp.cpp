@@ -196,8 +196,8 @@ void LobbyController::applyLoginState()
     // keeps its end-of-life state.
     const Global* state = Global::global;
     const engine::Json setting = state != nullptr ? state->skinInfo["loginEndOfLife"] : engine::Json();
-    m_isLoginEndOfLife = !LobbyGate::readsFalse(setting);
-    if (!m_isLoginEndOfLife) {
+    if (LobbyGate::readsFalse(setting)) {
+        m_isLoginEndOfLife = false;
         return;
     }
     if (isAppProduct(engine().services().device().productName())) {
@@ -209,6 +209,7 @@ void LobbyController::applyLoginState()
 
 void LobbyController::setEndOfLifeNoticeForApps()
 {
+    m_isLoginEndOfLife = true;
     if (auto* view = componentOf<LoginViewController>(loginView)) {
         view->hideLoginPanelElementsForAPP();
         view->showEndOfLifeNoticeElementsForAPP();
@@ -220,6 +221,7 @@ void LobbyController::setEndOfLifeNoticeForApps()
 
 void LobbyController::setEndOfLifeNoticeForPWA()
 {
+    m_isLoginEndOfLife = true;
     if (auto* view = componentOf<LoginViewController>(loginView)) {
         view->hideLoginPanelElementsForPWA();
         view->showEndOfLifeNoticeElementsForPWA();

@@ -10,6 +10,7 @@
 #include "platform/engine/Services.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/log/Log.h"
+#include "platform/routines/PromiseAwait.h"
 #include "platform/scene/Node.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/SecureStore.h"
@@ -19,7 +20,13 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiBuilder.h"
+#include "popups/CommonUiLoading.h"
+#include "popups/CommonUiOTPPopup.h"
+#include "popups/CommonUiPopup.h"
+#include "server/RestConfiguration.h"
 #include "server/SocketController.h"
+#include "server/restAccount.h"
+#include "session/Login.h"
 
 #include <random>
 
@@ -160,7 +167,7 @@ void LoginButton::OnClickLogIn()
     });
 }
 
-void LoginButton::login(const std::string& /*auth*/, const std::string& /*id*/)
+void LoginButton::login(const std::string& auth, const std::string& id)
 {
     const LobbyController* lobby = lobbyRoot();
     if (lobby == nullptr || lobby->isLoginEndOfLife()) {
@@ -168,8 +175,71 @@ void LoginButton::login(const std::string& /*auth*/, const std::string& /*id*/)
         engine::log::info("login: logins are closed in this application");
         return;
     }
-    // FIXME: the account login with the back-end is not built yet.
-    engine::log::info("login: the account login is not built yet");
+    if (restAccount::raccount == nullptr) {
+        engine::log::error("login: no account client for the login");
+        return;
+    }
+    startRoutine(accountLogin(auth, id));
+}
+
+engine::Routine LoginButton::accountLogin(std::string auth, std::string id)
+{
+    // The one-time-password answer and a failure switch it off; the front-end login takes it
+    // over on success.
+    if (CommonUiLoading::loading != nullptr) {
+        CommonUiLoading::loading->spinOn();
+    }
+    const engine::Settled<engine::Json> answer = co_await restAccount::raccount->LoginForAgentServer(auth, id);
+    if (!answer) {
+        co_await showLoginFailure(answer.error().message);
+        co_return;
+    }
+    const engine::Json& result = *answer;
+    if (result.has("id") && result.has("iv")) {
+        if (CommonUiLoading::loading != nullptr) {
+            CommonUiLoading::loading->spinOff();
+        }
+        if (CommonUiOTPPopup* box = CommonUiOTPPopup::popup) {
+            box->bindDataForPost(Format::ToString(result["id"]), Format::ToString(result["iv"]), auth, id);
+            box->showOTPPopup();
+        } else {
+            engine::log::error("login: no one-time-password box to continue the login");
+        }
+        co_return;
+    }
+    const std::string sessionToken = Format::ToString(result["sessionToken"]);
+    if (Global::global != nullptr) {
+        Global::global->sessionToken = sessionToken;
+    }
+    if (Login::login != nullptr) {
+        Login::login->runAuthorizeAndLoginToFrontend(sessionToken, id);
+    } else {
+        engine::log::error("login: no front-end login to continue the login");
+    }
+}
+
+engine::Routine LoginButton::showLoginFailure(std::string errorCode)
+{
+    engine::log::info("login: the account login failed (" + errorCode + ")");
+    if (CommonUiLoading::loading != nullptr) {
+        CommonUiLoading::loading->spinOff();
+    }
+    // The status request always resolves, with the back-end up when it cannot tell.
+    bool isUp = true;
+    if (RestConfiguration* configuration = RestConfiguration::restConfiguration) {
+        const engine::Settled<engine::Json> status = co_await configuration->getStatusConfig();
+        isUp = status && status->has("isDownTime") && Format::ToString((*status)["isDownTime"]) == "false";
+    }
+    CommonUiPopup* box = CommonUiPopup::popup;
+    if (box == nullptr) {
+        co_return;
+    }
+    // The box's button only closes it.
+    if (isUp) {
+        box->onErrorPopupRequest(errorCode, [] {}, true);
+    } else {
+        box->onErrorPopupRequest("downTime", [] {}, false);
+    }
 }
 
 void LoginButton::hideLoginButtonElements()

@@ -2,6 +2,7 @@
 // the form's layout and its identifier placeholder.
 #pragma once
 
+#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 
 #include <string>
@@ -61,6 +62,11 @@ protected:
     void start() override;
 
 private:
+    // The account login of Basic auth; the routine ends with the form.
+    engine::Routine accountLogin(std::string auth, std::string id);
+    // The error box of a failed account login: the code as a login error while the back-end is
+    // up, else the down-time notice.
+    engine::Routine showLoginFailure(std::string errorCode);
     void applyLayout();
     void loadRememberedLogin();
     void pickBackground();

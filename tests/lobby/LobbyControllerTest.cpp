@@ -6,6 +6,8 @@
 #include "lobby/LobbyPageGeometry.h"
 #include "lobby/SideNaviController.h"
 #include "platform/ui/InputField.h"
+#include "popups/CommonUiLoading.h"
+#include "popups/CommonUiPopup.h"
 #include "platform/ui/Toggle.h"
 #include "tournaments/page/LobbyperController.h"
 #include "tournaments/page/TournamentDetailPanel.h"
@@ -334,6 +336,38 @@ TEST_F(LobbyControllerTest, AFailedPageRequestKeepsTheMessageCentreOnlyForAPlaye
     lobby->onPageAddress(LobbyMenu::Refer, request(), Json::object());
     EXPECT_FALSE(lobby->referView.isOpen());
     EXPECT_EQ(state->currentIntroView, LobbyMenu::Intro);
+}
+
+TEST_F(LobbyControllerTest, PageAddressesAreAskedByCodeAndALateAnswerFindsThePlayerElsewhere)
+{
+    const std::string pageAddress = std::string(kApiHost) + "/site/vesk-page";
+    engine::FakeHttpClient::Answer slow = engine::FakeHttpClient::Answer::ok(R"({"url": "https://site.example/cashier"})");
+    slow.delaySeconds = 1;
+    http.answer("POST", pageAddress, slow);
+
+    lobby->OnClickCashier();
+    EXPECT_TRUE(CommonUiLoading::loading->isSpinning());
+    const Json body = Json::parse(http.lastRequest()->body);
+    EXPECT_EQ(body["SectionAcronym"].asString(), "MBDP");
+    runner.advance(1.1);
+    EXPECT_FALSE(CommonUiLoading::loading->isSpinning());
+    ASSERT_TRUE(lobby->cashierView.isOpen());
+    EXPECT_EQ(lobby->cashierView.page->url(), "https://site.example/cashier");
+
+    lobby->OnClickCashier();
+    runner.advance(0.5);
+    lobby->OnClickMyTournaments();
+    runner.advance(1);
+    EXPECT_FALSE(lobby->cashierView.isOpen());
+    EXPECT_TRUE(isShown(layout::kMyTournamentsView));
+
+    // A refused request has shown its box; the player goes home.
+    http.clearAnswers();
+    http.answer("POST", pageAddress, engine::FakeHttpClient::Answer::withStatus(500, "{}"));
+    lobby->onClickProfile();
+    runner.frames(2);
+    EXPECT_EQ(state->currentIntroView, LobbyMenu::Intro);
+    EXPECT_TRUE(CommonUiPopup::popup->bodyText()->text().find("(500)") != std::string::npos);
 }
 
 TEST_F(LobbyControllerTest, TheBackButtonFollowsTheBackTableAndClosesAnOpenTournamentPanelFirst)

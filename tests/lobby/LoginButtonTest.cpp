@@ -4,6 +4,9 @@
 
 #include "lobby/LoginViewController.h"
 #include "platform/ui/EventSystem.h"
+#include "popups/CommonUiLoading.h"
+#include "popups/CommonUiOTPPopup.h"
+#include "popups/CommonUiPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +98,74 @@ TEST_F(LoginButtonTest, AFailedHashingStoresNothingAndSendsNothing)
     logIn("alice", "s3cret", "failure");
     EXPECT_FALSE(stores.settings().has("keyScriptId"));
     EXPECT_FALSE(stores.secrets().get("keyScriptPw").has_value());
+    EXPECT_EQ(requestsTo("POST", "/agent/"), 0);
+}
+
+constexpr const char* kLogin = "http://127.0.0.1:18080/agent/mistvale-agent/account/login";
+constexpr const char* kStatus = "http://127.0.0.1:18080/status-config/status-config.json";
+
+TEST_F(LoginButtonTest, ASessionTokenGoesOnToTheFrontEndLoginAndAChallengeToTheOneTimePasswordBox)
+{
+    enterWithPage();
+    http.answer("POST", kLogin, engine::FakeHttpClient::Answer::ok(R"({"sessionToken": "session-7"})"));
+    logIn("alice", "s3cret", "YWxpY2U6ZGlnZXN0");
+    EXPECT_TRUE(CommonUiLoading::loading->isSpinning());
+    const engine::HttpRequest* login = http.lastRequest();
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(engine::findHeader(login->headers, "Authorization").value_or(""), "Basic YWxpY2U6ZGlnZXN0");
+    runner.frames(2);
+    EXPECT_EQ(state->sessionToken, "session-7");
+    // The front-end login authorises the session next.
+    EXPECT_EQ(engine::findHeader(http.lastRequest()->headers, "Authorization").value_or(""), "Bearer session-7");
+
+    http.clearAnswers();
+    http.answer("POST", kLogin, engine::FakeHttpClient::Answer::withStatus(202, R"({"id": "otp-id", "iv": "otp-iv"})"));
+    logIn("bob", "pa55", "Ym9iOmRpZ2VzdA==");
+    runner.frames(2);
+    CommonUiOTPPopup* box = CommonUiOTPPopup::popup;
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isShown());
+    EXPECT_EQ(box->idForOTP, "otp-id");
+    EXPECT_EQ(box->ivForOTP, "otp-iv");
+    EXPECT_EQ(box->auth, "Ym9iOmRpZ2VzdA==");
+    EXPECT_EQ(box->id, "bob");
+    EXPECT_FALSE(CommonUiLoading::loading->isSpinning());
+}
+
+TEST_F(LoginButtonTest, AFailedLoginShowsItsCodeWhileTheBackEndIsUpAndTheDownTimeOtherwise)
+{
+    struct Case {
+        const char* status;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {R"({"isDownTime": "false"})", "The user name or password is incorrect."},
+        {R"({"isDownTime": "true"})", "The site is under maintenance. Please come back later."},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.status);
+        http.clearAnswers();
+        http.answer("GET", std::string(kApiHost) + "/frontend/attributes/7301", engine::FakeHttpClient::Answer::ok("{}"));
+        http.answer("POST", kLogin, engine::FakeHttpClient::Answer::withStatus(401, "{}"));
+        http.answer("GET", kStatus, engine::FakeHttpClient::Answer::ok(entry.status));
+        enterWithPage();
+        form()->inputId->setText("alice");
+        logIn("alice", "wrong", "YWxpY2U6d3Jvbmc=");
+        runner.frames(4);
+        EXPECT_FALSE(CommonUiLoading::loading->isSpinning());
+        EXPECT_EQ(CommonUiPopup::popup->bodyText()->text(), entry.shown);
+        EXPECT_TRUE(state->sessionToken.empty());
+        // The inputs keep what was typed.
+        EXPECT_EQ(form()->inputId->text(), "alice");
+    }
+}
+
+TEST_F(LoginButtonTest, InTheEndOfLifeStateTheLoginStopsBeforeTheBackEnd)
+{
+    enterWithPage();
+    lobby->setEndOfLifeNoticeForPWA();
+    form()->login("YWxpY2U6ZGlnZXN0", "alice");
+    runner.frames(2);
     EXPECT_EQ(requestsTo("POST", "/agent/"), 0);
 }
 
