@@ -157,7 +157,7 @@ void LobbyController::applyScreenClass()
 
 engine::Json LobbyController::initialRestrictions()
 {
-    engine::Json record = LobbyGate::emptyRestrictions();
+    engine::Json record = RestrictionCopy::empty();
     // The bridge keeps the player's restrictions across scene loads; a new lobby scene starts
     // with them, so an exclusion holds from its first frame.
     const Global* state = Global::global;

@@ -5,16 +5,6 @@
 #include <cctype>
 #include <string>
 
-engine::Json LobbyGate::emptyRestrictions()
-{
-    engine::Json games = engine::Json::object();
-    games.set("temporary", engine::Json::object());
-    games.set("permanent", engine::Json::object());
-    engine::Json record = engine::Json::object();
-    record.set("games", games);
-    return record;
-}
-
 bool LobbyGate::readsFalse(const engine::Json& value)
 {
     if (value.isBool()) {

@@ -9,8 +9,6 @@
 
 class LobbyGate {
 public:
-    // The restriction record before any update: {"games": {"temporary": {}, "permanent": {}}}.
-    static engine::Json emptyRestrictions();
     // An entry of the game group (and, when given, the disable-games key) is open only when the
     // restriction record exists, neither its "games" → "temporary" nor "permanent" excludes the
     // group, and the disable-games record holds the key as false. A group the record does not

@@ -207,15 +207,7 @@ engine::Routine LoginButton::accountLogin(std::string auth, std::string id)
         }
         co_return;
     }
-    const std::string sessionToken = Format::ToString(result["sessionToken"]);
-    if (Global::global != nullptr) {
-        Global::global->sessionToken = sessionToken;
-    }
-    if (Login::login != nullptr) {
-        Login::login->runAuthorizeAndLoginToFrontend(sessionToken, id);
-    } else {
-        engine::log::error("login: no front-end login to continue the login");
-    }
+    Login::continueAccountLogin(result, id);
 }
 
 engine::Routine LoginButton::showLoginFailure(std::string errorCode)

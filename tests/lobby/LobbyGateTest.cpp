@@ -1,5 +1,6 @@
 // The entry gates: the restriction record and the disable-games record.
 #include "lobby/LobbyGate.h"
+#include "lobby/RestrictionCopy.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST(LobbyGateTest, AGroupIsClosedByEitherExclusionAndAKeyByAnythingButFalse)
 TEST(LobbyGateTest, NoRestrictionRecordClosesEveryEntry)
 {
     EXPECT_FALSE(LobbyGate::isOpen(Json(), Json::parse(R"({"sports": false})"), "Sports", "sports"));
-    EXPECT_TRUE(LobbyGate::isOpen(LobbyGate::emptyRestrictions(), Json::parse(R"({"sports": false})"), "Sports", "sports"));
+    EXPECT_TRUE(LobbyGate::isOpen(RestrictionCopy::empty(), Json::parse(R"({"sports": false})"), "Sports", "sports"));
 }
 
 } // namespace
