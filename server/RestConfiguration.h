@@ -38,6 +38,12 @@ public:
     // GET apiHost + "/frontend/play-restriction" with the internal token.
     void _getPlayRestriction(callGetPlayRestriction callback);
 
+    // GET apiHost + "/frontend/preference"; the stored document becomes the preference of the
+    // global state before the promise resolves with it.
+    engine::Promise<engine::Json> getPreferenceAll();
+    // PUT the whole document to apiHost + "/frontend/preference".
+    engine::Promise<engine::Json> setPreference(const engine::Json& preference);
+
     // Seconds the attribute request may take while fallback addresses exist or are in use.
     static constexpr double kFallbackTimeoutSeconds = 10.0;
 

@@ -25,6 +25,9 @@ public:
     engine::Promise<engine::Json> postTermsAndConditions(const std::string& token);
     void _postwTermsAndConditions(const std::string& token, CallBackPostwTermsAndConditions callback);
 
+    // GET apiHost + "/frontend/profile" with the internal token.
+    engine::Promise<engine::Json> getProfile();
+
 protected:
     void awake() override;
     void onDestroy() override;

@@ -1,6 +1,8 @@
 // Reading optional numbers of packets and registry entries.
 #include "session/PacketFields.h"
 
+#include "core/Format.h"
+
 #include <limits>
 
 bool PacketFields::isGiven(const engine::Json& value)
@@ -18,4 +20,41 @@ int32_t PacketFields::intOr(const engine::Json& value, int32_t fallback)
         return fallback;
     }
     return static_cast<int32_t>(number);
+}
+
+int64_t PacketFields::longOr(const engine::Json& value, int64_t fallback)
+{
+    if (!isGiven(value) || !(value.isNumber() || value.isString())) {
+        return fallback;
+    }
+    // asInt gives the fallback for a text that is no number.
+    return value.asInt(fallback);
+}
+
+bool PacketFields::boolOr(const engine::Json& value, bool fallback)
+{
+    if (value.isBool()) {
+        return value.asBool();
+    }
+    if (!value.isString()) {
+        return fallback;
+    }
+    std::string text = value.asString();
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    if (text == "true") {
+        return true;
+    }
+    return text == "false" ? false : fallback;
+}
+
+std::string PacketFields::textOf(const engine::Json& value)
+{
+    if (value.isEmpty() || value.isNull()) {
+        return std::string();
+    }
+    return value.isString() ? value.asString() : Format::ToString(value);
 }

@@ -95,3 +95,32 @@ std::pair<std::string, std::string> CtrUI::getTableTitle(int32_t slot) const
     // first line is the table's own title.
     return {model->tableTitle, std::string()};
 }
+
+// FIXME: the table's background, timers, all-in-or-fold pad, bounty snapshot and for-the-win
+// control are not built yet; these operations are logged.
+
+void CtrUI::OnChangeBackGround(int32_t slot)
+{
+    engine::log::debug("table: the background of slot " + std::to_string(slot) + " is not built yet");
+}
+
+void CtrUI::updateTimeToShowTimerBySpeedType(int32_t slot)
+{
+    engine::log::debug("table: the turn timers of slot " + std::to_string(slot) + " are not built yet");
+}
+
+void CtrUI::setAOFLButton(int32_t slot)
+{
+    engine::log::debug("table: the all-in-or-fold buttons of slot " + std::to_string(slot) + " are not built yet");
+}
+
+void CtrUI::updateBountyPublishSnapshot(int32_t slot)
+{
+    engine::log::debug("table: the bounty snapshot of slot " + std::to_string(slot) + " is not built yet");
+}
+
+void CtrUI::clickFtwBtn(int32_t slot, bool isReserved)
+{
+    engine::log::debug("table: the for-the-win control of slot " + std::to_string(slot) + " is not built yet ("
+        + (isReserved ? "reserved" : "free") + ")");
+}
