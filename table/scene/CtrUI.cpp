@@ -3,6 +3,7 @@
 
 #include "platform/log/Log.h"
 #include "session/GamesApiConnect.h"
+#include "session/GamesApiDataSet.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
@@ -25,6 +26,10 @@ void CtrUI::onDestroy()
 
 void CtrUI::leaveChannel(int32_t slot, bool isConnected)
 {
+    if (isConnected && GamesApiDataSet::gamesApiDataSet != nullptr) {
+        // A refresh still waiting would ask the data sets of a table that is gone.
+        GamesApiDataSet::gamesApiDataSet->stopRunSendDataSetsForStatistics();
+    }
     // FIXME: the teardown of the slot's view, queue and bar entry is not built yet.
     engine::log::info("table: leaveChannel slot " + std::to_string(slot) + (isConnected ? " connected" : " offline"));
 }
