@@ -26,7 +26,8 @@ engine::Promise<engine::Json> RestConfiguration::getPreferenceAll()
 engine::Promise<engine::Json> RestConfiguration::setPreference(const engine::Json& preference)
 {
     engine::Promise<engine::Json> promise;
-    engine::HttpRequest request = RestRequest::build("PUT", "/frontend/preference", RestRequest::Authorization::Internal);
+    engine::HttpRequest request
+        = RestRequest::build("PUT", "/frontend/preference", RestRequest::Authorization::Internal);
     request.body = preference.dump();
     RestRequest::send(std::move(request), "preference write",
         [promise](const engine::QelmWebResponse* response) { RestRequest::settleStandard(promise, response); });
@@ -37,6 +38,7 @@ engine::Promise<engine::Json> restAccount::getProfile()
 {
     engine::Promise<engine::Json> promise;
     RestRequest::send(RestRequest::build("GET", "/frontend/profile", RestRequest::Authorization::Internal),
-        "profile read", [promise](const engine::QelmWebResponse* response) { RestRequest::settleStandard(promise, response); });
+        "profile read",
+        [promise](const engine::QelmWebResponse* response) { RestRequest::settleStandard(promise, response); });
     return promise;
 }

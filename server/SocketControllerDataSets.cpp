@@ -37,8 +37,10 @@ void SocketController::getDataSetForFleetorGames()
 
 void SocketController::getCashGameDataSetWithGameNumber(int32_t gameNumber, int32_t tableNumber)
 {
-    const Json where = DataSetQuery::where("gameNumber:tableNumber", gameText(gameNumber) + ":" + std::to_string(tableNumber));
-    sendCorePacket("DataSet", DataSetQuery::build({"tables", "cash", gameText(gameNumber)}, where, DataSetQuery::kOneRow, false));
+    const Json where
+        = DataSetQuery::where("gameNumber:tableNumber", gameText(gameNumber) + ":" + std::to_string(tableNumber));
+    sendCorePacket(
+        "DataSet", DataSetQuery::build({"tables", "cash", gameText(gameNumber)}, where, DataSetQuery::kOneRow, false));
 }
 
 void SocketController::getRushGameDataSetWithGameNumber(int32_t gameNumber)
@@ -81,7 +83,8 @@ void SocketController::getGameDetailsDataSetTournamentWithGameNumber(const std::
             DataSetQuery::whereGameNumber(gameNumber), DataSetQuery::kOneRow, false));
 }
 
-void SocketController::getPrizeStructuresDataSetTournamentWithGameNumber(const std::string& playType, int32_t gameNumber)
+void SocketController::getPrizeStructuresDataSetTournamentWithGameNumber(
+    const std::string& playType, int32_t gameNumber)
 {
     sendCorePacket("DataSet",
         DataSetQuery::build({"prize-structure", "tournament", DataSetQuery::tournamentKind(playType)},

@@ -98,9 +98,11 @@ void GamesApiDataSet::sendMessage_DataSetForGames(
         sendQuery(DataSetQuery::build({"tables", "cash", game, std::to_string(tableNumber)}, DataSetQuery::noFilter(),
             DataSetQuery::kOneRow, false));
     } else if (specificPlayType == "SitGo" || specificPlayType == "Jackpot") {
-        sendQuery(DataSetQuery::build({"games", "tournament", "sit-and-go", game}, byGame, DataSetQuery::kOneRow, false));
+        sendQuery(
+            DataSetQuery::build({"games", "tournament", "sit-and-go", game}, byGame, DataSetQuery::kOneRow, false));
     } else if (specificPlayType == "Scheduled") {
-        sendQuery(DataSetQuery::build({"games", "tournament", "scheduled", game}, byGame, DataSetQuery::kOneRow, false));
+        sendQuery(
+            DataSetQuery::build({"games", "tournament", "scheduled", game}, byGame, DataSetQuery::kOneRow, false));
     } else {
         engine::log::warn("data set: no game-row query for play type \"" + specificPlayType + "\"");
     }

@@ -238,7 +238,9 @@ void GamesApiDataSet::onGameRowWithoutTable(const Json& elements)
         GameView* front = viewAt(root->gameChannel);
         CommonUiPopup* box = front != nullptr ? front->messagePopup() : nullptr;
         if (box != nullptr) {
-            const Json text = Global::global != nullptr ? Global::global->langCommonMessage["GC-error-network"] : Json();
+            const Json text
+                = Global::global != nullptr ? Global::global->langCommonMessage["GC-error-network"] : Json();
+            // Kind 1 closes the table that could not be opened.
             box->openPopUpWithOneButton(PacketFields::textOf(text), 1, [] {}, std::string());
         } else {
             engine::log::warn("data set: no message box to report a game that is gone");
