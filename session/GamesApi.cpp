@@ -3,6 +3,7 @@
 
 #include "core/Format.h"
 #include "core/Global.h"
+#include "core/LanguageText.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUiPopup.h"
 #include "server/RestConfiguration.h"
@@ -31,15 +32,7 @@ constexpr int32_t kBackToLogin = 9;
 
 std::string commonText(std::string_view key)
 {
-    if (Global::global == nullptr) {
-        return std::string();
-    }
-    const Json text = Global::global->langCommonMessage[key];
-    if (!text.isString()) {
-        engine::log::warn("failure: the common-message table has no \"" + std::string(key) + "\"");
-        return std::string();
-    }
-    return text.asString();
+    return LanguageText::commonMessage(key);
 }
 
 std::string disconnectedText(int32_t code)

@@ -3,6 +3,7 @@
 
 #include "core/Format.h"
 #include "core/Global.h"
+#include "core/LanguageText.h"
 #include "core/lib_path.h"
 #include "core/lib_pokerrule.h"
 #include "packets/GamesApiTournament.h"
@@ -71,11 +72,7 @@ tournamentModel* tournamentAt(int32_t slot)
 
 std::string commonText(std::string_view key)
 {
-    if (Global::global == nullptr) {
-        return std::string();
-    }
-    const Json text = Global::global->langCommonMessage[key];
-    return text.isString() ? text.asString() : std::string();
+    return LanguageText::commonMessage(key);
 }
 
 std::string replaceAll(std::string text, std::string_view marker, const std::string& value)

@@ -20,16 +20,6 @@ namespace {
 
 using engine::Json;
 
-GameView* viewAt(int32_t slot)
-{
-    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-}
-
-bool hasClass(const Json& classes, std::string_view word)
-{
-    return Format::indexOf(classes, word) >= 0;
-}
-
 } // namespace
 
 void GamesApiDataSet::awake()
@@ -42,6 +32,16 @@ void GamesApiDataSet::onDestroy()
     if (gamesApiDataSet == this) {
         gamesApiDataSet = nullptr;
     }
+}
+
+GameView* GamesApiDataSet::slotView(int32_t slot)
+{
+    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+}
+
+bool GamesApiDataSet::hasClass(const Json& classes, std::string_view word)
+{
+    return Format::indexOf(classes, word) >= 0;
 }
 
 void GamesApiDataSet::sendQuery(const Json& query)
@@ -110,7 +110,7 @@ void GamesApiDataSet::sendMessage_DataSetForGames(
 
 void GamesApiDataSet::sendMessage_GameDetails(int32_t slot)
 {
-    GameView* view = viewAt(slot);
+    GameView* view = slotView(slot);
     gameModel* model = view != nullptr ? view->model() : nullptr;
     tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
     if (model == nullptr || tournament == nullptr) {
@@ -128,7 +128,7 @@ void GamesApiDataSet::sendMessage_GameDetails(int32_t slot)
 
 void GamesApiDataSet::sendMessage_DataSetForGamesForStatistics(int32_t slot)
 {
-    GameView* view = viewAt(slot);
+    GameView* view = slotView(slot);
     gameModel* model = view != nullptr ? view->model() : nullptr;
     tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
     if (model == nullptr || tournament == nullptr || model->gameNumber <= 0) {
@@ -168,7 +168,7 @@ engine::Routine GamesApiDataSet::runSendDataSetsForStatistics(int32_t slot, int3
     if (engine().scenes().activeSceneName() != MessageController::kTableScene) {
         co_return;
     }
-    GameView* view = viewAt(slot);
+    GameView* view = slotView(slot);
     gameModel* model = view != nullptr ? view->model() : nullptr;
     tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
     if (model == nullptr || tournament == nullptr) {
@@ -184,7 +184,7 @@ engine::Routine GamesApiDataSet::runSendDataSetsForStatistics(int32_t slot, int3
     co_await engine::WaitSeconds(static_cast<double>(seconds));
 
     // The slot may have been closed, or given to another table, meanwhile.
-    view = viewAt(slot);
+    view = slotView(slot);
     model = view != nullptr && view == shown.get() ? view->model() : nullptr;
     if (model == nullptr || model->gameNumber != gameNumber || model->tableNumber != tableNumber) {
         engine::log::debug("data set: the refresh of slot " + std::to_string(slot) + " outlived its table");

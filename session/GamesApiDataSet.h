@@ -8,6 +8,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+class GameView;
 
 // A table being opened knows only its game, table, entry and play type; its game's data-set row
 // gives it the rest and decides what comes next: a cash table is entered at once, a tournament
@@ -85,4 +88,7 @@ private:
     void applyGameDetails(const engine::Json& row, int32_t slot);
     // Sends a ready query text as a "DataSet" packet.
     static void sendQuery(const engine::Json& query);
+    static GameView* slotView(int32_t slot);
+    // Whole-word membership of a class word.
+    static bool hasClass(const engine::Json& classes, std::string_view word);
 };

@@ -2,6 +2,7 @@
 // being opened and the jackpot amounts.
 #include "core/Format.h"
 #include "core/Global.h"
+#include "core/LanguageText.h"
 #include "core/inc_mode.h"
 #include "core/lib_pokerrule.h"
 #include "platform/log/Log.h"
@@ -31,16 +32,6 @@
 namespace {
 
 using engine::Json;
-
-GameView* viewAt(int32_t slot)
-{
-    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-}
-
-bool hasClass(const Json& classes, std::string_view word)
-{
-    return Format::indexOf(classes, word) >= 0;
-}
 
 int32_t requestedEntryIndex()
 {
@@ -189,7 +180,7 @@ void GamesApiDataSet::receiveMessage_DataSetResultForGames(const Json& payload)
                 continue;
             }
             const int32_t entrySlot = PacketFields::intOr(entry["channel"], -1);
-            if (viewAt(entrySlot) == nullptr || viewAt(entrySlot)->model() == nullptr) {
+            if (slotView(entrySlot) == nullptr || slotView(entrySlot)->model() == nullptr) {
                 engine::log::error("data set: the game row of game " + rowGame + " names slot "
                     + std::to_string(entrySlot) + ", which has no table view");
                 continue;
@@ -208,7 +199,7 @@ void GamesApiDataSet::receiveMessage_DataSetResultForGames(const Json& payload)
         setRequestedEntryIndex(-1);
         return;
     }
-    gameModel* model = viewAt(slot)->model();
+    gameModel* model = slotView(slot)->model();
     if (model->reqGameDataForStatistics) {
         model->reqGameDataForStatistics = false;
         return;
@@ -235,19 +226,17 @@ void GamesApiDataSet::onGameRowWithoutTable(const Json& elements)
     }
 
     if (root->registeredGames.empty() && root->channelList.empty()) {
-        GameView* front = viewAt(root->gameChannel);
+        GameView* front = slotView(root->gameChannel);
         CommonUiPopup* box = front != nullptr ? front->messagePopup() : nullptr;
         if (box != nullptr) {
-            const Json text
-                = Global::global != nullptr ? Global::global->langCommonMessage["GC-error-network"] : Json();
             // Kind 1 closes the table that could not be opened.
-            box->openPopUpWithOneButton(PacketFields::textOf(text), 1, [] {}, std::string());
+            box->openPopUpWithOneButton(LanguageText::commonMessage("GC-error-network"), 1, [] {}, std::string());
         } else {
             engine::log::warn("data set: no message box to report a game that is gone");
         }
     } else if (CtrUI::ctrUI != nullptr) {
         for (int32_t candidate = 0; candidate < Tessary::kSlotCount; ++candidate) {
-            GameView* view = viewAt(candidate);
+            GameView* view = slotView(candidate);
             if (view != nullptr && view->model() != nullptr && view->model()->channel < 0) {
                 CtrUI::ctrUI->leaveChannel(candidate, false);
                 break;
@@ -259,7 +248,7 @@ void GamesApiDataSet::onGameRowWithoutTable(const Json& elements)
 
 void GamesApiDataSet::applyGameRow(const Json& row, int32_t slot)
 {
-    GameView* view = viewAt(slot);
+    GameView* view = slotView(slot);
     gameModel& game = *view->model();
     tournamentModel* tournamentPart = view->tournament();
     if (tournamentPart == nullptr) {
@@ -400,7 +389,7 @@ void GamesApiDataSet::applyGameRow(const Json& row, int32_t slot)
 
 void GamesApiDataSet::setUpTable(const Json& classes, int32_t slot)
 {
-    GameView* view = viewAt(slot);
+    GameView* view = slotView(slot);
     gameModel& game = *view->model();
     tournamentModel* tournament = view->tournament();
 
@@ -476,7 +465,7 @@ void GamesApiDataSet::receiveMessage_DataSetResultForGamesDetails(const Json& pa
         for (const Json& entry : entries) {
             const int32_t entrySlot = PacketFields::intOr(entry["channel"], -1);
             const int32_t entryGame = PacketFields::intOr(entry["gameNumber"], -1);
-            if (rowGame != std::to_string(entryGame) || viewAt(entrySlot) == nullptr) {
+            if (rowGame != std::to_string(entryGame) || slotView(entrySlot) == nullptr) {
                 continue;
             }
             if (!lib_pokerrule::isTournament(entrySlot) && !lib_pokerrule::isFleetorSatellite(entrySlot)) {
@@ -489,7 +478,7 @@ void GamesApiDataSet::receiveMessage_DataSetResultForGamesDetails(const Json& pa
 
 void GamesApiDataSet::applyGameDetails(const Json& row, int32_t slot)
 {
-    GameView* view = viewAt(slot);
+    GameView* view = slotView(slot);
     gameModel* game = view->model();
     tournamentModel* tournament = view->tournament();
     if (game == nullptr || tournament == nullptr) {
