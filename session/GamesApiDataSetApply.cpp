@@ -195,10 +195,7 @@ void GamesApiDataSet::receiveMessage_DataSetResultForGames(const Json& payload)
         onGameRowWithoutTable(elements);
         return;
     }
-    if (slot < 0) {
-        setRequestedEntryIndex(-1);
-        return;
-    }
+    // Only slots with a table view match, so the slot found is one of them.
     gameModel* model = slotView(slot)->model();
     if (model->reqGameDataForStatistics) {
         model->reqGameDataForStatistics = false;
