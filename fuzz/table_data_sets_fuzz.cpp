@@ -51,14 +51,12 @@ void checkRates(std::string_view line)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::quietLogs();
-    fuzz::useRepositoryWithoutNetwork();
 
     engine::Engine engine(std::make_shared<engine::ManualWallClock>());
     engine::TestRunner runner(engine);
-    engine.scenes().registerScene("GameScene", [](engine::Engine& owner) {
-        owner.scenes().createRoot("Global")->addComponent<Global>();
-        fuzz::buildTableScene(owner, fuzz::TableBridge::Without);
-    });
+    fuzz::useRepositoryWithoutNetwork(engine);
+    fuzz::registerTableScene(engine, fuzz::TableBridge::Quiet);
+    engine.scenes().createRoot("Global")->addComponent<Global>();
     engine.scenes().loadScene("GameScene");
     runner.frames(2);
     GamesApiConnect* connect = GamesApiConnect::gamesApiConnect;

@@ -11,7 +11,7 @@ engine::Promise<engine::Json> RestConfiguration::getPreferenceAll()
     RestRequest::send(RestRequest::build("GET", "/frontend/preference", RestRequest::Authorization::Internal),
         "preference read", [promise](const engine::QelmWebResponse* response) {
             engine::Promise<engine::Json> judged;
-            RestRequest::settleStandard(judged, response);
+            RestRequest::settleStandard(judged, response, "preference read");
             judged.then([promise](const engine::Json& document) {
                 if (Global::global != nullptr) {
                     Global::global->preference = document;
@@ -30,7 +30,7 @@ engine::Promise<engine::Json> RestConfiguration::setPreference(const engine::Jso
         = RestRequest::build("PUT", "/frontend/preference", RestRequest::Authorization::Internal);
     request.body = preference.dump();
     RestRequest::send(std::move(request), "preference write",
-        [promise](const engine::QelmWebResponse* response) { RestRequest::settleStandard(promise, response); });
+        [promise](const engine::QelmWebResponse* response) { RestRequest::settleStandard(promise, response, "preference write"); });
     return promise;
 }
 
@@ -39,6 +39,6 @@ engine::Promise<engine::Json> restAccount::getProfile()
     engine::Promise<engine::Json> promise;
     RestRequest::send(RestRequest::build("GET", "/frontend/profile", RestRequest::Authorization::Internal),
         "profile read",
-        [promise](const engine::QelmWebResponse* response) { RestRequest::settleStandard(promise, response); });
+        [promise](const engine::QelmWebResponse* response) { RestRequest::settleStandard(promise, response, "profile read"); });
     return promise;
 }

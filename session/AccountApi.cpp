@@ -10,7 +10,7 @@
 #include "server/SocketController.h"
 #include "server/restAccount.h"
 #include "session/GamesApiConnect.h"
-#include "session/PacketFields.h"
+#include "core/PacketFields.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
@@ -26,8 +26,7 @@ using engine::Json;
 // The model of the table shown, or null.
 gameModel* shownTable()
 {
-    Tessary* root = Tessary::tessary;
-    GameView* view = root != nullptr ? root->viewAt(root->gameChannel) : nullptr;
+    GameView* view = Tessary::focusedTable();
     return view != nullptr ? view->model() : nullptr;
 }
 

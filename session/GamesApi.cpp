@@ -4,12 +4,13 @@
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/LanguageText.h"
+#include "core/inc_mode.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUiPopup.h"
 #include "server/RestConfiguration.h"
 #include "session/AccountApi.h"
 #include "session/FailureCode.h"
-#include "session/PacketFields.h"
+#include "core/PacketFields.h"
 #include "table/scene/CtrUI.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
@@ -25,15 +26,10 @@ namespace {
 using engine::Json;
 
 // Button kinds of the table's message box.
-constexpr int32_t kClose = 0;
-constexpr int32_t kCloseTable = 1;
-constexpr int32_t kReloadTables = 3;
-constexpr int32_t kBackToLogin = 9;
-
-std::string commonText(std::string_view key)
-{
-    return LanguageText::commonMessage(key);
-}
+constexpr int32_t kClose = inc_mode::ONE_CLOSE;
+constexpr int32_t kCloseTable = inc_mode::ONE_WINDOWCLOSE;
+constexpr int32_t kReloadTables = inc_mode::ONE_RELOAD;
+constexpr int32_t kBackToLogin = inc_mode::ONE_WINDOWCLOSE_LOGOUT;
 
 std::string disconnectedText(int32_t code)
 {
@@ -43,7 +39,7 @@ std::string disconnectedText(int32_t code)
 
 bool isCashCategory(const gameModel& game)
 {
-    return game.category == "cash" || game.category == "rush";
+    return game.category == inc_mode::CATEGORY_CASH || game.category == inc_mode::CATEGORY_RUSH;
 }
 
 } // namespace
@@ -99,7 +95,7 @@ void GamesApi::receiveMessage_callback_failure(const Json& payload, int32_t slot
         show(disconnectedText(code), kReloadTables);
         return;
     case 200:
-        show(commonText("ML-connection-limit") + " (error code: " + std::to_string(code) + ")", kBackToLogin);
+        show(LanguageText::commonMessage("ML-connection-limit") + " (error code: " + std::to_string(code) + ")", kBackToLogin);
         return;
     case 201:
     case 202:
@@ -111,7 +107,7 @@ void GamesApi::receiveMessage_callback_failure(const Json& payload, int32_t slot
     case 402:
     case 403:
     case 404:
-        show(commonText(tournament->isFleetorSatellite ? "WL-not-enough-for-ftw" : "GC-buyin-v2-fail"), kClose);
+        show(LanguageText::commonMessage(tournament->isFleetorSatellite ? "WL-not-enough-for-ftw" : "GC-buyin-v2-fail"), kClose);
         return;
     case 405:
     case 432:
@@ -120,7 +116,7 @@ void GamesApi::receiveMessage_callback_failure(const Json& payload, int32_t slot
     case 617:
         return;
     case 450:
-        show(commonText("GC-failure-rematch-error"), kClose);
+        show(LanguageText::commonMessage("GC-failure-rematch-error"), kClose);
         return;
     case 500:
     case 501:
@@ -129,7 +125,7 @@ void GamesApi::receiveMessage_callback_failure(const Json& payload, int32_t slot
     case 504:
     case 505:
     case 506:
-        show(commonText("WL-interrupted"), kReloadTables);
+        show(LanguageText::commonMessage("WL-interrupted"), kReloadTables);
         return;
     case 600:
     case 601:
@@ -140,53 +136,53 @@ void GamesApi::receiveMessage_callback_failure(const Json& payload, int32_t slot
     case 608:
     case 609:
         if (isCashCategory(*game)) {
-            show(commonText("GC-error-network"), kReloadTables);
+            show(LanguageText::commonMessage("GC-error-network"), kReloadTables);
         } else if (code == 608) {
-            show(commonText("WL-already-registered-tournament"), kCloseTable);
+            show(LanguageText::commonMessage("WL-already-registered-tournament"), kCloseTable);
         } else if (code == 605) {
-            show(commonText("WL-transaction-cannot-be-completed"), kCloseTable);
+            show(LanguageText::commonMessage("WL-transaction-cannot-be-completed"), kCloseTable);
         } else {
-            show(commonText("ML-registration-period-fail"), kCloseTable);
+            show(LanguageText::commonMessage("ML-registration-period-fail"), kCloseTable);
         }
         return;
     case 613:
-        show(commonText("ML-seat-reserved"), kClose);
+        show(LanguageText::commonMessage("ML-seat-reserved"), kClose);
         return;
     case 616:
-        show(commonText("GC-same-ip-buyin-error"), kClose);
+        show(LanguageText::commonMessage("GC-same-ip-buyin-error"), kClose);
         return;
     case 623:
-        show(commonText("GC-railbird-high-traffic"), kCloseTable);
+        show(LanguageText::commonMessage("GC-railbird-high-traffic"), kCloseTable);
         return;
     case 624:
         tournament->isReservedFtw = true;
         if (CtrUI::ctrUI != nullptr) {
             CtrUI::ctrUI->clickFtwBtn(slot, true);
         }
-        show(commonText("GC-ftw-not-allowed"), kClose);
+        show(LanguageText::commonMessage("GC-ftw-not-allowed"), kClose);
         return;
     case 626:
-        show(commonText("GC-buyin-obligation-fetcherror"), kClose);
+        show(LanguageText::commonMessage("GC-buyin-obligation-fetcherror"), kClose);
         return;
     case 628:
     case 637:
-        show(commonText("WL-alone-table-per-stake-alert"), kClose);
+        show(LanguageText::commonMessage("WL-alone-table-per-stake-alert"), kClose);
         return;
     case 632:
-        show(commonText("WL-alone-table-alert"), kClose);
+        show(LanguageText::commonMessage("WL-alone-table-alert"), kClose);
         return;
     case 703:
-        show(commonText("GC-notice-another"), kBackToLogin);
+        show(LanguageText::commonMessage("GC-notice-another"), kBackToLogin);
         box->mlKey = "GC-notice-another";
         return;
     case 714:
-        show(Format::replaceNewLine(commonText("WL-714-error")), kClose);
+        show(Format::replaceNewLine(LanguageText::commonMessage("WL-714-error")), kClose);
         return;
     case 752:
         switchAutoTopUpOff(slot);
         return;
     default:
-        show(commonText("WL-interrupted"), kReloadTables);
+        show(LanguageText::commonMessage("WL-interrupted"), kReloadTables);
         return;
     }
 }
@@ -212,6 +208,6 @@ void GamesApi::switchAutoTopUpOff(int32_t slot)
     }
     GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
     if (CommonUiPopup* box = view != nullptr ? view->messagePopup() : nullptr) {
-        box->openPopUpWithOneButton(Format::replaceNewLine(commonText(kAutoTopUpRefusedKey)), kClose);
+        box->openPopUpWithOneButton(Format::replaceNewLine(LanguageText::commonMessage(kAutoTopUpRefusedKey)), kClose);
     }
 }

@@ -2,13 +2,13 @@
 #include "session/GamesApiDataSet.h"
 
 #include "core/Format.h"
+#include "core/SceneNames.h"
 #include "core/inc_mode.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "server/DataSetQuery.h"
 #include "server/SocketController.h"
 #include "session/GamesApi.h"
-#include "session/MessageController.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
@@ -165,7 +165,7 @@ void GamesApiDataSet::sendDataSetsForStatistics(int32_t slot, int32_t seconds)
 
 engine::Routine GamesApiDataSet::runSendDataSetsForStatistics(int32_t slot, int32_t seconds)
 {
-    if (engine().scenes().activeSceneName() != MessageController::kTableScene) {
+    if (engine().scenes().activeSceneName() != SceneNames::kTableScene) {
         co_return;
     }
     GameView* view = slotView(slot);

@@ -10,7 +10,7 @@
 #include "session/GamesApiConnect.h"
 #include "session/GamesApiDataSet.h"
 #include "session/JackpotDealRates.h"
-#include "session/PacketFields.h"
+#include "core/PacketFields.h"
 #include "table/controls/padViewController.h"
 #include "table/controls/tableView.h"
 #include "table/scene/BoardCardLayer.h"
@@ -168,18 +168,16 @@ void GamesApiDataSet::receiveMessage_DataSetResultForGames(const Json& payload)
             continue;
         }
         const std::string rowGame = Format::ToString(row["gameNumber"]);
-        // A copy: the set-up of one table may change the list.
-        const std::vector<Json> entries = root->channelList;
-        for (const Json& entry : entries) {
-            if (rowGame != Format::ToString(entry["gameNumber"])) {
+        // A copy: the set-up of one table may change the registry.
+        const std::vector<ChannelEntry> entries = root->channelList.entries();
+        for (const ChannelEntry& entry : entries) {
+            if (rowGame != std::to_string(entry.gameNumber)) {
                 continue;
             }
-            if (entryIndex >= 0
-                && (!PacketFields::isGiven(entry["entryIndex"])
-                    || PacketFields::intOr(entry["entryIndex"], -1) != entryIndex)) {
+            if (entryIndex >= 0 && entry.entryIndex != entryIndex) {
                 continue;
             }
-            const int32_t entrySlot = PacketFields::intOr(entry["channel"], -1);
+            const int32_t entrySlot = entry.channel;
             if (slotView(entrySlot) == nullptr || slotView(entrySlot)->model() == nullptr) {
                 engine::log::error("data set: the game row of game " + rowGame + " names slot "
                     + std::to_string(entrySlot) + ", which has no table view");
@@ -215,7 +213,7 @@ void GamesApiDataSet::onGameRowWithoutTable(const Json& elements)
         }
         const std::string rowGame = Format::ToString(row["gameNumber"]);
         const bool isOpen = std::any_of(root->channelList.begin(), root->channelList.end(),
-            [&](const Json& entry) { return Format::ToString(entry["gameNumber"]) == rowGame; });
+            [&](const ChannelEntry& entry) { return std::to_string(entry.gameNumber) == rowGame; });
         if (!isOpen) {
             engine::log::info("data set: the game row of game " + rowGame + " came after its table closed");
             return;
@@ -223,11 +221,12 @@ void GamesApiDataSet::onGameRowWithoutTable(const Json& elements)
     }
 
     if (root->registeredGames.empty() && root->channelList.empty()) {
-        GameView* front = slotView(root->gameChannel);
+        GameView* front = Tessary::focusedTable();
         CommonUiPopup* box = front != nullptr ? front->messagePopup() : nullptr;
         if (box != nullptr) {
-            // Kind 1 closes the table that could not be opened.
-            box->openPopUpWithOneButton(LanguageText::commonMessage("GC-error-network"), 1, [] {}, std::string());
+            // The button closes the table that could not be opened.
+            box->openPopUpWithOneButton(
+                LanguageText::commonMessage("GC-error-network"), inc_mode::ONE_WINDOWCLOSE, [] {}, std::string());
         } else {
             engine::log::warn("data set: no message box to report a game that is gone");
         }
@@ -458,11 +457,10 @@ void GamesApiDataSet::receiveMessage_DataSetResultForGamesDetails(const Json& pa
             continue;
         }
         const std::string rowGame = Format::ToString(row["gameNumber"]);
-        const std::vector<Json> entries = root->channelList;
-        for (const Json& entry : entries) {
-            const int32_t entrySlot = PacketFields::intOr(entry["channel"], -1);
-            const int32_t entryGame = PacketFields::intOr(entry["gameNumber"], -1);
-            if (rowGame != std::to_string(entryGame) || slotView(entrySlot) == nullptr) {
+        const std::vector<ChannelEntry> entries = root->channelList.entries();
+        for (const ChannelEntry& entry : entries) {
+            const int32_t entrySlot = entry.channel;
+            if (rowGame != std::to_string(entry.gameNumber) || slotView(entrySlot) == nullptr) {
                 continue;
             }
             if (!lib_pokerrule::isTournament(entrySlot) && !lib_pokerrule::isFleetorSatellite(entrySlot)) {

@@ -85,10 +85,11 @@ TEST_F(SocketControllerDataSetsTest, EachBuilderSendsItsExactQuery)
             R"({"classes":["staking-subscriptions"],"viewport":{"where":["stakee","ann"],"size":1000,"buffer":0},"useCache":false})"},
     };
     for (const QueryCase& row : cases) {
-        sent.clear();
+        recorder.clear();
         row.ask(*bridge);
+        const std::vector<testsupport::SentPacket>& sent = sentPackets();
         ASSERT_EQ(sent.size(), 1U) << row.name;
-        EXPECT_EQ(sent[0].channel, -1) << row.name;
+        EXPECT_FALSE(sent[0].hasChannel()) << row.name;
         EXPECT_EQ(sent[0].type, row.type) << row.name;
         EXPECT_EQ(sent[0].payload.dump(), row.payload) << row.name;
     }
@@ -107,7 +108,7 @@ TEST_F(SocketControllerDataSetsTest, TheQueryTravelsAsTheSingleQuotedArgumentOfT
 TEST_F(SocketControllerDataSetsTest, ACallersKeyOrValueCannotEndTheQueryOrThePageCall)
 {
     bridge->getStakingDataSet(false, "stakee", "ann\"],'); alert(1); //");
-    EXPECT_EQ(sent.back().payload["viewport"]["where"][1].asString(), "ann\"],'); alert(1); //");
+    EXPECT_EQ(sentPackets().back().payload["viewport"]["where"][1].asString(), "ann\"],'); alert(1); //");
     const std::vector<engine::ScriptValue> arguments = lastCall("kSendCorePacket");
     ASSERT_EQ(arguments.size(), 2U);
     const engine::Json query = engine::Json::parse(arguments[1].text);

@@ -78,7 +78,7 @@ TEST_F(AccountApiTest, UpdatePreferenceCarriesTheShowCardsWaitAndTheTopUpOfTheSh
         R"("autoTopUp":{"enable":true,"otherLimit":{"onMaximum":true},"fixedLimit":{"onMultiplier":3}}}})"});
 
     // Without game options or top-up settings their parts are left out.
-    sent.clear();
+    bridge.clear();
     state->preference = Json::object();
     account->setUpdatePreferenceToGs();
     EXPECT_EQ(sentPreferences(), std::vector<std::string>{R"({"preference":{}})"});

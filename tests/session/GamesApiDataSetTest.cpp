@@ -16,7 +16,7 @@ struct GameRowCase {
     const char* expected; // the query as printed, or "" when nothing is sent
 };
 
-class GameRowQueryTest : public testsupport::EngineFixture, public ::testing::WithParamInterface<GameRowCase> {};
+class GameRowQueryTest : public testsupport::ClientFixture, public ::testing::WithParamInterface<GameRowCase> {};
 
 TEST_P(GameRowQueryTest, AsksTheRowThePlayTypeNames)
 {
@@ -24,7 +24,8 @@ TEST_P(GameRowQueryTest, AsksTheRowThePlayTypeNames)
     auto* bridge = root->addComponent<SocketController>();
     auto* dataSet = root->addComponent<GamesApiDataSet>();
     std::vector<std::string> sent;
-    bridge->onPacketSent.connect([&](int32_t channel, const std::string& type, const Json& payload) {
+    bridge->onPacketSent.connect([&](SocketController::SendForm form, int32_t channel, const std::string& type, const Json& payload) {
+        EXPECT_EQ(form, SocketController::SendForm::WithoutChannel);
         EXPECT_EQ(channel, -1);
         EXPECT_EQ(type, "DataSet");
         sent.push_back(payload.dump());
@@ -87,12 +88,8 @@ protected:
 
     bool isEntered(int32_t slot) const
     {
-        for (const Json& entry : tessary->channelList) {
-            if (entry["channel"].asInt(-1) == slot) {
-                return entry["entered"].asBool();
-            }
-        }
-        return false;
+        const ChannelEntry* entry = tessary->channelList.bySlot(slot);
+        return entry != nullptr && entry->entered;
     }
 
     // Opens another table of a game in the next free slot, as a join from the table scene does.
@@ -358,16 +355,16 @@ TEST_F(GamesApiDataSetTest, TheRefreshQueryFollowsTheTablesKind)
     for (const Row& row : rows) {
         model(0)->category = row.category;
         tournamentOf(0)->isFleetorSatellite = row.isSatellite;
-        sent.clear();
+        bridge.clear();
         dataSet->GamesApiDataSet::sendMessage_DataSetForGamesForStatistics(0);
         ASSERT_EQ(sentOf("DataSet").size(), 1U) << row.category;
         EXPECT_EQ(sentOf("DataSet")[0].payload.dump(), row.query) << row.category;
     }
     // A game number of 0 or less asks nothing.
     model(0)->gameNumber = 0;
-    sent.clear();
+    bridge.clear();
     dataSet->GamesApiDataSet::sendMessage_DataSetForGamesForStatistics(0);
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(bridge.sent.empty());
 }
 
 TEST_F(GamesApiDataSetTest, AFailureGoesToTheFailureHandlerForTheFrontTable)
@@ -378,14 +375,14 @@ TEST_F(GamesApiDataSetTest, AFailureGoesToTheFailureHandlerForTheFrontTable)
     ASSERT_EQ(failures->failures.size(), 1U);
     EXPECT_EQ(failures->failures[0].payload.dump(), R"({"reason":"503","context":"-1"})");
     EXPECT_EQ(failures->failures[0].slot, 2);
-    EXPECT_EQ(model(0)->channel, -1);
+    EXPECT_EQ(model(0)->category, "");
 }
 
 TEST_F(GamesApiDataSetTest, OtherClassesAreIgnored)
 {
     dataSet->receiveMessage_DataSetResult(answer(R"(["prize-structure","tournament","scheduled"])", kCashRow));
-    EXPECT_EQ(model(0)->channel, -1);
-    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(model(0)->tableTitle, "");
+    EXPECT_TRUE(bridge.sent.empty());
 }
 
 TEST_F(GamesApiDataSetTest, AGameThatIsGoneWithNoTableLeftShowsTheNetworkError)
@@ -401,13 +398,17 @@ TEST_F(GamesApiDataSetTest, AGameThatIsGoneWithNoTableLeftShowsTheNetworkError)
 
 TEST_F(GamesApiDataSetTest, ALateRowOfAClosedTableIsDropped)
 {
-    // Slot 0 now holds game 100; an answer about game 555, whose table was closed, arrives.
-    tessary->channelList.clear();
+    // Slot 0 holds game 100; the answer about game 555, whose table was closed, comes late. It
+    // neither reports a lost game nor closes the table still being opened.
     PokerModel::tessaryModel->reqEntryIndex = 4;
-    dataSet->receiveMessage_DataSetResult(answer(R"(["tables","cash","555","1"])", R"({"0": {"gameNumber": 555}})"));
+    dataSet->receiveMessage_DataSetResult(
+        answer(R"(["tables","cash","555","1"])", R"({"0": {"gameNumber": 555, "bigBlind": 10}})"));
+    tessary->channelList.clear();
+    dataSet->receiveMessage_DataSetResult(
+        answer(R"(["tables","cash","555","1"])", R"({"0": {"gameNumber": 555, "bigBlind": 10}})"));
     EXPECT_EQ(popupOf(0)->openCount(), 0);
     EXPECT_EQ(PokerModel::tessaryModel->reqEntryIndex, 4);
-    EXPECT_EQ(model(0)->channel, -1);
+    EXPECT_EQ(model(0)->bblindAmount, 0);
 }
 
 class GamesApiDataSetRefreshTest : public GamesApiDataSetTest {

@@ -1,5 +1,5 @@
-// Reading optional numbers of packets and registry entries.
-#include "session/PacketFields.h"
+// The one reader of numbers that come over the wire.
+#include "core/PacketFields.h"
 
 #include "core/Format.h"
 
@@ -8,6 +8,11 @@
 bool PacketFields::isGiven(const engine::Json& value)
 {
     return !value.isEmpty() && !value.isNull() && !(value.isString() && value.asString().empty());
+}
+
+int64_t PacketFields::longOr(const engine::Json& value, int64_t fallback)
+{
+    return isGiven(value) ? value.asInt(fallback) : fallback;
 }
 
 int32_t PacketFields::intOr(const engine::Json& value, int32_t fallback)
@@ -20,15 +25,6 @@ int32_t PacketFields::intOr(const engine::Json& value, int32_t fallback)
         return fallback;
     }
     return static_cast<int32_t>(number);
-}
-
-int64_t PacketFields::longOr(const engine::Json& value, int64_t fallback)
-{
-    if (!isGiven(value) || !(value.isNumber() || value.isString())) {
-        return fallback;
-    }
-    // asInt gives the fallback for a text that is no number.
-    return value.asInt(fallback);
 }
 
 bool PacketFields::boolOr(const engine::Json& value, bool fallback)
