@@ -2,7 +2,6 @@
 // failure text and a jackpot rate text at once. Payloads are applied to a table scene with cash,
 // tournament and jackpot tables of the games they may name; the rates must always share out the
 // whole prize when they add up to one.
-#include "core/Global.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzScenes.h"
 #include "platform/engine/Engine.h"
@@ -54,18 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     engine::Engine engine(std::make_shared<engine::ManualWallClock>());
     engine::TestRunner runner(engine);
-    fuzz::useRepositoryWithoutNetwork(engine);
-    fuzz::registerTableScene(engine, fuzz::TableBridge::Quiet);
-    engine.scenes().createRoot("Global")->addComponent<Global>();
-    engine.scenes().loadScene("GameScene");
-    runner.frames(2);
+    fuzz::enterTableScene(engine, runner);
     GamesApiConnect* connect = GamesApiConnect::gamesApiConnect;
-    if (connect == nullptr || GamesApiDataSet::gamesApiDataSet == nullptr || Tessary::tessary == nullptr) {
-        fuzz::fail("the table scene did not build");
+    if (GamesApiDataSet::gamesApiDataSet == nullptr || Tessary::tessary == nullptr) {
+        fuzz::fail("the table scene has no data sets");
     }
-    // A cash table, a scheduled tournament, a jackpot and a fast-fold entry of the same games
-    // the seeds name.
-    connect->addNewChannel(100, 7, -1, false, -1, "Cash");
+    // Beside the cash table of game 100, a scheduled tournament and a jackpot entry of the
+    // games the seeds name.
     connect->addNewChannel(300, -1, -1, false, -1, "Scheduled");
     connect->addNewChannel(9001, -1, -1, false, 0, "Jackpot");
     if (GameView* view = Tessary::tessary->viewAt(1)) {
