@@ -178,15 +178,21 @@ engine::Routine GamesApiDataSet::runSendDataSetsForStatistics(int32_t slot, int3
         || model->category == inc_mode::CATEGORY_CASH || model->category == inc_mode::CATEGORY_RUSH) {
         co_return;
     }
+    // The table as the registry holds it, to know it again after the wait.
+    const ChannelEntry* entry = Tessary::tessary->channelList.bySlot(slot);
+    if (entry == nullptr) {
+        co_return;
+    }
+    const ChannelEntry before = *entry;
     const engine::WeakRef<GameView> shown = view->weakRef(view);
-    const int32_t gameNumber = model->gameNumber;
-    const int32_t tableNumber = model->tableNumber;
     co_await engine::WaitSeconds(static_cast<double>(seconds));
 
     // The slot may have been closed, or given to another table, meanwhile.
+    entry = Tessary::tessary != nullptr ? Tessary::tessary->channelList.bySlot(slot) : nullptr;
     view = slotView(slot);
     model = view != nullptr && view == shown.get() ? view->model() : nullptr;
-    if (model == nullptr || model->gameNumber != gameNumber || model->tableNumber != tableNumber) {
+    if (entry == nullptr || model == nullptr || entry->gameNumber != before.gameNumber
+        || entry->tableNumber != before.tableNumber || entry->entryIndex != before.entryIndex) {
         engine::log::debug("data set: the refresh of slot " + std::to_string(slot) + " outlived its table");
         co_return;
     }

@@ -476,6 +476,12 @@ TEST_F(GamesApiDataSetRefreshTest, ARefreshOutlivingItsTableAsksNothingForTheNex
     model(0)->category = "scheduled";
     runner.advance(5);
     EXPECT_EQ(refreshes(), 0U);
+
+    // Or the slot is closed before the wait ends.
+    dataSet->sendDataSetsForStatistics(0, 3);
+    tessary->channelList.remove(0);
+    runner.advance(5);
+    EXPECT_EQ(refreshes(), 0U);
 }
 
 } // namespace
