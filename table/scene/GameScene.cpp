@@ -49,6 +49,7 @@ GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options
     options.add<GamesApiDataSet>(*root);
     options.add<RegisteredGamesController>(*root);
     options.add<Login>(*root);
+    options.add<AccountApi>(*root);
     options.add<GamesApiPlay>(*root);
     options.add<GamesApiCo>(*root);
     options.add<GamesApiSelection>(*root);
@@ -59,7 +60,6 @@ GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options
     options.add<RestConfiguration>(*root);
     options.add<RestCash>(*root);
     options.add<restAccount>(*root);
-    options.add<AccountApi>(*root);
     options.add<lib_sound>(*root);
     parts.bridge = options.add<SocketController>(*root);
     if (options.isBridgeQuiet()) {

@@ -2,6 +2,8 @@
 // "OneTimeTopUp", the switch-off after a refused top-up, and the profile and preference re-reads.
 #include "tests/session/TableRestFixture.h"
 
+#include "session/PreferenceDocument.h"
+
 namespace {
 
 using engine::FakeHttpClient;
@@ -82,6 +84,14 @@ TEST_F(AccountApiTest, UpdatePreferenceCarriesTheShowCardsWaitAndTheTopUpOfTheSh
     state->preference = Json::object();
     account->setUpdatePreferenceToGs();
     EXPECT_EQ(sentPreferences(), std::vector<std::string>{R"({"preference":{}})"});
+}
+
+TEST_F(AccountApiTest, TheDefaultDocumentTellsTheWaitAndNoTopUp)
+{
+    state->preference = PreferenceDocument::defaultDocument();
+    account->setUpdatePreferenceToGs();
+    EXPECT_EQ(sentPreferences(),
+        std::vector<std::string>{R"({"preference":{"showCards":{"selectionTimeout":"2"},"autoTopUp":{"enable":false}}})"});
 }
 
 TEST_F(AccountApiTest, NothingIsToldForAWatchedOrMissingTable)
