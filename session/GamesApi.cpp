@@ -4,13 +4,13 @@
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/LanguageText.h"
+#include "core/PacketFields.h"
 #include "core/inc_mode.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUiPopup.h"
 #include "server/RestConfiguration.h"
 #include "session/AccountApi.h"
 #include "session/FailureCode.h"
-#include "core/PacketFields.h"
 #include "table/scene/CtrUI.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
@@ -86,6 +86,7 @@ void GamesApi::receiveMessage_callback_failure(const Json& payload, int32_t slot
     const std::optional<int32_t> parsed = FailureCode::leadingCode(hasReason ? payload["reason"] : payload);
     const int32_t code = parsed.value_or(-1);
     const auto show = [&](const std::string& text, int32_t kind) { box->openPopUpWithOneButton(text, kind); };
+    const auto showText = [&](std::string_view key, int32_t kind) { show(LanguageText::commonMessage(key), kind); };
 
     switch (code) {
     case 100:
@@ -95,7 +96,8 @@ void GamesApi::receiveMessage_callback_failure(const Json& payload, int32_t slot
         show(disconnectedText(code), kReloadTables);
         return;
     case 200:
-        show(LanguageText::commonMessage("ML-connection-limit") + " (error code: " + std::to_string(code) + ")", kBackToLogin);
+        show(LanguageText::commonMessage("ML-connection-limit") + " (error code: " + std::to_string(code) + ")",
+            kBackToLogin);
         return;
     case 201:
     case 202:
@@ -107,7 +109,7 @@ void GamesApi::receiveMessage_callback_failure(const Json& payload, int32_t slot
     case 402:
     case 403:
     case 404:
-        show(LanguageText::commonMessage(tournament->isFleetorSatellite ? "WL-not-enough-for-ftw" : "GC-buyin-v2-fail"), kClose);
+        showText(tournament->isFleetorSatellite ? "WL-not-enough-for-ftw" : "GC-buyin-v2-fail", kClose);
         return;
     case 405:
     case 432:
@@ -116,7 +118,7 @@ void GamesApi::receiveMessage_callback_failure(const Json& payload, int32_t slot
     case 617:
         return;
     case 450:
-        show(LanguageText::commonMessage("GC-failure-rematch-error"), kClose);
+        showText("GC-failure-rematch-error", kClose);
         return;
     case 500:
     case 501:
@@ -125,7 +127,7 @@ void GamesApi::receiveMessage_callback_failure(const Json& payload, int32_t slot
     case 504:
     case 505:
     case 506:
-        show(LanguageText::commonMessage("WL-interrupted"), kReloadTables);
+        showText("WL-interrupted", kReloadTables);
         return;
     case 600:
     case 601:
@@ -136,43 +138,43 @@ void GamesApi::receiveMessage_callback_failure(const Json& payload, int32_t slot
     case 608:
     case 609:
         if (isCashCategory(*game)) {
-            show(LanguageText::commonMessage("GC-error-network"), kReloadTables);
+            showText("GC-error-network", kReloadTables);
         } else if (code == 608) {
-            show(LanguageText::commonMessage("WL-already-registered-tournament"), kCloseTable);
+            showText("WL-already-registered-tournament", kCloseTable);
         } else if (code == 605) {
-            show(LanguageText::commonMessage("WL-transaction-cannot-be-completed"), kCloseTable);
+            showText("WL-transaction-cannot-be-completed", kCloseTable);
         } else {
-            show(LanguageText::commonMessage("ML-registration-period-fail"), kCloseTable);
+            showText("ML-registration-period-fail", kCloseTable);
         }
         return;
     case 613:
-        show(LanguageText::commonMessage("ML-seat-reserved"), kClose);
+        showText("ML-seat-reserved", kClose);
         return;
     case 616:
-        show(LanguageText::commonMessage("GC-same-ip-buyin-error"), kClose);
+        showText("GC-same-ip-buyin-error", kClose);
         return;
     case 623:
-        show(LanguageText::commonMessage("GC-railbird-high-traffic"), kCloseTable);
+        showText("GC-railbird-high-traffic", kCloseTable);
         return;
     case 624:
         tournament->isReservedFtw = true;
         if (CtrUI::ctrUI != nullptr) {
             CtrUI::ctrUI->clickFtwBtn(slot, true);
         }
-        show(LanguageText::commonMessage("GC-ftw-not-allowed"), kClose);
+        showText("GC-ftw-not-allowed", kClose);
         return;
     case 626:
-        show(LanguageText::commonMessage("GC-buyin-obligation-fetcherror"), kClose);
+        showText("GC-buyin-obligation-fetcherror", kClose);
         return;
     case 628:
     case 637:
-        show(LanguageText::commonMessage("WL-alone-table-per-stake-alert"), kClose);
+        showText("WL-alone-table-per-stake-alert", kClose);
         return;
     case 632:
-        show(LanguageText::commonMessage("WL-alone-table-alert"), kClose);
+        showText("WL-alone-table-alert", kClose);
         return;
     case 703:
-        show(LanguageText::commonMessage("GC-notice-another"), kBackToLogin);
+        showText("GC-notice-another", kBackToLogin);
         box->mlKey = "GC-notice-another";
         return;
     case 714:
@@ -182,7 +184,7 @@ void GamesApi::receiveMessage_callback_failure(const Json& payload, int32_t slot
         switchAutoTopUpOff(slot);
         return;
     default:
-        show(LanguageText::commonMessage("WL-interrupted"), kReloadTables);
+        showText("WL-interrupted", kReloadTables);
         return;
     }
 }
