@@ -1,6 +1,7 @@
 // The table scene's root.
 #include "table/scene/Tessary.h"
 
+#include "core/lib_sound.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUi.h"
 #include "popups/CommonUiPopup.h"
@@ -10,9 +11,20 @@
 #include "table/scene/tournamentModel.h"
 #include "table/seats/PlayView.h"
 
+#include <optional>
 #include <string>
 
 Tessary* Tessary::tessary = nullptr;
+
+void Tessary::registerSoundFocusHook()
+{
+    lib_sound::setFocusedTableHook([]() -> std::optional<int32_t> {
+        if (tessary == nullptr) {
+            return std::nullopt;
+        }
+        return tessary->gameChannel;
+    });
+}
 
 void Tessary::awake()
 {

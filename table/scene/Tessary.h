@@ -38,6 +38,10 @@ public:
     // Brings the table of a slot into view, unless the shown table's box is the live-update popup.
     void swipeAndTouchUpForChannelMove(int32_t slot);
 
+    // Tells the sound manager which table is on screen: the focused slot while the table scene is
+    // loaded, none outside it. Registered once at start-up.
+    static void registerSoundFocusHook();
+
 protected:
     void awake() override;
     void onDestroy() override;

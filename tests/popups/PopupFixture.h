@@ -4,6 +4,7 @@
 
 #include "core/Global.h"
 #include "core/lib_sound.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/RecordingBrowserOpener.h"
 #include "platform/engine/Application.h"
@@ -76,6 +77,9 @@ protected:
             "WL-specific-generic-login-error-msg": "Login failed (%1)", "WL-connection-interrupted": "Connection lost",
             "WL-login-incorrect": "Wrong name or password", "ML-incorrect-password": "Incorrect password"})json");
 
+        // The message box's sound button plays the silent clip for its table.
+        engine::AudioClips::setClip("Audio/Default/silent", 1.0);
+        Tessary::registerSoundFocusHook();
         sound = root->addComponent<lib_sound>();
         // The bridge is only observed: its start would open the connector page.
         socket = root->addComponent<SocketController>();
@@ -95,6 +99,8 @@ protected:
 
     ~PopupFixture() override
     {
+        lib_sound::setFocusedTableHook({});
+        engine::AudioClips::clear();
         engine::BrowserOpener::resetCurrent();
         engine::Application::clearQuitRequest();
         engine::DeviceInfo::current().reset();
