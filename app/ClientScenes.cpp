@@ -1,10 +1,13 @@
 // The scenes of the client executable.
 #include "app/ClientScenes.h"
 
+#include "core/EffectManager.h"
 #include "core/Global.h"
+#include "core/lib_sound.h"
 #include "lobby/CashGamesController.h"
 #include "lobby/LobbyController.h"
 #include "lobby/SideNaviController.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/PackagedFiles.h"
 #include "platform/json/Json.h"
@@ -13,26 +16,29 @@
 #include "popups/CommonUi.h"
 #include "server/RestCash.h"
 #include "server/RestConfiguration.h"
+#include "server/LiveUpdate.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
+#include "table/scene/Tessary.h"
 #include "tournaments/lists/JackpotsController.h"
 #include "tournaments/lists/TournamentGamesController.h"
 #include "tournaments/page/LobbyperController.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 void registerClientScenes(engine::Engine& engine)
 {
-    // FIXME: the update check of this scene is not built yet; it goes straight on to the lobby.
-    engine.scenes().registerScene("LiveUpdateScene", [](engine::Engine& owner) {
-        owner.scenes().createRoot("LiveUpdate");
-        owner.scenes().loadScene("IntroScene");
-    });
+    Tessary::registerSoundFocusHook();
+    // The update check; it goes on to the lobby scene when the client is current.
+    engine.scenes().registerScene("LiveUpdateScene", [](engine::Engine& owner) { LiveUpdate::buildScene(owner); });
     // The lobby scene carries the global state object, which runs the start-up against the
     // packaged files in its first frame and then survives every later scene load.
     engine.scenes().registerScene("IntroScene", [](engine::Engine& owner) {
         owner.scenes().createRoot("Global")->addComponent<Global>();
+        // The sound manager survives scene loads like the global state object.
+        owner.scenes().createRoot("Sound")->addComponent<lib_sound>();
         // The lobby canvas: its root, the back-end clients and the server bridge side by side,
         // the screens that take the bridge's broadcasts below.
         engine::Node* lobby = owner.scenes().createRoot("Lobby");
@@ -41,6 +47,7 @@ void registerClientScenes(engine::Engine& engine)
         lobby->addComponent<restAccount>();
         lobby->addComponent<RestCash>()->lobbyController = lobby;
         lobby->addComponent<SocketController>();
+        lobby->addComponent<EffectManager>();
         lobby->createChild("SideNavigation")->addComponent<SideNaviController>();
         lobby->createChild("CashGames")->addComponent<CashGamesController>();
         lobby->createChild("TournamentGames")->addComponent<TournamentGamesController>();
@@ -48,6 +55,19 @@ void registerClientScenes(engine::Engine& engine)
         lobby->createChild("BigLobby")->addComponent<LobbyperController>();
         CommonUi::build(lobby);
     });
+}
+
+namespace {
+
+constexpr const char* kAudioClipsPath = "local_www/audio/clips.txt";
+
+} // namespace
+
+void loadPackagedAudioClips()
+{
+    const std::optional<std::string> manifest = engine::PackagedFiles::readText(kAudioClipsPath);
+    const int count = manifest ? engine::AudioClips::loadManifest(*manifest) : 0;
+    engine::log::info("client: " + std::to_string(count) + " packaged audio clips");
 }
 
 void configureConnectorPage()

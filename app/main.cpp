@@ -51,6 +51,7 @@ int main(int argc, char** argv)
         localNetwork.start(engine::PackagedFiles::root() / options.scenario);
     }
     configureConnectorPage();
+    loadPackagedAudioClips();
     registerClientScenes(engine);
     engine.scenes().loadScene("LiveUpdateScene");
     engine.scenes().sceneLoaded.connect([](const std::string& name) { engine::log::info("scene loaded: " + name); });

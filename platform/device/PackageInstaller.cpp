@@ -28,7 +28,7 @@ const char* installResultName(InstallResult result)
     return "?";
 }
 
-InstallResult PackageInstaller::install(const std::filesystem::path& packageFile)
+InstallResult PackageInstaller::install(const std::filesystem::path& packageFile, const InstallHandOver& handOver)
 {
     auto finish = [&](InstallResult result) {
         if (result != InstallResult::Started)
@@ -46,7 +46,7 @@ InstallResult PackageInstaller::install(const std::filesystem::path& packageFile
     const std::optional<PackageIdentity> own = ownIdentity();
     if (!own || *package != *own)
         return finish(InstallResult::ForeignPackage);
-    return finish(startInstall(packageFile) ? InstallResult::Started : InstallResult::Failed);
+    return finish(startInstall(packageFile, handOver) ? InstallResult::Started : InstallResult::Failed);
 }
 
 PackageInstaller& PackageInstaller::current() { return Slot::get(); }

@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 bool s_quitRequested = false;
+bool s_focused = true;
 
 } // namespace
 
@@ -27,6 +28,16 @@ bool Application::isQuitRequested()
 void Application::clearQuitRequest()
 {
     s_quitRequested = false;
+}
+
+bool Application::isFocused()
+{
+    return s_focused;
+}
+
+void Application::setFocused(bool focused)
+{
+    s_focused = focused;
 }
 
 } // namespace engine

@@ -11,6 +11,11 @@ public:
     static bool isQuitRequested();
     // For tests and a fresh run.
     static void clearQuitRequest();
+
+    // Whether the application has the input focus; another application taking the screen (the
+    // system installer, a browser) removes it. The desktop keeps it for the whole run.
+    static bool isFocused();
+    static void setFocused(bool focused);
 };
 
 } // namespace engine
