@@ -17,6 +17,7 @@
 #include "server/RestCash.h"
 #include "server/RestConfiguration.h"
 #include "server/LiveUpdate.h"
+#include "server/PushgateSetter.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
 #include "table/scene/Tessary.h"
@@ -32,7 +33,11 @@ void registerClientScenes(engine::Engine& engine)
 {
     Tessary::registerSoundFocusHook();
     // The update check; it goes on to the lobby scene when the client is current.
-    engine.scenes().registerScene("LiveUpdateScene", [](engine::Engine& owner) { LiveUpdate::buildScene(owner); });
+    engine.scenes().registerScene("LiveUpdateScene", [](engine::Engine& owner) {
+        // The notification set-up runs once, when the application starts, and then stays.
+        owner.scenes().createRoot("Notifications")->addComponent<PushgateSetter>();
+        LiveUpdate::buildScene(owner);
+    });
     // The lobby scene carries the global state object, which runs the start-up against the
     // packaged files in its first frame and then survives every later scene load.
     engine.scenes().registerScene("IntroScene", [](engine::Engine& owner) {
