@@ -1,8 +1,8 @@
 // The launch update check and installer.
 #include "server/LiveUpdate.h"
 
-#include "core/CivilTime.h"
 #include "core/Common.h"
+#include "core/DateFormat.h"
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/InvariantNumber.h"
@@ -195,19 +195,6 @@ void LiveUpdate::CleanupDownloadedAPK()
     }
 }
 
-std::string LiveUpdate::localTimestamp() const
-{
-    const engine::WallClock& clock = engine().wallClock();
-    const int64_t localMillis = clock.nowUtcMillis() + int64_t{clock.timeZoneOffsetMinutes()} * 60000;
-    const CivilTime local
-        = CivilTime::fromTicks(CivilTime::kUnixEpochTicks + localMillis * CivilTime::kTicksPerMillisecond);
-    std::string text = std::to_string(local.year);
-    for (int32_t part : {local.month, local.day, local.hour, local.minute, local.second}) {
-        text += (part < 10 ? "0" : "") + std::to_string(part);
-    }
-    return text;
-}
-
 void LiveUpdate::setStatus(const std::string& text)
 {
     if (statusLabel != nullptr) {
@@ -241,7 +228,7 @@ void LiveUpdate::getVersions()
         return;
     }
     engine::HttpRequest request;
-    request.url = host + std::string(kManifestPath) + localTimestamp();
+    request.url = host + std::string(kManifestPath) + DateFormat::getLocalTimestamp();
     request.header("Content-Type", "application/json");
     // Only the first try is cut short, and only when a fallback host is left to try.
     request.timeoutSeconds = !isTriedToFallbackUrl && hasFallback ? kFirstTryTimeoutSeconds : 0;
@@ -356,7 +343,7 @@ bool LiveUpdate::isAllowedInstallerUrl(std::string_view url) const
 
 void LiveUpdate::downloadApp(std::string_view /*platformName*/)
 {
-    const std::string url = downloadURL + "?timestamp=" + localTimestamp();
+    const std::string url = downloadURL + "?timestamp=" + DateFormat::getLocalTimestamp();
     engine::HttpClient* http = engine::HttpClient::current();
     const std::optional<std::filesystem::path> file = engine::AppFolder::pathFor(kInstallerFileName);
     if (http == nullptr || !file || !isAllowedInstallerUrl(url)) {

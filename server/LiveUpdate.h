@@ -86,8 +86,6 @@ public:
     const std::string& expectedSha256() const { return m_expectedSha256; }
     // Whether an address may serve the installer (or be opened for a manual download).
     bool isAllowedInstallerUrl(std::string_view url) const;
-    // The device's local date and time written "yyyyMMddHHmmss".
-    std::string localTimestamp() const;
 
 protected:
     void awake() override;
