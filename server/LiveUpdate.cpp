@@ -87,26 +87,35 @@ const std::vector<std::string>& LiveUpdate::installerPackages()
 
 void LiveUpdate::buildScene(engine::Engine& engine)
 {
+    const engine::Vec2 screen{Common::getCanvasReferenceWidth(), kReferenceHeight};
     engine::Node* root = engine.scenes().createRoot("LiveUpdate");
-    root->transform().size = {Common::getCanvasReferenceWidth(), kReferenceHeight};
-    root->addComponent<engine::Canvas>();
-    engine::Node* background = root->createChild("BackGround");
-    background->transform().size = root->transform().size;
-    background->addComponent<engine::Image>();
-    root->createChild("Logo")->addComponent<engine::Image>()->setSprite("liveupdate_logo");
-    root->createChild("PinkRibbon")->addComponent<engine::Image>()->setSprite("liveupdate_pink_ribbon");
-    auto addText = [root](const char* name, float fontSize) {
-        engine::Text* text = root->createChild(name)->addComponent<engine::Text>();
+    root->transform().size = screen;
+    root->addComponent<engine::Canvas>()->setReferenceResolution(screen);
+    auto place = [root](const char* name, engine::Vec2 size, engine::Vec2 position, engine::Node* parent = nullptr) {
+        engine::Node* created = (parent != nullptr ? parent : root)->createChild(name);
+        created->transform().size = size;
+        created->transform().localPosition = position;
+        return created;
+    };
+    place("BackGround", screen, {})->addComponent<engine::Image>();
+    place("Logo", {360, 150}, {0, 120})->addComponent<engine::Image>()->setSprite("liveupdate_logo");
+    place("PinkRibbon", {50, 80}, {screen.x / 2 - 60, screen.y / 2 - 60})
+        ->addComponent<engine::Image>()
+        ->setSprite("liveupdate_pink_ribbon");
+    auto addText = [&place](const char* name, engine::Vec2 size, engine::Vec2 position, float fontSize,
+                       engine::TextAlignment alignment) {
+        engine::Text* text = place(name, size, position)->addComponent<engine::Text>();
         text->setFontSize(fontSize);
+        text->setAlignment(alignment);
         text->setColor(engine::Color::kWhite);
         return text;
     };
-    addText("VersionText", 20);
-    addText("StatusLabel", kStatusFontSize);
-    addText("DownloadStatusText", 20);
-    engine::Node* bar = root->createChild("ProgressBar");
+    addText("VersionText", {300, 40}, {screen.x / 2 - 170, -screen.y / 2 + 30}, 20, engine::TextAlignment::MiddleRight);
+    addText("StatusLabel", {screen.x - 60, 60}, {0, -110}, kStatusFontSize, engine::TextAlignment::MiddleCenter);
+    addText("DownloadStatusText", {200, 40}, {0, -220}, 20, engine::TextAlignment::MiddleCenter);
+    engine::Node* bar = place("ProgressBar", {600, 24}, {0, -160});
     bar->addComponent<engine::Image>()->setSprite("liveupdate_progress_back");
-    engine::Image* fill = bar->createChild("Fill")->addComponent<engine::Image>();
+    engine::Image* fill = place("Fill", {600, 24}, {}, bar)->addComponent<engine::Image>();
     fill->setSprite("liveupdate_progress_fill");
     fill->setFillAmount(0);
     bar->setActive(false);
