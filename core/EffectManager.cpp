@@ -11,20 +11,6 @@
 
 EffectManager* EffectManager::effectManager = nullptr;
 
-namespace {
-
-engine::Routine vibrateAfter(float delay, std::function<void()> vibrate)
-{
-    if (delay > 0) {
-        co_await engine::WaitSeconds(delay);
-    } else {
-        co_await engine::NextFrame();
-    }
-    vibrate();
-}
-
-} // namespace
-
 void EffectManager::awake()
 {
     effectManager = this;
@@ -42,6 +28,19 @@ void EffectManager::onDestroy()
     if (effectManager == this) {
         effectManager = nullptr;
     }
+}
+
+engine::Routine EffectManager::vibrateAfter(float delay, std::function<void()> vibrate)
+{
+    // A delay of 0 still waits for the next frame.
+    const double seconds = delay > 0 ? delay : 0;
+    if (seconds > 0) {
+        co_await engine::WaitSeconds(seconds);
+    }
+    if (seconds <= 0) {
+        co_await engine::NextFrame();
+    }
+    vibrate();
 }
 
 void EffectManager::VibrationWithDelay(int64_t milliseconds, float delay)

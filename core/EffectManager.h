@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The table events that are felt.
@@ -50,6 +51,7 @@ protected:
     void onDestroy() override;
 
 private:
+    engine::Routine vibrateAfter(float delay, std::function<void()> vibrate);
     bool hapticsFor(VibrationEvent event);
     bool sliderStepAllowed(double gapSeconds);
 
