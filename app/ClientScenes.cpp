@@ -3,16 +3,18 @@
 
 #include "core/EffectManager.h"
 #include "core/Global.h"
+#include "core/SceneNames.h"
 #include "core/lib_sound.h"
 #include "lobby/CashGamesController.h"
 #include "lobby/LobbyController.h"
 #include "lobby/SideNaviController.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 #include "platform/files/PackagedFiles.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
-#include "platform/webview/ConnectorPage.h"
+#include "platform/webview/ConnectorPageSettings.h"
 #include "popups/CommonUi.h"
 #include "server/RestCash.h"
 #include "server/RestConfiguration.h"
@@ -20,7 +22,7 @@
 #include "server/PushgateSetter.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
-#include "table/scene/Tessary.h"
+#include "table/scene/GameScene.h"
 #include "tournaments/lists/JackpotsController.h"
 #include "tournaments/lists/TournamentGamesController.h"
 #include "tournaments/page/LobbyperController.h"
@@ -31,16 +33,15 @@
 
 void registerClientScenes(engine::Engine& engine)
 {
-    Tessary::registerSoundFocusHook();
     // The update check; it goes on to the lobby scene when the client is current.
-    engine.scenes().registerScene("LiveUpdateScene", [](engine::Engine& owner) {
+    engine.scenes().registerScene(std::string(SceneNames::kUpdateScene), [](engine::Engine& owner) {
         // The notification set-up runs once, when the application starts, and then stays.
         owner.scenes().createRoot("Notifications")->addComponent<PushgateSetter>();
         LiveUpdate::buildScene(owner);
     });
     // The lobby scene carries the global state object, which runs the start-up against the
     // packaged files in its first frame and then survives every later scene load.
-    engine.scenes().registerScene("IntroScene", [](engine::Engine& owner) {
+    engine.scenes().registerScene(std::string(SceneNames::kLobbyScene), [](engine::Engine& owner) {
         owner.scenes().createRoot("Global")->addComponent<Global>();
         // The sound manager survives scene loads like the global state object.
         owner.scenes().createRoot("Sound")->addComponent<lib_sound>();
@@ -60,6 +61,7 @@ void registerClientScenes(engine::Engine& engine)
         lobby->createChild("BigLobby")->addComponent<LobbyperController>();
         CommonUi::build(lobby);
     });
+    GameScene::registerIn(engine);
 }
 
 namespace {
@@ -68,16 +70,17 @@ constexpr const char* kAudioClipsPath = "local_www/audio/clips.txt";
 
 } // namespace
 
-void loadPackagedAudioClips()
+void loadPackagedAudioClips(engine::Engine& engine)
 {
-    const std::optional<std::string> manifest = engine::PackagedFiles::readText(kAudioClipsPath);
-    const int count = manifest ? engine::AudioClips::loadManifest(*manifest) : 0;
+    engine::Services& services = engine.services();
+    const std::optional<std::string> manifest = services.packagedFiles().readText(kAudioClipsPath);
+    const int count = manifest ? services.audioClips().loadManifest(*manifest) : 0;
     engine::log::info("client: " + std::to_string(count) + " packaged audio clips");
 }
 
-void configureConnectorPage()
+void configureConnectorPage(engine::Engine& engine)
 {
-    std::string text = engine::PackagedFiles::readText("local_www/skin-info/mobile-skin.json").value_or("");
+    std::string text = engine.services().packagedFiles().readText("local_www/skin-info/mobile-skin.json").value_or("");
     std::replace(text.begin(), text.end(), '\'', '"');
     const engine::Json skin = engine::Json::parse(text);
     const std::string environment = skin["env"].asString();
@@ -86,7 +89,5 @@ void configureConnectorPage()
         engine::log::warn("client: the packaged skin names no game-server environment; the connector page has no address");
         return;
     }
-    engine::ConnectorPageSettings settings;
-    settings.serverUrls[environment] = address;
-    engine::ConnectorPage::setDefaultSettings(settings);
+    engine.services().pageSettings().serverUrls[environment] = address;
 }

@@ -5,6 +5,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/Haptics.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 
 #include <functional>
 #include <utility>
@@ -20,7 +21,7 @@ void EffectManager::start()
 {
     Vibration::Initialize();
     // The haptics facility of iOS devices is made ready with the component.
-    engine::Haptics::current();
+    engine().services().haptics();
 }
 
 void EffectManager::onDestroy()
@@ -83,7 +84,7 @@ bool EffectManager::sliderStepAllowed(double gapSeconds)
 
 bool EffectManager::vibrateFor(VibrationEvent event)
 {
-    if (engine::DeviceInfo::current().isIOS()) {
+    if (engine().services().device().isIOS()) {
         return hapticsFor(event);
     }
     switch (event) {
@@ -111,7 +112,7 @@ bool EffectManager::vibrateFor(VibrationEvent event)
 
 bool EffectManager::hapticsFor(VibrationEvent event)
 {
-    engine::Haptics& haptics = engine::Haptics::current();
+    engine::Haptics& haptics = engine().services().haptics();
     switch (event) {
     case VibrationEvent::SmallImpact:
     case VibrationEvent::BigImpact:

@@ -3,6 +3,7 @@
 
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/Vibrator.h"
+#include "platform/engine/Services.h"
 #include "platform/log/Log.h"
 
 #include <string>
@@ -10,6 +11,12 @@
 namespace {
 
 constexpr int32_t kFirstEffectApiLevel = 26;
+
+// The vibrator of the running engine.
+engine::Vibrator& vibratorService()
+{
+    return engine::Services::current().vibrator();
+}
 
 } // namespace
 
@@ -38,7 +45,7 @@ void Vibration::reset()
 
 int32_t Vibration::getSDKInt()
 {
-    return engine::DeviceInfo::current().apiLevel();
+    return engine::Services::current().device().apiLevel();
 }
 
 bool Vibration::usesEffects()
@@ -50,7 +57,7 @@ bool Vibration::usesEffects()
 void Vibration::CreateOneShot(int64_t milliseconds)
 {
     if (!usesEffects()) {
-        engine::Vibrator::current().vibrateLegacy(milliseconds);
+        vibratorService().vibrateLegacy(milliseconds);
         return;
     }
     CreateOneShot(milliseconds, defaultAmplitude);
@@ -59,7 +66,7 @@ void Vibration::CreateOneShot(int64_t milliseconds)
 void Vibration::CreateOneShot(int64_t milliseconds, int32_t amplitude)
 {
     if (!usesEffects()) {
-        engine::Vibrator::current().vibrateLegacy(milliseconds);
+        vibratorService().vibrateLegacy(milliseconds);
         return;
     }
     VibrationEffectArguments arguments;
@@ -76,7 +83,7 @@ void Vibration::CreateWaveform(const std::vector<int64_t>& timings, int32_t repe
 void Vibration::CreateWaveform(const std::vector<int64_t>& timings, const std::vector<int32_t>& amplitudes, int32_t repeat)
 {
     if (!usesEffects()) {
-        engine::Vibrator::current().vibrateLegacyPattern(timings, repeat);
+        vibratorService().vibrateLegacyPattern(timings, repeat);
         return;
     }
     VibrationEffectArguments arguments;
@@ -93,7 +100,7 @@ void Vibration::CreateVibrationEffect(std::string_view function, const Vibration
         engine::log::warn("vibration: no vibration effects below API level 26");
         return;
     }
-    engine::Vibrator& vibrator = engine::Vibrator::current();
+    engine::Vibrator& vibrator = vibratorService();
     if (function == "createOneShot") {
         vibrator.vibrateOneShot(arguments.milliseconds, arguments.amplitude);
     } else if (function == "createWaveform") {
@@ -109,17 +116,17 @@ void Vibration::CreateVibrationEffect(std::string_view function, const Vibration
 
 bool Vibration::HasVibrator()
 {
-    return engine::Vibrator::current().hasVibrator();
+    return vibratorService().hasVibrator();
 }
 
 bool Vibration::HasAmplituideControl()
 {
-    return usesEffects() && engine::Vibrator::current().hasAmplitudeControl();
+    return usesEffects() && vibratorService().hasAmplitudeControl();
 }
 
 void Vibration::Cancel()
 {
-    engine::Vibrator::current().cancel();
+    vibratorService().cancel();
 }
 
 bool Vibration::isAndroid()

@@ -1,11 +1,14 @@
 // The sound manager.
 #include "core/lib_sound.h"
 
+#include "core/CoreHooks.h"
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/inc_mode.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
 
@@ -40,17 +43,6 @@ const std::optional<engine::AudioClip>& lib_sound::AudioPlayer::getClip() const
 void lib_sound::AudioPlayer::setClip(std::optional<engine::AudioClip> clip)
 {
     audioSource->setClip(std::move(clip));
-}
-
-lib_sound::FocusedTableHook& lib_sound::focusedTableHook()
-{
-    static FocusedTableHook hook;
-    return hook;
-}
-
-void lib_sound::setFocusedTableHook(FocusedTableHook hook)
-{
-    focusedTableHook() = std::move(hook);
 }
 
 lib_sound::lib_sound()
@@ -141,8 +133,8 @@ void lib_sound::awake()
     }
     root->setSurvivesSceneLoad(true);
 
-    engine::AudioMixer& mixer = engine::AudioMixer::current();
-    for (engine::AudioClip& clip : engine::AudioClips::clipsIn(soundSetFolder(kDefaultSoundSet))) {
+    engine::AudioMixer& mixer = engine().services().audio();
+    for (engine::AudioClip& clip : engine().services().audioClips().clipsIn(soundSetFolder(kDefaultSoundSet))) {
         AudioPlayer player;
         player.audioSource = mixer.createSource();
         const std::string name = clip.name;
@@ -162,11 +154,11 @@ void lib_sound::onDestroy()
 
 bool lib_sound::isOnScreen(int32_t channel) const
 {
-    const FocusedTableHook& hook = focusedTableHook();
-    if (!hook) {
+    const CoreHooks& hooks = CoreHooks::of(engine());
+    if (!hooks.focusedTable) {
         return false;
     }
-    const std::optional<int32_t> focused = hook();
+    const std::optional<int32_t> focused = hooks.focusedTable();
     return focused.has_value() && *focused == channel;
 }
 
@@ -349,7 +341,7 @@ std::optional<std::string> lib_sound::getAudioClipNameByKey(std::string_view key
     return std::nullopt;
 }
 
-bool lib_sound::isPackagedSoundSet(std::string_view name)
+bool lib_sound::isPackagedSoundSet(std::string_view name) const
 {
     // The name comes from the user's document: it may only pick one folder directly under
     // "Audio/", never a path.
@@ -360,7 +352,7 @@ bool lib_sound::isPackagedSoundSet(std::string_view name)
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'
             || c == '.' || c == ' ';
     });
-    return plain && !engine::AudioClips::clipsIn(soundSetFolder(name)).empty();
+    return plain && !engine().services().audioClips().clipsIn(soundSetFolder(name)).empty();
 }
 
 void lib_sound::onPreferenceSet(const engine::Json& preference)
@@ -403,7 +395,7 @@ void lib_sound::onPreferenceSet(const engine::Json& preference)
             continue;
         }
         // A set without this clip binds nothing, so the sound is silent.
-        player->second.setClip(engine::AudioClips::find(soundSetFolder(target) + "/" + clipName->second));
+        player->second.setClip(engine().services().audioClips().find(soundSetFolder(target) + "/" + clipName->second));
         player->second.audioSource->setVolume(volume / kPercent);
     }
     for (engine::AudioSource* source : allSources()) {

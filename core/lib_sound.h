@@ -7,7 +7,6 @@
 #include "platform/scene/Component.h"
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,7 +18,7 @@
 // One instance for the whole run, reached through `sound`: the first instance keeps its root node
 // across scene loads, a later one removes itself. Every sound is a number of `inc_mode`; sounds
 // that share a clip share one audio source, so playing one restarts the other. Table sounds are
-// heard only for the table on screen, which the table scene tells through a hook.
+// heard only for the table on screen, which the table scene tells through its core hook.
 class lib_sound : public engine::Component {
 public:
     // One clip's audio source, created on the manager and holding that clip.
@@ -37,11 +36,6 @@ public:
     // The clips of this folder are the default sound set; other sets are sibling folders.
     static constexpr std::string_view kAudioFolder = "Audio/";
     static constexpr std::string_view kDefaultSoundSet = "Default";
-
-    // The slot of the table on screen, or nothing outside the table scene. The table scene
-    // registers it at start-up; without one no table is on screen.
-    using FocusedTableHook = std::function<std::optional<int32_t>()>;
-    static void setFocusedTableHook(FocusedTableHook hook);
 
     // Clip name to its player, one per clip of the default set.
     std::map<std::string, AudioPlayer> clips;
@@ -90,7 +84,7 @@ public:
     void onPreferenceSet(const engine::Json& preference);
 
     // True for a sound-set name that names a packaged folder of clips under "Audio/".
-    static bool isPackagedSoundSet(std::string_view name);
+    bool isPackagedSoundSet(std::string_view name) const;
     // The audio source of a sound number; null when the number has no clip or it was not loaded.
     engine::AudioSource* sourceOf(int32_t mode) const;
 
@@ -99,7 +93,6 @@ protected:
     void onDestroy() override;
 
 private:
-    static FocusedTableHook& focusedTableHook();
     bool isOnScreen(int32_t channel) const;
     std::vector<engine::AudioSource*> allSources() const;
 

@@ -5,6 +5,7 @@
 #include "fuzz/FuzzScenes.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Runners.h"
+#include "platform/engine/Services.h"
 #include "platform/http/FakeHttpClient.h"
 #include "platform/time/WallClock.h"
 #include "server/ClientVersion.h"
@@ -17,7 +18,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::quietLogs();
-    fuzz::useRepositoryWithoutNetwork();
     const std::string_view text = fuzz::asText(data, size);
 
     const std::vector<std::string_view> lines = fuzz::lines(text);
@@ -30,16 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     {
         engine::Engine engine(std::make_shared<engine::ManualWallClock>());
+        fuzz::useRepositoryWithoutNetwork(engine);
         engine::TestRunner runner(engine);
-        engine::FakeHttpClient http(&engine);
-        http.answerUnmatched(engine::FakeHttpClient::Answer::ok(std::string(text)));
-        engine::HttpClient::setCurrent(&http);
+        auto http = std::make_unique<engine::FakeHttpClient>(&engine);
+        http->answerUnmatched(engine::FakeHttpClient::Answer::ok(std::string(text)));
+        engine.services().exchange<engine::HttpClient>(std::move(http));
         engine.scenes().registerScene("LiveUpdateScene", [](engine::Engine& owner) { LiveUpdate::buildScene(owner); });
         engine.scenes().registerScene("IntroScene", [](engine::Engine&) {});
         engine.scenes().loadScene("LiveUpdateScene");
         runner.frames(4);
         engine.scenes().destroyAll();
-        engine::HttpClient::setCurrent(nullptr);
     }
     return 0;
 }

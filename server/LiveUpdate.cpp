@@ -5,12 +5,13 @@
 #include "core/DateFormat.h"
 #include "core/Format.h"
 #include "core/Global.h"
+#include "core/SceneNames.h"
 #include "core/InvariantNumber.h"
 #include "core/inc_mode.h"
 #include "platform/device/BrowserOpener.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/PackageInstaller.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/DisplaySettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/AppFolder.h"
@@ -158,7 +159,7 @@ void LiveUpdate::start()
         return;
     }
     UpdateViewWithReferenceResolution();
-    engine::DisplaySettings& display = engine::DisplaySettings::current();
+    engine::DisplaySettings& display = engine().services().display();
     display.setRunInBackground(true);
     display.setTargetFrameRate(60);
     display.setNeverSleeps(true);
@@ -174,9 +175,9 @@ void LiveUpdate::start()
 
 void LiveUpdate::update(double /*deltaTime*/)
 {
-    const engine::EventSystem* events = engine::EventSystem::find(engine());
-    if (engine::DeviceInfo::current().isAndroid() && events != nullptr && events->backPressedThisFrame()) {
-        engine::Application::quit();
+    const engine::EventSystem* events = engine().services().findEvents();
+    if (engine().services().device().isAndroid() && events != nullptr && events->backPressedThisFrame()) {
+        engine().requestQuit();
     }
 }
 
@@ -199,7 +200,7 @@ void LiveUpdate::loadRandomBackGroundImages()
 
 void LiveUpdate::CleanupDownloadedAPK()
 {
-    if (engine::AppFolder::exists(kInstallerFileName) && !engine::AppFolder::removeFile(kInstallerFileName)) {
+    if (engine().services().appFolder().exists(kInstallerFileName) && !engine().services().appFolder().removeFile(kInstallerFileName)) {
         engine::log::warn("update: the installer of an earlier run could not be deleted");
     }
 }
@@ -213,7 +214,7 @@ void LiveUpdate::setStatus(const std::string& text)
 
 void LiveUpdate::readSkinInfo()
 {
-    std::string text = engine::PackagedFiles::readText(kSkinInfoPath).value_or("");
+    std::string text = engine().services().packagedFiles().readText(kSkinInfoPath).value_or("");
     std::replace(text.begin(), text.end(), '\'', '"');
     skinInfo = engine::Json::parse(text);
     oldVersion = Format::ToString(skinInfo["version"]);
@@ -230,7 +231,7 @@ void LiveUpdate::getVersions()
     if (isTriedToFallbackUrl && hasFallback) {
         host = Format::ToString(skinInfo["fallbackInfo"]["host"]);
     }
-    engine::HttpClient* http = engine::HttpClient::current();
+    engine::HttpClient* http = engine().services().http();
     if (http == nullptr) {
         engine::log::error("update: no HTTP client; the update check is skipped");
         goIntroScene();
@@ -353,8 +354,8 @@ bool LiveUpdate::isAllowedInstallerUrl(std::string_view url) const
 void LiveUpdate::downloadApp(std::string_view /*platformName*/)
 {
     const std::string url = downloadURL + "?timestamp=" + DateFormat::getLocalTimestamp();
-    engine::HttpClient* http = engine::HttpClient::current();
-    const std::optional<std::filesystem::path> file = engine::AppFolder::pathFor(kInstallerFileName);
+    engine::HttpClient* http = engine().services().http();
+    const std::optional<std::filesystem::path> file = engine().services().appFolder().pathFor(kInstallerFileName);
     if (http == nullptr || !file || !isAllowedInstallerUrl(url)) {
         showPopupOnDownloadOrUpdateFailed(url);
         return;
@@ -442,7 +443,7 @@ engine::Routine LiveUpdate::installSchedule(std::filesystem::path file, std::str
     // The system installer taking the screen removes the focus and ends the retries.
     for (int retry = 0; retry < 2; ++retry) {
         co_await engine::WaitSeconds(kInstallRetrySeconds);
-        if (!engine::Application::isFocused()) {
+        if (!engine().hasFocus()) {
             co_return;
         }
         if (!InstallAPK(file, url)) {
@@ -450,7 +451,7 @@ engine::Routine LiveUpdate::installSchedule(std::filesystem::path file, std::str
         }
     }
     co_await engine::WaitSeconds(kInstallRetrySeconds);
-    if (engine::Application::isFocused()) {
+    if (engine().hasFocus()) {
         showPopupOnDownloadOrUpdateFailed(url);
     }
 }
@@ -463,9 +464,9 @@ bool LiveUpdate::InstallAPK(const std::filesystem::path& filePath, const std::st
         return false;
     }
     engine::InstallHandOver handOver;
-    handOver.contentAuthority = engine::DeviceInfo::current().applicationIdentifier() + ".fileprovider";
+    handOver.contentAuthority = engine().services().device().applicationIdentifier() + ".fileprovider";
     handOver.installerPackages = installerPackages();
-    const engine::InstallResult result = engine::PackageInstaller::current().install(filePath, handOver);
+    const engine::InstallResult result = engine().services().installer().install(filePath, handOver);
     switch (result) {
     case engine::InstallResult::Started:
         return true;
@@ -520,14 +521,14 @@ void LiveUpdate::showPopupOnDownloadOrUpdateFailed(const std::string& url)
         inc_mode::ONE_BUTTON_DEFAULT, [self, url] {
             LiveUpdate* update = self.get();
             if (update != nullptr && update->isAllowedInstallerUrl(url)) {
-                engine::BrowserOpener::current().open(url);
+                update->engine().services().browser().open(url);
             }
         });
 }
 
 void LiveUpdate::goIntroScene()
 {
-    engine().scenes().loadScene("IntroScene");
+    engine().scenes().loadScene(std::string(SceneNames::kLobbyScene));
 }
 
 void LiveUpdate::downloadNewVersion()
@@ -537,15 +538,15 @@ void LiveUpdate::downloadNewVersion()
         engine::log::warn("update: no usable development download address");
         return;
     }
-    engine::BrowserOpener::current().open(url);
-    engine::Application::quit();
+    engine().services().browser().open(url);
+    engine().requestQuit();
 }
 
 void LiveUpdate::radButton_upgrade_Click()
 {
     const std::string url = Format::ToString(skinInfo["developmentDownloadUrl"]);
-    engine::HttpClient* http = engine::HttpClient::current();
-    const std::optional<std::filesystem::path> file = engine::AppFolder::pathFor(kAlternativeFileName);
+    engine::HttpClient* http = engine().services().http();
+    const std::optional<std::filesystem::path> file = engine().services().appFolder().pathFor(kAlternativeFileName);
     if (url.empty() || http == nullptr || !file || !isAllowedInstallerUrl(url)) {
         engine::log::warn("update: no usable development download address");
         return;

@@ -3,6 +3,7 @@
 
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 #include "platform/files/AppFolder.h"
 #include "platform/http/HttpClient.h"
 #include "platform/image/ImageCodec.h"
@@ -58,7 +59,7 @@ void PushgateSetter::onDestroy()
 
 void PushgateSetter::removeListeners()
 {
-    engine::PushMessages& service = engine::PushMessages::current();
+    engine::PushMessages& service = engine().services().push();
     for (int* id : {&m_messageListener, &m_tokenListener}) {
         if (*id != 0) {
             service.removeListener(*id);
@@ -69,7 +70,7 @@ void PushgateSetter::removeListeners()
 
 void PushgateSetter::initializeLocalPush()
 {
-    if (engine::DeviceInfo::current().isIOS()) {
+    if (engine().services().device().isIOS()) {
         InitializeIOSNotification();
     } else {
         InitializeOnAndroidDevice();
@@ -94,13 +95,13 @@ std::optional<int> PushgateSetter::apiLevelOf(std::string_view operatingSystem)
 
 void PushgateSetter::InitializeOnAndroidDevice()
 {
-    const std::optional<int> level = apiLevelOf(engine::DeviceInfo::current().operatingSystem());
+    const std::optional<int> level = apiLevelOf(engine().services().device().operatingSystem());
     if (!level) {
         InitializeAndroidNotificationChannel();
         return;
     }
     if (*level >= kNotificationPermissionApiLevel) {
-        engine::LocalNotifications& notifications = engine::LocalNotifications::current();
+        engine::LocalNotifications& notifications = engine().services().notifications();
         if (notifications.permission() != engine::PermissionState::Granted) {
             // The answer is not awaited: a refusal only keeps the notifications from showing.
             notifications.requestPermission();
@@ -123,7 +124,7 @@ void PushgateSetter::InitializeAndroidNotificationChannel()
     channel.enableLights = true;
     channel.enableVibration = true;
     channel.lockScreenVisibility = engine::LockScreenVisibility::Public;
-    if (!engine::LocalNotifications::current().registerChannel(channel)) {
+    if (!engine().services().notifications().registerChannel(channel)) {
         engine::log::info("notifications: no notification channel on this device");
     }
 }
@@ -131,7 +132,7 @@ void PushgateSetter::InitializeAndroidNotificationChannel()
 void PushgateSetter::InitializePushgate()
 {
     auto self = weakRef(this);
-    engine::PushMessages::current().initialize([self](bool available) {
+    engine().services().push().initialize([self](bool available) {
         PushgateSetter* setter = self.get();
         if (setter == nullptr) {
             return;
@@ -141,7 +142,7 @@ void PushgateSetter::InitializePushgate()
             return;
         }
         setter->removeListeners();
-        engine::PushMessages& service = engine::PushMessages::current();
+        engine::PushMessages& service = setter->engine().services().push();
         setter->m_tokenListener = service.addTokenListener([self](const std::string& token) {
             if (PushgateSetter* owner = self.get()) {
                 owner->OnTokenReceived(token);
@@ -199,7 +200,7 @@ engine::LocalNotification PushgateSetter::InitializeAndroidNotification(
 
 void PushgateSetter::SendNotificationToAndroid(const engine::LocalNotification& notification, std::string_view channelId)
 {
-    if (engine::LocalNotifications::current().schedule(notification, channelId) == engine::LocalNotifications::kNoNotification) {
+    if (engine().services().notifications().schedule(notification, channelId) == engine::LocalNotifications::kNoNotification) {
         engine::log::info("notifications: the device took no notification");
     }
 }
@@ -218,7 +219,7 @@ void PushgateSetter::SendNotificationToAndroidWithImage(const std::string& image
 
 engine::Routine PushgateSetter::DownloadImageAndShowNotification(std::string imageUrl, engine::LocalNotification notification)
 {
-    engine::HttpClient* http = engine::HttpClient::current();
+    engine::HttpClient* http = engine().services().http();
     if (http == nullptr) {
         engine::log::warn("notifications: no HTTP client for the picture");
         SendNotificationToAndroid(notification, CHANNEL__ID);
@@ -248,8 +249,8 @@ engine::Routine PushgateSetter::DownloadImageAndShowNotification(std::string ima
         SendNotificationToAndroid(notification, CHANNEL__ID);
         co_return;
     }
-    const std::optional<std::filesystem::path> file = engine::AppFolder::pathFor(kImageFileName);
-    if (!file || !engine::AppFolder::writeFileAtomic(kImageFileName, *png)) {
+    const std::optional<std::filesystem::path> file = engine().services().appFolder().pathFor(kImageFileName);
+    if (!file || !engine().services().appFolder().writeFileAtomic(kImageFileName, *png)) {
         engine::log::warn("notifications: the picture could not be stored");
         SendNotificationToAndroid(notification, CHANNEL__ID);
         co_return;

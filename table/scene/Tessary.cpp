@@ -1,7 +1,6 @@
 // The table scene's root.
 #include "table/scene/Tessary.h"
 
-#include "core/lib_sound.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUi.h"
 #include "popups/CommonUiPopup.h"
@@ -11,20 +10,9 @@
 #include "table/scene/tournamentModel.h"
 #include "table/seats/PlayView.h"
 
-#include <optional>
 #include <string>
 
 Tessary* Tessary::tessary = nullptr;
-
-void Tessary::registerSoundFocusHook()
-{
-    lib_sound::setFocusedTableHook([]() -> std::optional<int32_t> {
-        if (tessary == nullptr) {
-            return std::nullopt;
-        }
-        return tessary->gameChannel;
-    });
-}
 
 void Tessary::awake()
 {
@@ -44,6 +32,11 @@ GameView* Tessary::viewAt(int32_t slot) const
         return nullptr;
     }
     return gView[static_cast<size_t>(slot)];
+}
+
+GameView* Tessary::focusedTable()
+{
+    return tessary != nullptr ? tessary->viewAt(tessary->gameChannel) : nullptr;
 }
 
 MultiTableBarView* Tessary::multiTableBarView() const

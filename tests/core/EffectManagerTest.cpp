@@ -4,11 +4,11 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/RecordingHaptics.h"
 #include "platform/device/RecordingVibrator.h"
+#include "platform/engine/Services.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 
 namespace {
 
@@ -18,26 +18,14 @@ class EffectManagerTest : public testsupport::EngineFixture {
 protected:
     EffectManagerTest()
     {
-        auto recordingVibrator = std::make_unique<engine::RecordingVibrator>();
-        vibrator = recordingVibrator.get();
-        engine::Vibrator::setCurrent(std::move(recordingVibrator));
-        auto recordingHaptics = std::make_unique<engine::RecordingHaptics>();
-        haptics = recordingHaptics.get();
-        engine::Haptics::setCurrent(std::move(recordingHaptics));
         Vibration::reset();
         effects = root->addComponent<EffectManager>();
         runner.frame();
     }
-    ~EffectManagerTest() override
-    {
-        engine::Vibrator::resetCurrent();
-        engine::Haptics::resetCurrent();
-        engine::DeviceInfo::current().reset();
-        Vibration::reset();
-    }
+    ~EffectManagerTest() override { Vibration::reset(); }
 
-    engine::RecordingVibrator* vibrator = nullptr;
-    engine::RecordingHaptics* haptics = nullptr;
+    engine::ScopedService<engine::Vibrator, engine::RecordingVibrator> vibrator{engine.services()};
+    engine::ScopedService<engine::Haptics, engine::RecordingHaptics> haptics{engine.services()};
     EffectManager* effects = nullptr;
 };
 
@@ -100,7 +88,7 @@ TEST_F(EffectManagerTest, SliderStepsCloserThanTheGapAreNotFelt)
 
 TEST_F(EffectManagerTest, OnIOSTheEventsUseContinuousHapticsAndTheImpactsNone)
 {
-    engine::DeviceInfo::current().setPlatformKind(engine::PlatformKind::IOS);
+    engine.services().device().setPlatformKind(engine::PlatformKind::IOS);
     EXPECT_FALSE(effects->vibrateFor(VibrationEvent::SmallImpact));
     EXPECT_TRUE(effects->vibrateFor(VibrationEvent::SliderDragEnd));
     EXPECT_TRUE(effects->vibrateFor(VibrationEvent::ActionTimerSecond));

@@ -2,39 +2,29 @@
 #include "core/Vibration.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/RecordingVibrator.h"
+#include "platform/engine/Services.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 
 namespace {
 
 using Kind = engine::RecordingVibrator::Kind;
 
-class VibrationTest : public ::testing::Test {
+class VibrationTest : public testsupport::EngineFixture {
 protected:
-    VibrationTest()
-    {
-        auto recording = std::make_unique<engine::RecordingVibrator>();
-        vibrator = recording.get();
-        engine::Vibrator::setCurrent(std::move(recording));
-        Vibration::reset();
-    }
-    ~VibrationTest() override
-    {
-        engine::Vibrator::resetCurrent();
-        engine::DeviceInfo::current().reset();
-        Vibration::reset();
-    }
+    VibrationTest() { Vibration::reset(); }
+    ~VibrationTest() override { Vibration::reset(); }
 
     void onApiLevel(int level)
     {
-        engine::DeviceInfo::current().setApiLevel(level);
+        engine.services().device().setApiLevel(level);
         Vibration::reset();
         vibrator->clear();
     }
 
-    engine::RecordingVibrator* vibrator = nullptr;
+    engine::ScopedService<engine::Vibrator, engine::RecordingVibrator> vibrator{engine.services()};
 };
 
 TEST_F(VibrationTest, FromApiLevel26TheEffectCallsCarryTheAmplitude)

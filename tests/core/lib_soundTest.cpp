@@ -2,7 +2,9 @@
 // sound preference arithmetic.
 #include "core/inc_mode.h"
 #include "core/lib_sound.h"
+#include "core/CoreHooks.h"
 #include "platform/audio/AudioClips.h"
+#include "platform/engine/Services.h"
 #include "tests/core/CoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,23 +19,17 @@ class LibSoundTest : public testcore::CoreFixture {
 protected:
     LibSoundTest()
     {
-        engine::AudioClips::clear();
+        engine::AudioClips& clips = engine.services().audioClips();
         for (const char* name : {"Check", "Bet", "YourTurn", "silent", "suspense", "Mb_Bg", "FoldingCard"}) {
-            engine::AudioClips::setClip(std::string("Audio/Default/") + name, 2.0);
+            clips.setClip(std::string("Audio/Default/") + name, 2.0);
         }
         // A second packaged set with only some of the clips.
-        engine::AudioClips::setClip("Audio/Classic/Check", 1.0);
-        engine::AudioClips::setClip("Audio/Classic/YourTurn", 1.5);
-        lib_sound::setFocusedTableHook([this] { return focused; });
+        clips.setClip("Audio/Classic/Check", 1.0);
+        clips.setClip("Audio/Classic/YourTurn", 1.5);
+        CoreHooks::of(engine).focusedTable = [this] { return focused; };
         sound = root->createChild("Sound")->addComponent<lib_sound>();
         state->externalId = kNextPhaseAccount;
     }
-    ~LibSoundTest() override
-    {
-        lib_sound::setFocusedTableHook({});
-        engine::AudioClips::clear();
-    }
-
     static engine::Json preference(const char* sounds)
     {
         return engine::Json::parse(std::string(R"({"sounds":)") + sounds + "}");

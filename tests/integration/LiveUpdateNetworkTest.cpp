@@ -1,7 +1,7 @@
 // The launch update check against the local network on loopback: the manifest, the fallback host
 // after a silent first host, and the streamed installer with its progress texts.
 #include "platform/device/RecordingPackageInstaller.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Services.h"
 #include "platform/files/AppFolder.h"
 #include "platform/files/PackagedFiles.h"
 #include "platform/http/CurlHttpClient.h"
@@ -11,7 +11,7 @@
 #include "popups/CommonUiPopup.h"
 #include "server/LiveUpdate.h"
 #include "tests/integration/NetworkFixture.h"
-#include "tests/platform/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,26 +32,13 @@ constexpr const char* kScenario = R"({"routes": [
 class LiveUpdateNetworkTest : public testintegration::NetworkFixture {
 protected:
     LiveUpdateNetworkTest()
-        : http(engine)
     {
-        engine::PackagedFiles::setRoot(packaged.path());
-        engine::AppFolder::setRoot(writable.path());
-        engine::HttpClient::setCurrent(&http);
-        auto recording = std::make_unique<engine::RecordingPackageInstaller>();
-        installer = recording.get();
-        engine::PackageInstaller::setCurrent(std::move(recording));
+        engine.services().packagedFiles().setRoot(packaged.path());
+        engine.services().appFolder().setRoot(writable.path());
         engine.scenes().registerScene("LiveUpdateScene", [](engine::Engine& owner) { LiveUpdate::buildScene(owner); });
         engine.scenes().registerScene("IntroScene", [](engine::Engine&) {});
     }
-    ~LiveUpdateNetworkTest() override
-    {
-        engine.scenes().destroyAll();
-        engine::HttpClient::setCurrent(nullptr);
-        engine::PackageInstaller::resetCurrent();
-        engine::Application::setFocused(true);
-        engine::PackagedFiles::resetRoot();
-        engine::AppFolder::resetRoot();
-    }
+    ~LiveUpdateNetworkTest() override { engine.scenes().destroyAll(); }
 
     void writeSkin(const std::string& host, const std::string& fallbackHost) const
     {
@@ -76,14 +63,14 @@ protected:
 
     void pressPopupButton()
     {
-        engine::EventSystem::of(engine).press(
+        engine.services().events().press(
             CommonUiPopup::popup->node()->find(commonui_layout::kOneBtn, engine::Lookup::IncludeInactive));
     }
 
-    testplatform::ScratchFolder packaged;
-    testplatform::ScratchFolder writable;
-    engine::CurlHttpClient http;
-    engine::RecordingPackageInstaller* installer = nullptr;
+    testsupport::ScratchFolder packaged;
+    testsupport::ScratchFolder writable;
+    engine::ScopedService<engine::HttpClient, engine::CurlHttpClient> http{engine.services(), engine};
+    engine::ScopedService<engine::PackageInstaller, engine::RecordingPackageInstaller> installer{engine.services()};
 };
 
 TEST_F(LiveUpdateNetworkTest, TheStreamedInstallerShowsItsProgressAndIsHandedToTheInstaller)

@@ -153,7 +153,7 @@ protected:
 
     bool sent(const std::string& type) const
     {
-        return std::any_of(packets.begin(), packets.end(), [&](const testpopups::SentPacket& packet) {
+        return std::any_of(packets().begin(), packets().end(), [&](const testpopups::SentPacket& packet) {
             return packet.type == type && packet.channel == serverChannelOf(kFocusedSlot);
         });
     }
@@ -164,7 +164,7 @@ protected:
         seen.tryJoin = sent("TryJoin");
         seen.unjoin = sent("Unjoin");
         seen.left = sent("Leave");
-        seen.quit = engine::Application::isQuitRequested();
+        seen.quit = engine.isQuitRequested();
         seen.soundOn = sound->isSoundPlaying(inc_mode::SOUND_SILENT);
         seen.soundOff = pokerModel != nullptr && !pokerModel->isSoundOn;
         runner.frame();
@@ -181,7 +181,7 @@ TEST_F(CommonUiPopupDispatchTest, EveryButtonOfEveryKindRunsItsCallbackOrItsBuil
         SCOPED_TRACE("code " + std::to_string(row.code) + ", " + name(row.button) + " button, expecting "
             + (row.callbackRuns ? "the callback" : name(row.effect)));
         enterTableScene();
-        engine::Application::clearQuitRequest();
+        engine.clearQuitRequest();
         state->isFromGC = false;
         state->targetIntroView = LobbyMenu::Intro;
         pokerModel->isSoundOn = true;
@@ -253,7 +253,7 @@ TEST_F(CommonUiPopupDispatchTest, TheLobbysBoxHasNoTableToLeaveJoinOrPlayFor)
         EXPECT_TRUE(lobbyPopup->getHidden());
     }
     EXPECT_EQ(lobbyPopup->tableChannel(), -1);
-    EXPECT_TRUE(packets.empty());
+    EXPECT_TRUE(packets().empty());
     EXPECT_FALSE(sound->isSoundPlaying(inc_mode::SOUND_SILENT));
 }
 

@@ -5,7 +5,7 @@
 #include "platform/device/BrowserOpener.h"
 #include "platform/device/RecordingBrowserOpener.h"
 #include "platform/device/RecordingPackageInstaller.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/DisplaySettings.h"
 #include "platform/files/AppFolder.h"
 #include "platform/files/PackagedFiles.h"
@@ -17,7 +17,7 @@
 #include "popups/CommonUiLayout.h"
 #include "popups/CommonUiPopup.h"
 #include "server/LiveUpdate.h"
-#include "tests/platform/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -43,34 +43,14 @@ constexpr const char* kSkinWithoutFallback = R"({"name": "Test", "version": "3.1
 class LiveUpdateTest : public testsupport::EngineFixture {
 protected:
     LiveUpdateTest()
-        : http(&engine)
     {
-        engine::PackagedFiles::setRoot(packaged.path());
-        engine::AppFolder::setRoot(writable.path());
+        engine.services().packagedFiles().setRoot(packaged.path());
+        engine.services().appFolder().setRoot(writable.path());
         writeSkin(kSkin);
-        engine::HttpClient::setCurrent(&http);
-        auto recordingInstaller = std::make_unique<engine::RecordingPackageInstaller>();
-        installer = recordingInstaller.get();
-        engine::PackageInstaller::setCurrent(std::move(recordingInstaller));
-        auto recordingBrowser = std::make_unique<engine::RecordingBrowserOpener>();
-        browser = recordingBrowser.get();
-        engine::BrowserOpener::setCurrent(std::move(recordingBrowser));
-        engine::DisplaySettings::current().reset();
         engine.scenes().registerScene("LiveUpdateScene", [](engine::Engine& owner) { LiveUpdate::buildScene(owner); });
         engine.scenes().registerScene("IntroScene", [](engine::Engine&) {});
     }
-    ~LiveUpdateTest() override
-    {
-        engine.scenes().destroyAll();
-        engine::HttpClient::setCurrent(nullptr);
-        engine::PackageInstaller::resetCurrent();
-        engine::BrowserOpener::resetCurrent();
-        engine::DisplaySettings::current().reset();
-        engine::Application::setFocused(true);
-        engine::Application::clearQuitRequest();
-        engine::PackagedFiles::resetRoot();
-        engine::AppFolder::resetRoot();
-    }
+    ~LiveUpdateTest() override { engine.scenes().destroyAll(); }
 
     void writeSkin(const char* text) const
     {
@@ -98,7 +78,7 @@ protected:
     bool pressPopupButton()
     {
         engine::Node* button = CommonUiPopup::popup->node()->find(commonui_layout::kOneBtn, engine::Lookup::IncludeInactive);
-        return engine::EventSystem::of(engine).press(button);
+        return engine.services().events().press(button);
     }
 
     static std::string manifest(const std::string& version, const std::string& packages = "")
@@ -126,11 +106,12 @@ protected:
 
     std::filesystem::path installerFile() const { return writable.path() / "downloaded.apk"; }
 
-    testplatform::ScratchFolder packaged;
-    testplatform::ScratchFolder writable;
-    engine::FakeHttpClient http;
-    engine::RecordingPackageInstaller* installer = nullptr;
-    engine::RecordingBrowserOpener* browser = nullptr;
+    testsupport::ScratchFolder packaged;
+    testsupport::ScratchFolder writable;
+    engine::ScopedService<engine::HttpClient, engine::FakeHttpClient> httpService{engine.services(), &engine};
+    engine::FakeHttpClient& http = *httpService;
+    engine::ScopedService<engine::PackageInstaller, engine::RecordingPackageInstaller> installer{engine.services()};
+    engine::ScopedService<engine::BrowserOpener, engine::RecordingBrowserOpener> browser{engine.services()};
     LiveUpdate* update = nullptr;
 };
 
@@ -171,7 +152,7 @@ TEST_F(LiveUpdateTest, TheSceneSetsTheDisplayAndShowsThePackagedVersionAndABackg
     std::ofstream(installerFile()) << "left over";
     http.answer("GET", kManifest, engine::FakeHttpClient::Answer::never());
     startScene();
-    const engine::DisplaySettings& display = engine::DisplaySettings::current();
+    const engine::DisplaySettings& display = engine.services().display();
     EXPECT_TRUE(display.runInBackground());
     EXPECT_EQ(display.targetFrameRate(), 60);
     EXPECT_TRUE(display.neverSleeps());
@@ -269,7 +250,7 @@ TEST_F(LiveUpdateTest, TheDownloadIsVerifiedThenInstalledThroughTheFileProviderW
     EXPECT_EQ(installer->lastHandOver().installerPackages.front(), "com.samsung.android.packageinstaller");
 
     // The installer took the screen: no retry and no failure popup follow.
-    engine::Application::setFocused(false);
+    engine.setFocus(false);
     runner.advance(8);
     EXPECT_EQ(installer->startedInstalls().size(), 1U);
     EXPECT_EQ(popupMessage(), "");
@@ -365,7 +346,7 @@ TEST_F(LiveUpdateTest, ComingFromTheLobbysUpdatePopupDownloadsAtOnceWithoutTheDi
     EXPECT_FALSE(state->isMovedForLiveUpdate);
     EXPECT_EQ(popupMessage(), "");
     EXPECT_EQ(status(), "Installing New Version (v3.1.1)...");
-    EXPECT_FALSE(engine::DisplaySettings::current().runInBackground());
+    EXPECT_FALSE(engine.services().display().runInBackground());
     EXPECT_EQ(update->backGroundImage->sprite(), "");
 }
 
@@ -373,9 +354,9 @@ TEST_F(LiveUpdateTest, TheBackKeyQuitsOnAndroid)
 {
     http.answer("GET", kManifest, engine::FakeHttpClient::Answer::never());
     startScene();
-    engine::EventSystem::of(engine).pressBack();
+    engine.services().events().pressBack();
     runner.frame();
-    EXPECT_TRUE(engine::Application::isQuitRequested());
+    EXPECT_TRUE(engine.isQuitRequested());
 }
 
 } // namespace

@@ -3,10 +3,11 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/RecordingLocalNotifications.h"
 #include "platform/device/RecordingPushMessages.h"
+#include "platform/engine/Services.h"
 #include "platform/files/AppFolder.h"
 #include "platform/http/FakeHttpClient.h"
 #include "server/PushgateSetter.h"
-#include "tests/platform/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -54,26 +55,11 @@ engine::PushMessage message(const std::string& title, const std::string& imageUr
 class PushgateSetterTest : public testsupport::EngineFixture {
 protected:
     PushgateSetterTest()
-        : http(&engine)
     {
-        engine::AppFolder::setRoot(writable.path());
-        engine::HttpClient::setCurrent(&http);
-        auto recordingPush = std::make_unique<engine::RecordingPushMessages>();
-        push = recordingPush.get();
-        engine::PushMessages::setCurrent(std::move(recordingPush));
-        auto recordingNotifications = std::make_unique<engine::RecordingLocalNotifications>();
-        notifications = recordingNotifications.get();
-        engine::LocalNotifications::setCurrent(std::move(recordingNotifications));
+        engine.services().appFolder().setRoot(writable.path());
+        notifications = notificationService.get();
     }
-    ~PushgateSetterTest() override
-    {
-        engine.scenes().destroyAll();
-        engine::HttpClient::setCurrent(nullptr);
-        engine::PushMessages::resetCurrent();
-        engine::LocalNotifications::resetCurrent();
-        engine::DeviceInfo::current().reset();
-        engine::AppFolder::resetRoot();
-    }
+    ~PushgateSetterTest() override { engine.scenes().destroyAll(); }
 
     PushgateSetter* startSetter()
     {
@@ -85,9 +71,12 @@ protected:
 
     const engine::LocalNotification& shown(size_t index) const { return notifications->scheduled().at(index).notification; }
 
-    testplatform::ScratchFolder writable;
-    engine::FakeHttpClient http;
-    engine::RecordingPushMessages* push = nullptr;
+    testsupport::ScratchFolder writable;
+    engine::ScopedService<engine::HttpClient, engine::FakeHttpClient> httpService{engine.services(), &engine};
+    engine::FakeHttpClient& http = *httpService;
+    engine::ScopedService<engine::PushMessages, engine::RecordingPushMessages> push{engine.services()};
+    engine::ScopedService<engine::LocalNotifications, engine::RecordingLocalNotifications> notificationService{
+        engine.services()};
     engine::RecordingLocalNotifications* notifications = nullptr;
 };
 
@@ -112,8 +101,8 @@ TEST_F(PushgateSetterTest, TheApiLevelDecidesThePermissionRequestAndTheChannel)
         auto fresh = std::make_unique<engine::RecordingLocalNotifications>();
         notifications = fresh.get();
         notifications->setPermission(engine::PermissionState::NotDetermined);
-        engine::LocalNotifications::setCurrent(std::move(fresh));
-        engine::DeviceInfo::current().setOperatingSystem(row.operatingSystem);
+        engine.services().exchange<engine::LocalNotifications>(std::move(fresh));
+        engine.services().device().setOperatingSystem(row.operatingSystem);
         PushgateSetter* setter = startSetter();
         EXPECT_EQ(notifications->permissionRequests(), row.asksPermission ? 1 : 0);
         ASSERT_EQ(notifications->channels().size(), row.registersChannel ? 1U : 0U);
@@ -175,7 +164,7 @@ TEST_F(PushgateSetterTest, AnImageMessageShowsTheStoredPictureAndABadImageStillS
     EXPECT_EQ(shown(0).style, engine::NotificationStyle::BigPicture);
     EXPECT_EQ(shown(0).bigPicture.picture, (writable.path() / "notification-image.png").string());
     EXPECT_TRUE(shown(0).bigPicture.contentTitle.empty());
-    EXPECT_TRUE(engine::AppFolder::exists("notification-image.png"));
+    EXPECT_TRUE(engine.services().appFolder().exists("notification-image.png"));
 
     for (const engine::FakeHttpClient::Answer& bad : {engine::FakeHttpClient::Answer::ok("<html>not an image</html>"),
              engine::FakeHttpClient::Answer::withStatus(404), engine::FakeHttpClient::Answer::unreachable(),
