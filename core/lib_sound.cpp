@@ -127,11 +127,7 @@ void lib_sound::awake()
         return;
     }
     sound = this;
-    engine::Node* root = node();
-    while (root->parent() != nullptr) {
-        root = root->parent();
-    }
-    root->setSurvivesSceneLoad(true);
+    keepRootAcrossSceneLoads();
 
     engine::AudioMixer& mixer = engine().services().audio();
     for (engine::AudioClip& clip : engine().services().audioClips().clipsIn(soundSetFolder(kDefaultSoundSet))) {

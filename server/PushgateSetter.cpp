@@ -31,11 +31,7 @@ void PushgateSetter::awake()
         return;
     }
     pushgateSetter = this;
-    engine::Node* root = node();
-    while (root->parent() != nullptr) {
-        root = root->parent();
-    }
-    root->setSurvivesSceneLoad(true);
+    keepRootAcrossSceneLoads();
 }
 
 void PushgateSetter::start()
