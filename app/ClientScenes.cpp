@@ -6,7 +6,9 @@
 #include "core/SceneNames.h"
 #include "core/lib_sound.h"
 #include "lobby/CashGamesController.h"
+#include "lobby/HeaderController.h"
 #include "lobby/LobbyController.h"
+#include "lobby/MessageCenterController.h"
 #include "lobby/SideNaviController.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/engine/Engine.h"
@@ -20,8 +22,10 @@
 #include "server/RestConfiguration.h"
 #include "server/LiveUpdate.h"
 #include "server/PushgateSetter.h"
+#include "server/RestMessageCenter.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
+#include "session/Login.h"
 #include "table/scene/GameScene.h"
 #include "tournaments/lists/JackpotsController.h"
 #include "tournaments/lists/TournamentGamesController.h"
@@ -48,12 +52,19 @@ void registerClientScenes(engine::Engine& engine)
         // The lobby canvas: its root, the back-end clients and the server bridge side by side,
         // the screens that take the bridge's broadcasts below.
         engine::Node* lobby = owner.scenes().createRoot("Lobby");
-        lobby->addComponent<LobbyController>();
+        auto* lobbyRoot = lobby->addComponent<LobbyController>();
         lobby->addComponent<RestConfiguration>();
         lobby->addComponent<restAccount>();
+        lobby->addComponent<RestMessageCenter>();
         lobby->addComponent<RestCash>()->lobbyController = lobby;
         lobby->addComponent<SocketController>();
         lobby->addComponent<EffectManager>();
+        // Beside the bridge, so the login's "OpenWebViewForSocketIO" broadcast reaches it.
+        lobby->addComponent<Login>();
+        lobbyRoot->headerView = lobby->createChild("Header");
+        lobbyRoot->headerView->addComponent<HeaderController>();
+        lobbyRoot->messageCenterView = lobby->createChild("MessageCenter");
+        lobbyRoot->messageCenterView->addComponent<MessageCenterController>();
         lobby->createChild("SideNavigation")->addComponent<SideNaviController>();
         lobby->createChild("CashGames")->addComponent<CashGamesController>();
         lobby->createChild("TournamentGames")->addComponent<TournamentGamesController>();

@@ -81,7 +81,7 @@ public:
     std::optional<std::string> getAudioClipNameByKey(std::string_view key) const;
     // Applies the "sounds" section of a saved preference document for next-phase accounts: each
     // sound's clip set and volume, then the master volume over every source.
-    void onPreferenceSet(const engine::Json& preference);
+    virtual void onPreferenceSet(const engine::Json& preference);
 
     // True for a sound-set name that names a packaged folder of clips under "Audio/".
     bool isPackagedSoundSet(std::string_view name) const;
