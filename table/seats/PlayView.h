@@ -14,6 +14,11 @@ public:
     void forcedReservedForWaitPlayers();
     // Empties again every seat so marked.
     void revertReservedForWaitPlayers();
+    // Marks every seat but the player's as taking part and dresses the free seats for a
+    // tournament table.
+    void setViewForTournament();
+    // Refreshes every seat's balance label.
+    void updatePlayerBalance();
 
     bool isReservedForWaitPlayers() const { return m_isReservedForWaitPlayers; }
     // The seats cleared so far, in order.
