@@ -375,3 +375,13 @@ CivilTime DateFormat::localNow()
 {
     return CivilTime::fromTicks(utcNowTicks() + offsetTicks());
 }
+
+std::string DateFormat::getLocalTimestamp()
+{
+    const CivilTime local = localNow();
+    std::string text = std::to_string(local.year);
+    for (int32_t part : {local.month, local.day, local.hour, local.minute, local.second}) {
+        text += addZero(part);
+    }
+    return text;
+}

@@ -47,6 +47,8 @@ public:
     static std::string getUTCDateISO8601String();
     // The device's local date and time now (its time zone applied, no server offset).
     static CivilTime localNow();
+    // The device's local now as "yyyyMMddHHmmss".
+    static std::string getLocalTimestamp();
 
     static constexpr const char* kMonthNames[12] = {
         "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

@@ -2,8 +2,10 @@
 #include "lobby/LobbyBuilder.h"
 
 #include "core/Common.h"
+#include "core/EffectManager.h"
 #include "core/Format.h"
 #include "core/Global.h"
+#include "core/lib_sound.h"
 #include "lobby/CashFilterController.h"
 #include "lobby/CashGamesController.h"
 #include "lobby/FooterController.h"
@@ -188,6 +190,8 @@ LobbyController* LobbyBuilder::build(engine::Node* lobby)
 LobbyController* LobbyBuilder::buildScene(engine::Engine& owner)
 {
     owner.scenes().createRoot("Global")->addComponent<Global>();
+    // The sound manager survives scene loads like the global state object.
+    owner.scenes().createRoot("Sound")->addComponent<lib_sound>();
     engine::Node* lobby = owner.scenes().createRoot(std::string(layout::kRoot));
     LobbyController* root = build(lobby);
     lobby->addComponent<RestConfiguration>();
@@ -195,6 +199,7 @@ LobbyController* LobbyBuilder::buildScene(engine::Engine& owner)
     lobby->addComponent<RestMessageCenter>();
     lobby->addComponent<RestCash>()->lobbyController = lobby;
     lobby->addComponent<SocketController>();
+    lobby->addComponent<EffectManager>();
     // Beside the bridge, so the login's "OpenWebViewForSocketIO" broadcast reaches it.
     lobby->addComponent<Login>();
     return root;

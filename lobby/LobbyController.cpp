@@ -147,7 +147,7 @@ void LobbyController::setActiveView(LobbyMenu view)
         header->SetHeaderTitle(view);
     }
     applyHeaderButtons(view);
-    engine::DisplaySettings& display = engine::DisplaySettings::current();
+    engine::DisplaySettings& display = engine().services().display();
     engine::Autorotation rotation = display.autorotation();
     rotation.landscapeLeft = view == LobbyMenu::Sports;
     rotation.landscapeRight = view == LobbyMenu::Sports;

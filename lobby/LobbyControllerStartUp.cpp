@@ -120,7 +120,7 @@ void LobbyController::onDestroy()
 
 void LobbyController::runStartUp()
 {
-    engine::DisplaySettings& display = engine::DisplaySettings::current();
+    engine::DisplaySettings& display = engine().services().display();
     display.setTargetFrameRate(kTargetFrameRate);
     engine::Autorotation rotation = display.autorotation();
     rotation.landscapeRight = false;

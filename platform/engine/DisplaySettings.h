@@ -13,14 +13,11 @@ struct Autorotation {
     bool operator==(const Autorotation&) const = default;
 };
 
-// The one instance the whole client sets; a phone applies them to its screen, the desktop keeps
-// them for whoever asks. reset() restores the defaults.
+// The engine's instance is `engine.services().display()`; a phone applies the settings to its
+// screen, the desktop keeps them for whoever asks.
 class DisplaySettings {
 public:
     static constexpr int kPlatformFrameRate = -1;
-
-    static DisplaySettings& current();
-    void reset() { *this = DisplaySettings(); }
 
     bool runInBackground() const { return m_runInBackground; }
     void setRunInBackground(bool runs) { m_runInBackground = runs; }

@@ -16,6 +16,7 @@ class AudioClips;
 class AudioMixer;
 class BrowserOpener;
 class DeviceInfo;
+class DisplaySettings;
 class Engine;
 class EventSystem;
 class Haptics;
@@ -62,6 +63,8 @@ public:
     DeviceInfo& device();
     // The on-screen keyboard as the platform reports it (the desktop has none).
     Keyboard& keyboard();
+    // The application-wide display settings (background running, frame rate, sleep, rotation).
+    DisplaySettings& display();
     BrowserOpener& browser();
     PackageInstaller& installer();
     PushMessages& push();

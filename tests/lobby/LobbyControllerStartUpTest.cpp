@@ -49,7 +49,7 @@ TEST_F(LobbyControllerStartUpTest, StartUpSetsTheScreenTheCanvasTheColourAndDele
     stores.settings().set("pokerCashFilter7", "current");
     enterLobby();
 
-    const engine::DisplaySettings& display = engine::DisplaySettings::current();
+    const engine::DisplaySettings& display = engine.services().display();
     EXPECT_EQ(display.targetFrameRate(), 60);
     EXPECT_FALSE(display.autorotation().landscapeRight);
     EXPECT_TRUE(display.autorotation().portrait);

@@ -119,8 +119,8 @@ TEST_F(LobbyControllerTest, EveryViewShowsItsObjectsHeaderAndButtonsInTheTableOr
         EXPECT_EQ(multitableShown(), step.multitable);
         EXPECT_EQ(state->targetIntroView, step.view);
         EXPECT_EQ(state->currentIntroView, step.view);
-        EXPECT_EQ(engine::DisplaySettings::current().autorotation().landscapeLeft, step.view == LobbyMenu::Sports);
-        EXPECT_EQ(engine::DisplaySettings::current().autorotation().landscapeRight, step.view == LobbyMenu::Sports);
+        EXPECT_EQ(engine.services().display().autorotation().landscapeLeft, step.view == LobbyMenu::Sports);
+        EXPECT_EQ(engine.services().display().autorotation().landscapeRight, step.view == LobbyMenu::Sports);
     }
 }
 

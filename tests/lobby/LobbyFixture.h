@@ -40,7 +40,6 @@ protected:
 
     LobbyFixture()
     {
-        engine::DisplaySettings::current().reset();
         http.answer("GET", std::string(kApiHost) + "/frontend/attributes/7301", engine::FakeHttpClient::Answer::ok("{}"));
         http.answer("POST", std::string(kApiHost) + "/frontend/logout", engine::FakeHttpClient::Answer::ok("{}"));
         engine.scenes().registerScene("IntroScene", [this](engine::Engine& owner) {
@@ -51,11 +50,7 @@ protected:
         });
     }
 
-    ~LobbyFixture() override
-    {
-        engine.scenes().destroyAll();
-        engine::DisplaySettings::current().reset();
-    }
+    ~LobbyFixture() override { engine.scenes().destroyAll(); }
 
     // Loads the lobby scene and runs the frames that build it and run the start-ups.
     void enterLobby()
