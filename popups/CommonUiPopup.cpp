@@ -8,7 +8,6 @@
 #include "core/lib_path.h"
 #include "core/lib_pokerrule.h"
 #include "core/lib_sound.h"
-#include "platform/device/BrowserOpener.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -650,14 +649,8 @@ void CommonUiPopup::OnPointerClick(engine::Vec2 position)
 
 void CommonUiPopup::openBodyLink(const std::string& linkId)
 {
-    if (linkId.empty() || !isActiveAndEnabled()) {
-        return;
-    }
-    // A refused or failed opening is logged by the opener and otherwise ignored.
-    if (std::optional<std::string> address = ServerTextLinks::addressOf(linkId)) {
-        engine::BrowserOpener::current().open(*address);
-    } else {
-        engine::log::warn("message box: a body link with a scheme that may not open was ignored");
+    if (isActiveAndEnabled()) {
+        ServerTextLinks::openInBrowser(linkId, "message box");
     }
 }
 

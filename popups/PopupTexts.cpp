@@ -21,6 +21,11 @@ std::optional<std::string> PopupTexts::gameView(std::string_view group, std::str
     return Global::global != nullptr ? textOf(Global::global->langGameView[group][key]) : std::nullopt;
 }
 
+std::optional<std::string> PopupTexts::websiteView1(std::string_view group, std::string_view key)
+{
+    return Global::global != nullptr ? textOf(Global::global->langDesktopWebsiteView1[group][key]) : std::nullopt;
+}
+
 std::optional<std::string> PopupTexts::websiteView2(std::string_view group, std::string_view key)
 {
     return Global::global != nullptr ? textOf(Global::global->langDesktopWebsiteView2[group][key]) : std::nullopt;
@@ -39,4 +44,22 @@ std::string PopupTexts::upperCase(std::string text)
         }
     }
     return text;
+}
+
+std::string PopupTexts::replaceAll(std::string text, std::string_view from, std::string_view to)
+{
+    if (from.empty()) {
+        return text;
+    }
+    std::size_t position = 0;
+    while ((position = text.find(from, position)) != std::string::npos) {
+        text.replace(position, from.size(), to);
+        position += to.size();
+    }
+    return text;
+}
+
+std::string PopupTexts::countdown(int32_t seconds)
+{
+    return replaceAll(gameView("buy", "count").value_or("%1"), "%1", std::to_string(seconds));
 }

@@ -2,6 +2,8 @@
 #include "popups/ServerTextLinks.h"
 
 #include "platform/device/BrowserOpener.h"
+#include "platform/log/Log.h"
+#include "popups/TournamentLobbyLink.h"
 
 #include <cctype>
 
@@ -77,8 +79,27 @@ std::optional<std::string> ServerTextLinks::addressOf(std::string_view linkId)
     return address;
 }
 
-std::string ServerTextLinks::showUnsafeLinksAsText(std::string_view markup)
+bool ServerTextLinks::openInBrowser(std::string_view linkId, std::string_view shownBy)
 {
+    if (linkId.empty()) {
+        return false;
+    }
+    // A failed opening is logged by the opener and otherwise ignored.
+    if (std::optional<std::string> address = addressOf(linkId)) {
+        return engine::BrowserOpener::current().open(*address);
+    }
+    engine::log::warn(std::string(shownBy) + ": a link with a scheme that may not open was ignored");
+    return false;
+}
+
+std::string ServerTextLinks::showUnsafeLinksAsText(std::string_view markup, LobbyLinks lobbyLinks)
+{
+    const auto mayOpen = [lobbyLinks](const std::string& id) {
+        if (lobbyLinks == LobbyLinks::Allowed && TournamentLobbyLink::isLobbyLink(id)) {
+            return TournamentLobbyLink::parse(id).has_value();
+        }
+        return addressOf(id).has_value();
+    };
     constexpr std::string_view kClosing = "</link>";
     std::string result;
     result.reserve(markup.size());
@@ -89,7 +110,7 @@ std::string ServerTextLinks::showUnsafeLinksAsText(std::string_view markup)
         if (markup[index] == '<') {
             if (auto tag = readOpeningLink(markup, index)) {
                 const std::string_view written = markup.substr(index, tag->end - index);
-                if (addressOf(tag->id)) {
+                if (mayOpen(tag->id)) {
                     result += written;
                     inRefusedLink = false;
                 } else {

@@ -71,13 +71,15 @@ public:
     // Shows the invited table and asks the player to take the waiting-list seat.
     void receiveMessage_TryJoinWithInvite(int32_t slot, int32_t timeoutSeconds);
 
+    // Sends a packet on the server channel of a slot's table.
+    void sendOnChannel(int32_t slot, const std::string& type, const engine::Json& payload) const;
+
 protected:
     void awake() override;
     void start() override;
     void onDestroy() override;
 
 private:
-    void sendOnChannel(int32_t slot, const std::string& type, const engine::Json& payload) const;
     void sendWithoutChannel(const std::string& type, const engine::Json& payload) const;
     // Sends {"gameNumber", "request": {"tableNumber"}} of the slot's table on its channel.
     void sendTableRequest(int32_t slot, const std::string& type, const std::string& what) const;

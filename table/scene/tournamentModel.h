@@ -41,4 +41,19 @@ public:
     int64_t buyInFee = 0;
     int64_t rebuyIn = -1;
     int64_t rebuyInFee = -1;
+
+    // The player's finishing place as an ordinal text ("1st") and the kind of the prize won.
+    std::string myRank;
+    std::string prizeType;
+    // Seconds to answer the replay offer.
+    int32_t timeout = 0;
+    // The server's time stamp of the open deal-making request or replay offer; -1 once the deal
+    // answer has been sent.
+    int64_t timestamp = -1;
+    // A jackpot deal is offered or under way, and whether it was agreed.
+    bool isDealMaking = false;
+    bool isDealMakingAccomplished = false;
+    // The prizes of a jackpot deal in cents as numeric texts, keyed by place ("1", "2", "3"): the
+    // first object without the deal, the second with it.
+    std::vector<engine::Json> jackpotDealPrize;
 };
