@@ -112,6 +112,13 @@ TEST_F(CommonUiOpenSimilarPopupTest, YesSendsTheEntryCurrenciesAndTheCloseButton
         R"({"timestamp":"555","currencies":[{"type":"Cash","value":700},{"type":"Tournament Dollars","value":300}]})");
     EXPECT_FALSE(offer->isOpened);
 
+    // An entry that nothing can pay sends no acceptance.
+    state->cashAmount = 0;
+    state->tournamentDollars = 0;
+    offer->openPopup();
+    offer->OnClickYesButton();
+    EXPECT_EQ(answers().size(), 1U);
+
     packets.clear();
     offer->openPopup();
     offer->OnClickXBtn();

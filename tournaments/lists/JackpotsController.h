@@ -15,7 +15,7 @@ public:
     // The payment of that many entries of the selected game: {"cashEntryJoinCnt",
     // "tdEntryJoinCnt", "ttEntryJoinCnt", "stEntryJoinCnt", "combinedJoinAmount"}; rejected with
     // "selectedBuyInItem is null" when no game is selected.
-    engine::Promise<engine::Json> ReCalculateTryJoinMethod(int32_t entryJoinCnt);
+    virtual engine::Promise<engine::Json> ReCalculateTryJoinMethod(int32_t entryJoinCnt);
     // Registers the entries of the last computation.
     void onClickRegisterBtn();
 
