@@ -107,13 +107,7 @@ void CommonUiAvatarWheelPopup::awake()
     for (int32_t index = 1; index <= MAX_FACE_NUM; ++index) {
         onClick(node(), facePath(index), this, [index](CommonUiAvatarWheelPopup& wheel) { wheel.OnFaceClicked(index); });
     }
-    if (auto* background = part<PopupTapArea>(kPanel)) {
-        background->onTap.connect([weak = weakRef(this)] {
-            if (CommonUiAvatarWheelPopup* wheel = weak.get()) {
-                wheel->OnPanelClicked();
-            }
-        });
-    }
+    popup_nodes::onTap(node(), kPanel, this, [](CommonUiAvatarWheelPopup& wheel) { wheel.OnPanelClicked(); });
 }
 
 void CommonUiAvatarWheelPopup::onDestroy()

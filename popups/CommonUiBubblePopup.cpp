@@ -40,13 +40,8 @@ void CommonUiBubblePopup::buildPanel(engine::Node* root)
 void CommonUiBubblePopup::awake()
 {
     bubblePopup = this;
-    if (auto* links = popup_nodes::componentAt<engine::LinkClickHandler>(node(), kText)) {
-        links->onLinkClicked.connect([weak = weakRef(this)](const std::string& linkId) {
-            if (CommonUiBubblePopup* bubble = weak.get()) {
-                bubble->OnPointerClick(linkId);
-            }
-        });
-    }
+    popup_nodes::onLink(node(), kText, this,
+        [](CommonUiBubblePopup& bubble, const std::string& linkId) { bubble.OnPointerClick(linkId); });
     setWantsUpdate(true);
 }
 

@@ -189,13 +189,8 @@ void CommonUiBuilder::connectControls(engine::Node* root)
     onClick(root, layout::kTwoBtnRight, box, &CommonUiPopup::OnClickTwoButtonRight);
     onClick(root, layout::kPrivateContinueBtn, box, &CommonUiPopup::OnClickPrivateContinueBtn);
     onClick(root, layout::kPrivateCancelBtn, box, &CommonUiPopup::OnClickPrivateCancelBtn);
-    if (auto* links = componentAt<engine::LinkClickHandler>(root, layout::kBodyText)) {
-        links->onLinkClicked.connect([weak = box->weakRef(box)](const std::string& linkId) {
-            if (CommonUiPopup* target = weak.get()) {
-                target->openBodyLink(linkId);
-            }
-        });
-    }
+    popup_nodes::onLink(
+        root, layout::kBodyText, box, [](CommonUiPopup& target, const std::string& linkId) { target.openBodyLink(linkId); });
     // The toggle's two images show its state.
     auto* toggle = componentAt<engine::Toggle>(root, layout::kCheckBox);
     engine::Image* onImage = componentAt<engine::Image>(root, layout::kCheckBtnOn);

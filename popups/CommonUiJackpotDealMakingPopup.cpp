@@ -191,9 +191,7 @@ void CommonUiJackpotDealMakingPopup::setTimeout(int32_t time, bool start)
     if (start) {
         // A repeated call, not a routine: it goes on while another table has the focus and this
         // table's popups are hidden, so the decline is sent on time.
-        engine::RepeatOptions options;
-        options.runNow = true;
-        invokeRepeating(std::string(kCountdownKey), 0, 1, [this] { countdownTick(); }, options);
+        everySecond(std::string(kCountdownKey), [this] { countdownTick(); });
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/Format.h"
 #include "core/Global.h"
+#include "core/InvariantNumber.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -62,6 +63,14 @@ std::string removeEscapedLineBreaks(std::string text)
     return PopupTexts::replaceAll(std::move(text), "\\r\\n", "");
 }
 
+// The chosen number of entries; a text that is no number counts as one entry.
+int32_t entriesOf(const std::string& option)
+{
+    const std::optional<int64_t> entries = InvariantNumber::parseInteger(option);
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(entries.value_or(1), 1, CommonUiJackpotRegisterPopup::MAX_ENTRY_NUMBER));
+}
+
 std::string colorOf(std::string_view section, std::string_view key, std::string_view fallback)
 {
     const engine::Json value = Global::global->colorConfig[section][key];
@@ -119,13 +128,7 @@ void CommonUiJackpotRegisterPopup::awake()
     onClick(node(), inSheet(kRegisterBtn), this, [](CommonUiJackpotRegisterPopup& sheet) { sheet.onClickRegisterBtn(); });
     onClick(node(), inSheet(kMinusBtn), this, [](CommonUiJackpotRegisterPopup& sheet) { sheet.onClickEntryBtn("minus"); });
     onClick(node(), inSheet(kPlusBtn), this, [](CommonUiJackpotRegisterPopup& sheet) { sheet.onClickEntryBtn("plus"); });
-    if (auto* layer = part<PopupTapArea>(kLayer)) {
-        layer->onTap.connect([weak = weakRef(this)] {
-            if (CommonUiJackpotRegisterPopup* sheet = weak.get()) {
-                sheet->OnPointerClick();
-            }
-        });
-    }
+    popup_nodes::onTap(node(), kLayer, this, [](CommonUiJackpotRegisterPopup& sheet) { sheet.OnPointerClick(); });
     setWantsUpdate(true);
 }
 
@@ -252,7 +255,7 @@ void CommonUiJackpotRegisterPopup::UpdateView(bool haveToRecalculate)
         engine::log::warn("jackpot registration: no jackpot list to work out the payment");
         return;
     }
-    list->ReCalculateTryJoinMethod(std::stoi(gameEntryOption))
+    list->ReCalculateTryJoinMethod(entriesOf(gameEntryOption))
         .then([weak = weakRef(this)](const engine::Json& payment) {
             if (CommonUiJackpotRegisterPopup* sheet = weak.get()) {
                 sheet->applyPayment(payment);
@@ -301,7 +304,7 @@ void CommonUiJackpotRegisterPopup::updateLabel()
 
 void CommonUiJackpotRegisterPopup::onClickEntryBtn(std::string_view action)
 {
-    const int32_t entries = std::clamp(std::stoi(gameEntryOption), 1, MAX_ENTRY_NUMBER);
+    const int32_t entries = entriesOf(gameEntryOption);
     int32_t chosen = entries;
     if (action == "minus" && entries - 1 > 0) {
         chosen = entries - 1;

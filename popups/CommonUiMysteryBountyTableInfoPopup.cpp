@@ -70,13 +70,8 @@ void CommonUiMysteryBountyTableInfoPopup::buildPanel(engine::Node* root)
 void CommonUiMysteryBountyTableInfoPopup::awake()
 {
     mysteryBountyTableInfoPopup = this;
-    if (auto* background = popup_nodes::componentAt<PopupTapArea>(node(), kBackground)) {
-        background->onTap.connect([weak = weakRef(this)] {
-            if (CommonUiMysteryBountyTableInfoPopup* table = weak.get()) {
-                table->OnPointerClick();
-            }
-        });
-    }
+    popup_nodes::onTap(
+        node(), kBackground, this, [](CommonUiMysteryBountyTableInfoPopup& table) { table.OnPointerClick(); });
 }
 
 void CommonUiMysteryBountyTableInfoPopup::onDestroy()

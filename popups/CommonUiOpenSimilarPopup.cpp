@@ -126,9 +126,7 @@ void CommonUiOpenSimilarPopup::openPopup()
     }
     // The countdown starts once the offer shows, so an offer that is already out of time closes
     // for good at its first step.
-    engine::RepeatOptions options;
-    options.runNow = true;
-    invokeRepeating(std::string(kCountdownKey), 0, 1, [this] { countdownTick(); }, options);
+    everySecond(std::string(kCountdownKey), [this] { countdownTick(); });
 }
 
 void CommonUiOpenSimilarPopup::countdownTick()

@@ -58,13 +58,8 @@ void CommonUiSystemWidePopup::buildPanel(engine::Node* root)
 void CommonUiSystemWidePopup::awake()
 {
     systemWidePopup = this;
-    if (auto* links = popup_nodes::componentAt<engine::LinkClickHandler>(node(), kText)) {
-        links->onLinkClicked.connect([weak = weakRef(this)](const std::string& linkId) {
-            if (CommonUiSystemWidePopup* banner = weak.get()) {
-                banner->openLink(linkId);
-            }
-        });
-    }
+    popup_nodes::onLink(node(), kText, this,
+        [](CommonUiSystemWidePopup& banner, const std::string& linkId) { banner.openLink(linkId); });
     setWantsUpdate(true);
 }
 

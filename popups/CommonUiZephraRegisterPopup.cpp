@@ -5,7 +5,6 @@
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/InvariantNumber.h"
-#include "core/LobbyMenu.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -253,13 +252,7 @@ void CommonUiZephraRegisterPopup::awake()
     onClick(node(), reEnterPath(kReEnterBtn), this, [](Sheet& sheet) { sheet.OnClickReEnterBtn(); });
     onClick(node(), reEnterPath(kReEnterGoToTourneyBtn), this,
         [](Sheet& sheet) { sheet.OnClickGoToTourneyBtnForReEnter(); });
-    if (auto* backdrop = part<PopupTapArea>(layout::kZephraRegisterPopupPanel)) {
-        backdrop->onTap.connect([weak = weakRef(this)] {
-            if (CommonUiZephraRegisterPopup* sheet = weak.get()) {
-                sheet->OnPointerClick();
-            }
-        });
-    }
+    popup_nodes::onTap(node(), layout::kZephraRegisterPopupPanel, this, [](Sheet& sheet) { sheet.OnPointerClick(); });
     if (engine::Dropdown* dropdown = ticketSelectionDropdown()) {
         dropdown->onValueChanged.connect([weak = weakRef(this)](int index) {
             if (CommonUiZephraRegisterPopup* sheet = weak.get()) {

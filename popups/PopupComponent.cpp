@@ -16,6 +16,13 @@ std::string PopupComponent::labelText(const engine::Text* label)
     return label != nullptr ? label->text() : std::string();
 }
 
+void PopupComponent::everySecond(std::string key, std::function<void()> step)
+{
+    engine::RepeatOptions options;
+    options.runNow = true;
+    invokeRepeating(std::move(key), 0, 1, std::move(step), options);
+}
+
 int32_t PopupComponent::tableChannel() const
 {
     return CommonUi::tableChannelOf(node());

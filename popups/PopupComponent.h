@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Node.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -42,4 +43,9 @@ public:
 
     // The slot of the table whose view holds this popup; -1 on the lobby's root.
     int32_t tableChannel() const;
+
+protected:
+    // A countdown step once a second, the first at once; it goes on while the popup is hidden
+    // and ends when the component is destroyed or the key is cancelled.
+    void everySecond(std::string key, std::function<void()> step);
 };

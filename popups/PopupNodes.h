@@ -5,8 +5,11 @@
 #include "platform/scene/Vec2.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/LinkClickHandler.h"
 #include "platform/ui/Text.h"
+#include "popups/PopupTapArea.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -47,6 +50,32 @@ void onClick(engine::Node* root, std::string_view path, Owner* owner, Action act
         button->onClick.connect([weak = owner->weakRef(owner), action = std::move(action)] {
             if (Owner* target = weak.get()) {
                 action(*target);
+            }
+        });
+    }
+}
+
+// Runs `action` on `owner` for each tap of the tap area at the path, holding the popup weakly.
+template <class Owner, class Action>
+void onTap(engine::Node* root, std::string_view path, Owner* owner, Action action)
+{
+    if (auto* area = componentAt<PopupTapArea>(root, path)) {
+        area->onTap.connect([weak = owner->weakRef(owner), action = std::move(action)] {
+            if (Owner* target = weak.get()) {
+                action(*target);
+            }
+        });
+    }
+}
+
+// Runs `action` on `owner` with the identifier of each tapped link of the label at the path.
+template <class Owner, class Action>
+void onLink(engine::Node* root, std::string_view path, Owner* owner, Action action)
+{
+    if (auto* links = componentAt<engine::LinkClickHandler>(root, path)) {
+        links->onLinkClicked.connect([weak = owner->weakRef(owner), action = std::move(action)](const std::string& linkId) {
+            if (Owner* target = weak.get()) {
+                action(*target, linkId);
             }
         });
     }
