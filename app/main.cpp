@@ -1,6 +1,7 @@
 // The client executable: starts the engine and runs the client's scenes.
 #include "app/ClientScenes.h"
 #include "app/LocalNetworkRun.h"
+#include "app/ScreenOutput.h"
 #include "core/Global.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -9,30 +10,91 @@
 #include "platform/http/CurlHttpClient.h"
 #include "platform/log/Log.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace {
 
+// A headless run without a screenshot lasts this long unless --seconds says otherwise.
+constexpr double kHeadlessSeconds = 10.0;
+constexpr int kMaxScreenSide = 8192;
+
 struct Options {
-    double seconds = 10.0;
+    // Unset: until the window closes, until the screenshot is taken, or the headless default.
+    std::optional<double> seconds;
     // Serve the local network in this process on the packaged configuration's loopback ports.
     bool localNetwork = false;
     std::string scenario = "localnet/scenarios/default.json";
+    ScreenOptions screen;
 };
+
+std::optional<double> parseSeconds(std::string_view text)
+{
+    char* end = nullptr;
+    const std::string copy(text);
+    const double value = std::strtod(copy.c_str(), &end);
+    if (end == copy.c_str() || *end != '\0' || !std::isfinite(value) || value < 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// "WxH" with both sides from 1 to kMaxScreenSide.
+std::optional<engine::ScreenSize> parseSize(std::string_view text)
+{
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) {
+        return std::nullopt;
+    }
+    engine::ScreenSize size;
+    const auto width = std::from_chars(text.data(), text.data() + cross, size.width);
+    const auto height = std::from_chars(text.data() + cross + 1, text.data() + text.size(), size.height);
+    if (width.ec != std::errc() || width.ptr != text.data() + cross || height.ec != std::errc()
+        || height.ptr != text.data() + text.size() || size.width < 1 || size.height < 1 || size.width > kMaxScreenSide
+        || size.height > kMaxScreenSide) {
+        return std::nullopt;
+    }
+    return size;
+}
 
 Options parseOptions(int argc, char** argv)
 {
     Options options;
     for (int index = 1; index < argc; ++index) {
         std::string_view argument = argv[index];
-        if (argument == "--seconds" && index + 1 < argc) {
-            options.seconds = std::strtod(argv[++index], nullptr);
+        const bool hasValue = index + 1 < argc;
+        if (argument == "--seconds" && hasValue) {
+            options.seconds = parseSeconds(argv[++index]);
+            if (!options.seconds) {
+                engine::log::error("client: --seconds takes a number of seconds, not \"" + std::string(argv[index]) + "\"");
+            }
         } else if (argument == "--local-network") {
             options.localNetwork = true;
-        } else if (argument == "--scenario" && index + 1 < argc) {
+        } else if (argument == "--scenario" && hasValue) {
             options.scenario = argv[++index];
+        } else if (argument == "--headless") {
+            options.screen.headless = true;
+        } else if (argument == "--screenshot" && hasValue) {
+            options.screen.screenshotFile = argv[++index];
+        } else if (argument == "--at" && hasValue) {
+            const std::optional<double> at = parseSeconds(argv[++index]);
+            if (at) {
+                options.screen.screenshotAt = *at;
+            } else {
+                engine::log::error("client: --at takes a number of seconds, not \"" + std::string(argv[index]) + "\"");
+            }
+        } else if (argument == "--size" && hasValue) {
+            if (const std::optional<engine::ScreenSize> size = parseSize(argv[++index])) {
+                options.screen.size = *size;
+            } else {
+                engine::log::error("client: --size takes WIDTHxHEIGHT in pixels, not \"" + std::string(argv[index]) + "\"");
+            }
+        } else {
+            engine::log::warn("client: unknown argument \"" + std::string(argument) + "\"");
         }
     }
     return options;
@@ -44,6 +106,15 @@ int main(int argc, char** argv)
 {
     Options options = parseOptions(argc, argv);
     engine::Engine engine;
+    // The screen size is set before any scene lays itself out.
+    ScreenOutput screen(engine, options.screen);
+    const bool wantsScreenshot = !options.screen.screenshotFile.empty();
+    double seconds = 0;
+    if (options.seconds) {
+        seconds = *options.seconds;
+    } else if (!screen.hasWindow() && !wantsScreenshot) {
+        seconds = kHeadlessSeconds;
+    }
     engine::CurlHttpClient http(engine);
     engine::HttpClient::setCurrent(&http);
     LocalNetworkRun localNetwork(engine);
@@ -54,11 +125,18 @@ int main(int argc, char** argv)
     registerClientScenes(engine);
     engine.scenes().loadScene("LiveUpdateScene");
     engine.scenes().sceneLoaded.connect([](const std::string& name) { engine::log::info("scene loaded: " + name); });
-    engine::log::info("client started; packaged files under " + engine::PackagedFiles::root().string()
-        + "; running for " + std::to_string(options.seconds) + " s");
+    engine::log::info("client started; packaged files under " + engine::PackagedFiles::root().string() + "; running "
+        + (seconds > 0 ? "for " + std::to_string(seconds) + " s" : std::string(wantsScreenshot ? "until the screenshot" : "until the window closes")));
     engine::RealTimeRunner runner(engine);
-    // The run also ends when the application asks to quit (the quit confirmation's yes button).
-    runner.run(options.seconds, [] { return engine::Application::isQuitRequested(); });
+    // The run also ends when the application asks to quit (the quit confirmation's yes button),
+    // when the window is closed, and, without a run length, once the screenshot is written.
+    runner.run(
+        seconds,
+        [&] {
+            return engine::Application::isQuitRequested() || screen.isCloseRequested()
+                || (!options.seconds && wantsScreenshot && screen.isScreenshotTaken());
+        },
+        [&] { screen.afterFrame(); });
     if (Global::global != nullptr) {
         Global::global->onApplicationQuit();
     }

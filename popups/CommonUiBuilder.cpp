@@ -135,11 +135,14 @@ void CommonUiBuilder::buildMessageBox(engine::Node* root)
     makeNode(root, layout::kBody, kBodySize, {0, 10})->addComponent<engine::Image>();
     makeNode(root, layout::kTextContainer, {0, CommonUiPopup::kInitialBodyHeight});
     engine::Text* body = makeLabel(root, layout::kBodyText, kBodyTextSize, kBodyFontSize, engine::TextAlignment::UpperLeft);
+    body->setWordWrap(true);
     body->node()->addComponent<engine::LinkClickHandler>();
-    // The measuring label takes the final text so its height can be read; it draws nothing.
+    // The measuring label takes the final text so its height can be read; it draws nothing and
+    // lets taps through to the body's links.
     engine::Text* trick
         = makeLabel(root, layout::kBodyTextTrick, kBodyTextSize, kBodyFontSize, engine::TextAlignment::UpperLeft);
     trick->setColor(engine::Color::kClear);
+    trick->setRaycastTarget(false);
 
     makeNode(root, layout::kOneButtonPanel, {kBoxSize.x, 100}, {0, -220});
     makeButton(root, layout::kOneBtn, {});
@@ -168,7 +171,7 @@ void CommonUiBuilder::buildPrivateBox(engine::Node* root)
     makeLabel(root, layout::kPrivatePopupTitleText, {kBoxSize.x, 60}, kTitleFontSize)
         ->setFontStyle(engine::FontStyle::Bold);
     root->find(layout::kPrivatePopupTitleText, engine::Lookup::IncludeInactive)->transform().localPosition = {0, 240};
-    makeLabel(root, layout::kPrivatePopupBodyText, {620, 120}, kBodyFontSize);
+    makeLabel(root, layout::kPrivatePopupBodyText, {620, 120}, kBodyFontSize)->setWordWrap(true);
     root->find(layout::kPrivatePopupBodyText, engine::Lookup::IncludeInactive)->transform().localPosition = {0, 110};
     auto* password = makeNode(root, layout::kPrivatePassword, {560, 70})->addComponent<engine::InputField>();
     password->setContentType(engine::ContentType::Password);

@@ -84,7 +84,7 @@ void CommonUiJackpotRegisterPopup::buildPanel(engine::Node* root)
     using namespace popup_nodes;
     engine::Node* layer = makeScreenPanel(root, kLayer);
     layer->addComponent<PopupTapArea>();
-    makeNode(root, kAnchor, {kBodySize.x, 0}, {0, -kScreenSize.y / 2});
+    makeNode(root, kAnchor, {kBodySize.x, 0}, {0, -CommonUiLoading::kReferenceHeight / 2});
     makeImage(root, kBody, kBodySize, {0, -kBodySize.y / 2}, Format::ParseColor("#102544"))
         ->node()
         ->addComponent<PopupTapArea>();
@@ -179,6 +179,10 @@ void CommonUiJackpotRegisterPopup::showJackpotRegiPopup(
     UpdateView(false);
     if (auto* loading = CommonUi::sibling<CommonUiLoading>(this)) {
         loading->showDim(true, kDimColor);
+    }
+    // The sheet stands on the screen's bottom edge, wherever the screen's shape puts it.
+    if (engine::Node* anchor = partNode(kAnchor)) {
+        anchor->transform().localPosition.y = -screenHeight() / 2;
     }
     setShown(jackpotRegisterPopupPanel(), true);
     isMoving = true;

@@ -176,7 +176,7 @@ void CommonUiZephraRegisterPopup::buildPanel(engine::Node* root)
     engine::Node* sheet = makeScreenPanel(root, layout::kZephraRegisterPopupPanel);
     sheet->addComponent<PopupTapArea>();
     const std::string panel(layout::kZephraRegisterPopupPanel);
-    makeNode(root, panel + "/" + std::string(kAnchor), {kBodySize.x, 0}, {0, -kScreenSize.y / 2});
+    makeNode(root, panel + "/" + std::string(kAnchor), {kBodySize.x, 0}, {0, -CommonUiLoading::kReferenceHeight / 2});
     makeImage(root, panel + "/" + std::string(kBody), kBodySize, {0, -kBodySize.y / 2}, Format::ParseColor("#102544"))
         ->node()
         ->addComponent<PopupTapArea>();
@@ -529,6 +529,10 @@ void CommonUiZephraRegisterPopup::UpdateView()
     }
     if (loading != nullptr) {
         loading->showDim(true, kSheetDimColor);
+    }
+    // The sheet stands on the screen's bottom edge, wherever the screen's shape puts it.
+    if (engine::Node* anchor = partNode(std::string(layout::kZephraRegisterPopupPanel) + "/" + std::string(kAnchor))) {
+        anchor->transform().localPosition.y = -screenHeight() / 2;
     }
     setShown(zephraRegisterPopupPanel(), true);
     setLabel(label(kTitle), title);

@@ -1,7 +1,10 @@
 // The base of the popup components.
 #include "popups/PopupComponent.h"
 
+#include "platform/device/DeviceInfo.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "popups/CommonUiLoading.h"
 #include "popups/CommonUi.h"
 
 void PopupComponent::setLabel(engine::Text* label, const std::string& text)
@@ -21,6 +24,16 @@ void PopupComponent::everySecond(std::string key, std::function<void()> step)
     engine::RepeatOptions options;
     options.runNow = true;
     invokeRepeating(std::move(key), 0, 1, std::move(step), options);
+}
+
+float PopupComponent::screenHeight() const
+{
+    const engine::ScreenSize screen = engine::DeviceInfo::current().screenSize();
+    const auto* canvas = node() != nullptr ? node()->getComponent<engine::Canvas>() : nullptr;
+    if (canvas == nullptr || screen.width <= 0 || screen.height <= 0) {
+        return CommonUiLoading::kReferenceHeight;
+    }
+    return canvas->referenceResolution().x * static_cast<float>(screen.height) / static_cast<float>(screen.width);
 }
 
 int32_t PopupComponent::tableChannel() const

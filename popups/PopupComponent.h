@@ -44,6 +44,10 @@ public:
     // The slot of the table whose view holds this popup; -1 on the lobby's root.
     int32_t tableChannel() const;
 
+    // The screen's height in the root's reference units: the root canvas scales its reference
+    // width to the screen's width. The reference height when the screen's size is not known.
+    float screenHeight() const;
+
 protected:
     // A countdown step once a second, the first at once; it goes on while the popup is hidden
     // and ends when the component is destroyed or the key is cancelled.

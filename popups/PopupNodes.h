@@ -81,7 +81,9 @@ void onLink(engine::Node* root, std::string_view path, Owner* owner, Action acti
     }
 }
 
-// The full-screen size of a root in reference units (the widest reference width by the height).
-inline constexpr engine::Vec2 kScreenSize{1400, 600};
+// The full-screen panels' size in reference units: the widest reference width, and tall enough
+// for the canvas of any screen up to three times as tall as wide, so a dim or backdrop covers
+// every screen.
+inline constexpr engine::Vec2 kScreenSize{1400, 4200};
 
 } // namespace popup_nodes

@@ -15,7 +15,7 @@ RealTimeRunner::RealTimeRunner(Engine& engine, int framesPerSecond)
 {
 }
 
-void RealTimeRunner::run(double seconds, const std::function<bool()>& shouldStop)
+void RealTimeRunner::run(double seconds, const std::function<bool()>& shouldStop, const std::function<void()>& afterFrame)
 {
     using Clock = std::chrono::steady_clock;
     const auto frameLength = std::chrono::microseconds(Time::kMicrosPerSecond / m_framesPerSecond);
@@ -33,6 +33,9 @@ void RealTimeRunner::run(double seconds, const std::function<bool()>& shouldStop
         auto delta = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
         last = now;
         m_engine.frame(delta);
+        if (afterFrame) {
+            afterFrame();
+        }
         nextFrame += frameLength;
         if (nextFrame < Clock::now()) {
             nextFrame = Clock::now();

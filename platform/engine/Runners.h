@@ -8,12 +8,14 @@ namespace engine {
 
 class Engine;
 
-// Runs frames at a target rate against the steady clock.
+// Runs frames at a target rate against the steady clock. Between frames the thread sleeps until
+// the next frame is due, so an idle client costs little; a frame that overran is followed at once.
 class RealTimeRunner {
 public:
     explicit RealTimeRunner(Engine& engine, int framesPerSecond = 60);
-    // Runs for `seconds` of real time (0 or less: until `shouldStop` says so).
-    void run(double seconds, const std::function<bool()>& shouldStop = {});
+    // Runs for `seconds` of real time (0 or less: until `shouldStop` says so). `afterFrame` runs
+    // after each frame, before the sleep (the window draws there).
+    void run(double seconds, const std::function<bool()>& shouldStop = {}, const std::function<void()>& afterFrame = {});
 
 private:
     Engine& m_engine;

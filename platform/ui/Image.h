@@ -1,4 +1,5 @@
-// A picture on a node: sprite name, colour with alpha and fill amount; it draws nothing.
+// A picture on a node: sprite name, colour with alpha and fill amount. The component only holds
+// them; a renderer that walks the tree draws it.
 #pragma once
 
 #include "platform/animation/SpriteTarget.h"
@@ -8,6 +9,10 @@
 #include <string>
 
 namespace engine {
+
+// How a fill amount below 1 cuts the picture: from the left edge, from the bottom edge, or
+// clockwise round the centre starting at the top.
+enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public Component, public ISpriteTarget {
 public:
@@ -27,6 +32,13 @@ public:
     // Clamped to 0..1; NaN is refused.
     float fillAmount() const { return m_fillAmount; }
     void setFillAmount(float amount);
+    FillMethod fillMethod() const { return m_fillMethod; }
+    void setFillMethod(FillMethod method) { m_fillMethod = method; }
+
+    // Whether a tap on the picture lands on it (on by default); a fully transparent picture
+    // still takes taps, which is how a clear dim blocks the view under it.
+    bool raycastTarget() const { return m_raycastTarget; }
+    void setRaycastTarget(bool target) { m_raycastTarget = target; }
 
     // Sizes the node to the sprite's size from the manifest; false when the size is unknown.
     bool setNativeSize();
@@ -35,6 +47,8 @@ private:
     std::string m_sprite;
     Color m_color = Color::kWhite;
     float m_fillAmount = 1;
+    FillMethod m_fillMethod = FillMethod::Horizontal;
+    bool m_raycastTarget = true;
 };
 
 } // namespace engine

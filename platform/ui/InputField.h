@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/signal/Signal.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/Selectable.h"
 
@@ -34,6 +35,13 @@ public:
     // 0 means no limit. Lowering it does not cut the current text.
     int characterLimit() const { return m_characterLimit; }
     void setCharacterLimit(int limit);
+
+    // How a renderer shows the text: its colour (black by default) and size (0, the default,
+    // means 60 % of the field's height).
+    Color textColor() const { return m_textColor; }
+    void setTextColor(Color color) { m_textColor = color; }
+    float fontSize() const { return m_fontSize; }
+    void setFontSize(float size) { m_fontSize = size > 0 ? size : 0; }
 
     int caretPosition() const { return m_caret; }
     void setCaretPosition(int position);
@@ -80,6 +88,8 @@ private:
     int m_characterLimit = 0;
     int m_caret = 0;
     bool m_focused = false;
+    Color m_textColor = Color::kBlack;
+    float m_fontSize = 0;
 };
 
 } // namespace engine

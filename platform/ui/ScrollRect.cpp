@@ -1,6 +1,7 @@
 // Scroll position, content offset and dragging.
 #include "platform/ui/ScrollRect.h"
 
+#include "platform/log/Log.h"
 #include "platform/ui/CanvasGroup.h"
 
 #include <algorithm>
@@ -17,9 +18,38 @@ float clampUnit(float value)
 
 } // namespace
 
+void ScrollRect::setContent(std::string path)
+{
+    m_contentPath = std::move(path);
+    Node* content = m_contentPath.empty() || node() == nullptr ? nullptr : node()->find(m_contentPath, Lookup::IncludeInactive);
+    if (content == nullptr) {
+        if (!m_contentPath.empty()) {
+            log::warn("scroll rect: no content node \"" + m_contentPath + "\" under \""
+                + (node() != nullptr ? node()->path() : std::string()) + "\"");
+        }
+        m_contentPath.clear();
+        return;
+    }
+    m_contentRestPosition = content->transform().localPosition;
+    moveContent();
+}
+
+void ScrollRect::moveContent()
+{
+    if (m_contentPath.empty() || node() == nullptr) {
+        return;
+    }
+    if (Node* content = node()->find(m_contentPath, Lookup::IncludeInactive)) {
+        Vec2 offset = contentOffset();
+        // Screen y grows upwards: content scrolled down by the offset stands higher.
+        content->transform().localPosition = m_contentRestPosition + Vec2{-offset.x, offset.y};
+    }
+}
+
 void ScrollRect::setContentSize(Vec2 size)
 {
     m_contentSize = Vec2{std::max(0.0F, size.x), std::max(0.0F, size.y)};
+    moveContent();
 }
 
 Vec2 ScrollRect::viewportSize() const
@@ -40,6 +70,7 @@ void ScrollRect::setNormalizedPosition(Vec2 position)
         return;
     }
     m_normalized = clamped;
+    moveContent();
     onValueChanged.emit(m_normalized);
 }
 

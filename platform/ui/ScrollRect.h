@@ -5,14 +5,25 @@
 #include "platform/scene/Vec2.h"
 #include "platform/signal/Signal.h"
 
+#include <string>
+
 namespace engine {
 
 // The viewport is the node's own rectangle; the content size is set by whoever fills the
 // content. Normalised x runs from 0 (left edge shown) to 1 (right edge shown); normalised y from
 // 1 (top shown) to 0 (bottom shown). The content offset is the scrolled distance in pixels:
 // x from the left, y down from the top.
+//
+// The content node, when one is named, moves with the position: at offset 0 it stands where it
+// stood when it was named, and it moves left and up by the offset, so what is drawn scrolls.
 class ScrollRect : public Component {
 public:
+    // A descendant by path ("Content"); it is looked up at every move, so a content node that
+    // was destroyed moves nothing. An empty path names none; a path that finds nothing is
+    // logged and names none.
+    void setContent(std::string path);
+    const std::string& content() const { return m_contentPath; }
+
     bool horizontal() const { return m_horizontal; }
     void setHorizontal(bool horizontal) { m_horizontal = horizontal; }
     bool vertical() const { return m_vertical; }
@@ -53,6 +64,7 @@ protected:
 
 private:
     bool takesDrags() const;
+    void moveContent();
 
     bool m_horizontal = true;
     bool m_vertical = true;
@@ -60,6 +72,8 @@ private:
     Vec2 m_normalized{0, 1};
     bool m_dragging = false;
     Vec2 m_lastDragPosition;
+    std::string m_contentPath;
+    Vec2 m_contentRestPosition;
 };
 
 } // namespace engine

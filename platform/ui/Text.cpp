@@ -64,6 +64,15 @@ void Text::setFontSize(float size)
     m_fontSize = size;
 }
 
+void Text::setAutoSize(float minSize, float maxSize)
+{
+    if (!(minSize > 0) || !std::isfinite(maxSize) || minSize > maxSize) {
+        log::warn("text: auto-size " + std::to_string(minSize) + " to " + std::to_string(maxSize) + " refused");
+        return;
+    }
+    m_autoSize = AutoSize{minSize, maxSize};
+}
+
 void Text::setRichText(bool richText)
 {
     if (richText != m_richText) {

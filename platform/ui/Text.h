@@ -24,9 +24,17 @@ enum class TextAlignment {
     LowerRight,
 };
 
-// Nothing is drawn, so sizes come from a fixed metric: every visible character is half its font
-// size wide (bold a tenth wider) and a line is 1.2 font sizes high. Lines break only at line
-// breaks; there is no wrapping.
+// What a renderer does with text that does not fit the rectangle.
+enum class TextOverflow {
+    Overflow, // drawn past the rectangle
+    Truncate, // lines and characters past the rectangle are left out
+    Ellipsis, // as Truncate, the last shown line ending in "\u2026"
+};
+
+// The headless sizes come from a fixed metric: every visible character is half its font size
+// wide (bold a tenth wider) and a line is 1.2 font sizes high; lines break only at line breaks.
+// A renderer lays the text out with its real font instead and also honours word wrap, overflow
+// and auto-size, which the metric leaves aside.
 class Text : public Component {
 public:
     static constexpr float kCharacterWidth = 0.5F;
@@ -50,6 +58,26 @@ public:
     void setRichText(bool richText);
     TextAlignment alignment() const { return m_alignment; }
     void setAlignment(TextAlignment alignment) { m_alignment = alignment; }
+
+    // Off by default: lines break only at line breaks.
+    bool wordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool wrap) { m_wordWrap = wrap; }
+    TextOverflow overflow() const { return m_overflow; }
+    void setOverflow(TextOverflow overflow) { m_overflow = overflow; }
+    // Best fit: the renderer draws the largest size from `minSize` to `maxSize` at which the text
+    // fits its rectangle (the minimum when none does). Sizes of zero or less, NaN or a minimum
+    // above the maximum are refused.
+    struct AutoSize {
+        float minSize = 0;
+        float maxSize = 0;
+    };
+    const std::optional<AutoSize>& autoSize() const { return m_autoSize; }
+    void setAutoSize(float minSize, float maxSize);
+    void clearAutoSize() { m_autoSize.reset(); }
+    // Whether a tap on the label lands on it (on by default); a label that only measures or
+    // decorates turns it off so taps reach what lies beneath.
+    bool raycastTarget() const { return m_raycastTarget; }
+    void setRaycastTarget(bool target) { m_raycastTarget = target; }
 
     // The text as parsed: markup read when rich text is on, every character plain otherwise.
     const RichText& content() const;
@@ -77,6 +105,10 @@ private:
     FontStyle m_fontStyle = FontStyle::Normal;
     bool m_richText = true;
     TextAlignment m_alignment = TextAlignment::UpperLeft;
+    bool m_wordWrap = false;
+    TextOverflow m_overflow = TextOverflow::Overflow;
+    std::optional<AutoSize> m_autoSize;
+    bool m_raycastTarget = true;
     mutable std::optional<RichText> m_content;
 };
 

@@ -7,7 +7,9 @@
 #include "platform/ui/Text.h"
 #include "tests/support/EngineFixture.h"
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -49,6 +51,20 @@ TEST_F(UiTextTest, PreferredWidthCountsVisibleCharacters)
     text->setText("a\nb<br>c");
     text->setRichText(true);
     EXPECT_FLOAT_EQ(text->preferredHeight(), 3 * 24);
+}
+
+TEST_F(UiTextTest, AutoSizeTakesOnlyAnOrderedPositiveRange)
+{
+    auto* text = root->addComponent<Text>();
+    text->setAutoSize(8, 30);
+    for (const auto& [minSize, maxSize] : {std::pair{0.0F, 10.0F}, {12.0F, 10.0F}, {-1.0F, 5.0F}, {NAN, 10.0F}, {5.0F, INFINITY}}) {
+        text->setAutoSize(minSize, maxSize);
+    }
+    ASSERT_TRUE(text->autoSize());
+    EXPECT_FLOAT_EQ(text->autoSize()->minSize, 8);
+    EXPECT_FLOAT_EQ(text->autoSize()->maxSize, 30);
+    text->clearAutoSize();
+    EXPECT_FALSE(text->autoSize());
 }
 
 TEST_F(UiTextTest, FindsTheCharacterAndLinkUnderAPosition)

@@ -332,6 +332,24 @@ TEST_F(UiWidgetsTest, ScrollRectMapsNormalisedPositionToOffsetAndFollowsDrags)
     EXPECT_EQ(changes.size(), 4U);
 }
 
+TEST_F(UiWidgetsTest, ScrollRectMovesItsContentNodeByTheOffset)
+{
+    Node* viewport = root->createChild("Viewport");
+    viewport->transform().size = {300, 400};
+    auto* scroll = viewport->addComponent<ScrollRect>();
+    Node* content = viewport->createChild("Content");
+    content->transform().localPosition = {0, -500};
+    scroll->setContentSize({600, 1400});
+    scroll->setContent("Content");
+    scroll->setContentOffset({100, 250});
+    EXPECT_EQ(content->transform().localPosition, (Vec2{-100, -250}));
+    // A new content size keeps the normalised position, so the content moves with the offset.
+    scroll->setContentSize({300, 400});
+    EXPECT_EQ(content->transform().localPosition, (Vec2{0, -500}));
+    scroll->setContent("Missing");
+    EXPECT_EQ(scroll->content(), "");
+}
+
 TEST_F(UiWidgetsTest, CanvasSortingAndScaling)
 {
     auto* top = root->addComponent<Canvas>();

@@ -1,0 +1,37 @@
+// Stand-ins for sprites without an image file: what a name looks like when no art exists.
+#pragma once
+
+#include "platform/render/SdlHandles.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine::render {
+
+class FontLibrary;
+
+enum class StandInKind { CardFace, CardBack, Chip, Avatar, Framed };
+
+// Chosen from the name, case-insensitively except for card codes:
+// - a name whose last part (after '/', '_', '-', '.' or a blank) is a card code such as "As",
+//   "Td" or "9c" (rank "A", "2" to "9", "T", "J", "Q", "K", suit "c", "d", "h", "s") is that card's
+//   face, with its rank and suit;
+// - a name with both "card" and "back" in it is the card back;
+// - a name with "chip" in it is a chip, labelled with the first number in the name ("chip_500");
+// - a name with "avatar" in it is an avatar, labelled with the initials of the rest of its last
+//   path segment ("avatar_john_smith" is "JS") or its number ("Faces/Avatar3" is "3");
+// - any other name is a framed rectangle labelled with the name.
+struct StandIn {
+    StandInKind kind = StandInKind::Framed;
+    std::string label;
+    // Hearts and diamonds.
+    bool isRedSuit = false;
+};
+
+StandIn classifyStandIn(std::string_view name);
+
+// Draws the stand-in into a new texture of that size (transparent where it draws nothing); null,
+// logged, when the renderer cannot make one.
+TexturePtr drawStandIn(SDL_Renderer* renderer, FontLibrary& fonts, const StandIn& standIn, int width, int height);
+
+} // namespace engine::render

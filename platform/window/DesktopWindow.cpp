@@ -1,0 +1,190 @@
+// The SDL window and its events.
+#include "platform/window/DesktopWindow.h"
+
+#include "platform/device/DeviceInfo.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+
+namespace engine::window {
+
+namespace {
+
+std::optional<EditKey> editKeyOf(SDL_Keycode key)
+{
+    switch (key) {
+    case SDLK_BACKSPACE:
+        return EditKey::Backspace;
+    case SDLK_DELETE:
+        return EditKey::Delete;
+    case SDLK_LEFT:
+        return EditKey::Left;
+    case SDLK_RIGHT:
+        return EditKey::Right;
+    case SDLK_HOME:
+        return EditKey::Home;
+    case SDLK_END:
+        return EditKey::End;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return EditKey::Return;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return EditKey::Escape;
+    default:
+        return std::nullopt;
+    }
+}
+
+SDL_FPoint pointOf(int x, int y)
+{
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+} // namespace
+
+std::unique_ptr<DesktopWindow> DesktopWindow::open(Engine& engine, const WindowSettings& settings)
+{
+    if (settings.width <= 0 || settings.height <= 0) {
+        log::error("window: a size of " + std::to_string(settings.width) + "x" + std::to_string(settings.height) + " refused");
+        return nullptr;
+    }
+    if (settings.softwareRendering) {
+        // Keeps SDL from reaching for OpenGL to show a software-drawn window.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log::info(std::string("window: no display (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    render::WindowPtr window(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        settings.width, settings.height, SDL_WINDOW_RESIZABLE));
+    render::RendererPtr renderer;
+    if (window) {
+        const Uint32 flags = settings.softwareRendering ? SDL_RENDERER_SOFTWARE : 0;
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, flags));
+        if (!renderer && !settings.softwareRendering) {
+            renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+        }
+    }
+    if (!renderer) {
+        log::error(std::string("window: cannot open a window: ") + SDL_GetError());
+        renderer.reset();
+        window.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer.get(), &info);
+    log::info(std::string("window: ") + std::to_string(settings.width) + "x" + std::to_string(settings.height) + " on "
+        + SDL_GetCurrentVideoDriver() + " with the " + info.name + " renderer");
+    return std::unique_ptr<DesktopWindow>(new DesktopWindow(engine, std::move(window), std::move(renderer)));
+}
+
+DesktopWindow::DesktopWindow(Engine& engine, render::WindowPtr window, render::RendererPtr renderer)
+    : m_engine(engine)
+    , m_window(std::move(window))
+    , m_renderer(std::move(renderer))
+    , m_keys(engine)
+{
+    m_scene = std::make_unique<render::SceneRenderer>(engine, *this);
+    m_pointer = std::make_unique<PointerInput>(engine, *m_scene);
+    m_inputHook = engine.addStageHook(FrameStage::Input, [this](double) { pumpEvents(); });
+    SDL_StartTextInput();
+    screenResized();
+}
+
+DesktopWindow::~DesktopWindow()
+{
+    m_engine.removeStageHook(m_inputHook);
+    SDL_StopTextInput();
+    m_pointer.reset();
+    m_scene.reset();
+    m_renderer.reset();
+    m_window.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SDL_Point DesktopWindow::size() const
+{
+    SDL_Point extent{0, 0};
+    SDL_GetRendererOutputSize(m_renderer.get(), &extent.x, &extent.y);
+    return extent;
+}
+
+void DesktopWindow::present()
+{
+    SDL_RenderPresent(m_renderer.get());
+}
+
+void DesktopWindow::drawFrame(bool force)
+{
+    if (m_scene->draw(force || m_needsRedraw)) {
+        m_needsRedraw = false;
+        present();
+    }
+}
+
+void DesktopWindow::screenResized()
+{
+    const SDL_Point extent = size();
+    DeviceInfo::current().setScreenSize({extent.x, extent.y});
+    DeviceInfo::current().setSafeArea({0, 0, static_cast<float>(extent.x), static_cast<float>(extent.y)});
+    m_needsRedraw = true;
+}
+
+void DesktopWindow::pumpEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        handle(event);
+    }
+}
+
+void DesktopWindow::handle(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        m_closeRequested = true;
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            screenResized();
+        } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            m_needsRedraw = true;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            m_pointer->press(pointOf(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        m_pointer->move(pointOf(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            m_pointer->release(pointOf(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_MOUSEWHEEL: {
+        int x = 0;
+        int y = 0;
+        SDL_GetMouseState(&x, &y);
+        const float steps = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY;
+        m_pointer->wheel(pointOf(x, y), steps);
+        break;
+    }
+    case SDL_TEXTINPUT:
+        m_keys.text(event.text.text);
+        break;
+    case SDL_KEYDOWN:
+        if (const auto key = editKeyOf(event.key.keysym.sym)) {
+            m_keys.key(*key);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace engine::window

@@ -1,0 +1,109 @@
+// The running client writes a screenshot: the executable, headless, against its own local network.
+#include "platform/render/RenderTarget.h"
+#include "tests/platform/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <cstdlib>
+#include <fstream>
+#include <netinet/in.h>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A loopback port nobody listens on now.
+int freePort()
+{
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    int port = 0;
+    if (::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0
+        && ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        port = ntohs(address.sin_port);
+    }
+    ::close(probe);
+    return port;
+}
+
+void replaceInFile(const fs::path& file, const std::string& from, const std::string& to)
+{
+    std::stringstream read;
+    read << std::ifstream(file).rdbuf();
+    std::string text = read.str();
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    std::ofstream(file, std::ios::trunc) << text;
+}
+
+// Runs the program with extra environment entries; its exit status, or -1 when it did not start.
+int run(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment)
+{
+    std::vector<std::string> environment(extraEnvironment);
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        environment.emplace_back(*entry);
+    }
+    std::vector<char*> argv;
+    std::vector<char*> envp;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    for (const std::string& entry : environment) {
+        envp.push_back(const_cast<char*>(entry.c_str()));
+    }
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    pid_t child = -1;
+    if (::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
+        return -1;
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ClientScreenshotTest, TheRunningClientWritesAPictureOfItsScreen)
+{
+    const char* source = std::getenv("CLIENT_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    testplatform::ScratchFolder scratch;
+    // The packaged files with the loopback ports moved to a free one, so the run meets no other.
+    fs::copy(fs::path(source) / "local_www", scratch / "local_www", fs::copy_options::recursive);
+    fs::create_directories(scratch / "localnet/scenarios");
+    fs::copy(fs::path(source) / "localnet/scenarios/session-ended.json", scratch / "localnet/scenarios/session-ended.json");
+    const std::string port = std::to_string(freePort());
+    for (const char* file : {"local_www/config/website-config.js", "local_www/skin-info/mobile-skin.json"}) {
+        replaceInFile(scratch / file, "127.0.0.1:18080", "127.0.0.1:" + port);
+        replaceInFile(scratch / file, "127.0.0.1:18081", "127.0.0.1:" + port);
+    }
+    const fs::path picture = scratch / "screen.png";
+
+    const int status = run({CLIENT_EXECUTABLE, "--local-network", "--scenario", "localnet/scenarios/session-ended.json",
+                               "--headless", "--size", "270x480", "--screenshot", picture.string(), "--at", "2.5"},
+        {"CLIENT_PACKAGE_ROOT=" + scratch.path().string(), "XDG_DATA_HOME=" + (scratch / "data").string()});
+    ASSERT_EQ(status, 0);
+
+    const std::optional<engine::render::PixelBuffer> pixels = engine::render::PixelBuffer::loadPng(picture);
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->width(), 270);
+    EXPECT_EQ(pixels->height(), 480);
+    EXPECT_FALSE(pixels->isBlank());
+    // The message box about the ended session stands in the middle of the screen.
+    EXPECT_EQ(pixels->pixel(40, 240).toHtml(), "#FFFFFFFF");
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+// What stand-in a sprite name gets.
+#include "platform/render/SpriteStandIn.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::render {
+namespace {
+
+TEST(SpriteStandInTest, ClassifiesNames)
+{
+    struct Case {
+        const char* name;
+        StandInKind kind;
+        const char* label;
+        bool red;
+    };
+    const Case cases[] = {
+        {"As", StandInKind::CardFace, "A\u2660", false},
+        {"cards/Th", StandInKind::CardFace, "10\u2665", true},
+        {"card_9d", StandInKind::CardFace, "9\u2666", true},
+        {"deck-Kc", StandInKind::CardFace, "K\u2663", false},
+        {"card_as", StandInKind::Framed, "card_as", false},
+        {"check_on", StandInKind::Framed, "check_on", false},
+        {"backCardSprite", StandInKind::CardBack, "", false},
+        {"card_back_reshuffle", StandInKind::CardBack, "", false},
+        {"chip_500", StandInKind::Chip, "500", false},
+        {"Chips/chip2.5", StandInKind::Chip, "2.5", false},
+        {"chip", StandInKind::Chip, "", false},
+        {"avatar_john_smith", StandInKind::Avatar, "JS", false},
+        {"DynamicImg/SelectAvatar/Avatar3", StandInKind::Avatar, "3", false},
+        {"avatarMaryAnn", StandInKind::Avatar, "MA", false},
+        {"avatar", StandInKind::Avatar, "?", false},
+        {"popup_box", StandInKind::Framed, "popup_box", false},
+        {"", StandInKind::Framed, "", false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const StandIn standIn = classifyStandIn(row.name);
+        EXPECT_EQ(standIn.kind, row.kind);
+        EXPECT_EQ(standIn.label, row.label);
+        EXPECT_EQ(standIn.isRedSuit, row.red);
+    }
+}
+
+} // namespace
+} // namespace engine::render
