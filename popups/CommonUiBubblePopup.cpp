@@ -32,8 +32,8 @@ constexpr std::string_view kLobbyScene = "IntroScene";
 void CommonUiBubblePopup::buildPanel(engine::Node* root)
 {
     using namespace popup_nodes;
-    engine::Node* panel = makeImage(root, kPanel, {820, 96}, {0, 110}, Format::ParseColor("#1C2B3AE6"))->node();
-    makeLabel(root, kText, {780, 84}, {}, 22)->node()->addComponent<engine::LinkClickHandler>();
+    engine::Node* panel = makeImage(root, kPanel, {760, 96}, {0, 105}, Format::ParseColor("#1C2B3AE6"))->node();
+    makeLabel(root, kText, {730, 84}, {}, 22)->node()->addComponent<engine::LinkClickHandler>();
     panel->setActive(false);
 }
 

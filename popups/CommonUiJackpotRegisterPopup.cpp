@@ -51,7 +51,7 @@ constexpr std::string_view kAmountValueWithTT = "AmountValueWithTT";
 constexpr std::string_view kTtValue = "TtValue";
 constexpr std::string_view kRegisterBtn = "RegisterButton";
 constexpr std::string_view kRegisterBtnLabel = "RegisterButton/Text";
-constexpr engine::Vec2 kBodySize{900, 460};
+constexpr engine::Vec2 kBodySize{780, 460};
 
 std::string inSheet(std::string_view name)
 {
@@ -89,27 +89,27 @@ void CommonUiJackpotRegisterPopup::buildPanel(engine::Node* root)
         ->node()
         ->addComponent<PopupTapArea>();
     const engine::Color muted = Format::ParseColor("#C9D3E0");
-    makeLabel(root, inSheet(kTitle), {860, 44}, {0, 190}, 30)->setFontStyle(engine::FontStyle::Bold);
-    makeLabel(root, inSheet(kBalanceLabel), {360, 34}, {-230, 135}, 22, muted, engine::TextAlignment::MiddleLeft);
-    makeLabel(root, inSheet(kRealMoneyLabel), {220, 34}, {-300, 95}, 22, muted, engine::TextAlignment::MiddleLeft);
+    makeLabel(root, inSheet(kTitle), {740, 44}, {0, 190}, 30)->setFontStyle(engine::FontStyle::Bold);
+    makeLabel(root, inSheet(kBalanceLabel), {340, 34}, {-200, 135}, 22, muted, engine::TextAlignment::MiddleLeft);
+    makeLabel(root, inSheet(kRealMoneyLabel), {200, 34}, {-270, 95}, 22, muted, engine::TextAlignment::MiddleLeft);
     makeLabel(root, inSheet(kRealMoneyValue), {160, 34}, {-100, 95}, 22, engine::Color::kWhite, engine::TextAlignment::MiddleRight);
-    makeLabel(root, inSheet(kBucksLabel), {220, 34}, {-300, 55}, 22, muted, engine::TextAlignment::MiddleLeft);
+    makeLabel(root, inSheet(kBucksLabel), {200, 34}, {-270, 55}, 22, muted, engine::TextAlignment::MiddleLeft);
     makeLabel(root, inSheet(kBucksValue), {160, 34}, {-100, 55}, 22, engine::Color::kWhite, engine::TextAlignment::MiddleRight);
-    makeLabel(root, inSheet(kTicketsLabel), {220, 34}, {-300, 15}, 22, muted, engine::TextAlignment::MiddleLeft);
+    makeLabel(root, inSheet(kTicketsLabel), {200, 34}, {-270, 15}, 22, muted, engine::TextAlignment::MiddleLeft);
     makeLabel(root, inSheet(kTicketsValue), {160, 34}, {-100, 15}, 22, engine::Color::kWhite, engine::TextAlignment::MiddleRight);
-    makeLabel(root, inSheet(kMyJackpotsLabel), {300, 34}, {220, 135}, 22, muted, engine::TextAlignment::MiddleLeft);
-    makeLabel(root, inSheet(kRegisteredLabel), {300, 34}, {220, 95}, 22, engine::Color::kWhite, engine::TextAlignment::MiddleLeft);
-    makeLabel(root, inSheet(kPlayingLabel), {300, 34}, {220, 55}, 22, engine::Color::kWhite, engine::TextAlignment::MiddleLeft);
+    makeLabel(root, inSheet(kMyJackpotsLabel), {300, 34}, {210, 135}, 22, muted, engine::TextAlignment::MiddleLeft);
+    makeLabel(root, inSheet(kRegisteredLabel), {300, 34}, {210, 95}, 22, engine::Color::kWhite, engine::TextAlignment::MiddleLeft);
+    makeLabel(root, inSheet(kPlayingLabel), {300, 34}, {210, 55}, 22, engine::Color::kWhite, engine::TextAlignment::MiddleLeft);
     makeLabel(root, inSheet(kNumberOfTableLabel), {300, 40}, {-200, -60}, 22, muted, engine::TextAlignment::MiddleLeft);
     makeButton(root, inSheet(kMinusBtn), {48, 48}, {20, -60}, Format::ParseColor("#2E4A6E"), 28);
     setLabel(componentAt<engine::Text>(root, inSheet(kMinusBtn) + "/Text"), "-");
     makeLabel(root, inSheet(kTableEntryValue), {60, 40}, {80, -60}, 26)->setFontStyle(engine::FontStyle::Bold);
     makeButton(root, inSheet(kPlusBtn), {48, 48}, {140, -60}, Format::ParseColor("#2E4A6E"), 28);
     setLabel(componentAt<engine::Text>(root, inSheet(kPlusBtn) + "/Text"), "+");
-    makeLabel(root, inSheet(kAmountValue), {860, 40}, {0, -120}, 26)->setFontStyle(engine::FontStyle::Bold);
-    makeLabel(root, inSheet(kAmountValueWithTT), {420, 40}, {-110, -120}, 26, engine::Color::kWhite,
+    makeLabel(root, inSheet(kAmountValue), {740, 40}, {0, -120}, 26)->setFontStyle(engine::FontStyle::Bold);
+    makeLabel(root, inSheet(kAmountValueWithTT), {360, 40}, {-80, -120}, 26, engine::Color::kWhite,
         engine::TextAlignment::MiddleRight);
-    makeLabel(root, inSheet(kTtValue), {420, 40}, {220, -120}, 22, muted, engine::TextAlignment::MiddleLeft);
+    makeLabel(root, inSheet(kTtValue), {260, 40}, {230, -120}, 22, muted, engine::TextAlignment::MiddleLeft);
     makeButton(root, inSheet(kRegisterBtn), {360, 64}, {0, -185}, Format::ParseColor("#ff0000"));
     for (std::string_view hidden : {inSheet(kAmountValueWithTT), inSheet(kTtValue)}) {
         setShown(root->find(hidden, engine::Lookup::IncludeInactive), false);

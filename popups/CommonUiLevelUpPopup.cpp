@@ -18,7 +18,7 @@ constexpr std::string_view kText = "LevelUpMsgPanel/Text";
 void CommonUiLevelUpPopup::buildPanel(engine::Node* root)
 {
     using namespace popup_nodes;
-    engine::Node* panel = makeImage(root, kPanel, {560, 76}, {0, 30}, Format::ParseColor("#000000B4"))->node();
+    engine::Node* panel = makeImage(root, kPanel, {560, 76}, {0, 10}, Format::ParseColor("#000000B4"))->node();
     makeLabel(root, kText, {520, 70}, {}, 26, Format::ParseColor("#FFD54A"))->setFontStyle(engine::FontStyle::Bold);
     panel->setActive(false);
 }

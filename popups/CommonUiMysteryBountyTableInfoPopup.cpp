@@ -24,6 +24,7 @@ constexpr std::string_view kBackground = "MysteryBountyTableInfoPopupPanel/Myste
 // upwards from the lower part of the screen.
 constexpr std::string_view kContent = "MysteryBountyTableInfoPopupPanel/Content";
 constexpr std::string_view kContainer = "MysteryBountyTableInfoPopupPanel/Content/BountyTableInfoNode";
+constexpr std::string_view kFrame = "MysteryBountyTableInfoPopupPanel/Content/BountyTableInfoNode/Frame";
 constexpr std::string_view kSmallTitleBar = "MysteryBountyTableInfoPopupPanel/Content/BountyTableInfoNode/SmallTitleBar";
 constexpr std::string_view kBigTitleBar = "MysteryBountyTableInfoPopupPanel/Content/BountyTableInfoNode/BigTitleBar";
 constexpr float kContentY = 500;
@@ -58,6 +59,8 @@ void CommonUiMysteryBountyTableInfoPopup::buildPanel(engine::Node* root)
     makeImage(root, kBackground, kScreenSize, {}, Format::ParseColor("#000000A0"))->node()->addComponent<PopupTapArea>();
     makeNode(root, kContent, {480, 720}, {0, kContentY});
     makeNode(root, kContainer, {450, 34}, {kContainerX, NODE_FIRST_POS_Y});
+    // Behind the headers and boxes; sized to the rows at each opening.
+    makeImage(root, kFrame, {480, 80}, {}, Format::ParseColor("#102544F0"));
     const float columnX1 = inc_position::POS_MYSTERY_BOUNTY_TABLE_INFO_PRIZE[0].x;
     const float columnX2 = inc_position::POS_MYSTERY_BOUNTY_TABLE_INFO_PRIZE[1].x;
     makeImage(root, kSmallTitleBar, {220, 32}, {columnX1, kTitleBarY}, Format::ParseColor("#1C2B3A"));
@@ -102,10 +105,17 @@ void CommonUiMysteryBountyTableInfoPopup::showBountyTableInfoPopup(const engine:
     fillBoxes();
     setHeader(maxCnt);
     setShown(mysteryBountyTableInfoPopupPanel(), true);
+    const int32_t firstColumn = getLineWithIdx(1, maxCnt).first.first;
     if (engine::Node* container = bountyTableInfoNode()) {
-        const int32_t firstColumn = getLineWithIdx(1, maxCnt).first.first;
         container->transform().localPosition
             = {kContainerX, NODE_FIRST_POS_Y + OFFSET_NODE_POS_Y * static_cast<float>(firstColumn - 1)};
+    }
+    if (engine::Node* frame = partNode(kFrame)) {
+        // From above the header down to below the first column's last box.
+        const float top = kTitleBarY + 32;
+        const float bottom = SPACING_POS_Y * static_cast<float>(std::max(firstColumn - 1, 0)) - 32;
+        frame->transform().size = {480, top - bottom};
+        frame->transform().localPosition = {0, (top + bottom) / 2};
     }
 }
 

@@ -49,8 +49,8 @@ gameModel* modelOf(int32_t channel)
 void CommonUiSystemWidePopup::buildPanel(engine::Node* root)
 {
     using namespace popup_nodes;
-    engine::Node* panel = makeImage(root, kPanel, {1000, 56}, {0, 190}, Format::ParseColor("#000000B4"))->node();
-    engine::Text* label = makeLabel(root, kText, {960, 56}, {}, 24);
+    engine::Node* panel = makeImage(root, kPanel, {780, 56}, {0, 190}, Format::ParseColor("#000000B4"))->node();
+    engine::Text* label = makeLabel(root, kText, {760, 56}, {}, 24);
     label->node()->addComponent<engine::LinkClickHandler>();
     panel->setActive(false);
 }

@@ -36,7 +36,7 @@ namespace layout = commonui_layout;
 constexpr std::string_view kAnchor = "Anchor";
 constexpr std::string_view kBody = "Anchor/RegisterPopupBg";
 constexpr std::string_view kReEnterBox = "ReEnterPopupBg";
-constexpr engine::Vec2 kBodySize{900, 500};
+constexpr engine::Vec2 kBodySize{780, 500};
 
 constexpr std::string_view kTitle = "Title";
 constexpr std::string_view kEntriesLabel = "TableEntriesLabel";
@@ -180,35 +180,35 @@ void CommonUiZephraRegisterPopup::buildPanel(engine::Node* root)
     makeImage(root, panel + "/" + std::string(kBody), kBodySize, {0, -kBodySize.y / 2}, Format::ParseColor("#102544"))
         ->node()
         ->addComponent<PopupTapArea>();
-    makeLabel(root, sheetPath(kTitle), {760, 44}, {0, 215}, 30)->setFontStyle(engine::FontStyle::Bold);
-    makeButton(root, sheetPath(kCashierBtn), {130, 44}, {370, 215}, Format::ParseColor("#2E4A6E"), 20);
-    makeLabel(root, sheetPath(kEntriesLabel), {260, 36}, {-300, 165}, 22, muted, left);
-    makeLabel(root, sheetPath(kEntriesValue), {120, 36}, {-80, 165}, 24, engine::Color::kWhite, left);
-    makeLabel(root, sheetPath(kAmountTitle), {260, 36}, {-300, 120}, 22, muted, left);
-    makeLabel(root, sheetPath(kAmountValue), {560, 36}, {130, 120}, 24, engine::Color::kWhite, left)
+    makeLabel(root, sheetPath(kTitle), {560, 44}, {-40, 215}, 30)->setFontStyle(engine::FontStyle::Bold);
+    makeButton(root, sheetPath(kCashierBtn), {120, 44}, {315, 215}, Format::ParseColor("#2E4A6E"), 20);
+    makeLabel(root, sheetPath(kEntriesLabel), {240, 36}, {-260, 165}, 22, muted, left);
+    makeLabel(root, sheetPath(kEntriesValue), {120, 36}, {-60, 165}, 24, engine::Color::kWhite, left);
+    makeLabel(root, sheetPath(kAmountTitle), {240, 36}, {-260, 120}, 22, muted, left);
+    makeLabel(root, sheetPath(kAmountValue), {460, 36}, {130, 120}, 24, engine::Color::kWhite, left)
         ->setFontStyle(engine::FontStyle::Bold);
-    makeLabel(root, sheetPath(kAmountValueWithTT), {280, 36}, {-10, 120}, 24, engine::Color::kWhite, left)
+    makeLabel(root, sheetPath(kAmountValueWithTT), {240, 36}, {20, 120}, 24, engine::Color::kWhite, left)
         ->setFontStyle(engine::FontStyle::Bold);
-    makeLabel(root, sheetPath(kTtValue), {300, 36}, {280, 120}, 20, muted, left);
-    makeNode(root, sheetPath(kTicketSelection), {800, 48}, {0, 70});
-    makeImage(root, sheetPath(kTicketDropdown), {640, 44}, {60, 0}, Format::ParseColor("#2E4A6E"))
+    makeLabel(root, sheetPath(kTtValue), {230, 36}, {265, 120}, 20, muted, left);
+    makeNode(root, sheetPath(kTicketSelection), {740, 48}, {0, 70});
+    makeImage(root, sheetPath(kTicketDropdown), {600, 44}, {40, 0}, Format::ParseColor("#2E4A6E"))
         ->node()
         ->addComponent<engine::Dropdown>();
-    makeLabel(root, sheetPath(kTicketDropdown) + "/Label", {620, 44}, {}, 20, engine::Color::kWhite, left);
-    makeLabel(root, sheetPath(kRealMoneyLabel), {260, 34}, {-300, 15}, 22, muted, left);
-    makeLabel(root, sheetPath(kRealMoneyValue), {180, 34}, {-70, 15}, 22, engine::Color::kWhite, right);
-    makeLabel(root, sheetPath(kBucksLabel), {260, 34}, {-300, -25}, 22, muted, left);
-    makeLabel(root, sheetPath(kBucksValue), {180, 34}, {-70, -25}, 22, engine::Color::kWhite, right);
-    makeLabel(root, sheetPath(kTicketsLabel), {260, 34}, {-300, -65}, 22, muted, left);
-    makeLabel(root, sheetPath(kTicketsValue), {180, 34}, {-70, -65}, 22, engine::Color::kWhite, right);
-    makeLabel(root, sheetPath(kMyTournamentsLabel), {320, 34}, {230, 15}, 22, muted, left);
-    makeLabel(root, sheetPath(kRegisteredLabel), {320, 34}, {230, -25}, 22, engine::Color::kWhite, left);
-    makeLabel(root, sheetPath(kPlayingLabel), {320, 34}, {230, -65}, 22, engine::Color::kWhite, left);
+    makeLabel(root, sheetPath(kTicketDropdown) + "/Label", {580, 44}, {}, 20, engine::Color::kWhite, left);
+    makeLabel(root, sheetPath(kRealMoneyLabel), {240, 34}, {-260, 15}, 22, muted, left);
+    makeLabel(root, sheetPath(kRealMoneyValue), {160, 34}, {-60, 15}, 22, engine::Color::kWhite, right);
+    makeLabel(root, sheetPath(kBucksLabel), {240, 34}, {-260, -25}, 22, muted, left);
+    makeLabel(root, sheetPath(kBucksValue), {160, 34}, {-60, -25}, 22, engine::Color::kWhite, right);
+    makeLabel(root, sheetPath(kTicketsLabel), {240, 34}, {-260, -65}, 22, muted, left);
+    makeLabel(root, sheetPath(kTicketsValue), {160, 34}, {-60, -65}, 22, engine::Color::kWhite, right);
+    makeLabel(root, sheetPath(kMyTournamentsLabel), {300, 34}, {210, 15}, 22, muted, left);
+    makeLabel(root, sheetPath(kRegisteredLabel), {300, 34}, {210, -25}, 22, engine::Color::kWhite, left);
+    makeLabel(root, sheetPath(kPlayingLabel), {300, 34}, {210, -65}, 22, engine::Color::kWhite, left);
     makeNode(root, sheetPath(kOneBtns), {kBodySize.x, 80}, {0, -180});
-    makeButton(root, sheetPath(kOneRegisterBtn), {380, 68}, {}, Format::ParseColor("#E53935"));
+    makeButton(root, sheetPath(kOneRegisterBtn), {360, 68}, {}, Format::ParseColor("#E53935"));
     makeNode(root, sheetPath(kTwoBtns), {kBodySize.x, 80}, {0, -180});
-    makeButton(root, sheetPath(kTwoRegisterBtn), {360, 68}, {-200, 0}, Format::ParseColor("#E53935"));
-    makeButton(root, sheetPath(kTwoGoToTourneyBtn), {360, 68}, {200, 0}, Format::ParseColor("#2E4A6E"));
+    makeButton(root, sheetPath(kTwoRegisterBtn), {340, 68}, {-185, 0}, Format::ParseColor("#E53935"));
+    makeButton(root, sheetPath(kTwoGoToTourneyBtn), {340, 68}, {185, 0}, Format::ParseColor("#2E4A6E"));
     for (std::string_view hidden : {kAmountValueWithTT, kTtValue, kTicketSelection, kOneBtns, kTwoBtns}) {
         setShown(root->find(sheetPath(hidden), engine::Lookup::IncludeInactive), false);
     }
