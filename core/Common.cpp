@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -121,7 +122,7 @@ std::string Common::getPrizes(const engine::Json& prize, std::string_view mode)
         items.push_back(prize);
     }
     std::string text;
-    // The total is 64-bit, so many large cash prizes never wrap around.
+    // The total is 64-bit and held to its range, so large cash prizes never wrap around.
     int64_t cashTotal = 0;
     bool isCashOnly = true;
     for (size_t index = 0; index < items.size(); ++index) {
@@ -134,7 +135,9 @@ std::string Common::getPrizes(const engine::Json& prize, std::string_view mode)
         if (type == "cash") {
             const int64_t cents = Format::ToLong(value);
             text += Format::CentLongFlexFormatWithCent(cents, isReal, -1);
-            cashTotal += cents;
+            if (__builtin_add_overflow(cashTotal, cents, &cashTotal)) {
+                cashTotal = cents > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+            }
         } else if (type == "tournament dollars") {
             text += Format::centToTournamentDollor(Format::ToLong(value));
             isCashOnly = false;

@@ -120,11 +120,12 @@ std::optional<DurationParts> parseDuration(std::string_view text)
     auto readNumber = [&](int64_t& value) {
         const size_t start = index;
         value = 0;
+        // A count too large for 64 bits is held at the largest one: a period that long is still
+        // a valid, very long period.
         while (index < text.size() && text[index] >= '0' && text[index] <= '9') {
-            if (value > std::numeric_limits<int64_t>::max() / 10 - 10) {
-                return false;
+            if (__builtin_mul_overflow(value, 10, &value) || __builtin_add_overflow(value, text[index] - '0', &value)) {
+                value = std::numeric_limits<int64_t>::max();
             }
-            value = value * 10 + (text[index] - '0');
             ++index;
         }
         return index > start && index < text.size();

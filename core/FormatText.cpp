@@ -7,6 +7,7 @@
 
 #include <boost/regex.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -254,7 +255,10 @@ std::string Format::ParsingData(std::string_view type, std::string_view data)
 
 engine::Json Format::ConvertSSToMMSS(float seconds)
 {
-    const double value = seconds;
+    // A server text read as a float can be infinite, NaN or far beyond any clock ("5e41"): the
+    // seconds are held to the 32-bit range, and NaN counts as no time at all.
+    constexpr double kLimit = std::numeric_limits<int32_t>::max();
+    const double value = std::isnan(seconds) ? 0.0 : std::clamp<double>(seconds, -kLimit - 1, kLimit);
     int64_t hour = static_cast<int64_t>(std::floor(value / 3600));
     int64_t minutes = static_cast<int64_t>(std::floor(value / 60)) % 60;
     int64_t rest = static_cast<int64_t>(std::ceil(std::fmod(value, 60.0)));

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every build and test dependency from Debian packages when one is missing.
+# Installs every build and test dependency from Debian packages when one is missing; with
+# --fuzz also clang and its libFuzzer runtime (scripts/fuzz.sh).
 # Safe to run again: it only calls apt-get when something is absent.
 set -euo pipefail
 
@@ -10,6 +11,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core xvfb xauth
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -13,6 +13,7 @@
 #include <cctype>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -60,6 +61,32 @@ engine::Json mapOf(engine::Json& working, const char* key)
 int64_t readWhole(const engine::Json& record, const char* key)
 {
     return record.has(key) ? record[key].asInt() : 0;
+}
+
+// The days, hours and minutes of a period as milliseconds. A period too long to count is held at
+// the 64-bit limit, so it ends after every date rather than wrapping into the past.
+int64_t periodMillis(const engine::Json& period)
+{
+    constexpr int64_t kLongest = std::numeric_limits<int64_t>::max();
+    const std::pair<const char*, int64_t> parts[] = {{"D", 86'400'000}, {"H", 3'600'000}, {"M", 60'000}};
+    int64_t total = 0;
+    for (const auto& [key, millis] : parts) {
+        int64_t part = 0;
+        if (__builtin_mul_overflow(readWhole(period, key), millis, &part) || __builtin_add_overflow(total, part, &total)) {
+            return kLongest;
+        }
+    }
+    return total;
+}
+
+// a + b held to the 64-bit range.
+int64_t saturatingSum(int64_t a, int64_t b)
+{
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    }
+    return sum;
 }
 
 bool isDigits(std::string_view text)
@@ -126,9 +153,12 @@ bool PlayRestrictionCheck::evaluate(engine::Json& working, const engine::Json& a
             engine::log::warn(std::string(kLog) + "unreadable beginning of the " + group + " restriction");
             continue;
         }
-        const int64_t minutes = readWhole(period, "D") * 1440 + readWhole(period, "H") * 60 + readWhole(period, "M");
-        const int64_t end = *beginning + minutes * 60000;
-        const int64_t remaining = std::clamp<int64_t>(end - serverNowMillis, std::numeric_limits<int32_t>::min(),
+        const int64_t end = saturatingSum(*beginning, periodMillis(period));
+        int64_t left = 0;
+        if (__builtin_sub_overflow(end, serverNowMillis, &left)) {
+            left = end > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+        }
+        const int64_t remaining = std::clamp<int64_t>(left, std::numeric_limits<int32_t>::min(),
             std::numeric_limits<int32_t>::max());
         if (remaining >= 1) {
             mapOf(working, "temporary").set(group, true);

@@ -5,16 +5,26 @@
 #include "core/Global.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
+#include "platform/net/UrlCoding.h"
 
 #include <utility>
 
-engine::HttpRequest RestRequest::build(std::string_view method, std::string_view path, Authorization authorization)
+engine::HttpRequest RestRequest::build(std::string_view method, std::string_view path, Authorization authorization,
+    const PathValues& values)
 {
     const Global* state = Global::global;
     engine::HttpRequest request;
     request.method = std::string(method);
     const std::string apiHost = state != nullptr ? Format::ToString(state->websiteConfig["apiHost"]) : std::string();
-    request.url = apiHost + std::string(path);
+    std::string filled(path);
+    for (const auto& [placeholder, value] : values) {
+        const std::size_t at = filled.find(placeholder);
+        if (at != std::string::npos) {
+            filled.replace(at, placeholder.size(), engine::url::percentEncode(value));
+        }
+    }
+    request.url = apiHost + filled;
+    request.route = std::string(path.substr(0, path.find('?')));
     request.header("Content-Type", "application/json");
     if (authorization == Authorization::Internal) {
         request.header("Authorization", "Bearer " + (state != nullptr ? state->internalToken : std::string()));

@@ -9,16 +9,23 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class RestRequest {
 public:
     enum class Authorization { None, Internal };
 
     using Completion = std::function<void(const engine::QelmWebResponse*)>;
+    // Placeholders of a path ("{TOKEN}") and the values that take their places.
+    using PathValues = std::vector<std::pair<std::string_view, std::string>>;
 
     // A request to the configured "apiHost" followed by the path, with "Content-Type"
-    // "application/json" and, for internal calls, "Bearer " and the internal token.
-    static engine::HttpRequest build(std::string_view method, std::string_view path, Authorization authorization);
+    // "application/json" and, for internal calls, "Bearer " and the internal token. Each value is
+    // percent-encoded into its placeholder, so it can only ever fill that one place; logs show
+    // the path with its placeholders and without its query.
+    static engine::HttpRequest build(std::string_view method, std::string_view path, Authorization authorization,
+        const PathValues& values = {});
     // Sends it on the shared HTTP client; the completion gets the record, or null when there is
     // no client to send it (logged under the call's name).
     static void send(engine::HttpRequest request, std::string_view callName, Completion completion);

@@ -1,7 +1,6 @@
 // The account calls of the web back-end.
 #include "server/restAccount.h"
 
-#include "platform/net/UrlCoding.h"
 #include "popups/CommonUiLoading.h"
 #include "server/RestRequest.h"
 
@@ -50,8 +49,8 @@ engine::Promise<engine::Json> restAccount::postTermsAndConditions(const std::str
 
 void restAccount::_postwTermsAndConditions(const std::string& token, CallBackPostwTermsAndConditions callback)
 {
-    // The token comes from the game server; encoded, it can only ever fill its one path segment.
-    const std::string path = "/frontend/terms-and-conditions/" + engine::url::percentEncode(token) + "/confirm";
-    RestRequest::send(RestRequest::build("POST", path, RestRequest::Authorization::Internal), "terms confirmation",
-        std::move(callback));
+    // The token comes from the game server: it fills its one path segment and never reaches a log.
+    RestRequest::send(RestRequest::build("POST", "/frontend/terms-and-conditions/{TOKEN}/confirm",
+                          RestRequest::Authorization::Internal, {{"{TOKEN}", token}}),
+        "terms confirmation", std::move(callback));
 }

@@ -401,7 +401,7 @@ void CurlHttpClient::poll()
     // Completions run last: their continuations may start or cancel requests.
     for (Finished& done : finished) {
         if (!done.error.empty()) {
-            log::warn(std::string(kLogPrefix) + done.transfer->request().method + " " + done.transfer->request().url + " failed: " + done.error);
+            log::warn(std::string(kLogPrefix) + describeForLog(done.transfer->request()) + " failed: " + done.error);
         }
         done.transfer->finish(std::move(done.response), std::move(done.error));
     }

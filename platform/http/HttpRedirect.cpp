@@ -38,7 +38,9 @@ std::optional<HttpHop> HttpRedirect::next(const HttpHop& current, int status, st
     hop.url = std::string(resolved.buffer());
     std::string why;
     if (!UrlPolicy::isAllowedWebUrl(hop.url, &why)) {
-        return refuse("redirect to " + hop.url + " refused: " + why);
+        // The location's path and query may carry a code or a token: only its origin is told.
+        const std::optional<UrlOrigin> target = UrlPolicy::originOf(hop.url);
+        return refuse("redirect to " + (target ? target->text() : std::string("an address without a host")) + " refused: " + why);
     }
     hop.method = current.method;
     hop.body = current.body;

@@ -1,5 +1,7 @@
-// Header lookups without letter case.
+// Header lookups without letter case, and the request as logs may name it.
 #include "platform/http/HttpRequest.h"
+
+#include "platform/net/UrlPolicy.h"
 
 #include <algorithm>
 #include <cctype>
@@ -43,6 +45,20 @@ void setHeader(HttpHeaders& headers, std::string_view name, std::string value)
 void removeHeader(HttpHeaders& headers, std::string_view name)
 {
     std::erase_if(headers, [&](const HttpHeader& header) { return sameName(header.name, name); });
+}
+
+std::string describeForLog(const HttpRequest& request)
+{
+    const std::optional<UrlOrigin> origin = UrlPolicy::originOf(request.url);
+    std::string text = request.method + " " + (origin ? origin->text() : std::string("(an address that is not absolute)"));
+    const std::string_view route = std::string_view(request.route).substr(0, request.route.find_first_of("?#"));
+    if (!route.empty()) {
+        if (route.front() != '/') {
+            text += '/';
+        }
+        text += route;
+    }
+    return text;
 }
 
 } // namespace engine

@@ -31,6 +31,10 @@ void removeHeader(HttpHeaders& headers, std::string_view name);
 struct HttpRequest {
     std::string method = "GET";
     std::string url;
+    // The path as a log line may show it: the caller's path with its values as placeholders
+    // ("/frontend/terms-and-conditions/{TOKEN}/confirm"), never a query. Empty, logs name only
+    // the method and the address's scheme, host and port.
+    std::string route;
     // Sent in this order.
     HttpHeaders headers;
     std::string body;
@@ -51,5 +55,9 @@ struct HttpRequest {
         return *this;
     }
 };
+
+// Method, scheme, host and port, and the route when there is one ("POST https://host:443/a/{ID}"):
+// never the path values, the query, the user information or the headers, which may hold secrets.
+std::string describeForLog(const HttpRequest& request);
 
 } // namespace engine

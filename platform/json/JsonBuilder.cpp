@@ -6,7 +6,9 @@
 #include <boost/json/basic_parser_impl.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 
 namespace engine {
@@ -26,6 +28,59 @@ uint64_t keyBit(const std::string& key)
     const auto first = static_cast<unsigned char>(key.front());
     const auto last = static_cast<unsigned char>(key.back());
     return uint64_t{1} << ((size * 7 + first + last * 3) & 63);
+}
+
+// The decimal exponent of the first significant digit of a JSON number text ("1234.5" gives 3,
+// "0.001" gives -3, "12e5" gives 6); saturates for absurd exponents. Only its sign is used.
+int64_t leadingExponent(std::string_view text)
+{
+    size_t index = text.empty() || text.front() != '-' ? 0 : 1;
+    int64_t position = 0;
+    bool significant = false;
+    bool fraction = false;
+    for (; index < text.size() && text[index] != 'e' && text[index] != 'E'; ++index) {
+        const char c = text[index];
+        if (c == '.') {
+            fraction = true;
+        } else if (!significant && c == '0') {
+            if (fraction) {
+                --position;
+            }
+        } else if (!significant) {
+            significant = true;
+            position = fraction ? position - 1 : 0;
+        } else if (!fraction) {
+            ++position;
+        }
+    }
+    int64_t exponent = 0;
+    if (index < text.size()) {
+        ++index;
+        const bool negative = index < text.size() && text[index] == '-';
+        if (index < text.size() && (text[index] == '-' || text[index] == '+')) {
+            ++index;
+        }
+        for (; index < text.size(); ++index) {
+            exponent = std::min<int64_t>(exponent * 10 + (text[index] - '0'), int64_t{1} << 40);
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    return position + exponent;
+}
+
+// The correctly rounded double of a JSON number text; nullopt beyond the double range. Values
+// too small for a double round to zero, as the nearest double is.
+std::optional<double> exactDouble(std::string_view text)
+{
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec == std::errc() && result.ptr == text.data() + text.size()) {
+        return value;
+    }
+    if (result.ec == std::errc::result_out_of_range && leadingExponent(text) < 0) {
+        return text.front() == '-' ? -0.0 : 0.0;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -195,27 +250,39 @@ bool JsonBuilder::on_key(StringView s, size_t, ErrorCode&)
     return true;
 }
 
-bool JsonBuilder::on_number_part(StringView, ErrorCode&)
+bool JsonBuilder::on_number_part(StringView s, ErrorCode&)
 {
+    m_number.append(s.data(), s.size());
     return true;
 }
 
 bool JsonBuilder::on_int64(int64_t i, StringView, ErrorCode&)
 {
+    m_number.clear();
     m_values.push_back(makeNode<JsonNode::Int>(i));
     return true;
 }
 
 bool JsonBuilder::on_uint64(uint64_t u, StringView, ErrorCode&)
 {
+    m_number.clear();
     // The parser reports only values beyond INT64_MAX here.
     m_values.push_back(makeNode<JsonNode::Unsigned>(u));
     return true;
 }
 
-bool JsonBuilder::on_double(double d, StringView, ErrorCode&)
+bool JsonBuilder::on_double(double, StringView s, ErrorCode& ec)
 {
-    m_values.push_back(makeNode<JsonNode::Double>(d));
+    // The parser's own value is a fast approximation: it can be one unit off, and a zero with a
+    // large exponent ("0e3082") comes out as NaN. The text is read again, correctly rounded.
+    m_number.append(s.data(), s.size());
+    const std::optional<double> value = exactDouble(m_number);
+    m_number.clear();
+    if (!value) {
+        ec = boost::json::error::exponent_overflow;
+        return false;
+    }
+    m_values.push_back(makeNode<JsonNode::Double>(*value));
     return true;
 }
 

@@ -64,6 +64,8 @@ private:
     std::vector<std::string> m_keys;
     // Collects a string or key that the parser delivers in pieces (long escaped text).
     std::string m_partial;
+    // Collects the text of a number that the parser delivers in pieces.
+    std::string m_number;
 };
 
 } // namespace engine

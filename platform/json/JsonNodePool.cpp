@@ -1,21 +1,31 @@
 // The per-thread free lists of Json node blocks and the slabs they are cut from.
 #include "platform/json/JsonNodePool.h"
 
+#include <cstddef>
 #include <mutex>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#define JSON_POOL_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
-#define JSON_POOL_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)
-#else
-#define JSON_POOL_POISON(address, size) ((void)(address), (void)(size))
-#define JSON_POOL_UNPOISON(address, size) ((void)(address), (void)(size))
+// Under a sanitizer the pool steps aside: every block comes from the general allocator, whose
+// sanitizer-aware bookkeeping poisons a freed block and keeps it out of reuse for a while, so a
+// read through a reference into a freed node is reported. GCC names only AddressSanitizer; the
+// build defines CLIENT_SANITIZED for every sanitized build of either compiler.
+#if defined(CLIENT_SANITIZED) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define JSON_POOL_BYPASSED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || __has_feature(thread_sanitizer)
+#define JSON_POOL_BYPASSED 1
+#endif
 #endif
 
 namespace engine {
 
 namespace {
+
+struct alignas(std::max_align_t) Block {
+    unsigned char bytes[JsonNodePool::kBlockSize];
+};
+
+#if !defined(JSON_POOL_BYPASSED)
 
 struct FreeBlock {
     FreeBlock* next;
@@ -26,10 +36,6 @@ constexpr size_t kBlocksPerSlab = 256;
 // A block freed on another thread joins that thread's list: the slabs belong to no thread and
 // are never released, so a block stays valid wherever it travels.
 thread_local FreeBlock* t_freeBlocks = nullptr;
-
-struct alignas(std::max_align_t) Block {
-    unsigned char bytes[JsonNodePool::kBlockSize];
-};
 
 // Slabs stay reachable from here until the process ends, so leak checkers see them as owned.
 std::vector<Block*>& slabs()
@@ -55,29 +61,45 @@ void refill()
         auto* block = reinterpret_cast<FreeBlock*>(&slab[i]);
         block->next = t_freeBlocks;
         t_freeBlocks = block;
-        JSON_POOL_POISON(&slab[i], sizeof(Block));
     }
 }
 
+#endif
+
 } // namespace
+
+bool JsonNodePool::isBypassed()
+{
+#if defined(JSON_POOL_BYPASSED)
+    return true;
+#else
+    return false;
+#endif
+}
 
 void* JsonNodePool::allocate()
 {
+#if defined(JSON_POOL_BYPASSED)
+    return new Block;
+#else
     if (t_freeBlocks == nullptr) {
         refill();
     }
     FreeBlock* block = t_freeBlocks;
-    JSON_POOL_UNPOISON(block, kBlockSize);
     t_freeBlocks = block->next;
     return block;
+#endif
 }
 
 void JsonNodePool::deallocate(void* pointer) noexcept
 {
+#if defined(JSON_POOL_BYPASSED)
+    delete static_cast<Block*>(pointer);
+#else
     auto* block = static_cast<FreeBlock*>(pointer);
     block->next = t_freeBlocks;
     t_freeBlocks = block;
-    JSON_POOL_POISON(block, kBlockSize);
+#endif
 }
 
 } // namespace engine

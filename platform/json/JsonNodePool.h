@@ -7,8 +7,8 @@
 namespace engine {
 
 // Blocks are never given back to the system: the pool grows to the largest number of nodes
-// alive at one time and reuses them from then on. Under AddressSanitizer free blocks are
-// poisoned, so a use after release is still reported.
+// alive at one time and reuses them from then on. In a sanitized build the pool is bypassed and
+// every block goes through the general allocator, so a use after release is still reported.
 class JsonNodePool {
 public:
     // Large enough for a node together with its shared reference count.
@@ -16,6 +16,8 @@ public:
 
     static void* allocate();
     static void deallocate(void* block) noexcept;
+    // True in a sanitized build, where blocks come from the general allocator.
+    static bool isBypassed();
 };
 
 } // namespace engine

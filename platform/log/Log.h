@@ -28,4 +28,9 @@ Level minimumLevel();
 
 std::string_view levelName(Level level);
 
+// Every line passes through this before it reaches the sink: line breaks, tabs and the other
+// C0 and C1 control characters, DEL and the Unicode line and paragraph separators are written
+// as escapes ("\n", "\x1b", "\u0085", "\u2028"); everything else stays as it is.
+std::string escapeControls(std::string_view message);
+
 } // namespace engine::log

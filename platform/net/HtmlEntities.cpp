@@ -272,6 +272,9 @@ constexpr NamedReference kNamedReferences[] = {
 
 constexpr std::size_t kLongestName = 8;
 
+// How far after an "&" the terminating ";" may stand.
+constexpr std::size_t kLookAhead = 32;
+
 const NamedReference* findNamed(std::string_view name)
 {
     auto begin = std::begin(kNamedReferences);
@@ -367,11 +370,13 @@ std::string decode(std::string_view text)
             ++index;
             continue;
         }
-        // Numeric references are at most "#x10FFFF" plus leading zeros; names are short. Look a
-        // bounded distance ahead for the terminating ";".
-        std::size_t limit = std::min(text.size(), index + 1 + 32);
-        std::size_t semicolon = text.find(';', index + 1);
-        if (semicolon == std::string_view::npos || semicolon >= limit) {
+        // Numeric references are at most "#x10FFFF" plus leading zeros; names are short. Only a
+        // bounded stretch after the "&" is searched for the terminating ";", so a text of many
+        // "&" without one is still decoded in one pass.
+        const std::string_view ahead = text.substr(index + 1, kLookAhead);
+        const std::size_t found = ahead.find(';');
+        const std::size_t semicolon = found == std::string_view::npos ? found : index + 1 + found;
+        if (semicolon == std::string_view::npos) {
             decoded.push_back(character);
             ++index;
             continue;

@@ -50,6 +50,11 @@ bool UrlPolicy::isLoopbackHost(std::string_view host)
     return false;
 }
 
+std::string UrlOrigin::text() const
+{
+    return scheme + "://" + host + ":" + std::to_string(port);
+}
+
 std::optional<UrlOrigin> UrlPolicy::originOf(std::string_view url)
 {
     boost::system::result<boost::urls::url_view> parsed = boost::urls::parse_absolute_uri(url);

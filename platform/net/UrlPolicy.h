@@ -14,6 +14,9 @@ struct UrlOrigin {
     std::string host;
     uint16_t port = 0;
 
+    // "scheme://host:port".
+    std::string text() const;
+
     bool operator==(const UrlOrigin&) const = default;
 };
 

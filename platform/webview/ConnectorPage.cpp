@@ -307,7 +307,13 @@ void ConnectorPage::onFrame(std::string text)
         if (!payload["serverTime"].isNumber()) {
             log::warn(std::string(kLog) + "welcome without a server time; offset 0");
         }
-        int64_t difference = payload["serverTime"].isNumber() ? payload["serverTime"].asInt() - m_engine.wallClock().nowUtcMillis() : 0;
+        int64_t difference = 0;
+        // A server time at the ends of the 64-bit range must not overflow the difference.
+        if (payload["serverTime"].isNumber()
+            && __builtin_sub_overflow(payload["serverTime"].asInt(), m_engine.wallClock().nowUtcMillis(), &difference)) {
+            difference = payload["serverTime"].asInt() < 0 ? std::numeric_limits<int64_t>::min()
+                                                           : std::numeric_limits<int64_t>::max();
+        }
         int64_t clamped = std::clamp<int64_t>(difference, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
         if (clamped != difference) {
             log::warn(std::string(kLog) + "server-time offset out of range; clamped");

@@ -85,6 +85,11 @@ TEST_F(CommonTest, PrizeTexts)
         {R"([{"type":"badge","value":1},{"type":"point","value":3}])", "real", " + 3 pts"},
         // The sum is kept in 64 bits: two prizes of 2^31 - 1 cents.
         {R"([{"type":"cash","value":2147483647},{"type":"cash","value":2147483647}])", "real", "$42,949,672.94"},
+        // A sum past 2^63 cents is held at the largest amount instead of wrapping to a negative one.
+        {R"([{"type":"cash","value":9223372036854775807},{"type":"cash","value":1}])", "real",
+            "$92,233,720,368,547,758.07"},
+        {R"([{"type":"cash","value":-9223372036854775808},{"type":"cash","value":-1}])", "real",
+            "$-92,233,720,368,547,758.08 + $-0.01"},
     };
     for (const Case& row : cases) {
         EXPECT_EQ(Common::getPrizes(Json::parse(row.prize), row.mode), row.expected) << row.prize;

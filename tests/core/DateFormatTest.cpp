@@ -176,6 +176,8 @@ TEST_F(DateFormatTest, DurationRecords)
         {"P7D", R"({"D":7,"H":0,"M":0})"},
         {"PT30H", R"({"D":1,"H":6,"M":0})"},
         {"PT45S", R"({"T":45})"},
+        // Counts beyond 64 bits are held at the largest one.
+        {"P99999999999999999999D", R"({"D":9223372036854775807,"H":0,"M":0})"},
         {"Inf", "{}"},
         {"", "{}"},
         {"PT", "{}"},

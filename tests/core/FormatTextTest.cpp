@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,11 @@ TEST(FormatClockTest, ConvertSecondsCarriesARoundedUpMinute)
         {119.5F, 0, 2, 0},
         {3599.5F, 1, 0, 0},
         {0, 0, 0, 0},
+        // Values beyond any clock are held to the 32-bit range of seconds; NaN is no time.
+        {Format::ToFloat(Json("5e41")), 596523, 14, 7},
+        {std::numeric_limits<float>::max(), 596523, 14, 7},
+        {-std::numeric_limits<float>::infinity(), -596524, -15, -8},
+        {std::numeric_limits<float>::quiet_NaN(), 0, 0, 0},
     };
     for (const Case& row : cases) {
         const Json record = Format::ConvertSSToMMSS(row.seconds);

@@ -217,6 +217,27 @@ protected:
     void SetUp() override {}
 };
 
+// Tests that bring their own scenario.
+class ConnectorPageScenarioTest : public ConnectorPageSilentServerTest {};
+
+TEST_F(ConnectorPageScenarioTest, AServerTimeAtTheEndsOfThe64BitRangeGivesAClampedOffset)
+{
+    startWith(R"({"accounts": [{"id": "alice", "internalToken": "tok"}], "gameServer": {"joined": {}, "rules": [
+        {"on": "packet", "type": "Earliest", "actions": [
+            {"packet": {"header": {"type": "Welcome"}, "payload": {"serverTime": -9223372036854775808}}}]},
+        {"on": "packet", "type": "Latest", "actions": [
+            {"packet": {"header": {"type": "Welcome"}, "payload": {"serverTime": 9223372036854775807}}}]}
+    ]}})");
+    wallClock->setNowUtcMillis(1'700'000'000'000);
+    ASSERT_TRUE(openAndWelcomed());
+    send("Earliest");
+    ASSERT_TRUE(frameUntil([&] { return bridge.welcomes.size() == 2; }));
+    send("Latest");
+    ASSERT_TRUE(frameUntil([&] { return bridge.welcomes.size() == 3; }));
+    EXPECT_EQ(bridge.welcomes[1], "-2147483648");
+    EXPECT_EQ(bridge.welcomes[2], "2147483647");
+}
+
 TEST_F(ConnectorPageSilentServerTest, NoLoginAnswerTimesOutOnceAndKeepsTrying)
 {
     startWith(R"({"accounts": [{"id": "alice", "internalToken": "tok"}], "gameServer": {"answerLogin": false}})");

@@ -30,6 +30,8 @@ constexpr const char* kScenario = R"({
         {"method": "GET", "path": "/never", "delay": -1},
         {"method": "GET", "path": "/moved", "status": 302, "headers": {"Location": "/frontend/balance"}},
         {"method": "GET", "path": "/away", "status": 302, "headers": {"Location": "http://example.com/steal"}},
+        {"method": "GET", "path": "/handover", "status": 302, "headers": {"Location": "http://example.com/cb?code=c0de"}},
+        {"method": "POST", "path": "/frontend/terms-and-conditions/*/confirm", "status": 500},
         {"method": "GET", "path": "/loop", "status": 302, "headers": {"Location": "/loop"}},
         {"method": "GET", "path": "/app.apk", "generatedBytes": 300000, "chunkBytes": 100000, "chunkDelay": 0.1},
         {"method": "GET", "path": "/cut.apk", "generatedBytes": 5000, "truncateAfter": 1000}
@@ -173,6 +175,26 @@ TEST_F(CurlHttpClientTest, RedirectsOutOfTheRulesAreNotFollowed)
     EXPECT_FALSE(loop.IsSuccess);
     EXPECT_EQ(loop.StatusCode, 302);
     EXPECT_EQ(network.requests().size(), 1u + 1u + engine::HttpRedirect::kMaxRedirects);
+}
+
+TEST_F(CurlHttpClientTest, AFailedRequestIsLoggedWithoutItsPathValuesQueryOrRedirectTarget)
+{
+    engine::log::LogCapture capture;
+    HttpRequest terms = request("/frontend/terms-and-conditions/t0ken/confirm?session=s3ss", "POST");
+    terms.route = "/frontend/terms-and-conditions/{TOKEN}/confirm?session={SESSION}";
+    EXPECT_EQ(finish(http.start(terms)).StatusCode, 500);
+    HttpRequest unnamed = request("/frontend/terms-and-conditions/t0ken/confirm", "POST");
+    EXPECT_EQ(finish(http.start(unnamed)).StatusCode, 500);
+    EXPECT_EQ(finish(http.start(request("/handover"))).StatusCode, 0);
+
+    const std::string origin = network.baseUrl();
+    EXPECT_TRUE(capture.contains(engine::log::Level::Warn,
+        "POST " + origin + "/frontend/terms-and-conditions/{TOKEN}/confirm failed: HTTP 500"));
+    EXPECT_TRUE(capture.contains(engine::log::Level::Warn, "POST " + origin + " failed: HTTP 500"));
+    EXPECT_TRUE(capture.contains(engine::log::Level::Warn, "redirect to http://example.com:80 refused"));
+    for (const char* secret : {"t0ken", "s3ss", "c0de"}) {
+        EXPECT_FALSE(capture.contains(secret)) << secret;
+    }
 }
 
 TEST_F(CurlHttpClientTest, RefusesPlainTextAbroadAndHeaderInjectionBeforeSending)

@@ -198,6 +198,50 @@ TEST(JsonTest, DoublesPrintIntegralValuesWithoutFractionAndOthersShortest)
     EXPECT_EQ(Json::parse("0.30000000000000004").dump(), "0.30000000000000004");
 }
 
+struct ReadCase {
+    const char* text;
+    double value;
+};
+
+TEST(JsonTest, NumbersReadAsTheCorrectlyRoundedDouble)
+{
+    const ReadCase cases[] = {
+        {"0e3082", 0.0},
+        {"-0e400", -0.0},
+        {"0.000e-400", 0.0},
+        {"195516160307095516160399", 195516160307095516160399.0},
+        {"1.7976931348623157e308", 1.7976931348623157e308},
+        {"4.9406564584124654e-324", 4.9406564584124654e-324},
+        {"1e-400", 0.0},
+        {"-2e-324", -0.0},
+        {"0.1e1", 1.0},
+        {"2.2250738585072011e-308", 2.2250738585072011e-308},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<Json> parsed = Json::parseStrict(std::string("[") + c.text + "]");
+        ASSERT_TRUE(parsed.has_value());
+        const double read = (*parsed)[0].asDouble(-1.0);
+        EXPECT_EQ(read, c.value);
+        EXPECT_EQ(std::signbit(read), std::signbit(c.value));
+        EXPECT_EQ(*parsed, parsed->clone());
+        EXPECT_EQ(Json::parse((*parsed)[0].dump()).asDouble(), c.value);
+    }
+}
+
+TEST(JsonTest, NumbersBeyondTheDoubleRangeAreBrokenText)
+{
+    for (const char* text : {"1e400", "-1.7976931348623159e308", "[1,2e999]", R"({"a":123456789e303})"}) {
+        SCOPED_TRACE(text);
+        std::string error;
+        EXPECT_FALSE(Json::parseStrict(text, &error).has_value());
+        EXPECT_FALSE(error.empty());
+        log::LogCapture capture;
+        EXPECT_EQ(Json::parse(text).dump(), "{}");
+        EXPECT_TRUE(capture.contains(log::Level::Warn, "json"));
+    }
+}
+
 TEST(JsonTest, NullEmptyObjectAndEmptyHandlePrintDistinctly)
 {
     EXPECT_EQ(Json().dump(), "null");

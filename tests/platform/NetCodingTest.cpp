@@ -76,6 +76,19 @@ TEST(HtmlEntitiesTest, DecodesNamedAndNumericReferences)
     for (const Case& c : cases) {
         EXPECT_EQ(html::decode(c.input), c.expected) << c.input;
     }
+    // The ";" must stand within 32 characters after the "&".
+    const std::string longest = "&#" + std::string(28, '0') + "65;";
+    EXPECT_EQ(html::decode(longest), "A");
+    const std::string tooLong = "&#" + std::string(29, '0') + "65;";
+    EXPECT_EQ(html::decode(tooLong), tooLong);
+}
+
+TEST(HtmlEntitiesTest, AmpersandsWithoutTheirSemicolonAreDecodedInOnePass)
+{
+    // A page message of nothing but "&" once made every "&" search the rest of the text.
+    const std::string ampersands(4 << 20, '&');
+    EXPECT_EQ(html::decode(ampersands + "amp;"), ampersands);
+    EXPECT_EQ(html::decode(ampersands + "x;"), ampersands + "x;");
 }
 
 TEST(Base64Test, RoundTripsAndRefusesBrokenText)

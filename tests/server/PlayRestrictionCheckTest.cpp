@@ -106,6 +106,14 @@ TEST_F(PlayRestrictionCheckTest, TheEvaluationSetsPermanentAndRunningRestriction
     // Longer than the 32-bit millisecond range and not over.
     EXPECT_TRUE(evaluated(R"({"games":{"Sports":{"duration":"P60D","dateTime":"2025-12-31T00:00:00Z"}}})")["games"]
                     ["temporary"]["Sports"].asBool());
+    // Periods too long to count in milliseconds stay in force instead of wrapping into the past.
+    for (const char* duration : {"P200000000000D", "P99999999999999D", "P99999999999999999999D", "P106751991167D",
+             "PT99999999999999999H", "P9999999999DT9999999999H9999999999M"}) {
+        SCOPED_TRACE(duration);
+        const std::string answer = std::string(R"({"games":{"Poker":{"duration":")") + duration
+            + R"(","dateTime":"2025-12-31T00:00:00Z"}}})";
+        EXPECT_TRUE(evaluated(answer.c_str())["games"]["temporary"]["Poker"].asBool());
+    }
     // A zone designator counts: 01:00+02:00 is 23:00 the day before, so a one-hour ban has ended.
     EXPECT_FALSE(evaluated(R"({"games":{"Poker":{"duration":"PT1H","dateTime":"2026-01-01T01:00:00+02:00"}}})")
                      ["games"]["temporary"].has("Poker"));

@@ -1,0 +1,211 @@
+// Writes the seed corpora of the fuzz targets from the local network's scenarios: their documents,
+// their packets (as texts, as page messages, as script calls, HTML- and URL-encoded) and the
+// texts and numbers they carry. Seeds are named "seed-" and a digest of their bytes; the earlier
+// seeds of a target are replaced, every other file of its corpus (inputs that once failed) stays.
+//
+//     fuzz_seeds <scenario folder> <corpus folder>
+#include "platform/json/Json.h"
+#include "platform/net/HtmlEntities.h"
+#include "platform/net/Sha256.h"
+#include "platform/net/UrlCoding.h"
+#include "platform/webview/ScriptLiteral.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Json;
+using engine::ScriptLiteral;
+
+using Corpora = std::map<std::string, std::set<std::string>>;
+
+// Every packet of a scenario: the values under "packet" in its rules' actions, and the joined
+// message as the page hands it over.
+void collectPackets(const Json& value, std::vector<Json>& packets)
+{
+    for (const auto& [key, member] : value.members()) {
+        if (key == "packet" && member.isObject() && member["header"].isObject()) {
+            packets.push_back(member);
+        }
+        collectPackets(member, packets);
+    }
+    for (const Json& item : value.items()) {
+        collectPackets(item, packets);
+    }
+}
+
+// The texts and printed numbers of every leaf.
+void collectLeaves(const Json& value, std::set<std::string>& texts)
+{
+    if (value.isString() || value.isNumber()) {
+        texts.insert(value.asString());
+    }
+    for (const auto& [key, member] : value.members()) {
+        collectLeaves(member, texts);
+    }
+    for (const Json& item : value.items()) {
+        collectLeaves(item, texts);
+    }
+}
+
+// A packet as the page delivers it in pieces of at most `piece` bytes: the last piece has index 0.
+std::string asPieces(const std::string& text, size_t piece)
+{
+    std::vector<std::string> parts;
+    for (size_t at = 0; at < text.size(); at += piece) {
+        parts.push_back(text.substr(at, piece));
+    }
+    std::string lines;
+    for (size_t index = 0; index < parts.size(); ++index) {
+        const size_t remaining = parts.size() - 1 - index;
+        lines += "callback_socketMessage?packet=" + engine::url::percentEncode(engine::html::encode(parts[index]))
+            + "&index=" + std::to_string(remaining) + "\n";
+    }
+    return lines;
+}
+
+void addScenario(const Json& scenario, const std::string& text, Corpora& corpora)
+{
+    corpora["json"].insert(text);
+    corpora["json"].insert(scenario.dump());
+
+    std::vector<Json> packets;
+    collectPackets(scenario, packets);
+    const Json joined = scenario["gameServer"]["joined"];
+
+    std::string hand;
+    std::string messages = "callback_socketOpened\ncallback_welcome?diffServerTime=-1500\n";
+    std::string scripts = "window.startGame('mc', 'internal-fuzz', 'local', 'mobile:android', 'False');\n";
+    for (Json packet : packets) {
+        if (!packet["header"].has("channel") && packet["header"]["type"].asString() != "PlayerRestrictions"
+            && packet["header"]["type"].asString() != "RegisteredGames") {
+            packet["header"].set("channel", 5);
+        }
+        const std::string printed = packet.dump();
+        const std::string type = packet["header"]["type"].asString();
+        const std::string payload = packet["payload"].dump();
+        corpora["json"].insert(printed);
+        corpora["dispatcher"].insert(printed);
+        hand += printed + "\n";
+
+        const std::string whole = "callback_socketMessage?packet="
+            + engine::url::percentEncode(engine::html::encode(printed)) + "&index=-1";
+        corpora["bridge_messages"].insert(whole);
+        corpora["bridge_messages"].insert(asPieces(printed, 40));
+        corpora["bridge_messages"].insert("scene:GameScene\n" + whole + "\ncallback_customMessage?packet="
+            + engine::url::percentEncode(engine::html::encode(printed)));
+        messages += whole + "\n";
+
+        corpora["text_coding"].insert(engine::html::encode(printed));
+        corpora["text_coding"].insert(engine::url::percentEncode(printed));
+        corpora["text_coding"].insert(engine::url::formEncode(printed));
+        corpora["text_coding"].insert("packet=" + engine::url::percentEncode(engine::html::encode(printed)) + "&index=0");
+
+        const std::string send = "window.kSendCorePacket(" + ScriptLiteral::quote(type) + ", " + ScriptLiteral::quote(payload) + ");";
+        const std::string sendOnChannel = "window.kSendCorePacketWithChannel(5, " + ScriptLiteral::quote(type) + ", "
+            + ScriptLiteral::quote(payload) + ");";
+        corpora["script_call"].insert(send);
+        corpora["script_call"].insert(sendOnChannel);
+        scripts += sendOnChannel + "\n";
+    }
+    if (!hand.empty()) {
+        corpora["dispatcher"].insert(hand);
+    }
+    if (!joined.isEmpty()) {
+        const std::string joinedLine = "callback_joined?packet=" + engine::url::percentEncode(joined.dump());
+        corpora["bridge_messages"].insert(joinedLine);
+        messages += joinedLine + "\n";
+    }
+    corpora["bridge_messages"].insert(messages + "callback_socketClosed\n");
+
+    for (const Json& account : scenario["accounts"].items()) {
+        const std::string id = account["id"].asString();
+        const std::string password = account["password"].asString();
+        scripts += "window.getHashingAuth(" + ScriptLiteral::quote(id) + ", " + ScriptLiteral::quote(password) + ");\n";
+        corpora["bridge_messages"].insert("callback_getHashingAuth?auth=" + engine::url::percentEncode(id));
+    }
+    corpora["script_call"].insert(scripts + "window.pushPacket();\nwindow.isSocketConnected();\nwindow.closeCoreServer()");
+
+    std::set<std::string> leaves;
+    collectLeaves(scenario, leaves);
+    for (const std::string& leaf : leaves) {
+        corpora["core_numbers"].insert(leaf);
+        corpora["text_coding"].insert(leaf);
+        const bool looksTimed = leaf.starts_with("P") || leaf.find('T') != std::string::npos;
+        if (looksTimed || (!leaf.empty() && leaf.find_first_not_of("-0123456789") == std::string::npos)) {
+            corpora["core_dates"].insert(leaf);
+        }
+    }
+    // Periods with their beginnings, as the restriction details pair them.
+    for (const Json& route : scenario["routes"].items()) {
+        for (const auto& [group, entry] : route["body"]["games"].members()) {
+            if (entry.has("duration")) {
+                corpora["core_dates"].insert(entry["duration"].asString() + "\n" + entry["dateTime"].asString());
+            }
+        }
+    }
+}
+
+bool writeCorpus(const std::filesystem::path& folder, const std::set<std::string>& seeds)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().filename().string().starts_with("seed-")) {
+            std::filesystem::remove(entry.path(), error);
+        }
+    }
+    for (const std::string& seed : seeds) {
+        std::ofstream file(folder / ("seed-" + engine::sha256Hex(seed).substr(0, 16)), std::ios::binary);
+        file << seed;
+        if (!file) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: fuzz_seeds <scenario folder> <corpus folder>\n");
+        return 2;
+    }
+    std::vector<std::filesystem::path> scenarios;
+    for (const auto& entry : std::filesystem::directory_iterator(argv[1])) {
+        if (entry.path().extension() == ".json") {
+            scenarios.push_back(entry.path());
+        }
+    }
+    std::sort(scenarios.begin(), scenarios.end());
+    Corpora corpora;
+    for (const std::filesystem::path& path : scenarios) {
+        std::ifstream file(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::string error;
+        const std::optional<Json> scenario = Json::parseStrict(text, &error);
+        if (!scenario) {
+            std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+            return 1;
+        }
+        addScenario(*scenario, text, corpora);
+    }
+    for (const auto& [target, seeds] : corpora) {
+        if (!writeCorpus(std::filesystem::path(argv[2]) / target, seeds)) {
+            std::fprintf(stderr, "cannot write the %s corpus\n", target.c_str());
+            return 1;
+        }
+        std::printf("%s: %zu seeds\n", target.c_str(), seeds.size());
+    }
+    return 0;
+}
