@@ -63,6 +63,22 @@ std::optional<LinkTag> readOpeningLink(std::string_view text, std::size_t at)
 // shows as written.
 constexpr std::string_view kShownAsText = "<<b></b>";
 
+// The text with every '<' shown as text, so no tag inside it (a quoted link value may hold one)
+// is read as markup.
+std::string shownAsText(std::string_view text)
+{
+    std::string shown;
+    shown.reserve(text.size() + kShownAsText.size());
+    for (char c : text) {
+        if (c == '<') {
+            shown += kShownAsText;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 } // namespace
 
 std::optional<std::string> ServerTextLinks::addressOf(std::string_view linkId)
@@ -114,8 +130,7 @@ std::string ServerTextLinks::showUnsafeLinksAsText(std::string_view markup, Lobb
                     result += written;
                     inRefusedLink = false;
                 } else {
-                    result += kShownAsText;
-                    result += written.substr(1);
+                    result += shownAsText(written);
                     inRefusedLink = true;
                 }
                 index = tag->end;
