@@ -2,12 +2,15 @@
 // and every link left in the converted markup is one that may open (a web address through the
 // browser opener, or a well-formed tournament link in the bubble).
 #include "fuzz/FuzzInput.h"
+#include "platform/engine/Engine.h"
+#include "platform/time/WallClock.h"
 #include "platform/ui/RichText.h"
 #include "popups/CommonUiBubblePopup.h"
 #include "popups/CommonUiSystemWidePopup.h"
 #include "popups/ServerTextLinks.h"
 #include "popups/TournamentLobbyLink.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -29,6 +32,8 @@ void expectOnlyOpenableLinks(const std::string& markup, ServerTextLinks::LobbyLi
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::quietLogs();
+    // The links are judged by the engine's browser opener, which only checks and never opens.
+    static engine::Engine engine(std::make_shared<engine::ManualWallClock>());
     const std::string text(fuzz::asText(data, size));
     expectOnlyOpenableLinks(CommonUiSystemWidePopup::MigrateMsg(text), ServerTextLinks::LobbyLinks::Refused,
         "the banner keeps a link that may not open");

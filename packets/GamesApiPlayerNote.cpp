@@ -1,7 +1,6 @@
 // The player-note packets of one table.
 #include "packets/GamesApiPlayerNote.h"
 
-#include "platform/log/Log.h"
 #include "session/GamesApiConnect.h"
 #include "session/MessageController.h"
 #include "table/scene/PokerModel.h"
@@ -10,12 +9,7 @@ namespace {
 
 void sendNote(int32_t slot, const std::string& type, const engine::Json& payload)
 {
-    if (GamesApiConnect::gamesApiConnect == nullptr) {
-        engine::log::error("player notes: no game-server session to send \"" + type + "\"");
-        return;
-    }
-    GamesApiConnect::gamesApiConnect->sendOnChannel(slot, type, payload);
-    if (PokerModel::tessaryModel != nullptr) {
+    if (GamesApiConnect::sendForTable(slot, type, payload) && PokerModel::tessaryModel != nullptr) {
         PokerModel::tessaryModel->isReqNoteChanege = true;
     }
 }

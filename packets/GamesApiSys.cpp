@@ -1,12 +1,12 @@
 // The system packets of one table: notices, errors, kick-outs and the end of a game.
 #include "packets/GamesApiSys.h"
 
+#include "core/TextReplace.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUi.h"
 #include "popups/CommonUiBubblePopup.h"
-#include "popups/PopupTexts.h"
 #include "session/MessageController.h"
-#include "session/PacketFields.h"
+#include "core/PacketFields.h"
 
 GamesApiSys* GamesApiSys::gamesApiSys = nullptr;
 
@@ -48,7 +48,7 @@ void GamesApiSys::ReceiveMessage_SystemWideMessage(int32_t slot, const engine::J
     }
     // The notice keeps the escapes of its printed form; the bubble turns its escaped line breaks
     // into line breaks and drops every double quote.
-    const std::string shown = PopupTexts::replaceAll(text.dump(), "\\\"", "\"");
+    const std::string shown = TextReplace::replaceAll(text.dump(), "\\\"", "\"");
     bubble->SetAlertMsg(true, shown, PacketFields::intOr(payload["duration"], kDefaultNoticeSeconds), "");
 }
 

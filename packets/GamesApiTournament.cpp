@@ -2,15 +2,16 @@
 #include "packets/GamesApiTournament.h"
 
 #include "core/Global.h"
+#include "core/inc_mode.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUi.h"
 #include "popups/CommonUiJackpotDealMakingPopup.h"
 #include "popups/CommonUiOpenSimilarPopup.h"
 #include "popups/CommonUiPopup.h"
-#include "popups/PopupTexts.h"
+#include "core/LanguageText.h"
 #include "session/GamesApiConnect.h"
+#include "core/PacketFields.h"
 #include "session/MessageController.h"
-#include "session/PacketFields.h"
 #include "session/PaymentSplit.h"
 #include "table/scene/CtrUI.h"
 #include "table/scene/GameView.h"
@@ -53,17 +54,8 @@ void showTableMessage(int32_t slot, std::string_view key, int32_t type)
 {
     GameView* view = viewOf(slot);
     if (CommonUiPopup* box = view != nullptr ? view->messagePopup() : nullptr) {
-        box->openPopUpWithOneButton(PopupTexts::commonMessage(key).value_or(std::string(key)), type);
+        box->openPopUpWithOneButton(LanguageText::findCommonMessage(key).value_or(std::string(key)), type);
     }
-}
-
-void sendOnTable(int32_t slot, const std::string& type, const engine::Json& payload)
-{
-    if (GamesApiConnect::gamesApiConnect == nullptr) {
-        engine::log::error("tournament: no game-server session to send \"" + type + "\"");
-        return;
-    }
-    GamesApiConnect::gamesApiConnect->sendOnChannel(slot, type, payload);
 }
 
 } // namespace
@@ -78,7 +70,7 @@ void GamesApiTournament::receiveMessage_RequestDealMakingConfirmation(int32_t sl
         return;
     }
     if (payload.has("timestamp")) {
-        tournament->timestamp = payload["timestamp"].asInt(-1);
+        tournament->timestamp = PacketFields::longOr(payload["timestamp"], -1);
     }
     if (!tournament->isJackpot) {
         return;
@@ -100,16 +92,16 @@ void GamesApiTournament::receiveMessage_ReplayConfirmationResult(int32_t slot, c
     const auto* offer = CommonUi::ofChannel<CommonUiOpenSimilarPopup>(slot);
     const bool keepWatching = offer != nullptr && offer->isKeepWatchingChecked();
     if (payload.has("failure")) {
-        showTableMessage(slot, "WL-interrupted", 1);
+        showTableMessage(slot, "WL-interrupted", inc_mode::ONE_WINDOWCLOSE);
     } else if (payload.has("registration")) {
         const engine::Json registration = payload["registration"];
         if (registration.has("gameNumber")) {
             model->gameNumber = PacketFields::intOr(registration["gameNumber"], model->gameNumber);
         }
-        showTableMessage(slot, "GT-rematch", keepWatching ? 0 : 1);
+        showTableMessage(slot, "GT-rematch", keepWatching ? inc_mode::ONE_CLOSE : inc_mode::ONE_WINDOWCLOSE);
     } else if (model->donModel.has("status") && model->donModel["status"].asString() != "InProgress"
         && !keepWatching) {
-        showTableMessage(slot, "GT-jackpot-lose", 1);
+        showTableMessage(slot, "GT-jackpot-lose", inc_mode::ONE_WINDOWCLOSE);
     }
 }
 
@@ -250,7 +242,7 @@ void GamesApiTournament::receiveMessage_DealMakingConfirmationResult(int32_t slo
 {
     tournamentModel* tournament = tournamentOf(slot);
     if (payload.has("failure")) {
-        showTableMessage(slot, "GC-error-network", 3);
+        showTableMessage(slot, "GC-error-network", inc_mode::ONE_RELOAD);
     } else if (tournament != nullptr && tournament->isJackpot) {
         if (payload.has("accomplished")) {
             tournament->isDealMakingAccomplished = payload["accomplished"].asBool();
@@ -278,7 +270,7 @@ void GamesApiTournament::sendMessage_DealMakingConfirmation(int32_t slot, bool a
     engine::Json payload = engine::Json::object();
     payload.set("accepted", accepted);
     payload.set("timestamp", std::to_string(tournament->timestamp));
-    sendOnTable(slot, "DealMakingConfirmation", payload);
+    GamesApiConnect::sendForTable(slot, "DealMakingConfirmation", payload);
     tournament->timestamp = -1;
 }
 
@@ -305,7 +297,7 @@ void GamesApiTournament::sendMessage_ReplayConfirmation(int32_t slot, bool isClo
         }
         payload.set("currencies", currencies);
     }
-    sendOnTable(slot, "ReplayConfirmation", payload);
+    GamesApiConnect::sendForTable(slot, "ReplayConfirmation", payload);
 }
 namespace {
 
@@ -395,7 +387,7 @@ engine::Json GamesApiTournament::getCurrency(int32_t slot, bool isReplyType, boo
     int64_t price = tournament->isJackpot ? tournament->rebuyIn + tournament->rebuyInFee
                                           : tournament->buyIn + tournament->buyInFee;
     if (isReEnter && model->reenterPayload.has("currency")) {
-        price = model->reenterPayload["currency"]["value"].asInt();
+        price = PacketFields::longOr(model->reenterPayload["currency"]["value"], 0);
     }
     const bool isFun = model->mode == "fun";
     const int64_t cash = state->cashAmount;

@@ -1,8 +1,10 @@
 // The bubble notice of a table view.
 #include "popups/CommonUiBubblePopup.h"
 
+#include "core/TextReplace.h"
 #include "core/Format.h"
 #include "core/Global.h"
+#include "core/SceneNames.h"
 #include "core/LobbyMenu.h"
 #include "core/lib_pokerrule.h"
 #include "platform/engine/Engine.h"
@@ -11,7 +13,6 @@
 #include "platform/ui/LinkClickHandler.h"
 #include "platform/ui/Text.h"
 #include "popups/PopupNodes.h"
-#include "popups/PopupTexts.h"
 #include "popups/ServerTextLinks.h"
 #include "popups/SpanMarkup.h"
 #include "popups/TournamentLobbyLink.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr std::string_view kPanel = "BubblePopupPanel";
 constexpr std::string_view kText = "BubblePopupPanel/Text";
-constexpr std::string_view kLobbyScene = "IntroScene";
 
 } // namespace
 
@@ -118,7 +118,7 @@ std::string CommonUiBubblePopup::MigrateMsg(const std::string& text)
         converted = ReplaceFirst(converted, tag, opening + std::string(SpanMarkup::kLinkStyle));
         converted = ReplaceFirst(converted, SpanMarkup::kClosingSpan, SpanMarkup::kClosingLink);
     }
-    converted = PopupTexts::replaceAll(converted, "\\n", "<br>");
+    converted = TextReplace::replaceAll(converted, "\\n", "<br>");
     return ServerTextLinks::showUnsafeLinksAsText(converted, ServerTextLinks::LobbyLinks::Allowed);
 }
 
@@ -146,11 +146,11 @@ void CommonUiBubblePopup::openTournamentLobby(std::string_view linkId)
     state->selectedBigLobbyTournamentType = link->playType;
     state->targetIntroView = LobbyMenu::BigLobby;
     state->isFromGC = true;
-    engine().scenes().loadScene(std::string(kLobbyScene));
+    engine().scenes().loadScene(std::string(SceneNames::kLobbyScene));
     state->isSystemWideInCashGame = true;
     // From a cash table the lobby's way back from the tournament page reopens that table.
     const int32_t focused = Tessary::tessary != nullptr ? Tessary::tessary->gameChannel : -1;
-    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(focused) : nullptr;
+    const GameView* view = Tessary::focusedTable();
     const gameModel* model = view != nullptr ? view->model() : nullptr;
     if (model != nullptr && lib_pokerrule::isCashGame(focused) && !lib_pokerrule::isRushPoker(focused)) {
         state->gameNumber = model->gameNumber;

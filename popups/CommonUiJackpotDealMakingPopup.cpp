@@ -1,9 +1,11 @@
 // The deal offer of a jackpot sit-and-go.
 #include "popups/CommonUiJackpotDealMakingPopup.h"
 
+#include "core/LanguageText.h"
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/InvariantNumber.h"
+#include "core/SceneNames.h"
 #include "packets/GamesApiTournament.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -12,7 +14,6 @@
 #include "popups/CommonUi.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/PopupNodes.h"
-#include "popups/PopupTexts.h"
 #include "table/scene/GameView.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
@@ -39,12 +40,11 @@ constexpr std::string_view kCloseBtn = "JackpotDealMakingPopupPanel/CloseButton"
 constexpr std::string_view kCountdownKey = "dealCountdown";
 constexpr std::string_view kShowKey = "dealShow";
 constexpr std::string_view kDefaultTextsKey = "dealTexts";
-constexpr std::string_view kTableScene = "GameScene";
 constexpr std::size_t kPlaces = 3;
 
 std::string placeName(std::string_view key, std::string_view fallback)
 {
-    const std::optional<std::string> text = PopupTexts::commonMessage(key);
+    const std::optional<std::string> text = LanguageText::findCommonMessage(key);
     return text && !text->empty() ? *text : std::string(fallback);
 }
 
@@ -110,11 +110,11 @@ void CommonUiJackpotDealMakingPopup::onDestroy()
 
 void CommonUiJackpotDealMakingPopup::setDefaultTexts()
 {
-    if (engine().scenes().activeSceneName() != kTableScene || Global::global == nullptr
+    if (engine().scenes().activeSceneName() != SceneNames::kTableScene || Global::global == nullptr
         || Global::global->langGameView.isEmpty()) {
         return;
     }
-    const auto text = [](std::string_view key) { return PopupTexts::gameView("jackpotdeal", key).value_or(""); };
+    const auto text = [](std::string_view key) { return LanguageText::findGameView("jackpotdeal", key).value_or(""); };
     setLabel(part<engine::Text>(kQuestion), text("dealquestion"));
     setLabel(part<engine::Text>(kDealText), text("deal1"));
     setLabel(part<engine::Text>(kNoDealText), text("nodeal1"));
@@ -181,7 +181,7 @@ void CommonUiJackpotDealMakingPopup::setRemained(int32_t remained)
     const GameView* view = CommonUi::tableViewOf(node());
     const gameModel* model = view != nullptr ? view->model() : nullptr;
     const int32_t seats = model != nullptr ? model->maxSeat : 0;
-    setLabel(playerDecisions(), PopupTexts::gameView("jackpotdeal", "decisions").value_or("")
+    setLabel(playerDecisions(), LanguageText::findGameView("jackpotdeal", "decisions").value_or("")
             + std::to_string(seats - remained) + " / " + std::to_string(seats));
 }
 
@@ -202,7 +202,7 @@ void CommonUiJackpotDealMakingPopup::countdownTick()
         answer(false);
         return;
     }
-    setLabel(remainTime(), PopupTexts::countdown(openTime));
+    setLabel(remainTime(), countdownText(openTime));
     --openTime;
 }
 

@@ -1,6 +1,8 @@
 // The lobby's sheet for registering to jackpot sit-and-go games.
 #include "popups/CommonUiJackpotRegisterPopup.h"
 
+#include "core/LanguageText.h"
+#include "core/TextReplace.h"
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/InvariantNumber.h"
@@ -11,10 +13,9 @@
 #include "popups/CommonUiLoading.h"
 #include "popups/PopupNodes.h"
 #include "popups/PopupTapArea.h"
-#include "popups/PopupTexts.h"
 #include "popups/RegistrationAmounts.h"
 #include "popups/SheetSlide.h"
-#include "session/PacketFields.h"
+#include "core/PacketFields.h"
 #include "tournaments/lists/JackpotsController.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ std::string inSheet(std::string_view name)
 
 std::string removeEscapedLineBreaks(std::string text)
 {
-    return PopupTexts::replaceAll(std::move(text), "\\r\\n", "");
+    return TextReplace::replaceAll(std::move(text), "\\r\\n", "");
 }
 
 // The chosen number of entries; a text that is no number counts as one entry.
@@ -170,7 +171,7 @@ void CommonUiJackpotRegisterPopup::showJackpotRegiPopup(
     cashGameBalanceText = payload["cashGameBalanceText"].asString();
     cashGameBucksText = payload["cashGameBucksText"].asString();
     availableTicketCnt = removeEscapedLineBreaks(payload["availableTicketCnt"].asString() + " "
-        + PopupTexts::websiteView1("tournament", "ticket").value_or(""));
+        + LanguageText::findWebsiteView1("tournament", "ticket").value_or(""));
     combinedJoinAmount = payload.has("combinedJoinAmount") ? payload["combinedJoinAmount"] : engine::Json();
     registeredCnt = PacketFields::intOr(payload["registeredCnt"], 0);
     runningCnt = PacketFields::intOr(payload["runningCnt"], 0);
@@ -208,7 +209,7 @@ std::string CommonUiJackpotRegisterPopup::_makeBuyInTextToRegi(
     std::string ttText;
     if (tt > 0) {
         const std::string_view key = cash > 0 || td > 0 ? "Tickets" : "TournamentTicket(s)";
-        ttText = std::to_string(tt) + " " + PopupTexts::websiteView2("tournament", key).value_or("");
+        ttText = std::to_string(tt) + " " + LanguageText::findWebsiteView2("tournament", key).value_or("");
     }
     std::string joined;
     for (const std::string& partText : {ttText, tdText, cashText}) {
@@ -223,15 +224,15 @@ std::string CommonUiJackpotRegisterPopup::_makeBuyInTextToRegi(
 void CommonUiJackpotRegisterPopup::SetLocalizableString()
 {
     const auto text = [](std::string_view group, std::string_view key) {
-        return PopupTexts::websiteView2(group, key).value_or("");
+        return LanguageText::findWebsiteView2(group, key).value_or("");
     };
     setLabel(part<engine::Text>(inSheet(kBalanceLabel)), text("cashier", "Balance"));
     setLabel(part<engine::Text>(inSheet(kRealMoneyLabel)), text("jackpot", "cash-balance"));
     setLabel(part<engine::Text>(inSheet(kBucksLabel)), text("jackpot", "zephra-balance"));
     setLabel(part<engine::Text>(inSheet(kTicketsLabel)), text("tournament", "TournamentTickets"));
     setLabel(part<engine::Text>(inSheet(kMyJackpotsLabel)), text("jackpot", "MyWhirlo"));
-    setLabel(part<engine::Text>(inSheet(kNumberOfTableLabel)), PopupTexts::upperCase(text("buyin-popup", "number-of-tables")));
-    setLabel(part<engine::Text>(inSheet(kRegisterBtnLabel)), PopupTexts::upperCase(text("jackpots", "btn-jackpot-register")));
+    setLabel(part<engine::Text>(inSheet(kNumberOfTableLabel)), LanguageText::upperCase(text("buyin-popup", "number-of-tables")));
+    setLabel(part<engine::Text>(inSheet(kRegisterBtnLabel)), LanguageText::upperCase(text("jackpots", "btn-jackpot-register")));
 }
 
 JackpotsController* CommonUiJackpotRegisterPopup::jackpots() const
@@ -301,7 +302,7 @@ void CommonUiJackpotRegisterPopup::updateLabel()
     if (selectedBuyInItem["title"].has("text")) {
         setLabel(titleText(), selectedBuyInItem["title"]["text"].asString());
     }
-    const auto text = [](std::string_view key) { return PopupTexts::websiteView2("jackpots", key).value_or(""); };
+    const auto text = [](std::string_view key) { return LanguageText::findWebsiteView2("jackpots", key).value_or(""); };
     setLabel(registeredLabel(), text("my-tournament-condition-registered") + ": " + std::to_string(registeredCnt));
     setLabel(playingLabel(), text("my-tournament-condition-playing") + ": " + std::to_string(runningCnt));
 }

@@ -1,13 +1,13 @@
 // The prize table of a mystery-bounty tournament.
 #include "popups/CommonUiMysteryBountyTableInfoPopup.h"
 
+#include "core/LanguageText.h"
 #include "core/Format.h"
 #include "core/Global.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "popups/PopupNodes.h"
 #include "popups/PopupTapArea.h"
-#include "popups/PopupTexts.h"
 #include "table/seats/MysteryBountyTableInfoBoxController.h"
 #include "table/seats/inc_position.h"
 
@@ -184,8 +184,8 @@ void CommonUiMysteryBountyTableInfoPopup::setHeader(int32_t count)
     const bool isOneColumn = count == 1;
     setShown(smallTitleBar(), isOneColumn);
     setShown(bigTitleBar(), !isOneColumn);
-    const std::string entries = PopupTexts::gameView("common", "start").value_or("");
-    const std::string remaining = PopupTexts::gameView("common", "remaining").value_or("");
+    const std::string entries = LanguageText::findGameView("common", "start").value_or("");
+    const std::string remaining = LanguageText::findGameView("common", "remaining").value_or("");
     const std::string bounty
         = Global::global != nullptr ? Global::global->langGameView["statistics"]["bounty"]["text"].asString() : "";
     const auto apply = [&](std::string_view bar, const HeaderLabels& labels) {

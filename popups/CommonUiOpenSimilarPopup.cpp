@@ -1,6 +1,8 @@
 // The play-again offer of a table whose tournament has ended.
 #include "popups/CommonUiOpenSimilarPopup.h"
 
+#include "core/LanguageText.h"
+#include "core/TextReplace.h"
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/lib_path.h"
@@ -13,7 +15,6 @@
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
 #include "popups/PopupNodes.h"
-#include "popups/PopupTexts.h"
 #include "table/scene/CtrUiPopup.h"
 #include "table/scene/GameView.h"
 #include "table/scene/gameModel.h"
@@ -122,7 +123,7 @@ void CommonUiOpenSimilarPopup::openPopup()
         && seats != nullptr && seats->getSeatPlayerCount() >= kSeatsToKeepWatching;
     setShown(checkBoxPanel(), offersKeepWatching);
     if (offersKeepWatching) {
-        setLabel(checkBoxText(), PopupTexts::gameView("common", "keep-watching-the-current-table").value_or(""));
+        setLabel(checkBoxText(), LanguageText::findGameView("common", "keep-watching-the-current-table").value_or(""));
     }
     // The countdown starts once the offer shows, so an offer that is already out of time closes
     // for good at its first step.
@@ -135,7 +136,7 @@ void CommonUiOpenSimilarPopup::countdownTick()
         OnClickNoButton();
         return;
     }
-    setLabel(remainTimeText(), PopupTexts::countdown(openTime));
+    setLabel(remainTimeText(), countdownText(openTime));
     --openTime;
 }
 
@@ -232,14 +233,14 @@ void CommonUiOpenSimilarPopup::setBuyViewReMatch()
     const std::string currencyType = currency["type"].asString();
 
     std::string question = currencyType == "Free"
-        ? PopupTexts::gameView("common", "replay-ask-freeroll").value_or("")
-        : PopupTexts::replaceAll(
-              PopupTexts::gameView("common", "replay-ask").value_or(""), "%1",
+        ? LanguageText::findGameView("common", "replay-ask-freeroll").value_or("")
+        : TextReplace::replaceAll(
+              LanguageText::findGameView("common", "replay-ask").value_or(""), "%1",
               entryAmountText(currency, *tournament, isReal));
-    setLabel(questionText(), PopupTexts::replaceAll(question, "\\r\\n", "\r\n"));
-    setLabel(popupTitle(), PopupTexts::gameView("common", "replay-title").value_or(""));
-    setLabel(yesBtnText(), PopupTexts::gameView("common", "yes-btn").value_or(""));
-    setLabel(noBtnText(), PopupTexts::gameView("common", "no-btn").value_or(""));
+    setLabel(questionText(), TextReplace::replaceAll(question, "\\r\\n", "\r\n"));
+    setLabel(popupTitle(), LanguageText::findGameView("common", "replay-title").value_or(""));
+    setLabel(yesBtnText(), LanguageText::findGameView("common", "yes-btn").value_or(""));
+    setLabel(noBtnText(), LanguageText::findGameView("common", "no-btn").value_or(""));
 
     std::string gameTitle = model->tableTitle + " ";
     if (tournament->buyIn > 0) {
@@ -250,9 +251,9 @@ void CommonUiOpenSimilarPopup::setBuyViewReMatch()
     }
     setLabel(gameTitleText(), gameTitle);
 
-    std::string rank = PopupTexts::replaceAll(PopupTexts::gameView("regame", "rank").value_or(""), "%1", tournament->myRank);
+    std::string rank = TextReplace::replaceAll(LanguageText::findGameView("regame", "rank").value_or(""), "%1", tournament->myRank);
     if (!tournament->prizeType.empty()) {
-        rank += " " + PopupTexts::gameView("regame", "prize").value_or("") + ":" + tournament->prizeType;
+        rank += " " + LanguageText::findGameView("regame", "prize").value_or("") + ":" + tournament->prizeType;
     }
     setLabel(rankText(), rank);
 }

@@ -2,6 +2,7 @@
 #include "popups/CommonUiPlayerNote.h"
 
 #include "core/Format.h"
+#include "core/SceneNames.h"
 #include "packets/GamesApiPlayerNote.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
@@ -22,17 +23,11 @@ namespace {
 
 constexpr std::string_view kPanel = "PlayerNotePanel";
 constexpr std::string_view kStylesPath = "PlayerNotePanel/Styles";
-constexpr std::string_view kTableScene = "GameScene";
 constexpr std::string_view kCloseKey = "closePlayerNote";
 
 // The colour each style's picture shows in.
 constexpr std::array<std::string_view, 10> kStyleColors = {"#D84B3E", "#8B5A2B", "#F2C230", "#B0B0B0", "#43A047",
     "#1B5E20", "#FFFFFF", "#1A3C8C", "#E53935", "#7E57C2"};
-
-GameView* focusedView()
-{
-    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(Tessary::tessary->gameChannel) : nullptr;
-}
 
 } // namespace
 
@@ -87,7 +82,7 @@ void CommonUiPlayerNote::openPlayerNotePopUP(int32_t seat, int32_t positionNum)
     setShown(panel, true);
     playerNum = seat;
     playerNotePopUp = true;
-    const GameView* view = focusedView();
+    const GameView* view = Tessary::focusedTable();
     const gameModel* model = view != nullptr ? view->model() : nullptr;
     if (panel != nullptr) {
         panel->transform().localPosition
@@ -128,12 +123,12 @@ void CommonUiPlayerNote::onToggleChanged(bool isOn)
 
 void CommonUiPlayerNote::playerNoteColor(int32_t /*playerNum*/)
 {
-    if (engine().scenes().activeSceneName() != kTableScene) {
+    if (engine().scenes().activeSceneName() != SceneNames::kTableScene) {
         return;
     }
     if (isNoteChanged) {
         const int32_t channel = Tessary::tessary != nullptr ? Tessary::tessary->gameChannel : -1;
-        const GameView* view = focusedView();
+        const GameView* view = Tessary::focusedTable();
         PlayView* seats = view != nullptr ? view->playerView() : nullptr;
         const std::string externalId = seats != nullptr ? seats->getPlayerExternalId(playerNum) : std::string();
         const std::string nickname = seats != nullptr ? seats->getPlayerNickname(playerNum) : std::string();

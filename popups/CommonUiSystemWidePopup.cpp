@@ -1,6 +1,8 @@
 // The system-wide banner of a table view.
 #include "popups/CommonUiSystemWidePopup.h"
 
+#include "core/LanguageText.h"
+#include "core/TextReplace.h"
 #include "core/Format.h"
 #include "core/Global.h"
 #include "packets/GamesApiSys.h"
@@ -9,7 +11,6 @@
 #include "platform/ui/LinkClickHandler.h"
 #include "platform/ui/Text.h"
 #include "popups/PopupNodes.h"
-#include "popups/PopupTexts.h"
 #include "popups/ServerTextLinks.h"
 #include "popups/SpanMarkup.h"
 #include "table/scene/CtrUiCondition.h"
@@ -135,7 +136,7 @@ void CommonUiSystemWidePopup::update(double deltaTime)
     const bool isJackpotStart = isJackpotStartMode(channel);
     const std::string& pattern = alertMessageForTime;
     if (isJackpotStart && alertTime == 0 && !pattern.empty()) {
-        SetText(PopupTexts::replaceAll(pattern, "%1", "1"));
+        SetText(TextReplace::replaceAll(pattern, "%1", "1"));
         return;
     }
     if (alertTime > 0) {
@@ -143,14 +144,14 @@ void CommonUiSystemWidePopup::update(double deltaTime)
             const std::string remaining = isJackpotStart
                 ? std::to_string(std::max<int64_t>(1, static_cast<int64_t>(std::ceil(alertTime))))
                 : Format::TimeToString(Format::ConvertSSToMMSS(static_cast<float>(alertTime)));
-            SetText(PopupTexts::replaceAll(pattern, "%1", remaining));
+            SetText(TextReplace::replaceAll(pattern, "%1", remaining));
         }
         alertTime -= deltaTime;
     }
     if (alertTime < 0) {
         if (isJackpotStart) {
             alertTime = 0;
-            SetText(PopupTexts::replaceAll(pattern, "%1", "1"));
+            SetText(TextReplace::replaceAll(pattern, "%1", "1"));
             return;
         }
         // The banner hides before the callback runs, so a banner the callback shows stays up.
@@ -171,7 +172,7 @@ void CommonUiSystemWidePopup::waitingMessageForFleetor(int32_t channel, bool isO
     if (isLessThanFullMessage) {
         closePopUpIgnoreCallback();
         if (isOn) {
-            SetAlertMsg(true, PopupTexts::commonMessage("GC-waiting-for-fleetor").value_or(""), 0, "", nullptr);
+            SetAlertMsg(true, LanguageText::findCommonMessage("GC-waiting-for-fleetor").value_or(""), 0, "", nullptr);
         }
     } else if (isOn) {
         if (model != nullptr) {
@@ -202,17 +203,17 @@ std::string CommonUiSystemWidePopup::bombPotPromotionText(
     const gameModel* model = modelOf(channel);
     const bool isFixedLimit = model != nullptr && model->limitType == "fixed";
     const std::string size = isFixedLimit
-        ? PopupTexts::gameView("buy", "small-bets").value_or("")
-        : std::to_string(multiplier) + " " + lowerAscii(PopupTexts::gameView("buy", "big-blinds").value_or(""));
+        ? LanguageText::findGameView("buy", "small-bets").value_or("")
+        : std::to_string(multiplier) + " " + lowerAscii(LanguageText::findGameView("buy", "big-blinds").value_or(""));
     const std::string address = Global::global != nullptr
         ? Global::global->websiteConfig["siteUrl"]["desktopWebsite"]["bombPotHoursInfo"].asString()
         : std::string();
-    std::string text = PopupTexts::commonMessage("GC-bomb-pot-start-alert").value_or("");
-    text = PopupTexts::replaceAll(text, "%1", "<color=#00B3ED><link=\"" + address + "\"><u>");
-    text = PopupTexts::replaceAll(text, "%2", "</u></link></color>");
-    text = PopupTexts::replaceAll(text, "%3", hourText(promotionHour));
-    text = PopupTexts::replaceAll(text, "%4", std::to_string(countPerHour));
-    return PopupTexts::replaceAll(text, "%5", size);
+    std::string text = LanguageText::findCommonMessage("GC-bomb-pot-start-alert").value_or("");
+    text = TextReplace::replaceAll(text, "%1", "<color=#00B3ED><link=\"" + address + "\"><u>");
+    text = TextReplace::replaceAll(text, "%2", "</u></link></color>");
+    text = TextReplace::replaceAll(text, "%3", hourText(promotionHour));
+    text = TextReplace::replaceAll(text, "%4", std::to_string(countPerHour));
+    return TextReplace::replaceAll(text, "%5", size);
 }
 
 void CommonUiSystemWidePopup::showBombPotPromotionAlert(
@@ -248,10 +249,10 @@ std::string CommonUiSystemWidePopup::MigrateMsg(const std::string& text)
     for (std::size_t index = 0; index < tags.size(); ++index) {
         // A tag beyond the last address keeps the colour and underline without a link.
         const std::string opening = index < links.size() ? links[index] : std::string();
-        converted = PopupTexts::replaceAll(converted, tags[index], opening + std::string(SpanMarkup::kLinkStyle));
-        converted = PopupTexts::replaceAll(converted, SpanMarkup::kClosingSpan, SpanMarkup::kClosingLink);
+        converted = TextReplace::replaceAll(converted, tags[index], opening + std::string(SpanMarkup::kLinkStyle));
+        converted = TextReplace::replaceAll(converted, SpanMarkup::kClosingSpan, SpanMarkup::kClosingLink);
     }
-    converted = PopupTexts::replaceAll(converted, "\\n", "<br>");
+    converted = TextReplace::replaceAll(converted, "\\n", "<br>");
     return ServerTextLinks::showUnsafeLinksAsText(converted);
 }
 

@@ -1,6 +1,8 @@
 // The lobby's registration sheet and its re-enter offer.
 #include "popups/CommonUiZephraRegisterPopup.h"
 
+#include "core/LanguageText.h"
+#include "core/TextReplace.h"
 #include "core/Common.h"
 #include "core/Format.h"
 #include "core/Global.h"
@@ -14,10 +16,9 @@
 #include "popups/CommonUiLoading.h"
 #include "popups/PopupNodes.h"
 #include "popups/PopupTapArea.h"
-#include "popups/PopupTexts.h"
 #include "popups/RegistrationAmounts.h"
 #include "popups/SheetSlide.h"
-#include "session/PacketFields.h"
+#include "core/PacketFields.h"
 #include "session/TournamentTableService.h"
 #include "session/gameTable.h"
 
@@ -86,17 +87,17 @@ std::string reEnterPath(std::string_view name)
 
 std::string websiteView1(std::string_view group, std::string_view key)
 {
-    return PopupTexts::websiteView1(group, key).value_or("");
+    return LanguageText::findWebsiteView1(group, key).value_or("");
 }
 
 std::string websiteView2(std::string_view group, std::string_view key)
 {
-    return PopupTexts::websiteView2(group, key).value_or("");
+    return LanguageText::findWebsiteView2(group, key).value_or("");
 }
 
 std::string commonMessage(std::string_view key)
 {
-    return PopupTexts::commonMessage(key).value_or("");
+    return LanguageText::findCommonMessage(key).value_or("");
 }
 
 bool hasDisplayGroup(const engine::Json& row, std::string_view group)
@@ -399,7 +400,7 @@ void CommonUiZephraRegisterPopup::setReEnterTexts(const engine::Json& payload)
         ticketDisplayName = "Staking Ticket: " + staker["stakerExternalName"].asString() + " "
             + offeredPercentage(staker["offered"]) + "%";
         displayReBuyin
-            = PopupTexts::replaceAll(commonMessage("ML-tourney-allow-re-enter-ticket"), "%1", "1 " + ticketWord);
+            = TextReplace::replaceAll(commonMessage("ML-tourney-allow-re-enter-ticket"), "%1", "1 " + ticketWord);
     } else if (isOnlyTicketGame()) {
         if (ttEntryJoinCnt > 0) {
             displayReBuyin = commonMessage("ML-tourney-allow-re-enter-ticket");
@@ -416,7 +417,7 @@ void CommonUiZephraRegisterPopup::setReEnterTexts(const engine::Json& payload)
         displayReBuyin = "Re-enter for free, or<br/>" + displayReBuyin;
     }
     if (!displayReBuyin.empty()) {
-        displayReBuyin = PopupTexts::replaceAll(displayReBuyin, "%1", txtToRegi);
+        displayReBuyin = TextReplace::replaceAll(displayReBuyin, "%1", txtToRegi);
     }
     reEnterInfo.set("displayReBuyin", displayReBuyin);
     reEnterInfo.set("txtToRegi", txtToRegi);
@@ -432,7 +433,7 @@ void CommonUiZephraRegisterPopup::chooseExtraMemo(bool isWithoutUsableTicket)
         } else if (PacketFields::intOr(issuer["playerNumber"], 0) == -1) {
             extraMemoString = websiteView1("stakinglobby", "register-only");
         } else {
-            extraMemoString = PopupTexts::replaceAll(
+            extraMemoString = TextReplace::replaceAll(
                 websiteView1("stakinglobby", "register-by-staker-only"), "%1", issuer["playerName"].asString());
         }
     } else if (ttEntryJoinCnt > 0) {
@@ -482,17 +483,17 @@ void CommonUiZephraRegisterPopup::SetLocalizableString()
     setLabel(label(kBucksLabel), websiteView2("jackpot", "zephra-balance"));
     setLabel(label(kTicketsLabel), websiteView2("tournament", "TournamentTickets"));
     setLabel(label(kAmountTitle), websiteView2("sng2", "regi-popup-desc1"));
-    const std::string registerText = PopupTexts::upperCase(websiteView2("jackpots", "btn-jackpot-register"));
+    const std::string registerText = LanguageText::upperCase(websiteView2("jackpots", "btn-jackpot-register"));
     setLabel(label(std::string(kOneRegisterBtn) + "/Text"), registerText);
     setLabel(label(std::string(kTwoRegisterBtn) + "/Text"), registerText);
-    const std::string goToText = PopupTexts::upperCase(websiteView2("tournament", "GoToTourney"));
+    const std::string goToText = LanguageText::upperCase(websiteView2("tournament", "GoToTourney"));
     setLabel(label(std::string(kTwoGoToTourneyBtn) + "/Text"), goToText);
     setLabel(reEnterLabel(std::string(kReEnterGoToTourneyBtn) + "/Text"), goToText);
-    setLabel(label(std::string(kCashierBtn) + "/Text"), PopupTexts::gameView("common", "cashier-btn").value_or("Cashier"));
-    setLabel(label(kMyTournamentsLabel), PopupTexts::upperCase(websiteView2("tournament", "MyTournaments")) + ":");
+    setLabel(label(std::string(kCashierBtn) + "/Text"), LanguageText::findGameView("common", "cashier-btn").value_or("Cashier"));
+    setLabel(label(kMyTournamentsLabel), LanguageText::upperCase(websiteView2("tournament", "MyTournaments")) + ":");
     if (isReEnterPossible) {
-        setLabel(reEnterLabel(std::string(kReEnterBtn) + "/Text"), PopupTexts::upperCase(websiteView2("tournament", "ReEnter")));
-        setLabel(reEnterLabel(std::string(kGiveUpBtn) + "/Text"), PopupTexts::upperCase(websiteView2("tournament", "GiveUp")));
+        setLabel(reEnterLabel(std::string(kReEnterBtn) + "/Text"), LanguageText::upperCase(websiteView2("tournament", "ReEnter")));
+        setLabel(reEnterLabel(std::string(kGiveUpBtn) + "/Text"), LanguageText::upperCase(websiteView2("tournament", "GiveUp")));
     } else {
         setLabel(label(kRegisteredLabel),
             websiteView2("jackpots", "my-tournament-condition-registered") + ": " + std::to_string(registeredCnt));

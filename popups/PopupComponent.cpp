@@ -1,7 +1,11 @@
 // The base of the popup components.
 #include "popups/PopupComponent.h"
 
+#include "core/LanguageText.h"
+#include "core/TextReplace.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "popups/CommonUiLoading.h"
@@ -26,9 +30,15 @@ void PopupComponent::everySecond(std::string key, std::function<void()> step)
     invokeRepeating(std::move(key), 0, 1, std::move(step), options);
 }
 
+std::string PopupComponent::countdownText(int32_t seconds)
+{
+    return TextReplace::replaceAll(
+        LanguageText::findGameView("buy", "count").value_or("%1"), "%1", std::to_string(seconds));
+}
+
 float PopupComponent::screenHeight() const
 {
-    const engine::ScreenSize screen = engine::DeviceInfo::current().screenSize();
+    const engine::ScreenSize screen = engine().services().device().screenSize();
     const auto* canvas = node() != nullptr ? node()->getComponent<engine::Canvas>() : nullptr;
     if (canvas == nullptr || screen.width <= 0 || screen.height <= 0) {
         return CommonUiLoading::kReferenceHeight;

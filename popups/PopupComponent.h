@@ -44,6 +44,9 @@ public:
     // The slot of the table whose view holds this popup; -1 on the lobby's root.
     int32_t tableChannel() const;
 
+    // The remaining seconds of a countdown: game-view buy/count with "%1" replaced.
+    static std::string countdownText(int32_t seconds);
+
     // The screen's height in the root's reference units: the root canvas scales its reference
     // width to the screen's width. The reference height when the screen's size is not known.
     float screenHeight() const;

@@ -2,6 +2,7 @@
 #include "popups/ServerTextLinks.h"
 
 #include "platform/device/BrowserOpener.h"
+#include "platform/engine/Services.h"
 #include "platform/log/Log.h"
 #include "popups/TournamentLobbyLink.h"
 
@@ -89,7 +90,7 @@ std::optional<std::string> ServerTextLinks::addressOf(std::string_view linkId)
     // The message conversion links bare "www." addresses too; they are web pages.
     std::string address = startsWithIgnoringCase(linkId, 0, "www.") ? "https://" + std::string(linkId)
                                                                      : std::string(linkId);
-    if (!engine::BrowserOpener::current().isAllowed(address)) {
+    if (!engine::Services::current().browser().isAllowed(address)) {
         return std::nullopt;
     }
     return address;
@@ -102,7 +103,7 @@ bool ServerTextLinks::openInBrowser(std::string_view linkId, std::string_view sh
     }
     // A failed opening is logged by the opener and otherwise ignored.
     if (std::optional<std::string> address = addressOf(linkId)) {
-        return engine::BrowserOpener::current().open(*address);
+        return engine::Services::current().browser().open(*address);
     }
     engine::log::warn(std::string(shownBy) + ": a link with a scheme that may not open was ignored");
     return false;

@@ -26,7 +26,7 @@ engine::Promise<engine::Json> RestCash::getCashBalance()
     engine::Promise<engine::Json> promise;
     Global* state = Global::global;
     if (state == nullptr || state->internalToken.empty()) {
-        promise.reject(engine::Error("rest", "invalid internalToken"));
+        promise.reject(engine::Error("rest", "invalid internalToken").withContext("balance"));
         return promise;
     }
     engine::HttpRequest request = RestRequest::build("GET", "/frontend/balance", RestRequest::Authorization::Internal);
@@ -35,7 +35,7 @@ engine::Promise<engine::Json> RestCash::getCashBalance()
     request.header("Expires", "0");
     RestRequest::send(std::move(request), "balance", [promise](const engine::QelmWebResponse* response) {
         if (response == nullptr || !response->IsSuccess || response->StatusCode != 200) {
-            RestRequest::settleStandard(promise, response);
+            RestRequest::settleStandard(promise, response, "balance");
             return;
         }
         const engine::Json answer = engine::Json::parse(response->DataAsText);

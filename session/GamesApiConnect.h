@@ -71,8 +71,9 @@ public:
     // Shows the invited table and asks the player to take the waiting-list seat.
     void receiveMessage_TryJoinWithInvite(int32_t slot, int32_t timeoutSeconds);
 
-    // Sends a packet on the server channel of a slot's table.
-    void sendOnChannel(int32_t slot, const std::string& type, const engine::Json& payload) const;
+    // Sends a packet on the server channel of a slot's table, through the scene's session; false
+    // (logged) when the scene has none.
+    static bool sendForTable(int32_t slot, const std::string& type, const engine::Json& payload);
 
 protected:
     void awake() override;
@@ -80,6 +81,7 @@ protected:
     void onDestroy() override;
 
 private:
+    void sendOnChannel(int32_t slot, const std::string& type, const engine::Json& payload) const;
     void sendWithoutChannel(const std::string& type, const engine::Json& payload) const;
     // Sends {"gameNumber", "request": {"tableNumber"}} of the slot's table on its channel.
     void sendTableRequest(int32_t slot, const std::string& type, const std::string& what) const;

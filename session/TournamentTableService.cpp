@@ -1,7 +1,7 @@
 // The choice of tickets for tournament registrations.
 #include "session/TournamentTableService.h"
 
-#include "session/PacketFields.h"
+#include "core/PacketFields.h"
 
 #include <vector>
 

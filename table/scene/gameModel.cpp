@@ -1,9 +1,9 @@
 // The per-table game model.
 #include "table/scene/gameModel.h"
 
+#include "core/LanguageText.h"
 #include "popups/CommonUi.h"
 #include "popups/CommonUiSystemWidePopup.h"
-#include "popups/PopupTexts.h"
 
 void gameModel::onDestroy()
 {
@@ -40,6 +40,6 @@ void gameModel::showWaitingMessage(int32_t slot)
         return;
     }
     if (auto* banner = CommonUi::ofChannel<CommonUiSystemWidePopup>(slot)) {
-        banner->SetAlertMsg(true, PopupTexts::commonMessage("GC-waiting-for-fleetor").value_or(""), 0, "", nullptr);
+        banner->SetAlertMsg(true, LanguageText::commonMessage("GC-waiting-for-fleetor"), 0, "", nullptr);
     }
 }

@@ -5,7 +5,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "session/PacketFields.h"
+#include "core/PacketFields.h"
 
 namespace {
 

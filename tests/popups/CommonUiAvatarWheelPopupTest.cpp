@@ -57,9 +57,9 @@ TEST_F(CommonUiAvatarWheelPopupTest, AnAvatarShowsItsSetWithTheFaceInTheCentreAn
     EXPECT_TRUE(wheel->face(5)->activeSelf());
     EXPECT_EQ(wheel->face(5)->getComponent<engine::Image>()->sprite(), "DynamicImg/SelectAvatar/Avatar25/Avatar25_4");
 
-    ASSERT_TRUE(engine::EventSystem::of(engine).press(wheel->face(5)));
+    ASSERT_TRUE(engine.services().events().press(wheel->face(5)));
     EXPECT_EQ(wheel->selectedAvatarNum, 255);
-    ASSERT_TRUE(engine::EventSystem::of(engine).press(wheel->avatar()));
+    ASSERT_TRUE(engine.services().events().press(wheel->avatar()));
     ASSERT_EQ(reports.size(), 1U);
     EXPECT_EQ(reports[0].dump(),
         R"({"preference_modifiedProPlayerAvatar":false,"modifiedProPlayerAvatar":false,"seatNumber":4,"selectedAvatarNum":"255"})");

@@ -93,6 +93,7 @@ TEST_F(CommonUiBubblePopupTest, ATournamentLinkAtAFastFoldTableStoresNoTable)
 {
     enterTableWithPopups();
     modelOf(kFocusedSlot)->category = "rush";
+    state->initData();
     bubble()->OnPointerClick("GOTOLOBBY/ G=99 P=Scheduled");
     EXPECT_EQ(state->selectedBigLobbyGameNumber, 99);
     EXPECT_EQ(state->gameNumber, -1);

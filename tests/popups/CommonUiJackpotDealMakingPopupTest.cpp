@@ -79,7 +79,7 @@ TEST_F(CommonUiJackpotDealMakingPopupTest, DealStopsTheCountdownSoNoDeclineFollo
     deal->openPopup();
     runner.advance(3.1);
     EXPECT_TRUE(deal->jackpotDealMakingPopupPanel()->activeSelf());
-    ASSERT_TRUE(engine::EventSystem::of(engine).press(deal->dealBtn()));
+    ASSERT_TRUE(engine.services().events().press(deal->dealBtn()));
     EXPECT_EQ(answersOf(kFocusedSlot), (std::vector<std::string>{R"({"accepted":true,"timestamp":"77"})"}));
     EXPECT_FALSE(deal->dealBtn()->activeSelf());
     EXPECT_FALSE(deal->noDealBtn()->activeSelf());

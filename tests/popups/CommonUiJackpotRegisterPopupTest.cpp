@@ -166,7 +166,7 @@ TEST_F(CommonUiJackpotRegisterPopupTest, RegisterClosesTheSheetThenHandsBackToTh
     open(1, 0, 0);
     runner.advance(0.1);
     sheet->onClickEntryBtn("plus");
-    ASSERT_TRUE(engine::EventSystem::of(engine).press(
+    ASSERT_TRUE(engine.services().events().press(
         sheet->partNode("JackpotRegisterPopup/Anchor/RegisterPopupBg/RegisterButton")));
     ASSERT_EQ(answers.size(), 1U);
     EXPECT_EQ(answers[0].dump(), "{}");
@@ -181,7 +181,7 @@ TEST_F(CommonUiJackpotRegisterPopupTest, RegisterClosesTheSheetThenHandsBackToTh
 TEST_F(CommonUiJackpotRegisterPopupTest, OnlyATapBesideTheSheetClosesIt)
 {
     open(1, 0, 0);
-    auto& events = engine::EventSystem::of(engine);
+    auto& events = engine.services().events();
     events.press(sheet->registerPopupBg());
     events.press(sheet->part<engine::Text>("JackpotRegisterPopup/Anchor/RegisterPopupBg/Title")->node());
     EXPECT_TRUE(sheet->isOpened);

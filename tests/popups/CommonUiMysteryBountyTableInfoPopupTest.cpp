@@ -106,7 +106,7 @@ TEST_F(CommonUiMysteryBountyTableInfoPopupTest, AShorterOrLongerListFillsOnlyThe
 TEST_F(CommonUiMysteryBountyTableInfoPopupTest, ATapOnABoxKeepsTheTableAndATapOnTheBackgroundClosesIt)
 {
     table->showBountyTableInfoPopup(prizeLevels(3));
-    auto& events = engine::EventSystem::of(engine);
+    auto& events = engine.services().events();
     events.press(box(1)->node());
     EXPECT_TRUE(table->isOpenedSnapshotPopup());
     engine::Node* background = table->partNode("MysteryBountyTableInfoPopupPanel/MysteryBountyTableInfoPopup");

@@ -119,7 +119,7 @@ TEST_F(CommonUiOpenSimilarPopupTest, YesSendsTheEntryCurrenciesAndTheCloseButton
     offer->OnClickYesButton();
     EXPECT_EQ(answers().size(), 1U);
 
-    packets.clear();
+    bridge.clear();
     offer->openPopup();
     offer->OnClickXBtn();
     EXPECT_EQ(packetTypes(), (std::vector<std::string>{"Leave"}));

@@ -32,7 +32,7 @@ protected:
         panel->showSeatStyle(style);
     }
 
-    void tap(std::string_view style) { ASSERT_TRUE(engine::EventSystem::of(engine).press(panel->styleToggle(style)->node())); }
+    void tap(std::string_view style) { ASSERT_TRUE(engine.services().events().press(panel->styleToggle(style)->node())); }
 
     CommonUiPlayerNote* panel = nullptr;
 };
@@ -48,7 +48,7 @@ TEST_F(CommonUiPlayerNoteTest, OpeningOnANotedSeatShowsItsStyleAndSendsNothing)
     EXPECT_FALSE(panel->styleToggle("Dot")->isOn());
     touchSeat("Remove");
     EXPECT_TRUE(panel->toggleGroup()->activeToggles().empty());
-    EXPECT_TRUE(packets.empty());
+    EXPECT_TRUE(packets().empty());
     EXPECT_TRUE(seatsOf[kFocusedSlot]->marks.empty());
 }
 
@@ -56,10 +56,10 @@ TEST_F(CommonUiPlayerNoteTest, SwitchingTheChosenStyleOffRemovesTheNote)
 {
     touchSeat("Dot");
     tap("Dot");
-    ASSERT_EQ(packets.size(), 1U);
-    EXPECT_EQ(packets[0].type, "RemovePlayerNote");
-    EXPECT_EQ(packets[0].channel, testpopups::serverChannelOf(kFocusedSlot));
-    EXPECT_EQ(packets[0].payload.dump(), R"({"externalId":"ext-3"})");
+    ASSERT_EQ(packets().size(), 1U);
+    EXPECT_EQ(packets()[0].type, "RemovePlayerNote");
+    EXPECT_EQ(packets()[0].channel, testpopups::serverChannelOf(kFocusedSlot));
+    EXPECT_EQ(packets()[0].payload.dump(), R"({"externalId":"ext-3"})");
     ASSERT_EQ(seatsOf[kFocusedSlot]->marks.size(), 1U);
     EXPECT_EQ(seatsOf[kFocusedSlot]->marks[0].style, "Remove");
     EXPECT_FALSE(seatsOf[kFocusedSlot]->marks[0].isNote);
@@ -75,20 +75,20 @@ TEST_F(CommonUiPlayerNoteTest, ChoosingAnotherStyleSendsOneNote)
 {
     touchSeat("Dot");
     tap("Question");
-    ASSERT_EQ(packets.size(), 1U);
-    EXPECT_EQ(packets[0].type, "AddPlayerNote");
-    EXPECT_EQ(packets[0].payload.dump(), R"({"externalId":"ext-3","note":{"text":"","styles":"Question"}})");
+    ASSERT_EQ(packets().size(), 1U);
+    EXPECT_EQ(packets()[0].type, "AddPlayerNote");
+    EXPECT_EQ(packets()[0].payload.dump(), R"({"externalId":"ext-3","note":{"text":"","styles":"Question"}})");
     ASSERT_EQ(seatsOf[kFocusedSlot]->marks.size(), 1U);
     EXPECT_EQ(seatsOf[kFocusedSlot]->marks[0].nickName, "Nick3");
     EXPECT_EQ(seatsOf[kFocusedSlot]->marks[0].style, "Question");
     EXPECT_TRUE(seatsOf[kFocusedSlot]->marks[0].isNote);
 
     // A seat without a note: the first choice is sent too.
-    packets.clear();
+    bridge.clear();
     touchSeat("");
     tap("Up");
-    ASSERT_EQ(packets.size(), 1U);
-    EXPECT_EQ(packets[0].payload["note"]["styles"].asString(), "Up");
+    ASSERT_EQ(packets().size(), 1U);
+    EXPECT_EQ(packets()[0].payload["note"]["styles"].asString(), "Up");
 }
 
 } // namespace

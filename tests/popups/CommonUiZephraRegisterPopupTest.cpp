@@ -64,7 +64,7 @@ protected:
     void choose(int index)
     {
         engine::Dropdown* dropdown = sheet->ticketSelectionDropdown();
-        ASSERT_TRUE(engine::EventSystem::of(engine).press(dropdown->node()));
+        ASSERT_TRUE(engine.services().events().press(dropdown->node()));
         dropdown->chooseOption(index);
     }
 
@@ -79,7 +79,7 @@ TEST_F(CommonUiZephraRegisterPopupTest, NoEntryLeftAndNoStakingTicketMeansARegis
     EXPECT_TRUE(sheet->isRegisterBtnDisabled);
     EXPECT_FALSE(sheet->one_registerBtn()->interactable());
     EXPECT_FALSE(sheet->two_registerBtn()->interactable());
-    EXPECT_FALSE(engine::EventSystem::of(engine).press(sheet->one_registerBtn()->node()));
+    EXPECT_FALSE(engine.services().events().press(sheet->one_registerBtn()->node()));
     EXPECT_TRUE(answers.empty());
     EXPECT_FALSE(sheet->reEnterBtn()->interactable());
 
@@ -87,7 +87,7 @@ TEST_F(CommonUiZephraRegisterPopupTest, NoEntryLeftAndNoStakingTicketMeansARegis
     open(payload(R"("entryJoinCnt": 1, "isReEnterPossible": true, "reEnterInfo": {"remainingCount": 2},
         "reEnterOriginInfo": {"currency": "Cash"})"));
     EXPECT_TRUE(sheet->reEnterBtn()->interactable());
-    EXPECT_TRUE(engine::EventSystem::of(engine).press(sheet->reEnterBtn()->node()));
+    EXPECT_TRUE(engine.services().events().press(sheet->reEnterBtn()->node()));
     EXPECT_EQ(answers, (std::vector<std::string>{R"({"isReEnterPossible":true})"}));
 }
 
@@ -169,7 +169,7 @@ TEST_F(CommonUiZephraRegisterPopupTest, TheSheetSlidesUpAndOnlyTheBackdropCloses
     EXPECT_TRUE(sheet->isOpend());
     runner.advance(0.1);
     EXPECT_EQ(body->transform().localPosition, sheet->openedPosition);
-    auto& events = engine::EventSystem::of(engine);
+    auto& events = engine.services().events();
     events.press(body);
     events.press(sheet->label("Title")->node());
     EXPECT_TRUE(sheet->isOpend());
@@ -185,7 +185,7 @@ TEST_F(CommonUiZephraRegisterPopupTest, TheSheetSlidesUpAndOnlyTheBackdropCloses
 TEST_F(CommonUiZephraRegisterPopupTest, EachButtonClosesTheSheetBeforeItAnswers)
 {
     const auto press = [this](std::string_view path) {
-        return engine::EventSystem::of(engine).press(sheet->partNode(std::string(path)));
+        return engine.services().events().press(sheet->partNode(std::string(path)));
     };
     const std::string bodyPath = "ZephraRegisterPopup/Anchor/RegisterPopupBg/";
     bool wasClosed = false;
@@ -301,7 +301,7 @@ TEST_F(CommonUiZephraRegisterPopupTest, TheReEnterPanelOffersGiveUpOnTheTourname
     lobbyLoading->spinOn();
     lobbyLoading->spinOff();
     EXPECT_TRUE(lobbyLoading->isDim());
-    ASSERT_TRUE(engine::EventSystem::of(engine).press(sheet->givupBtn()));
+    ASSERT_TRUE(engine.services().events().press(sheet->givupBtn()));
     EXPECT_FALSE(sheet->getRegisterPopupOpened());
     EXPECT_FALSE(lobbyLoading->isDim());
     EXPECT_TRUE(answers.empty());
@@ -309,7 +309,7 @@ TEST_F(CommonUiZephraRegisterPopupTest, TheReEnterPanelOffersGiveUpOnTheTourname
     offer.set("popupType", "Lobby");
     open(offer);
     EXPECT_FALSE(sheet->givupBtn()->activeSelf());
-    ASSERT_TRUE(engine::EventSystem::of(engine).press(sheet->goToTourneyBtn()));
+    ASSERT_TRUE(engine.services().events().press(sheet->goToTourneyBtn()));
     EXPECT_EQ(answers, (std::vector<std::string>{R"({"btnAction":"GoToTourney"})"}));
 
     // An offer leaves nothing behind for the next plain registration.

@@ -9,8 +9,6 @@
 #include "packets/GamesApiSys.h"
 #include "packets/GamesApiTournament.h"
 #include "popups/CommonUi.h"
-#include "table/scene/CtrUiCondition.h"
-#include "table/scene/CtrUiPopup.h"
 #include "table/seats/PlayView.h"
 
 #include <map>
@@ -87,17 +85,10 @@ protected:
         }
     }
 
-    // Loads the table scene with the controllers and handlers the table popups use, and seats
-    // that the test can fill.
+    // Loads the table scene with seats that the test can fill.
     void enterTableWithPopups()
     {
         enterTableScene();
-        engine::Node* sceneRoot = tessary->node();
-        sceneRoot->addComponent<CtrUiCondition>();
-        sceneRoot->addComponent<CtrUiPopup>();
-        sceneRoot->addComponent<GamesApiTournament>();
-        sceneRoot->addComponent<GamesApiSys>();
-        sceneRoot->addComponent<GamesApiPlayerNote>();
         for (int32_t slot : {kFocusedSlot, kOtherSlot}) {
             // On the view's own node, so the view finds these seats first.
             seatsOf[slot] = tessary->viewAt(slot)->node()->addComponent<SeatsDouble>();
@@ -112,16 +103,7 @@ protected:
 
     tournamentModel* tournamentAt(int32_t slot) const { return tessary->viewAt(slot)->tournament(); }
 
-    std::vector<SentPacket> sentOfType(std::string_view type) const
-    {
-        std::vector<SentPacket> found;
-        for (const SentPacket& packet : packets) {
-            if (packet.type == type) {
-                found.push_back(packet);
-            }
-        }
-        return found;
-    }
+    std::vector<SentPacket> sentOfType(std::string_view type) const { return bridge.sentOf(std::string(type)); }
 
     std::map<int32_t, SeatsDouble*> seatsOf;
 };
