@@ -2,6 +2,7 @@
 // answers it sends and how the server's answer reads the check box.
 #include "TablePopupFixture.h"
 
+#include "core/inc_mode.h"
 #include "platform/ui/Toggle.h"
 #include "popups/CommonUiOpenSimilarPopup.h"
 
@@ -128,7 +129,7 @@ TEST_F(CommonUiOpenSimilarPopupTest, YesSendsTheEntryCurrenciesAndTheCloseButton
 TEST_F(CommonUiOpenSimilarPopupTest, OpeningClosesTheTablesMessageBox)
 {
     auto* box = at<CommonUiPopup>(kFocusedSlot);
-    box->openPopUpWithOneButton("Ranked", 0);
+    box->openPopUpWithOneButton("Ranked", inc_mode::ONE_CLOSE);
     offer->openPopup();
     EXPECT_TRUE(box->getHidden());
 }
@@ -141,15 +142,15 @@ TEST_F(CommonUiOpenSimilarPopupTest, TheServersAnswerReadsTheKeepWatchingBox)
     const engine::Json registered = engine::Json::parse(R"({"registration": {"gameNumber": 9100}})");
     GamesApiTournament::gamesApiTournament->receiveMessage_ReplayConfirmationResult(kFocusedSlot, registered);
     EXPECT_EQ(box->shownMessage(), "Registered again");
-    EXPECT_EQ(box->shownType(), 0);
+    EXPECT_EQ(box->shownType(), inc_mode::ONE_CLOSE);
     EXPECT_EQ(modelOf(kFocusedSlot)->gameNumber, 9100);
     offer->checkBox()->setIsOn(false);
     GamesApiTournament::gamesApiTournament->receiveMessage_ReplayConfirmationResult(kFocusedSlot, registered);
-    EXPECT_EQ(box->shownType(), 1);
+    EXPECT_EQ(box->shownType(), inc_mode::ONE_WINDOWCLOSE);
     GamesApiTournament::gamesApiTournament->receiveMessage_ReplayConfirmationResult(
         kFocusedSlot, engine::Json::parse(R"({"failure": {"code": 1}})"));
     EXPECT_EQ(box->shownMessage(), "Interrupted");
-    EXPECT_EQ(box->shownType(), 1);
+    EXPECT_EQ(box->shownType(), inc_mode::ONE_WINDOWCLOSE);
 }
 
 } // namespace
