@@ -60,13 +60,3 @@ std::optional<std::string> LanguageText::findWebsiteView1(std::string_view secti
 {
     return Global::global != nullptr ? find(Global::global->langDesktopWebsiteView1, section, key) : std::nullopt;
 }
-
-std::string LanguageText::upperCase(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return text;
-}

@@ -27,8 +27,4 @@ public:
     // A section of the second desktop-website table.
     static std::string websiteView2(std::string_view section, std::string_view key);
     static std::optional<std::string> findWebsiteView2(std::string_view section, std::string_view key);
-
-    // A text for a label shown in capitals: ASCII letters upper-cased, other characters (any
-    // script without case) unchanged.
-    static std::string upperCase(std::string text);
 };

@@ -1,5 +1,5 @@
 // Builds a common UI root in code: the dim, the spinner, the message box, the password box and
-// the panels of every other popup.
+// the panels of every other popup, the one-time-password box among them.
 #pragma once
 
 namespace engine {
@@ -18,6 +18,7 @@ private:
     static void buildDimAndSpinner(engine::Node* root);
     static void buildMessageBox(engine::Node* root);
     static void buildPrivateBox(engine::Node* root);
+    static void buildOTPBox(engine::Node* root);
     static void buildSheetPanels(engine::Node* root);
     static void connectControls(engine::Node* root);
 };

@@ -231,8 +231,8 @@ void CommonUiJackpotRegisterPopup::SetLocalizableString()
     setLabel(part<engine::Text>(inSheet(kBucksLabel)), text("jackpot", "zephra-balance"));
     setLabel(part<engine::Text>(inSheet(kTicketsLabel)), text("tournament", "TournamentTickets"));
     setLabel(part<engine::Text>(inSheet(kMyJackpotsLabel)), text("jackpot", "MyWhirlo"));
-    setLabel(part<engine::Text>(inSheet(kNumberOfTableLabel)), LanguageText::upperCase(text("buyin-popup", "number-of-tables")));
-    setLabel(part<engine::Text>(inSheet(kRegisterBtnLabel)), LanguageText::upperCase(text("jackpots", "btn-jackpot-register")));
+    setLabel(part<engine::Text>(inSheet(kNumberOfTableLabel)), Format::ToUpperAscii(text("buyin-popup", "number-of-tables")));
+    setLabel(part<engine::Text>(inSheet(kRegisterBtnLabel)), Format::ToUpperAscii(text("jackpots", "btn-jackpot-register")));
 }
 
 JackpotsController* CommonUiJackpotRegisterPopup::jackpots() const

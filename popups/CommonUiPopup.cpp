@@ -225,10 +225,10 @@ void CommonUiPopup::showPrivatePopup(int32_t type, callbackPrivatePopUpWithConti
     setLabel(privatePopupBodyText(),
         LanguageText::findGameView("common", "this-is-private-table").value_or("") + "\r\n"
             + LanguageText::findGameView("common", "enter-password").value_or(""));
-    setLabel(privatePopupTitleText(), LanguageText::upperCase(LanguageText::findGameView("common", "PrivateTable").value_or("")));
+    setLabel(privatePopupTitleText(), Format::ToUpperAscii(LanguageText::findGameView("common", "PrivateTable").value_or("")));
     setLabel(incorrectPasswordText(), LanguageText::findCommonMessage("ML-incorrect-password").value_or(""));
-    setLabel(privateContinueBtnText(), LanguageText::upperCase(LanguageText::findGameView("common", "continue-btn").value_or("")));
-    setLabel(privateCancelBtnText(), LanguageText::upperCase(LanguageText::findGameView("common", "cancel-btn").value_or("")));
+    setLabel(privateContinueBtnText(), Format::ToUpperAscii(LanguageText::findGameView("common", "continue-btn").value_or("")));
+    setLabel(privateCancelBtnText(), Format::ToUpperAscii(LanguageText::findGameView("common", "cancel-btn").value_or("")));
     privateContinueButtonCallBack = std::move(callBackContinue);
     privateCancelButtonCallBack = std::move(callBackCancel);
     showDimAndStyle();

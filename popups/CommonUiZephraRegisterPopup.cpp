@@ -483,17 +483,17 @@ void CommonUiZephraRegisterPopup::SetLocalizableString()
     setLabel(label(kBucksLabel), websiteView2("jackpot", "zephra-balance"));
     setLabel(label(kTicketsLabel), websiteView2("tournament", "TournamentTickets"));
     setLabel(label(kAmountTitle), websiteView2("sng2", "regi-popup-desc1"));
-    const std::string registerText = LanguageText::upperCase(websiteView2("jackpots", "btn-jackpot-register"));
+    const std::string registerText = Format::ToUpperAscii(websiteView2("jackpots", "btn-jackpot-register"));
     setLabel(label(std::string(kOneRegisterBtn) + "/Text"), registerText);
     setLabel(label(std::string(kTwoRegisterBtn) + "/Text"), registerText);
-    const std::string goToText = LanguageText::upperCase(websiteView2("tournament", "GoToTourney"));
+    const std::string goToText = Format::ToUpperAscii(websiteView2("tournament", "GoToTourney"));
     setLabel(label(std::string(kTwoGoToTourneyBtn) + "/Text"), goToText);
     setLabel(reEnterLabel(std::string(kReEnterGoToTourneyBtn) + "/Text"), goToText);
     setLabel(label(std::string(kCashierBtn) + "/Text"), LanguageText::findGameView("common", "cashier-btn").value_or("Cashier"));
-    setLabel(label(kMyTournamentsLabel), LanguageText::upperCase(websiteView2("tournament", "MyTournaments")) + ":");
+    setLabel(label(kMyTournamentsLabel), Format::ToUpperAscii(websiteView2("tournament", "MyTournaments")) + ":");
     if (isReEnterPossible) {
-        setLabel(reEnterLabel(std::string(kReEnterBtn) + "/Text"), LanguageText::upperCase(websiteView2("tournament", "ReEnter")));
-        setLabel(reEnterLabel(std::string(kGiveUpBtn) + "/Text"), LanguageText::upperCase(websiteView2("tournament", "GiveUp")));
+        setLabel(reEnterLabel(std::string(kReEnterBtn) + "/Text"), Format::ToUpperAscii(websiteView2("tournament", "ReEnter")));
+        setLabel(reEnterLabel(std::string(kGiveUpBtn) + "/Text"), Format::ToUpperAscii(websiteView2("tournament", "GiveUp")));
     } else {
         setLabel(label(kRegisteredLabel),
             websiteView2("jackpots", "my-tournament-condition-registered") + ": " + std::to_string(registeredCnt));
