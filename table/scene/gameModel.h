@@ -27,6 +27,30 @@ public:
     bool isPrivate = false;
     bool isInvite = false;
     int32_t inviteWaitTimeout = 0;
+    // Stakes, limits and buy-in, from the game's data-set row; amounts in cents.
+    int64_t sblindAmount = 0;
+    int64_t bblindAmount = 0;
+    int32_t minStakes = 0;
+    int32_t maxStakes = 0;
+    bool isAnte = false;
+    int64_t anteAmount = 0;
+    int64_t originDisplayMin = 0;
+    int64_t originDisplayMax = 0;
+    // The player's balance in this table's currency.
+    int64_t userAmount = 0;
+    std::string betSpeedType = "Normal";
+    int32_t level = -1;
+    // Seconds per level.
+    int32_t levelInterval = 0;
+    bool isRunItMore = false;
+    bool isReShuffle = false;
+    bool isBombPotGame = false;
+    // The state of the double-or-nothing offer.
+    engine::Json donModel = defaultDonModel();
+    // A refresh of the game row is awaited; its answer does not set the table up again.
+    bool reqGameDataForStatistics = false;
+    // The game details have been applied once; later answers do not enter the table again.
+    bool reqDetailForStatistics = false;
     int32_t mySeat = -1;
     int32_t sitState = -1;
     int32_t reservedSeat = -1;
@@ -49,8 +73,6 @@ public:
     engine::RoutineHandle startNextDelayPacketTurnWithWaitingCoroutine;
     // The betting round; "NoRound" between hands.
     std::string round = "NoRound";
-    // The double-or-nothing state of the table ("status"), or empty.
-    engine::Json donModel;
     // The fast-fold waiting notice shows a while after it is asked for, unless a hand starts.
     engine::RoutineHandle waitingMessageTimerCoroutine;
     bool isWaitingMessageTimerRunning = false;
@@ -62,6 +84,15 @@ public:
     void clearWaitingMessageTimer();
     // Shows the waiting notice in the slot's banner when no hand is being played there.
     void showWaitingMessage(int32_t slot);
+
+    static engine::Json defaultDonModel()
+    {
+        return engine::Json::parse(R"({"status":"NotYet","tryJoinLock":false,"entryNumber":0,"prevCurrency":{},)"
+                                   R"("isGameWin":false,"risk":{"value":0},"win":{"value":0},"timeout":0,)"
+                                   R"("timestamp":"","afterCurrency":{},"card":{},"isDonWin":false,)"
+                                   R"("gameFinished":false,"isBet":false,"isWaitingForJoingingResult":false,)"
+                                   R"("isGetFirstGameWin":false})");
+    }
 
 protected:
     // The delayed resume and the waiting notice end with the table they belong to.

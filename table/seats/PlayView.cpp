@@ -43,3 +43,13 @@ void PlayView::setNoteInfo(
 {
     engine::log::info("seats: the note mark \"" + style + "\" is not shown, the seats are not built yet");
 }
+
+void PlayView::setViewForTournament()
+{
+    engine::log::debug("seats: the tournament dress is not built yet");
+}
+
+void PlayView::updatePlayerBalance()
+{
+    engine::log::debug("seats: the balance labels are not built yet");
+}

@@ -15,6 +15,11 @@ public:
     void forcedReservedForWaitPlayers();
     // Empties again every seat so marked.
     void revertReservedForWaitPlayers();
+    // Marks every seat but the player's as taking part and dresses the free seats for a
+    // tournament table.
+    void setViewForTournament();
+    // Refreshes every seat's balance label.
+    void updatePlayerBalance();
 
     // The player on a seat; empty when the seat holds nobody.
     virtual std::string getPlayerExternalId(int32_t seat) const;
