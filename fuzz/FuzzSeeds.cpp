@@ -76,6 +76,12 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
 {
     corpora["json"].insert(text);
     corpora["json"].insert(scenario.dump());
+    for (const Json& route : scenario["routes"].items()) {
+        if (route["path"].asString() == "/updapp/mobile-skin.json") {
+            corpora["update_manifest"].insert(route["body"].dump());
+            corpora["update_manifest"].insert("2.3\n2.3.0\n" + route["body"].dump());
+        }
+    }
 
     std::vector<Json> packets;
     collectPackets(scenario, packets);
