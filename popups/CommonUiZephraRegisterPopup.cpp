@@ -18,6 +18,7 @@
 #include "popups/PopupTapArea.h"
 #include "popups/RegistrationAmounts.h"
 #include "popups/SheetSlide.h"
+#include "popups/StakingTicketChoices.h"
 #include "core/PacketFields.h"
 #include "session/TournamentTableService.h"
 #include "session/gameTable.h"
@@ -115,54 +116,6 @@ std::string offeredPercentage(const engine::Json& offered)
         return InvariantNumber::integer(static_cast<int64_t>(std::llround(percentage)));
     }
     return Common::getRationalToPercentage(text, true);
-}
-
-// The digits of a display ratio, without leading zeros, for comparing ratios of any length.
-std::string ratioDigits(const std::string& ratio)
-{
-    std::string digits;
-    for (char c : ratio) {
-        if (c >= '0' && c <= '9' && !(digits.empty() && c == '0')) {
-            digits += c;
-        }
-    }
-    return digits;
-}
-
-bool isLargerNumber(const std::string& first, const std::string& second)
-{
-    return first.size() != second.size() ? first.size() > second.size() : first > second;
-}
-
-// The order of the staking-ticket choices: staker name, then larger ratio, then more tickets,
-// then bounded before generic tickets.
-bool isChosenBefore(const engine::Json& first, const engine::Json& second)
-{
-    const std::string firstName = first["stakerExternalName"].asString();
-    const std::string secondName = second["stakerExternalName"].asString();
-    if (firstName != secondName) {
-        return firstName < secondName;
-    }
-    const std::string firstRatio = ratioDigits(first["displayRatio"].asString());
-    const std::string secondRatio = ratioDigits(second["displayRatio"].asString());
-    if (firstRatio != secondRatio) {
-        return isLargerNumber(firstRatio, secondRatio);
-    }
-    const int64_t firstCount = first["ticketCnt"].asInt();
-    const int64_t secondCount = second["ticketCnt"].asInt();
-    if (firstCount != secondCount) {
-        return firstCount > secondCount;
-    }
-    return first["constraint"].asString() == "Bounded" && second["constraint"].asString() != "Bounded";
-}
-
-std::vector<engine::Json> valuesOf(const engine::Json& list)
-{
-    std::vector<engine::Json> values = list.items();
-    for (const auto& [key, value] : list.members()) {
-        values.push_back(value);
-    }
-    return values;
 }
 
 } // namespace
@@ -569,12 +522,6 @@ int32_t CommonUiZephraRegisterPopup::getTicketsCountWithoutStakingTickets(
     return getStakingTicketCnt(tickets) - getStakingTicketCnt(stakingTickets);
 }
 
-std::string CommonUiZephraRegisterPopup::stakingTicketChoiceText(const engine::Json& ticket)
-{
-    return websiteView1("stakinglobby", "staking-ticket") + ": " + ticket["stakerExternalName"].asString() + " "
-        + ticket["displayTicketCnt"].asString() + "(" + ticket["displayRatio"].asString() + ")";
-}
-
 void CommonUiZephraRegisterPopup::setStakingTicketDropdown(const engine::Json& stakingTickets, const engine::Json& tickets)
 {
     engine::Dropdown* dropdown = ticketSelectionDropdown();
@@ -590,41 +537,10 @@ void CommonUiZephraRegisterPopup::setStakingTicketDropdown(const engine::Json& s
                 : websiteView1("stakinglobby", "my-own-ticket"));
     }
 
-    // One group per staker, amount and ratio; a group shows a bounded ticket when it has one.
-    std::vector<std::string> order;
-    std::map<std::string, engine::Json> groups;
-    for (const engine::Json& ticket : valuesOf(stakingTickets)) {
-        const std::string key = "U" + ticket["stakerExternalName"].asString() + "B"
-            + ticket["ticketBuyInAmount"].asString() + "R" + ticket["displayRatio"].asString();
-        auto found = groups.find(key);
-        if (found == groups.end()) {
-            engine::Json kept = ticket.clone();
-            kept.set("ticketCnt", 1);
-            kept.set("displayTicketCnt", "");
-            groups.emplace(key, kept);
-            order.push_back(key);
-            continue;
-        }
-        engine::Json& kept = found->second;
-        if (kept["constraint"].asString() == "Generic" && ticket["constraint"].asString() == "Bounded") {
-            engine::Json replacement = ticket.clone();
-            replacement.set("ticketCnt", kept["ticketCnt"]);
-            replacement.set("displayTicketCnt", kept["displayTicketCnt"]);
-            kept = replacement;
-        }
-        const int64_t count = kept["ticketCnt"].asInt() + 1;
-        kept.set("ticketCnt", count);
-        kept.set("displayTicketCnt", " (" + std::to_string(count) + ") ");
-    }
-    std::vector<engine::Json> sorted;
-    for (const std::string& key : order) {
-        sorted.push_back(groups[key]);
-    }
-    std::stable_sort(sorted.begin(), sorted.end(), isChosenBefore);
-
+    const std::vector<engine::Json> sorted = StakingTicketChoices::groups(stakingTickets);
     const auto offset = static_cast<int32_t>(options.size());
     for (std::size_t index = 0; index < sorted.size(); ++index) {
-        options.push_back(stakingTicketChoiceText(sorted[index]));
+        options.push_back(StakingTicketChoices::choiceText(sorted[index]));
         stakingTicketDictionaryForDropdown[offset + static_cast<int32_t>(index)] = sorted[index];
     }
     dropdown->setOptions(options);
@@ -653,7 +569,7 @@ void CommonUiZephraRegisterPopup::onChangeChooseTicket(int32_t index)
         if (found == stakingTicketDictionaryForDropdown.end()) {
             return;
         }
-        amountValueSetter(stakingTicketChoiceText(found->second));
+        amountValueSetter(StakingTicketChoices::choiceText(found->second));
         selectedStakingTicketSerial = found->second["serial"].asString();
         setShown(ttValueTransform(), false);
     }

@@ -107,8 +107,6 @@ public:
     void UpdateView();
     // The amount to pay for the given entries of the game row.
     std::string _makeBuyInTextToRegi(const engine::Json& buyInItem, int32_t cash, int32_t td, int32_t tt, int32_t st) const;
-    // The drop-down's text of a staking-ticket group.
-    static std::string stakingTicketChoiceText(const engine::Json& ticket);
 
     engine::Node* zephraRegisterPopupPanel() const;
     engine::Node* registerPopupBg() const;
