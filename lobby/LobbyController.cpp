@@ -293,9 +293,9 @@ void LobbyController::switchToLogin()
 {
     CommonUiZephraRegisterPopup* sheet = CommonUiZephraRegisterPopup::zephraRegisterPopup;
     CommonUiBuyInPopup* buyIn = CommonUiBuyInPopup::buyInPopup;
-    if (sheet != nullptr && !sheet->isReEnterPossible() && sheet->getZephraRegisterPopupOpened()) {
+    if (sheet != nullptr && !sheet->isReEnterPossible && sheet->getZephraRegisterPopupOpened()) {
         sheet->onCloseRegisterPopup();
-    } else if (sheet != nullptr && sheet->isReEnterPossible() && sheet->getRegisterPopupOpened()) {
+    } else if (sheet != nullptr && sheet->isReEnterPossible && sheet->getRegisterPopupOpened()) {
         sheet->OnCloseReEnterPopup();
     } else if (buyIn != nullptr && buyIn->getBuyInPopupOpened()) {
         buyIn->OnClickedCloseBtn();

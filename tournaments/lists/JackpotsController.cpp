@@ -4,6 +4,8 @@
 #include "platform/log/Log.h"
 #include "server/SocketController.h"
 
+#include <string>
+
 void JackpotsController::awake()
 {
     onMessage("initWsPageLoad", [this](const std::any&) { initWsPageLoad(); });
@@ -15,6 +17,18 @@ void JackpotsController::initWsPageLoad()
         return;
     }
     engine::log::info("jackpot lobby: would ask its data sets now");
+}
+
+engine::Promise<engine::Json> JackpotsController::ReCalculateTryJoinMethod(int32_t entryJoinCnt)
+{
+    // No game can be selected while the list is not built.
+    engine::log::info("jackpot lobby: the payment of " + std::to_string(entryJoinCnt) + " entries is not computed yet");
+    return engine::Promise<engine::Json>::rejected(engine::Error::make("selectedBuyInItem is null"));
+}
+
+void JackpotsController::onClickRegisterBtn()
+{
+    engine::log::info("jackpot lobby: registering is not built yet");
 }
 
 void JackpotsController::onSocketMessage(const engine::Json& packet)
