@@ -1,7 +1,15 @@
 // The buy-in, top-up, cash-out and prize packets of a table.
 #include "session/GamesApiBuy.h"
 
+#include "platform/log/Log.h"
+#include "server/SocketController.h"
+#include "session/GamesApiConnect.h"
 #include "session/MessageController.h"
+#include "table/scene/GameView.h"
+#include "table/scene/Tessary.h"
+#include "table/scene/gameModel.h"
+
+#include <string>
 
 GamesApiBuy* GamesApiBuy::gamesApiBuy = nullptr;
 
@@ -52,4 +60,31 @@ void GamesApiBuy::receiveMessage_BuyPrizeResult(int32_t slot, const engine::Json
 void GamesApiBuy::ReceiveMessage_OneTimeTopUpResult(int32_t /*slot*/, const engine::Json& /*payload*/)
 {
     // The turn function passes the turn on after this handler.
+}
+
+// FIXME: the tournament-dollar payment and the packet-log entry of a buy-in are not built yet:
+// an amount always goes as cash.
+void GamesApiBuy::sendMessage_BuyChip(int32_t slot, int64_t currency)
+{
+    if (SocketController::socketManager == nullptr || GamesApiConnect::gamesApiConnect == nullptr) {
+        engine::log::error("buy-in: no game-server session for slot " + std::to_string(slot));
+        return;
+    }
+    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    engine::Json payload = engine::Json::object();
+    if (currency == 0) {
+        payload.set("currency", engine::Json(nullptr));
+    } else {
+        engine::Json amount = engine::Json::object();
+        amount.set("type", "Cash");
+        amount.set("value", currency);
+        payload.set("currency", amount);
+    }
+    payload.set("timestamp", model != nullptr ? model->buytimpStamp : std::string());
+    SocketController::socketManager->sendCorePacketWithChannel(
+        GamesApiConnect::gamesApiConnect->getConnectChannel(slot), "BuyChip", payload);
+    if (model != nullptr) {
+        model->buytimpStamp.clear();
+    }
 }

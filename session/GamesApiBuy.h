@@ -24,6 +24,10 @@ public:
     virtual void receiveMessage_BuyPrizeResult(int32_t slot, const engine::Json& payload);
     virtual void ReceiveMessage_OneTimeTopUpResult(int32_t slot, const engine::Json& payload);
 
+    // Sends "BuyChip" on the slot's server channel with the amount in cents, or with a null
+    // currency for 0, which withdraws the pending buy-in; then clears the request's time stamp.
+    virtual void sendMessage_BuyChip(int32_t slot, int64_t currency);
+
 protected:
     void awake() override;
     void onDestroy() override;

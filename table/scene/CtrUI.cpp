@@ -1,6 +1,7 @@
 // The table controller.
 #include "table/scene/CtrUI.h"
 
+#include "core/InvariantNumber.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUi.h"
 #include "popups/CommonUiJackpotDealMakingPopup.h"
@@ -70,6 +71,30 @@ void CtrUI::OnEmptySeat(int32_t slot)
     // controls; the seat state is reset here.
     model->sitState = -1;
     model->reservedSeat = -1;
+}
+
+int64_t CtrUI::getCurrentBigBlind(int32_t slot) const
+{
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        return 0;
+    }
+    // FIXME: the big blind of the level structure, for tables whose stakes are not known yet,
+    // comes with the levels of the table model.
+    return model->maxStakes != 0 ? model->maxStakes : model->bblindAmount;
+}
+
+std::string CtrUI::getBigBlindAmount(int32_t slot, int64_t amount, bool isBbText) const
+{
+    const int64_t bigBlind = getCurrentBigBlind(slot);
+    if (amount < 0 || bigBlind < 1) {
+        return std::string();
+    }
+    // Cut to hundredths of a big blind on the whole numbers, so no binary fraction drops a digit.
+    const auto hundredths = static_cast<int64_t>(static_cast<__int128>(amount) * 100 / bigBlind);
+    std::string text = InvariantNumber::centsAsDollarsShortest(hundredths);
+    return isBbText ? text + " BB" : text;
 }
 
 std::pair<std::string, std::string> CtrUI::getTableTitle(int32_t slot) const

@@ -57,6 +57,11 @@ public:
     int32_t maxSeat = 0;
     // The stored re-entry offer of a tournament table, or empty.
     engine::Json reenterPayload;
+    // Seconds the buy-in request stays open, and its time stamp, echoed by the buy-chip packet.
+    int32_t timeout = 0;
+    std::string buytimpStamp;
+    // Amounts are shown in big blinds instead of money.
+    bool isShowChipsBB = false;
 
     // The delayed packet queue's record of this table: the packet being handled and a copy of the
     // one before, and the latest packet time stamp.
