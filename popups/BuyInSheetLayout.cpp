@@ -41,7 +41,10 @@ engine::InputField* makeField(engine::Node* root, std::string_view name, engine:
 {
     engine::Node* field = makeImage(root, path(name), kFieldSize, position, engine::Color::kWhite)->node();
     auto* input = field->addComponent<engine::InputField>();
-    input->setContentType(engine::ContentType::DecimalNumber);
+    // Standard content: the amounts it shows carry thousands commas, which a decimal field
+    // refuses; what does not read as a number is left alone by the sheet.
+    input->setContentType(engine::ContentType::Standard);
+    input->setCharacterLimit(16);
     input->setTextColor(Format::ParseColor("#102544"));
     input->setFontSize(32);
     return input;

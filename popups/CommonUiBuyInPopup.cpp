@@ -192,6 +192,7 @@ void CommonUiBuyInPopup::awake()
         bind(field->onEndEdit, &Sheet::OnEndEdit);
         bind(field->onDeselect, &Sheet::OnDeselect);
     }
+    UpdatePopupPosition();
     UpdateSkinColor();
     setWantsUpdate(true);
 }
