@@ -16,6 +16,7 @@
 #include "server/RestConfiguration.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
+#include "session/gameTable.h"
 #include "table/scene/GameScene.h"
 #include "tournaments/lists/JackpotsController.h"
 #include "tournaments/lists/TournamentGamesController.h"
@@ -43,6 +44,7 @@ void registerClientScenes(engine::Engine& engine)
         lobby->addComponent<restAccount>();
         lobby->addComponent<RestCash>()->lobbyController = lobby;
         lobby->addComponent<SocketController>();
+        lobby->addComponent<gameTable>();
         lobby->createChild("SideNavigation")->addComponent<SideNaviController>();
         lobby->createChild("CashGames")->addComponent<CashGamesController>();
         lobby->createChild("TournamentGames")->addComponent<TournamentGamesController>();

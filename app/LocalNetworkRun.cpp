@@ -1,6 +1,7 @@
 // The in-process local network of the run command.
 #include "app/LocalNetworkRun.h"
 
+#include "app/DemoTableOpening.h"
 #include "core/Global.h"
 #include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
@@ -102,6 +103,17 @@ bool LocalNetworkRun::start(const std::filesystem::path& scenarioFile)
             if (name == SceneNames::kLobbyScene && Global::global != nullptr && Global::global->internalToken.empty()) {
                 engine::log::info("local network: the lobby signs in with the demo account's token");
                 Global::global->internalToken = token;
+            }
+        });
+    }
+    const engine::Json table = scenario->demo["openTable"];
+    if (table.isObject()) {
+        auto opened = std::make_shared<bool>(false);
+        m_engine.scenes().sceneLoaded.connect([this, table, opened](const std::string& name) {
+            if (name == SceneNames::kLobbyScene && !*opened) {
+                auto* opening = m_engine.scenes().createRoot("DemoTableOpening")->addComponent<DemoTableOpening>();
+                opening->row = table;
+                opening->opened = opened;
             }
         });
     }

@@ -15,7 +15,8 @@ class Engine;
 // Serves the scenario on the packaged skin's loopback ports (the back-end on the website
 // configuration's "apiHost", the game server on the skin's "gsUrl") from the engine's frame loop,
 // and signs the lobby in with the scenario's demo token, since the client has no login screen of
-// its own yet.
+// its own yet. A scenario whose "demo" names an "openTable" row has that table opened once the
+// lobby reaches the game server, since the lobby's joins are not built yet.
 class LocalNetworkRun {
 public:
     explicit LocalNetworkRun(engine::Engine& engine);

@@ -3,6 +3,7 @@
 
 #include "core/Global.h"
 #include "core/PacketFields.h"
+#include "platform/log/Log.h"
 #include "session/MessageController.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
@@ -312,4 +313,9 @@ engine::Json GamesApiTournament::getCurrency(int32_t slot, bool isReplyType, boo
         return currency("Tournament Dollars", price);
     }
     return finalRule();
+}
+
+void GamesApiTournament::stopRunRequestBalanceForRequestReplyCoroutine()
+{
+    engine::log::debug("tournament: the replay offer's balance routine is not built yet; nothing to stop");
 }

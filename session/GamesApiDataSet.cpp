@@ -113,3 +113,8 @@ void GamesApiDataSet::sendMessage_DataSetForGamesForStatistics(int32_t slot)
 {
     engine::log::info("data set: statistics of slot " + std::to_string(slot) + " asked");
 }
+
+void GamesApiDataSet::stopRunSendDataSetsForStatistics()
+{
+    engine::log::debug("data set: the statistics routine is not built yet; nothing to stop");
+}

@@ -28,6 +28,8 @@ public:
     virtual void setScheduleWaitList(int32_t slot, bool isOn);
     // Asks the statistics data sets of a tournament table.
     virtual void sendMessage_DataSetForGamesForStatistics(int32_t slot);
+    // Stops the scene's statistics data-set routine, whatever table it serves.
+    virtual void stopRunSendDataSetsForStatistics();
 
 protected:
     void awake() override;

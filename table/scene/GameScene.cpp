@@ -22,8 +22,12 @@
 #include "session/MessageController.h"
 #include "session/RegisteredGamesController.h"
 #include "table/controls/TableInfoViewController.h"
+#include "platform/ui/Camera.h"
 #include "table/scene/CtrUI.h"
+#include "table/scene/CtrUIAniCombination.h"
+#include "table/scene/GameViewBuilder.h"
 #include "table/scene/MultiTableBarView.h"
+#include "table/scene/MultiTableBuilder.h"
 #include "table/scene/PokerModel.h"
 #include "table/scene/Tessary.h"
 
@@ -39,11 +43,18 @@ GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options
     Parts parts;
     engine::Node* root = engine.scenes().createRoot("GameRoot");
     parts.root = root;
+    // The root's parts come first: the scene root takes them up when it is created.
+    root->createChild("Main Camera")->addComponent<engine::Camera>();
+    parts.tableInfoView = options.add<TableInfoViewController>(*root->createChild("TableInfoView"));
+    parts.multiTableBar = options.add<MultiTableBarView>(*MultiTableBuilder::buildBar(root));
+    // The scene's own table view is slot 0.
+    GameViewBuilder::build(root, "GameView")->transform().localPosition = {Tessary::kTableOffsetX, Tessary::kTableY};
     parts.tessary = options.add<Tessary>(*root);
     parts.pokerModel = options.add<PokerModel>(*root);
     parts.messages = options.add<MessageController>(*root);
     parts.connect = options.add<GamesApiConnect>(*root);
     parts.ctrUI = options.add<CtrUI>(*root);
+    options.add<CtrUIAniCombination>(*root);
     options.add<GamesApi>(*root);
     options.add<GamesApiDataSet>(*root);
     options.add<RegisteredGamesController>(*root);
@@ -63,10 +74,7 @@ GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options
     if (options.isBridgeQuiet()) {
         parts.bridge->setEnabled(false);
     }
-    parts.tableInfoView = options.add<TableInfoViewController>(*root->createChild("TableInfoView"));
-    parts.multiTableBar = options.add<MultiTableBarView>(*root->createChild("MultiTableBar"));
-    // The scene's own table view is slot 0.
-    parts.firstView = parts.tessary->addGameView(0);
+    parts.firstView = parts.tessary->viewAt(0);
     return parts;
 }
 

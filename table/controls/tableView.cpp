@@ -1,0 +1,14 @@
+// The felt of one table view.
+#include "table/controls/tableView.h"
+
+#include "platform/log/Log.h"
+
+void tableView::initLayer()
+{
+    engine::log::debug("felt: the reset of the felt's texts is not built yet");
+}
+
+void tableView::stopTimersAndAnimations()
+{
+    engine::log::debug("felt: the felt's timers are not built yet");
+}
