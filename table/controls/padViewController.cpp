@@ -3,11 +3,10 @@
 
 #include "platform/log/Log.h"
 
-#include <string>
 
 void padViewController::UpdateOptionMode(int32_t mode)
 {
-    engine::log::debug("action pad: option mode " + std::to_string(mode) + " is not built yet");
+    m_optionMode = mode;
 }
 
 void padViewController::stopTimersAndAnimations()

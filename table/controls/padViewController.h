@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-// FIXME: the pad's buttons, slider and pre-actions are not built yet; these operations are logged.
+// FIXME: the pad's buttons, slider and pre-actions are not built yet; these operations keep only
+// the mode they set, or are logged.
 class padViewController : public engine::Component {
 public:
     static constexpr int32_t kActionMode = 1;
@@ -14,4 +15,10 @@ public:
     // 1 shows the bet slider, 2 hides it; nothing on fixed-limit tables.
     void UpdateOptionMode(int32_t mode);
     void stopTimersAndAnimations();
+
+    // The mode last set; 1 until one is.
+    int32_t optionMode() const { return m_optionMode; }
+
+private:
+    int32_t m_optionMode = kActionMode;
 };
