@@ -76,6 +76,12 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
 {
     corpora["json"].insert(text);
     corpora["json"].insert(scenario.dump());
+    for (const Json& route : scenario["routes"].items()) {
+        if (route["path"].asString() == "/updapp/mobile-skin.json") {
+            corpora["update_manifest"].insert(route["body"].dump());
+            corpora["update_manifest"].insert("2.3\n2.3.0\n" + route["body"].dump());
+        }
+    }
 
     std::vector<Json> packets;
     collectPackets(scenario, packets);
@@ -94,6 +100,9 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
         const std::string payload = packet["payload"].dump();
         corpora["json"].insert(printed);
         corpora["dispatcher"].insert(printed);
+        if (type == "DataSetResult") {
+            corpora["table_data_sets"].insert(payload);
+        }
         hand += printed + "\n";
 
         const std::string whole = "callback_socketMessage?packet="
@@ -131,6 +140,12 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
         const std::string password = account["password"].asString();
         scripts += "window.getHashingAuth(" + ScriptLiteral::quote(id) + ", " + ScriptLiteral::quote(password) + ");\n";
         corpora["bridge_messages"].insert("callback_getHashingAuth?auth=" + engine::url::percentEncode(id));
+        // The front-end login answer that carries the account's stored preference document.
+        Json answer = Json::object();
+        answer.set("internalToken", "internal-fuzz");
+        answer.set("profile", account["profile"]);
+        answer.set("preference", account.has("preference") ? account["preference"] : Json(nullptr));
+        corpora["preference"].insert(answer.dump());
     }
     corpora["script_call"].insert(scripts + "window.pushPacket();\nwindow.isSocketConnected();\nwindow.closeCoreServer()");
 
@@ -139,6 +154,7 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
     for (const std::string& leaf : leaves) {
         corpora["core_numbers"].insert(leaf);
         corpora["text_coding"].insert(leaf);
+        corpora["server_text"].insert(leaf);
         const bool looksTimed = leaf.starts_with("P") || leaf.find('T') != std::string::npos;
         if (looksTimed || (!leaf.empty() && leaf.find_first_not_of("-0123456789") == std::string::npos)) {
             corpora["core_dates"].insert(leaf);

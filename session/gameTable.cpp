@@ -1,4 +1,4 @@
-// Opening the table scene for a game row of the lobby.
+// Opening the table scene for a game row of the lobby, and the tests of a game's buy-in methods.
 #include "session/gameTable.h"
 
 #include "core/Format.h"
@@ -59,4 +59,14 @@ void gameTable::gameStart(const engine::Json& row, const engine::Json& /*entryIn
         state->inviteWaitTimeout = PacketFields::intOr(row["timeout"], kDefaultInviteSeconds);
     }
     engine().scenes().loadScene(std::string(SceneNames::kTableScene));
+}
+
+bool gameTable::isSupportOnlyTicket(const engine::Json& methods)
+{
+    const auto holds = [&methods](std::string_view method) { return Format::indexOf(methods, method) >= 0; };
+    const bool bothTickets = holds("Bounded Ticket") && holds("Generic Ticket");
+    if (methods.size() == 2) {
+        return bothTickets;
+    }
+    return methods.size() == 3 && bothTickets && holds("Promotion Ticket");
 }

@@ -3,7 +3,6 @@
 
 #include "platform/log/Log.h"
 
-
 void padViewController::UpdateOptionMode(int32_t mode)
 {
     m_optionMode = mode;
@@ -12,4 +11,9 @@ void padViewController::UpdateOptionMode(int32_t mode)
 void padViewController::stopTimersAndAnimations()
 {
     engine::log::debug("action pad: the pad's timers are not built yet");
+}
+
+void padViewController::inActivePadActionBtnForObserver()
+{
+    engine::log::debug("action pad: the observer switch is not built yet");
 }

@@ -1,4 +1,5 @@
-// The action pad of one table view: the operations the table scene uses of it.
+// The action pad of one table view: the operations the table scene and the game-server session
+// use of it.
 #pragma once
 
 #include "platform/scene/Component.h"
@@ -15,6 +16,8 @@ public:
     // 1 shows the bet slider, 2 hides it; nothing on fixed-limit tables.
     void UpdateOptionMode(int32_t mode);
     void stopTimersAndAnimations();
+    // Hides the pad's switch between the action pad and the sit-out view, for a watched table.
+    void inActivePadActionBtnForObserver();
 
     // The mode last set; 1 until one is.
     int32_t optionMode() const { return m_optionMode; }

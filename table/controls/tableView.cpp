@@ -12,3 +12,13 @@ void tableView::stopTimersAndAnimations()
 {
     engine::log::debug("felt: the felt's timers are not built yet");
 }
+
+void tableView::setStatus()
+{
+    engine::log::debug("felt: the table title is not built yet");
+}
+
+void tableView::setBgImg()
+{
+    engine::log::debug("felt: the table images are not built yet");
+}

@@ -2,6 +2,7 @@
 #include "table/scene/BoardCardLayer.h"
 
 #include "platform/log/Log.h"
+#include "platform/scene/Node.h"
 
 void BoardCardLayer::initLayer()
 {
@@ -16,4 +17,13 @@ void BoardCardLayer::stopTimersAndAnimations()
 void BoardCardLayer::clearSplashPotHandAnimationObj()
 {
     engine::log::debug("board: the splash-pot effect is not built yet");
+}
+
+void BoardCardLayer::setHiddenBoardCardBgForStud()
+{
+    for (int place = 0; place < kCardPlaceCount; ++place) {
+        if (engine::Node* background = node()->find(cardPlaceName(place), engine::Lookup::IncludeInactive)) {
+            background->setActive(false);
+        }
+    }
 }

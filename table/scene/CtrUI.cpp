@@ -3,6 +3,8 @@
 
 #include "packets/GamesApiTournament.h"
 #include "platform/log/Log.h"
+#include "popups/CommonUi.h"
+#include "popups/CommonUiJackpotDealMakingPopup.h"
 #include "session/GamesApiConnect.h"
 #include "session/GamesApiDataSet.h"
 #include "table/scene/GameView.h"
@@ -218,4 +220,43 @@ std::pair<std::string, std::string> CtrUI::getTableTitle(int32_t slot) const
     // FIXME: the limit and stakes line is built with the table title texts; until then the
     // first line is the table's own title.
     return {model->tableTitle, std::string()};
+}
+
+void CtrUI::showDealMakingAccomplished(int32_t slot)
+{
+    // FIXME: the outcome banner with the agreed or the regular prizes is not built yet; the deal
+    // popup closes.
+    engine::log::info("table: the deal outcome of slot " + std::to_string(slot) + " is not shown yet");
+    if (auto* deal = CommonUi::ofChannel<CommonUiJackpotDealMakingPopup>(slot)) {
+        deal->closePopup();
+    }
+}
+
+// FIXME: the table's background, timers, all-in-or-fold pad, bounty snapshot and for-the-win
+// control are not built yet; these operations are logged.
+
+void CtrUI::OnChangeBackGround(int32_t slot)
+{
+    engine::log::debug("table: the background of slot " + std::to_string(slot) + " is not built yet");
+}
+
+void CtrUI::updateTimeToShowTimerBySpeedType(int32_t slot)
+{
+    engine::log::debug("table: the turn timers of slot " + std::to_string(slot) + " are not built yet");
+}
+
+void CtrUI::setAOFLButton(int32_t slot)
+{
+    engine::log::debug("table: the all-in-or-fold buttons of slot " + std::to_string(slot) + " are not built yet");
+}
+
+void CtrUI::updateBountyPublishSnapshot(int32_t slot)
+{
+    engine::log::debug("table: the bounty snapshot of slot " + std::to_string(slot) + " is not built yet");
+}
+
+void CtrUI::clickFtwBtn(int32_t slot, bool isReserved)
+{
+    engine::log::debug("table: the for-the-win control of slot " + std::to_string(slot) + " is not built yet ("
+        + (isReserved ? "reserved" : "free") + ")");
 }

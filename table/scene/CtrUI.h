@@ -39,8 +39,22 @@ public:
 
     // Resets the table's controls and seat state for a player without a seat.
     void OnEmptySeat(int32_t slot);
+    // The outcome of a jackpot deal: closes the table's deal-making popup.
+    void showDealMakingAccomplished(int32_t slot);
     // The table's title in two lines; "error" for both when the slot has no table.
     std::pair<std::string, std::string> getTableTitle(int32_t slot) const;
+
+    // Re-applies the table background, except on jackpot, time-based, final-table or filled
+    // tables.
+    void OnChangeBackGround(int32_t slot);
+    // Refreshes the seats' turn-timer display for the table's speed type.
+    void updateTimeToShowTimerBySpeedType(int32_t slot);
+    // Refreshes the all-in-or-fold buttons of the pad.
+    void setAOFLButton(int32_t slot);
+    // Refreshes the mystery-bounty snapshot shown on the table.
+    void updateBountyPublishSnapshot(int32_t slot);
+    // Sets the table's for-the-win control to the reserved state or back.
+    void clickFtwBtn(int32_t slot, bool isReserved);
 
 protected:
     void awake() override;

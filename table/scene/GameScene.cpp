@@ -1,6 +1,7 @@
 // The table scene "GameScene".
 #include "table/scene/GameScene.h"
 
+#include "core/EffectManager.h"
 #include "core/SceneNames.h"
 #include "core/lib_sound.h"
 #include "packets/GamesApiCo.h"
@@ -10,10 +11,12 @@
 #include "packets/GamesApiSys.h"
 #include "packets/GamesApiTournament.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Camera.h"
 #include "server/RestCash.h"
 #include "server/RestConfiguration.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
+#include "session/AccountApi.h"
 #include "session/GamesApi.h"
 #include "session/GamesApiBuy.h"
 #include "session/GamesApiConnect.h"
@@ -22,9 +25,10 @@
 #include "session/MessageController.h"
 #include "session/RegisteredGamesController.h"
 #include "table/controls/TableInfoViewController.h"
-#include "platform/ui/Camera.h"
 #include "table/scene/CtrUI.h"
 #include "table/scene/CtrUIAniCombination.h"
+#include "table/scene/CtrUiCondition.h"
+#include "table/scene/CtrUiPopup.h"
 #include "table/scene/GameViewBuilder.h"
 #include "table/scene/MultiTableBarView.h"
 #include "table/scene/MultiTableBuilder.h"
@@ -55,10 +59,13 @@ GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options
     parts.connect = options.add<GamesApiConnect>(*root);
     parts.ctrUI = options.add<CtrUI>(*root);
     options.add<CtrUIAniCombination>(*root);
+    options.add<CtrUiPopup>(*root);
+    options.add<CtrUiCondition>(*root);
     options.add<GamesApi>(*root);
     options.add<GamesApiDataSet>(*root);
     options.add<RegisteredGamesController>(*root);
     options.add<Login>(*root);
+    options.add<AccountApi>(*root);
     options.add<GamesApiPlay>(*root);
     options.add<GamesApiCo>(*root);
     options.add<GamesApiSelection>(*root);
@@ -69,7 +76,10 @@ GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options
     options.add<RestConfiguration>(*root);
     options.add<RestCash>(*root);
     options.add<restAccount>(*root);
-    options.add<lib_sound>(*root);
+    // The sound manager keeps its own root across scene loads; the one the lobby made first stays
+    // and this one removes itself.
+    options.add<lib_sound>(*engine.scenes().createRoot("Sound"));
+    options.add<EffectManager>(*root);
     parts.bridge = options.add<SocketController>(*root);
     if (options.isBridgeQuiet()) {
         parts.bridge->setEnabled(false);

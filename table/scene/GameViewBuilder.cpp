@@ -66,8 +66,8 @@ engine::Node* GameViewBuilder::build(engine::Node* parent, const std::string& na
 
     engine::Node* board = makePart(view, "BoardCardLayer", {5 * kCardPlaceGap, kCardPlaceSize.y}, kFeltCentre);
     board->addComponent<BoardCardLayer>();
-    for (int place = 0; place < 5; ++place) {
-        paint(makePart(board, "CardPlace" + std::to_string(place), kCardPlaceSize,
+    for (int place = 0; place < BoardCardLayer::kCardPlaceCount; ++place) {
+        paint(makePart(board, BoardCardLayer::cardPlaceName(place), kCardPlaceSize,
                   {(static_cast<float>(place) - 2) * kCardPlaceGap, 0}),
             kCardPlace);
     }

@@ -3,6 +3,8 @@
 
 #include "core/LanguageText.h"
 #include "platform/log/Log.h"
+#include "popups/CommonUi.h"
+#include "popups/CommonUiSystemWidePopup.h"
 #include "session/GamesApiDataSet.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
@@ -92,9 +94,9 @@ void gameModel::showWaitingMessage(int32_t slot)
     if (model == nullptr || model->round != "NoRound") {
         return;
     }
-    // FIXME: the table's system-wide notice is not built yet; the waiting text is logged.
-    engine::log::info("table: waiting notice of slot " + std::to_string(slot) + ": "
-        + LanguageText::commonMessage("GC-waiting-for-fleetor"));
+    if (auto* banner = CommonUi::ofChannel<CommonUiSystemWidePopup>(slot)) {
+        banner->SetAlertMsg(true, LanguageText::commonMessage("GC-waiting-for-fleetor"), 0, "", nullptr);
+    }
 }
 
 void gameModel::scheduleWithDelayForWaitList()

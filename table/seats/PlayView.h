@@ -5,6 +5,7 @@
 #include "platform/scene/Vec2.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The seat places lie on an ellipse round the felt, seat 0 at the bottom and the others
@@ -33,6 +34,20 @@ public:
     // Resets the seats of the view.
     void initLayer();
     void stopTimersAndAnimations();
+    // Marks every seat but the player's as taking part and dresses the free seats for a
+    // tournament table.
+    void setViewForTournament();
+    // Refreshes every seat's balance label.
+    void updatePlayerBalance();
+
+    // The player on a seat; empty when the seat holds nobody.
+    virtual std::string getPlayerExternalId(int32_t seat) const;
+    virtual std::string getPlayerNickname(int32_t seat) const;
+    // The number of taken seats.
+    virtual int32_t getSeatPlayerCount() const;
+    // Sets the note mark of the seat whose player has that nickname or identifier; the player's
+    // own identifier is ignored.
+    virtual void setNoteInfo(const std::string& nickName, const std::string& text, const std::string& style, bool isNote);
 
     bool isReservedForWaitPlayers() const { return m_isReservedForWaitPlayers; }
     // The seats cleared so far, in order.

@@ -1,4 +1,4 @@
-// Opening the table scene for a cash table row of the lobby.
+// Opening the table scene for a cash table row of the lobby, and the tests of a game's buy-in methods.
 #include "core/Global.h"
 #include "session/gameTable.h"
 #include "tests/support/ClientFixture.h"
@@ -45,6 +45,26 @@ TEST_F(gameTableTest, AnInvitationWaitsItsOwnTimeOrTenSeconds)
         table->gameStart(Json::parse(row), Json(), false);
         EXPECT_TRUE(state->isInvite);
         EXPECT_EQ(state->inviteWaitTimeout, Json::parse(row).has("timeout") ? 25 : 10);
+    }
+}
+
+TEST_F(gameTableTest, AGameTakesOnlyTicketsWhenItsMethodsAreTheTicketKindsAlone)
+{
+    struct Case {
+        const char* methods;
+        bool expected;
+    };
+    const Case cases[] = {
+        {R"(["Generic Ticket", "Bounded Ticket"])", true},
+        {R"(["Bounded Ticket", "Generic Ticket", "Promotion Ticket"])", true},
+        {R"(["Bounded Ticket", "Generic Ticket", "Cash"])", false},
+        {R"(["Bounded Ticket", "Bounded Ticket"])", false},
+        {R"(["Generic Ticket"])", false},
+        {"[]", false},
+        {"{}", false},
+    };
+    for (const Case& row : cases) {
+        EXPECT_EQ(gameTable::isSupportOnlyTicket(engine::Json::parse(row.methods)), row.expected) << row.methods;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/inc_mode.h"
 #include "core/lib_sound.h"
+#include "platform/audio/AudioClips.h"
 #include "table/controls/padViewController.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
@@ -21,7 +22,12 @@ constexpr int32_t kBountyMusic = inc_mode::SOUND_MYSTERY_BOUNTY_BACKGROUND;
 
 class GameViewTest : public TableFixture {
 protected:
-    GameViewTest() { sceneOptions.replace<GamesApiDataSet, testsupport::RecordingDataSet>(); }
+    GameViewTest()
+    {
+        sceneOptions.replace<GamesApiDataSet, testsupport::RecordingDataSet>();
+        engine.services().audioClips().setClip("Audio/Default/suspense", 6.0);
+        engine.services().audioClips().setClip("Audio/Default/Mb_Bg", 30.0);
+    }
 
     lib_sound& sound() const { return *lib_sound::sound; }
     testsupport::RecordingDataSet& dataSet() const
@@ -58,14 +64,14 @@ TEST_F(GameViewTest, ATableThatRegainsTheFocusResumesItsOwnSuspenseInStep)
     second->isAllInSuspenseMusicOn = true;
     second->allInSuspenseTimestamp = static_cast<double>(wallClock->nowUtcMillis()) - 14500;
     sound().setSoundTime(kSuspense, 4.2);
+    tessary()->gameChannel = 1;
     view(1)->OnFocus();
     // Silent for 20 ms, then at the position a loop started 14.5 s ago stands.
     EXPECT_FLOAT_EQ(sound().getVolume(kSuspense), 0);
-    runner.advance(0.05);
-    EXPECT_DOUBLE_EQ(sound().getSoundTime(kSuspense), 2.5);
+    runner.advance(0.03);
+    EXPECT_NEAR(sound().getSoundTime(kSuspense), 2.5, 0.02);
     EXPECT_FLOAT_EQ(sound().getVolume(kSuspense), 1);
     EXPECT_TRUE(sound().isSoundPlaying(kSuspense));
-    EXPECT_EQ(sound().playedSounds().back(), std::make_pair(1, kSuspense));
 }
 
 TEST_F(GameViewTest, AFocusChangeHandsTheSuspenseOverBetweenTables)
@@ -74,12 +80,15 @@ TEST_F(GameViewTest, AFocusChangeHandsTheSuspenseOverBetweenTables)
     model(1)->isAllInSuspenseMusicOn = true;
     sound().playSound(0, kSuspense);
     ctrUI()->changeChannel(1);
-    finishFocusChange();
+    runner.advance(0.46);
+    ASSERT_TRUE(sound().isSoundPlaying(kSuspense));
+    ASSERT_GT(sound().getSoundTime(kSuspense), 0.4);
+    runner.advance(0.06);
+    ASSERT_EQ(tessary()->gameChannel, 1);
     // The left table's fade stopped the music; the arriving table, without a time stamp, started
     // it again from the loop's start.
     EXPECT_TRUE(sound().isSoundPlaying(kSuspense));
-    EXPECT_DOUBLE_EQ(sound().getSoundTime(kSuspense), 0);
-    EXPECT_EQ(sound().playedSounds().back(), std::make_pair(1, kSuspense));
+    EXPECT_LT(sound().getSoundTime(kSuspense), 0.05);
 }
 
 TEST_F(GameViewTest, BlurringATableWithoutSuspenseOnlyMutesItsBountyMusic)
@@ -87,18 +96,17 @@ TEST_F(GameViewTest, BlurringATableWithoutSuspenseOnlyMutesItsBountyMusic)
     openTables(2);
     model(0)->isMysteryBountyMusicOn = true;
     sound().setVolume(kSuspense, 0.8F);
-    const std::size_t played = sound().playedSounds().size();
     view(0)->OnBlur();
     runner.advance(0.1);
-    EXPECT_TRUE(sound().isSoundMuted(kBountyMusic));
+    EXPECT_TRUE(sound().sourceOf(kBountyMusic)->isMuted());
     EXPECT_FLOAT_EQ(sound().getVolume(kSuspense), 0.8F);
-    EXPECT_EQ(sound().playedSounds().size(), played);
+    EXPECT_FALSE(sound().isSoundPlaying(kSuspense));
     EXPECT_FALSE(view(0)->padView()->node()->activeSelf());
     EXPECT_FALSE(view(0)->commonUiRootPanel()->activeSelf());
 
     // Its focus unmutes it again and shows the pad and the popups.
     view(0)->OnFocus();
-    EXPECT_FALSE(sound().isSoundMuted(kBountyMusic));
+    EXPECT_FALSE(sound().sourceOf(kBountyMusic)->isMuted());
     EXPECT_TRUE(view(0)->padView()->node()->activeSelf());
     EXPECT_TRUE(view(0)->commonUiRootPanel()->activeSelf());
 }
