@@ -2,6 +2,13 @@
 #include "table/controls/tableView.h"
 
 #include "platform/log/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Text.h"
+#include "popups/CommonUi.h"
+#include "table/scene/CtrUI.h"
+#include "table/scene/Tessary.h"
+
+#include <utility>
 
 void tableView::initLayer()
 {
@@ -15,7 +22,18 @@ void tableView::stopTimersAndAnimations()
 
 void tableView::setStatus()
 {
-    engine::log::debug("felt: the table title is not built yet");
+    const Tessary* root = Tessary::tessary;
+    const int32_t slot = root != nullptr ? root->slotOf(CommonUi::tableViewOf(node())) : -1;
+    if (slot < 0 || CtrUI::ctrUI == nullptr) {
+        return;
+    }
+    const auto [first, second] = CtrUI::ctrUI->getTableTitle(slot);
+    for (const auto& [path, line] : {std::pair{kTitleLine1, first}, std::pair{kTitleLine2, second}}) {
+        const engine::Node* label = node()->find(path, engine::Lookup::IncludeInactive);
+        if (auto* text = label != nullptr ? label->getComponent<engine::Text>() : nullptr) {
+            text->setText(line);
+        }
+    }
 }
 
 void tableView::setBgImg()

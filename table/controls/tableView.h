@@ -3,14 +3,20 @@
 
 #include "platform/scene/Component.h"
 
-// FIXME: the felt's hand number, level, title texts, images and jackpot frame are not built yet;
-// these operations are logged. The felt's picture comes with the view template.
+#include <string_view>
+
+// FIXME: the felt's hand number, level, images and jackpot frame are not built yet; those
+// operations are logged. The felt's picture and its two title lines come with the view template.
 class tableView : public engine::Component {
 public:
+    // The felt's title lines below its node.
+    static constexpr std::string_view kTitleLine1 = "TableName1";
+    static constexpr std::string_view kTitleLine2 = "TableName2";
+
     // Resets the felt for a table being set up again.
     void initLayer();
     void stopTimersAndAnimations();
-    // Writes the table title (two lines) onto the felt.
+    // Writes the table's title (two lines, from the table controller) onto the felt.
     void setStatus();
     // Picks the felt and table images for the table's kind.
     void setBgImg();

@@ -7,9 +7,14 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Canvas.h"
 #include "popups/CommonUi.h"
+#include "popups/CommonUiBubblePopup.h"
 #include "popups/CommonUiBuyInPopup.h"
+#include "popups/CommonUiJackpotDealMakingPopup.h"
+#include "popups/CommonUiLevelUpPopup.h"
 #include "popups/CommonUiLoading.h"
+#include "popups/CommonUiOpenSimilarPopup.h"
 #include "popups/CommonUiPopup.h"
+#include "popups/CommonUiSystemWidePopup.h"
 #include "table/controls/TableInfoViewController.h"
 #include "table/controls/padViewController.h"
 #include "table/controls/tableView.h"
@@ -245,14 +250,27 @@ void GameView::stopTimersAndAnimations()
     if (AnimationView* animations = animationView()) {
         animations->stopTimersAndAnimations();
     }
+    if (auto* bubble = partOf<CommonUiBubblePopup>(node())) {
+        bubble->stopTimersAndAnimations();
+    }
     if (CommonUiBuyInPopup* buyIn = buyInPopup()) {
         buyIn->stopTimersAndAnimations();
+    }
+    if (auto* deal = partOf<CommonUiJackpotDealMakingPopup>(node())) {
+        deal->stopTimersAndAnimations();
+    }
+    if (auto* levelUp = partOf<CommonUiLevelUpPopup>(node())) {
+        levelUp->stopTimersAndAnimations();
     }
     if (CommonUiPopup* box = messagePopup()) {
         box->stopTimersAndAnimations();
     }
-    // FIXME: the bubble, deal-making, level-up, system-wide and similar-table popups of the table
-    // are not built yet; nothing of theirs runs to be stopped.
+    if (auto* notice = partOf<CommonUiSystemWidePopup>(node())) {
+        notice->stopTimersAndAnimations();
+    }
+    if (auto* similar = partOf<CommonUiOpenSimilarPopup>(node())) {
+        similar->stopTimersAndAnimations();
+    }
     const int32_t slot = Tessary::tessary != nullptr ? Tessary::tessary->slotOf(this) : -1;
     if (CtrUIAniCombination::ctrUIAniCombination != nullptr && slot >= 0) {
         CtrUIAniCombination::ctrUIAniCombination->clearSplashPotHandAnimation(slot);

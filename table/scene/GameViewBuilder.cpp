@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "popups/CommonUi.h"
 #include "table/controls/padViewController.h"
 #include "table/controls/tableView.h"
@@ -15,6 +16,9 @@
 #include "table/scene/tournamentModel.h"
 #include "table/seats/AnimationView.h"
 #include "table/seats/PlayView.h"
+
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -28,6 +32,11 @@ constexpr float kCardPlaceGap = 0.7F;
 constexpr engine::Vec2 kPadPosition{0, -3.6F};
 constexpr engine::Vec2 kPadSize{5.0F, 1.0F};
 
+constexpr float kTitleY = 1.35F;
+constexpr float kTitleLineGap = 0.42F;
+constexpr float kTitleFontSize = 0.3F;
+
+constexpr engine::Color kTitleColour = engine::Color::fromBytes(0xD8, 0xEE, 0xDD, 0xC0);
 constexpr engine::Color kRail = engine::Color::fromBytes(0x4A, 0x2F, 0x1B);
 constexpr engine::Color kFelt = engine::Color::fromBytes(0x1E, 0x6B, 0x3A);
 constexpr engine::Color kCardPlace = engine::Color::fromBytes(0x16, 0x52, 0x2C);
@@ -63,6 +72,14 @@ engine::Node* GameViewBuilder::build(engine::Node* parent, const std::string& na
     paint(felt, kRail);
     felt->addComponent<tableView>();
     paint(makePart(felt, "Felt", kFeltSize), kFelt);
+    for (const auto& [name, y, size] : {std::tuple{tableView::kTitleLine1, kTitleY, kTitleFontSize},
+             std::tuple{tableView::kTitleLine2, kTitleY - kTitleLineGap, kTitleFontSize * 0.8F}}) {
+        auto* line = makePart(felt, std::string(name), {kFeltSize.x - 0.4F, kTitleLineGap}, {0, y})->addComponent<engine::Text>();
+        line->setFontSize(size);
+        line->setColor(kTitleColour);
+        line->setAlignment(engine::TextAlignment::MiddleCenter);
+        line->setRaycastTarget(false);
+    }
 
     engine::Node* board = makePart(view, "BoardCardLayer", {5 * kCardPlaceGap, kCardPlaceSize.y}, kFeltCentre);
     board->addComponent<BoardCardLayer>();

@@ -12,7 +12,9 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/EventSystem.h"
+#include "popups/CommonUiAvatarWheelPopup.h"
 #include "popups/CommonUiBuyInPopup.h"
+#include "popups/CommonUiJackpotDealMakingPopup.h"
 #include "popups/CommonUiPopup.h"
 #include "table/controls/TableInfoViewController.h"
 #include "table/controls/padViewController.h"
@@ -202,6 +204,10 @@ void Tessary::changeGameTable(int32_t slot)
     GameView* focused = viewAt(gameChannel);
     if (focused != nullptr) {
         focused->setPadAndPopupsShown(false);
+        auto* wheel = focused->node()->getComponentInChildren<CommonUiAvatarWheelPopup>(engine::Lookup::IncludeInactive);
+        if (wheel != nullptr && !wheel->getHidden()) {
+            wheel->hideAvatarWheelView();
+        }
     }
     isMovedCamera = true;
     isChannelChanging = true;
@@ -282,8 +288,10 @@ void Tessary::Swipe()
     }
     const CommonUiBuyInPopup* buyIn = focused->buyInPopup();
     const CommonUiPopup* box = focused->messagePopup();
-    // FIXME: the jackpot deal-making popup is not built yet; it cannot hold the swipe back.
-    if ((buyIn != nullptr && buyIn->getBuyInPopupOpened()) || (box != nullptr && (!box->getHidden() || box->isOpened))) {
+    const auto* deal
+        = focused->node()->getComponentInChildren<CommonUiJackpotDealMakingPopup>(engine::Lookup::IncludeInactive);
+    if ((buyIn != nullptr && buyIn->getBuyInPopupOpened()) || (box != nullptr && (!box->getHidden() || box->isOpened))
+        || (deal != nullptr && deal->isOpened)) {
         return;
     }
     touchEndedPos = events->touchPosition();

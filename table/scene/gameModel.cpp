@@ -2,6 +2,8 @@
 #include "table/scene/gameModel.h"
 
 #include "core/LanguageText.h"
+#include "core/inc_mode.h"
+#include "core/lib_pokerrule.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUi.h"
 #include "popups/CommonUiSystemWidePopup.h"
@@ -35,6 +37,28 @@ engine::Json gameModel::defaultDonModel()
 std::map<std::string, int64_t> gameModel::defaultCashStatistics()
 {
     return {{"handPlayCount", 0}, {"potsWonCount", 0}, {"winNloss", 0}, {"sawFlopCount", 0}, {"totalBuyin", 0}};
+}
+
+std::string gameModel::multitableSlotNameOf(std::string_view gameType, std::string_view limitType)
+{
+    const bool isPot = limitType == inc_mode::LIMIT_POTLIMIT;
+    const bool isNoLimit = limitType == inc_mode::LIMIT_NOLIMIT;
+    if (lib_pokerrule::is7Card(gameType)) {
+        return "STUD";
+    }
+    if (lib_pokerrule::isOmaha(gameType)) {
+        return isPot ? "PLO" : isNoLimit ? "NLO" : "FLO";
+    }
+    if (lib_pokerrule::is5CardOmaha(gameType)) {
+        return isPot ? "PLO5" : "NLO5";
+    }
+    if (lib_pokerrule::isHoldem(gameType)) {
+        if (limitType == inc_mode::LIMIT_NOBETTING) {
+            return "SUR";
+        }
+        return isPot ? "PLH" : isNoLimit ? "NLH" : "FLH";
+    }
+    return {};
 }
 
 void gameModel::initModel()

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The facts that the core rules read of a table (category, limit, game type, currency, cap and
@@ -223,6 +224,10 @@ public:
     void scheduleWithDelayForWaitList();
     void unscheduleForWaitList();
     void runWaitListPolling();
+
+    // The short game label of the multi-table bar ("NLH", "PLO5", "SUR", "STUD", ...) for a
+    // lower-case game type and a limit; empty for other games.
+    static std::string multitableSlotNameOf(std::string_view gameType, std::string_view limitType);
 
     // The records a new model starts with.
     static engine::Json defaultTimebankTrigger();

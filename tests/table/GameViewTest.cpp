@@ -149,6 +149,23 @@ TEST_F(GameViewTest, ANewModelStartsWithItsRecords)
     EXPECT_EQ(tournamentOf(0)->dealMakingRejectedBy, -1);
 }
 
+TEST_F(GameViewTest, TheBarsGameLabelFollowsTheGameAndItsLimit)
+{
+    struct Row {
+        const char* gameType;
+        const char* limit;
+        const char* label;
+    };
+    const Row rows[] = {
+        {"holdem", "no", "NLH"}, {"holdem", "no betting", "SUR"}, {"holdem", "pot", "PLH"}, {"holdem", "fixed", "FLH"},
+        {"omaha", "pot", "PLO"}, {"omaha h/l", "no", "NLO"}, {"omaha", "no betting", "FLO"}, {"5card omaha", "pot", "PLO5"},
+        {"5card omaha", "fixed", "NLO5"}, {"7stud", "pot", "STUD"}, {"badugi", "no", ""},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(gameModel::multitableSlotNameOf(row.gameType, row.limit), row.label) << row.gameType << " " << row.limit;
+    }
+}
+
 TEST_F(GameViewTest, EachHandStartResetsTheHandState)
 {
     openTables(1);
