@@ -5,6 +5,9 @@
 #include "core/inc_mode.h"
 #include "core/lib_sound.h"
 #include "platform/audio/AudioClips.h"
+#include "popups/CommonUi.h"
+#include "popups/CommonUiPopup.h"
+#include "popups/CommonUiSystemWidePopup.h"
 #include "table/controls/padViewController.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
@@ -129,6 +132,25 @@ TEST_F(GameViewTest, TheSlotMessageReachesOnlyTheViewsOwnParts)
     // The popup root of a table that is not focused hides.
     EXPECT_FALSE(view(1)->commonUiRootPanel()->activeSelf());
     EXPECT_TRUE(view(0)->commonUiRootPanel()->activeSelf());
+}
+
+TEST_F(GameViewTest, StoppingATablesTimersEndsItsPopupsCountdowns)
+{
+    openTables(1);
+    CommonUiPopup* box = popupOf(0);
+    auto* notice = CommonUi::ofChannel<CommonUiSystemWidePopup>(0);
+    ASSERT_NE(notice, nullptr);
+    box->openPopUpWithTwoButtons("Wait?", 7, {}, {}, 30);
+    notice->SetAlertMsg(true, "Break for %1", 20, "", nullptr);
+    runner.advance(2.05);
+    const int32_t boxLeft = box->timeout;
+    ASSERT_LT(boxLeft, 30);
+    ASSERT_LT(notice->alertTime, 20);
+    view(0)->stopTimersAndAnimations();
+    runner.advance(3);
+    EXPECT_EQ(box->timeout, boxLeft);
+    // The notice's countdown is over; its text stays.
+    EXPECT_DOUBLE_EQ(notice->alertTime, 0);
 }
 
 TEST_F(GameViewTest, ANewModelStartsWithItsRecords)

@@ -3,6 +3,8 @@
 #include "TableFixture.h"
 
 #include "core/inc_mode.h"
+#include "popups/CommonUi.h"
+#include "popups/CommonUiJackpotDealMakingPopup.h"
 #include "popups/CommonUiPopup.h"
 #include "table/controls/padViewController.h"
 #include "table/scene/gameModel.h"
@@ -156,13 +158,19 @@ TEST_F(TessaryTest, ASwipeFindsOnlyBoundTablesIncludingServerChannelZero)
     EXPECT_FALSE(tessary()->isChannelChanging);
 }
 
-TEST_F(TessaryTest, ASwipeWaitsForAnOpenBox)
+TEST_F(TessaryTest, ASwipeWaitsForAnOpenBoxOrDealOffer)
 {
     openTables(2);
     popupOf(0)->openPopUpWithOneButton("Hello", 0);
     swipeBy(41, 0);
     EXPECT_FALSE(tessary()->isChannelChanging);
     popupOf(0)->closePopUp();
+    auto* deal = CommonUi::ofChannel<CommonUiJackpotDealMakingPopup>(0);
+    ASSERT_NE(deal, nullptr);
+    deal->isOpened = true;
+    swipeBy(41, 0);
+    EXPECT_FALSE(tessary()->isChannelChanging);
+    deal->isOpened = false;
     swipeBy(41, 0);
     EXPECT_TRUE(tessary()->isChannelChanging);
 }
