@@ -43,6 +43,18 @@ T* partOf(const engine::Node* node)
     return node != nullptr ? node->getComponentInChildren<T>(engine::Lookup::IncludeInactive) : nullptr;
 }
 
+// Stops the timers and animations of each of the view's parts and popups that it has.
+template <class... Parts>
+void stopEach(const engine::Node* node)
+{
+    const auto stop = [node](auto* part) {
+        if (part != nullptr) {
+            part->stopTimersAndAnimations();
+        }
+    };
+    (stop(partOf<Parts>(node)), ...);
+}
+
 } // namespace
 
 gameModel* GameView::model() const
@@ -232,45 +244,9 @@ void GameView::broadcastOnChannel(int32_t slot)
 
 void GameView::stopTimersAndAnimations()
 {
-    if (BoardCardLayer* board = boardCardLayer()) {
-        board->stopTimersAndAnimations();
-    }
-    if (PlayView* seats = playerView()) {
-        seats->stopTimersAndAnimations();
-    }
-    if (::tableView* felt = tableView()) {
-        felt->stopTimersAndAnimations();
-    }
-    if (padViewController* pad = padView()) {
-        pad->stopTimersAndAnimations();
-    }
-    if (FrameView* frames = frameView()) {
-        frames->stopTimersAndAnimations();
-    }
-    if (AnimationView* animations = animationView()) {
-        animations->stopTimersAndAnimations();
-    }
-    if (auto* bubble = partOf<CommonUiBubblePopup>(node())) {
-        bubble->stopTimersAndAnimations();
-    }
-    if (CommonUiBuyInPopup* buyIn = buyInPopup()) {
-        buyIn->stopTimersAndAnimations();
-    }
-    if (auto* deal = partOf<CommonUiJackpotDealMakingPopup>(node())) {
-        deal->stopTimersAndAnimations();
-    }
-    if (auto* levelUp = partOf<CommonUiLevelUpPopup>(node())) {
-        levelUp->stopTimersAndAnimations();
-    }
-    if (CommonUiPopup* box = messagePopup()) {
-        box->stopTimersAndAnimations();
-    }
-    if (auto* notice = partOf<CommonUiSystemWidePopup>(node())) {
-        notice->stopTimersAndAnimations();
-    }
-    if (auto* similar = partOf<CommonUiOpenSimilarPopup>(node())) {
-        similar->stopTimersAndAnimations();
-    }
+    stopEach<BoardCardLayer, PlayView, ::tableView, padViewController, FrameView, AnimationView, CommonUiBubblePopup,
+        CommonUiBuyInPopup, CommonUiJackpotDealMakingPopup, CommonUiLevelUpPopup, CommonUiPopup, CommonUiSystemWidePopup,
+        CommonUiOpenSimilarPopup>(node());
     const int32_t slot = Tessary::tessary != nullptr ? Tessary::tessary->slotOf(this) : -1;
     if (CtrUIAniCombination::ctrUIAniCombination != nullptr && slot >= 0) {
         CtrUIAniCombination::ctrUIAniCombination->clearSplashPotHandAnimation(slot);
