@@ -12,9 +12,12 @@
 #include "platform/webview/ConnectorPage.h"
 #include "popups/CommonUi.h"
 #include "server/RestCash.h"
+#include "server/LogController.h"
 #include "server/RestConfiguration.h"
+#include "server/SessionController.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
+#include "session/TournamentTableService.h"
 #include "tournaments/lists/JackpotsController.h"
 #include "tournaments/lists/TournamentGamesController.h"
 #include "tournaments/page/LobbyperController.h"
@@ -32,7 +35,10 @@ void registerClientScenes(engine::Engine& engine)
     // The lobby scene carries the global state object, which runs the start-up against the
     // packaged files in its first frame and then survives every later scene load.
     engine.scenes().registerScene("IntroScene", [](engine::Engine& owner) {
-        owner.scenes().createRoot("Global")->addComponent<Global>();
+        // The report queue rides on the global state's root, which survives every scene load.
+        engine::Node* globalRoot = owner.scenes().createRoot("Global");
+        globalRoot->addComponent<Global>();
+        globalRoot->addComponent<LogController>();
         // The lobby canvas: its root, the back-end clients and the server bridge side by side,
         // the screens that take the bridge's broadcasts below.
         engine::Node* lobby = owner.scenes().createRoot("Lobby");
@@ -41,6 +47,8 @@ void registerClientScenes(engine::Engine& engine)
         lobby->addComponent<restAccount>();
         lobby->addComponent<RestCash>()->lobbyController = lobby;
         lobby->addComponent<SocketController>();
+        lobby->addComponent<SessionController>();
+        lobby->addComponent<TournamentTableService>();
         lobby->createChild("SideNavigation")->addComponent<SideNaviController>();
         lobby->createChild("CashGames")->addComponent<CashGamesController>();
         lobby->createChild("TournamentGames")->addComponent<TournamentGamesController>();

@@ -44,6 +44,8 @@ public:
     static std::string getCountDownByPTValue(const engine::Json& record);
     // The device's UTC now as "yyyy-MM-ddTHH:mm:ssZ".
     static std::string getUTCDateISO8601String();
+    // The device's local now as "yyyyMMddHHmmss".
+    static std::string getLocalTimestamp();
 
     static constexpr const char* kMonthNames[12] = {
         "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

@@ -10,6 +10,15 @@ std::string LanguageText::text(const engine::Json& table, std::string_view secti
     return value.isEmpty() || value.isNull() ? std::string() : Format::ToString(value);
 }
 
+std::string LanguageText::commonMessage(std::string_view key)
+{
+    if (Global::global == nullptr) {
+        return std::string();
+    }
+    const engine::Json value = Global::global->langCommonMessage[key];
+    return value.isEmpty() || value.isNull() ? std::string() : Format::ToString(value);
+}
+
 std::string LanguageText::gameViewCommon(std::string_view key)
 {
     return Global::global != nullptr ? text(Global::global->langGameView, "common", key) : std::string();

@@ -11,6 +11,8 @@
 class LanguageText {
 public:
     static std::string text(const engine::Json& table, std::string_view section, std::string_view key);
+    // A text of the flat common-message table.
+    static std::string commonMessage(std::string_view key);
     // Section "common" of the game-view table.
     static std::string gameViewCommon(std::string_view key);
     // A section of the second desktop-website table.

@@ -94,3 +94,9 @@ void LobbyController::onPlayerRestrictions(const engine::Json& update)
 {
     RestrictionCopy::merge(m_restrictions, update);
 }
+
+void LobbyController::updateBalanceText()
+{
+    // FIXME: the header's balance text is not built yet.
+    engine::log::debug("lobby: updateBalanceText is not built yet");
+}

@@ -22,6 +22,8 @@ public:
     void onSocketMessage(const engine::Json& packet);
     // {"restrictions": document}: takes its "temporary" and "permanent" game maps into the copy.
     void onPlayerRestrictions(const engine::Json& update);
+    // Refreshes the header's balance text from the balances of the global state.
+    void updateBalanceText();
 
     // The root's copy of the play restrictions; empty until the first update.
     const engine::Json& restrictions() const { return m_restrictions; }

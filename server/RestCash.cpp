@@ -2,12 +2,21 @@
 #include "server/RestCash.h"
 
 #include "core/Format.h"
-#include "core/FormatError.h"
 #include "core/Global.h"
+#include "lobby/LobbyController.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "server/RestRequest.h"
 
+#include <exception>
+
 RestCash* RestCash::restCash = nullptr;
+
+namespace {
+
+constexpr std::string_view kLobbyScene = "IntroScene";
+
+} // namespace
 
 void RestCash::awake()
 {
@@ -33,7 +42,8 @@ engine::Promise<engine::Json> RestCash::getCashBalance()
     request.header("Cache-Control", "no-cache");
     request.header("Pragma", "no-cache");
     request.header("Expires", "0");
-    RestRequest::send(std::move(request), "balance", [promise](const engine::QelmWebResponse* response) {
+    auto self = weakRef(this);
+    RestRequest::send(std::move(request), "balance", [promise, self](const engine::QelmWebResponse* response) {
         if (response == nullptr || !response->IsSuccess || response->StatusCode != 200) {
             RestRequest::settleStandard(promise, response);
             return;
@@ -53,8 +63,15 @@ engine::Promise<engine::Json> RestCash::getCashBalance()
                 store("tournamentDollars", global->tournamentDollars);
                 store("play", global->playMoney);
             }
-            // FIXME: the lobby header's balance text is refreshed here once the header is built.
-        } catch (const FormatError& error) {
+            // Only the lobby shows the header; a scene load may have taken this component away.
+            RestCash* cash = self.get();
+            if (cash != nullptr && cash->lobbyController != nullptr
+                && cash->engine().scenes().activeSceneName() == kLobbyScene) {
+                if (LobbyController* lobby = LobbyController::find(cash->lobbyController)) {
+                    lobby->updateBalanceText();
+                }
+            }
+        } catch (const std::exception& error) {
             engine::log::warn(std::string("rest: balance answer not stored: ") + error.what());
         }
         promise.resolve(answer);
