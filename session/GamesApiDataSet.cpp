@@ -21,27 +21,13 @@ void GamesApiDataSet::onDestroy()
 }
 
 // FIXME: the data-set answers and the other queries are not built yet; those requests are
-// logged and answers change nothing.
+// logged and answers change nothing. The ticket and bomb-pot exchanges live in
+// GamesApiDataSetTickets.cpp.
 
 void GamesApiDataSet::receiveMessage_DataSetResult(const engine::Json& /*payload*/)
 {
 }
 
-void GamesApiDataSet::receiveMessage_FetchRailTableTicketsResult(int32_t /*slot*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiDataSet::receiveMessage_TicketUsableGamesResult(const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiDataSet::receiveMessage_OwnedTicketsResult(const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiDataSet::receiveMessage_BombPotInfo(int32_t /*slot*/, const engine::Json& /*payload*/)
-{
-}
 
 namespace {
 

@@ -20,3 +20,8 @@ void PlayView::revertReservedForWaitPlayers()
 {
     m_isReservedForWaitPlayers = false;
 }
+
+void PlayView::setJoinRestriction(bool isRestricted)
+{
+    m_isJoinRestricted = isRestricted;
+}

@@ -15,11 +15,16 @@ public:
     // Empties again every seat so marked.
     void revertReservedForWaitPlayers();
 
+    // Holds back (true) or allows again (false) the seat touches that would join the table.
+    void setJoinRestriction(bool isRestricted);
+
     bool isReservedForWaitPlayers() const { return m_isReservedForWaitPlayers; }
+    bool isJoinRestricted() const { return m_isJoinRestricted; }
     // The seats cleared so far, in order.
     const std::vector<int32_t>& clearedSeats() const { return m_clearedSeats; }
 
 private:
     bool m_isReservedForWaitPlayers = false;
+    bool m_isJoinRestricted = false;
     std::vector<int32_t> m_clearedSeats;
 };
