@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/setup.sh
+bash scripts/check-folders.sh
 jobs=${JOBS:-$(nproc)}
 # Paths below the checkout are hashed relative to it, so clones in other folders share the cache.
 export CCACHE_BASEDIR="$PWD"

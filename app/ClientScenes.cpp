@@ -2,6 +2,7 @@
 #include "app/ClientScenes.h"
 
 #include "core/Global.h"
+#include "core/SceneNames.h"
 #include "lobby/CashGamesController.h"
 #include "lobby/LobbyController.h"
 #include "lobby/SideNaviController.h"
@@ -9,15 +10,16 @@
 #include "platform/files/PackagedFiles.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
-#include "platform/webview/ConnectorPage.h"
+#include "platform/webview/ConnectorPageSettings.h"
 #include "popups/CommonUi.h"
-#include "server/RestCash.h"
 #include "server/LogController.h"
+#include "server/RestCash.h"
 #include "server/RestConfiguration.h"
 #include "server/SessionController.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
 #include "session/TournamentTableService.h"
+#include "table/scene/GameScene.h"
 #include "tournaments/lists/JackpotsController.h"
 #include "tournaments/lists/TournamentGamesController.h"
 #include "tournaments/page/LobbyperController.h"
@@ -28,13 +30,13 @@
 void registerClientScenes(engine::Engine& engine)
 {
     // FIXME: the update check of this scene is not built yet; it goes straight on to the lobby.
-    engine.scenes().registerScene("LiveUpdateScene", [](engine::Engine& owner) {
+    engine.scenes().registerScene(std::string(SceneNames::kUpdateScene), [](engine::Engine& owner) {
         owner.scenes().createRoot("LiveUpdate");
-        owner.scenes().loadScene("IntroScene");
+        owner.scenes().loadScene(std::string(SceneNames::kLobbyScene));
     });
     // The lobby scene carries the global state object, which runs the start-up against the
     // packaged files in its first frame and then survives every later scene load.
-    engine.scenes().registerScene("IntroScene", [](engine::Engine& owner) {
+    engine.scenes().registerScene(std::string(SceneNames::kLobbyScene), [](engine::Engine& owner) {
         // The report queue rides on the global state's root, which survives every scene load.
         engine::Node* globalRoot = owner.scenes().createRoot("Global");
         globalRoot->addComponent<Global>();
@@ -56,11 +58,12 @@ void registerClientScenes(engine::Engine& engine)
         lobby->createChild("BigLobby")->addComponent<LobbyperController>();
         CommonUi::build(lobby);
     });
+    GameScene::registerIn(engine);
 }
 
-void configureConnectorPage()
+void configureConnectorPage(engine::Engine& engine)
 {
-    std::string text = engine::PackagedFiles::readText("local_www/skin-info/mobile-skin.json").value_or("");
+    std::string text = engine.services().packagedFiles().readText("local_www/skin-info/mobile-skin.json").value_or("");
     std::replace(text.begin(), text.end(), '\'', '"');
     const engine::Json skin = engine::Json::parse(text);
     const std::string environment = skin["env"].asString();
@@ -69,7 +72,5 @@ void configureConnectorPage()
         engine::log::warn("client: the packaged skin names no game-server environment; the connector page has no address");
         return;
     }
-    engine::ConnectorPageSettings settings;
-    settings.serverUrls[environment] = address;
-    engine::ConnectorPage::setDefaultSettings(settings);
+    engine.services().pageSettings().serverUrls[environment] = address;
 }

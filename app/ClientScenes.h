@@ -8,5 +8,5 @@ class Engine;
 
 // Registers the scenes by name; the caller loads "LiveUpdateScene" first.
 void registerClientScenes(engine::Engine& engine);
-// Tells the connector page the game-server address of the packaged skin's environment.
-void configureConnectorPage();
+// Tells the engine's connector pages the game-server address of the packaged skin's environment.
+void configureConnectorPage(engine::Engine& engine);

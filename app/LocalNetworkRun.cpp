@@ -2,6 +2,7 @@
 #include "app/LocalNetworkRun.h"
 
 #include "core/Global.h"
+#include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/PackagedFiles.h"
 #include "platform/json/Json.h"
@@ -14,9 +15,9 @@
 
 namespace {
 
-engine::Json readPackagedJson(std::string_view path, bool websiteConfig)
+engine::Json readPackagedJson(const engine::PackagedFiles& files, std::string_view path, bool websiteConfig)
 {
-    std::string text = engine::PackagedFiles::readText(path).value_or("");
+    std::string text = files.readText(path).value_or("");
     if (websiteConfig) {
         // A script assignment of one object literal written with single quotes.
         const std::size_t start = text.find('{');
@@ -65,8 +66,9 @@ bool LocalNetworkRun::start(const std::filesystem::path& scenarioFile)
         engine::log::error("local network: cannot read " + scenarioFile.string() + ": " + error);
         return false;
     }
-    const engine::Json website = readPackagedJson("local_www/config/website-config.js", true);
-    const engine::Json skin = readPackagedJson("local_www/skin-info/mobile-skin.json", false);
+    const engine::PackagedFiles& files = m_engine.services().packagedFiles();
+    const engine::Json website = readPackagedJson(files, "local_www/config/website-config.js", true);
+    const engine::Json skin = readPackagedJson(files, "local_www/skin-info/mobile-skin.json", false);
     // The back-end and the game server each answer on the port the packaged files name.
     std::set<uint16_t> ports;
     for (const std::string& address : {website["apiHost"].asString(), skin["gsUrl"].asString()}) {
@@ -97,7 +99,7 @@ bool LocalNetworkRun::start(const std::filesystem::path& scenarioFile)
     if (!m_demoToken.empty()) {
         const std::string token = m_demoToken;
         m_engine.scenes().sceneLoaded.connect([token](const std::string& name) {
-            if (name == "IntroScene" && Global::global != nullptr && Global::global->internalToken.empty()) {
+            if (name == SceneNames::kLobbyScene && Global::global != nullptr && Global::global->internalToken.empty()) {
                 engine::log::info("local network: the lobby signs in with the demo account's token");
                 Global::global->internalToken = token;
             }

@@ -14,8 +14,8 @@ ScreenOutput::ScreenOutput(engine::Engine& engine, ScreenOptions options)
     , m_options(std::move(options))
 {
     const engine::ScreenSize size = m_options.size;
-    engine::DeviceInfo::current().setScreenSize(size);
-    engine::DeviceInfo::current().setSafeArea({0, 0, static_cast<float>(size.width), static_cast<float>(size.height)});
+    m_engine.services().device().setScreenSize(size);
+    m_engine.services().device().setSafeArea({0, 0, static_cast<float>(size.width), static_cast<float>(size.height)});
     if (m_options.headless) {
         engine::log::info("screen: headless");
         return;
@@ -60,7 +60,7 @@ void ScreenOutput::takeScreenshot()
         m_window->present();
     } else {
         // The device's screen size, which the client laid itself out for.
-        const engine::ScreenSize size = engine::DeviceInfo::current().screenSize();
+        const engine::ScreenSize size = m_engine.services().device().screenSize();
         engine::render::OffscreenTarget target(size.width, size.height);
         if (target.isValid()) {
             engine::render::SceneRenderer renderer(m_engine, target);

@@ -1,9 +1,10 @@
 // The client executable: starts the engine and runs the client's scenes.
+#include "app/ClientHooks.h"
 #include "app/ClientScenes.h"
 #include "app/LocalNetworkRun.h"
 #include "app/ScreenOutput.h"
 #include "core/Global.h"
-#include "platform/engine/Application.h"
+#include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Runners.h"
 #include "platform/files/PackagedFiles.h"
@@ -13,6 +14,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -115,17 +118,18 @@ int main(int argc, char** argv)
     } else if (!screen.hasWindow() && !wantsScreenshot) {
         seconds = kHeadlessSeconds;
     }
-    engine::CurlHttpClient http(engine);
-    engine::HttpClient::setCurrent(&http);
+    engine.services().exchange<engine::HttpClient>(std::make_unique<engine::CurlHttpClient>(engine));
+    const std::filesystem::path packageRoot = engine.services().packagedFiles().root();
     LocalNetworkRun localNetwork(engine);
     if (options.localNetwork) {
-        localNetwork.start(engine::PackagedFiles::root() / options.scenario);
+        localNetwork.start(packageRoot / options.scenario);
     }
-    configureConnectorPage();
+    installClientHooks(engine);
+    configureConnectorPage(engine);
     registerClientScenes(engine);
-    engine.scenes().loadScene("LiveUpdateScene");
+    engine.scenes().loadScene(std::string(SceneNames::kUpdateScene));
     engine.scenes().sceneLoaded.connect([](const std::string& name) { engine::log::info("scene loaded: " + name); });
-    engine::log::info("client started; packaged files under " + engine::PackagedFiles::root().string() + "; running "
+    engine::log::info("client started; packaged files under " + packageRoot.string() + "; running "
         + (seconds > 0 ? "for " + std::to_string(seconds) + " s" : std::string(wantsScreenshot ? "until the screenshot" : "until the window closes")));
     engine::RealTimeRunner runner(engine);
     // The run also ends when the application asks to quit (the quit confirmation's yes button),
@@ -133,7 +137,7 @@ int main(int argc, char** argv)
     runner.run(
         seconds,
         [&] {
-            return engine::Application::isQuitRequested() || screen.isCloseRequested()
+            return engine.isQuitRequested() || screen.isCloseRequested()
                 || (!options.seconds && wantsScreenshot && screen.isScreenshotTaken());
         },
         [&] { screen.afterFrame(); });
@@ -143,7 +147,6 @@ int main(int argc, char** argv)
     // The scenes and their connector pages go before the network they talk to.
     engine.scenes().destroyAll();
     localNetwork.stop();
-    engine::HttpClient::setCurrent(nullptr);
     engine::log::info("client stopped after " + std::to_string(engine.time().frameCount()) + " frames");
     return 0;
 }

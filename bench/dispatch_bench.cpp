@@ -1,23 +1,12 @@
 // One recorded hand of table packets through the dispatcher and the delayed queue with trivial
-#include "bench/MedianReporter.h"
 // handlers, against plain JSON parsing of the same packets, with the cost per packet.
-#include "packets/GamesApiCo.h"
-#include "packets/GamesApiPlay.h"
-#include "packets/GamesApiPlayerNote.h"
-#include "packets/GamesApiSelection.h"
-#include "packets/GamesApiSys.h"
-#include "packets/GamesApiTournament.h"
+#include "bench/MedianReporter.h"
 #include "platform/engine/Engine.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
-#include "platform/scene/Node.h"
-#include "session/GamesApiBuy.h"
 #include "session/GamesApiConnect.h"
-#include "session/GamesApiDataSet.h"
 #include "session/MessageController.h"
-#include "table/scene/CtrUI.h"
-#include "table/scene/PokerModel.h"
-#include "table/scene/Tessary.h"
+#include "table/scene/GameScene.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/json.hpp>
@@ -107,30 +96,15 @@ std::vector<std::string> recordedHand()
     return hand;
 }
 
-// A table scene with the dispatcher, the registry and the handlers as they stand, each of which
-// hands the turn back at once.
+// The client's table scene with the handlers as they stand, each of which hands the turn back at
+// once; the bridge stays quiet.
 class TableScene {
 public:
     TableScene()
     {
         engine::log::setSink([](engine::log::Level, std::string_view) {});
-        m_engine.scenes().registerScene("GameScene", [](engine::Engine& owner) {
-            engine::Node* root = owner.scenes().createRoot("GameRoot");
-            root->addComponent<Tessary>()->addGameView(0);
-            root->addComponent<PokerModel>();
-            root->addComponent<MessageController>();
-            root->addComponent<GamesApiConnect>();
-            root->addComponent<CtrUI>();
-            root->addComponent<GamesApiDataSet>();
-            root->addComponent<GamesApiBuy>();
-            root->addComponent<GamesApiPlay>();
-            root->addComponent<GamesApiCo>();
-            root->addComponent<GamesApiSelection>();
-            root->addComponent<GamesApiTournament>();
-            root->addComponent<GamesApiSys>();
-            root->addComponent<GamesApiPlayerNote>();
-        });
-        m_engine.scenes().loadScene("GameScene");
+        GameScene::registerIn(m_engine, GameScene::Options().withQuietBridge(), {});
+        m_engine.scenes().loadScene(std::string(GameScene::kName));
         m_engine.frame(16667);
         m_engine.frame(16667);
         // The scene starts without a lobby choice; the table is registered as the first one.

@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/InvariantNumber.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/engine/Services.h"
 #include "platform/ui/Utf8.h"
 
 #include <algorithm>
@@ -163,10 +164,13 @@ std::string Common::getOauthTokenType(bool isTicket)
 
 float Common::screenRatio(float width, float height)
 {
-    const engine::ScreenSize screen = engine::DeviceInfo::current().screenSize();
-    const float usedWidth = width > 0 ? width : static_cast<float>(screen.width);
-    const float usedHeight = height > 0 ? height : static_cast<float>(screen.height);
-    return usedHeight / usedWidth;
+    if (width <= 0 || height <= 0) {
+        // The device's own size stands in for what the caller did not give.
+        const engine::ScreenSize screen = engine::Services::current().device().screenSize();
+        width = width > 0 ? width : static_cast<float>(screen.width);
+        height = height > 0 ? height : static_cast<float>(screen.height);
+    }
+    return height / width;
 }
 
 float Common::pickWidth(float ratio, float bigTabletWidth, float smallTabletWidth, float phoneWidth)

@@ -1,10 +1,8 @@
 // Money and number texts and the number readers of Format.
 #include "core/Format.h"
 
+#include "core/CoreHooks.h"
 #include "core/InvariantNumber.h"
-#include "table/scene/GameView.h"
-#include "table/scene/Tessary.h"
-#include "table/scene/gameModel.h"
 
 #include <cmath>
 #include <limits>
@@ -31,12 +29,12 @@ std::string quoted(const std::string& text)
 
 bool Format::isTournamentCurrency(int32_t channel)
 {
-    if (channel < 0 || Tessary::tessary == nullptr) {
+    if (channel < 0) {
         return false;
     }
-    const GameView* view = Tessary::tessary->viewAt(channel);
-    const gameModel* model = view != nullptr ? view->model() : nullptr;
-    return model != nullptr && model->currencyType == "TOURN";
+    const CoreHooks& hooks = CoreHooks::current();
+    const TableFacts* table = hooks.tableFacts ? hooks.tableFacts(channel) : nullptr;
+    return table != nullptr && table->currencyType == "TOURN";
 }
 
 std::string Format::CentFixFormatWithCent(int32_t amount, bool isCurrency, int32_t channel)

@@ -57,8 +57,12 @@ public:
     static bool ToBool(const engine::Json& node);
     static bool IsExponentialFormat(std::string_view text);
 
-    // JSON accessors.
+    // JSON accessors. ToString is the universal way a text is read from JSON: a text value's
+    // characters (escapes decoded), a number's digits, "true" or "false", an object or array in
+    // its printed form; every double quote removed.
     static std::string ToString(const engine::Json& node);
+    // Reads a JSON document that arrives escaped inside a text value, from that value's printed
+    // form with its escapes (`value.dump()`): double quotes removed, backslashes made quotes.
     static engine::Json ToJSONObject(std::string_view text);
     static int32_t getListLength(const engine::Json& list);
     static int32_t indexOf(const engine::Json& list, std::string_view text);

@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/InvariantNumber.h"
 #include "core/LanguageText.h"
+#include "core/TextReplace.h"
 
 #include <boost/regex.hpp>
 
@@ -36,18 +37,6 @@ std::string lowerAscii(std::string_view text)
         c = toLowerAscii(c);
     }
     return out;
-}
-
-void replaceAll(std::string& text, std::string_view from, std::string_view to)
-{
-    if (from.empty()) {
-        return;
-    }
-    size_t position = 0;
-    while ((position = text.find(from, position)) != std::string::npos) {
-        text.replace(position, from.size(), to);
-        position += to.size();
-    }
 }
 
 void eraseAll(std::string& text, char removed)
@@ -90,7 +79,9 @@ int32_t recordPart(const engine::Json& record, std::string_view key)
 
 std::string Format::ToString(const engine::Json& node)
 {
-    std::string text = node.dump();
+    // A text value gives its own characters, its escapes decoded; any other value its printed
+    // form. Double quotes are removed either way.
+    std::string text = node.isString() ? node.asString() : node.dump();
     eraseAll(text, '"');
     return text;
 }
@@ -143,11 +134,11 @@ std::string Format::replaceNewLine(std::string text)
     static constexpr std::string_view kMarkers[] = {"<br>", "\\r\\n", "\\n\\r", "\\n"};
     for (std::string_view marker : kMarkers) {
         if (text.find(marker) != std::string::npos) {
-            replaceAll(text, marker, "\n");
+            TextReplace::replaceAllIn(text, marker, "\n");
             return text;
         }
     }
-    replaceAll(text, "\\t", "\t");
+    TextReplace::replaceAllIn(text, "\\t", "\t");
     return text;
 }
 
@@ -170,22 +161,22 @@ std::string Format::MigrateMsg(std::string text)
     for (const std::string& opener : openers) {
         for (boost::sregex_iterator it(opener.begin(), opener.end(), kAddress), end; it != end; ++it) {
             std::string tag = "<link=\"%1\">";
-            replaceAll(tag, "%1", (*it)[0].str());
+            TextReplace::replaceAllIn(tag, "%1", (*it)[0].str());
             links.push_back(tag);
         }
     }
     for (size_t index = 0; index < openers.size(); ++index) {
         if (links.empty()) {
-            replaceAll(text, openers[index], kOpenStyle);
-            replaceAll(text, "</span>", "</u></color>");
+            TextReplace::replaceAllIn(text, openers[index], kOpenStyle);
+            TextReplace::replaceAllIn(text, "</span>", "</u></color>");
         } else {
             // An opener beyond the last link tag keeps the coloured, underlined form alone.
             const std::string linkTag = index < links.size() ? links[index] : std::string();
-            replaceAll(text, openers[index], linkTag + std::string(kOpenStyle));
-            replaceAll(text, "</span>", "</u></color></link>");
+            TextReplace::replaceAllIn(text, openers[index], linkTag + std::string(kOpenStyle));
+            TextReplace::replaceAllIn(text, "</span>", "</u></color></link>");
         }
     }
-    replaceAll(text, "\\n", "<br>");
+    TextReplace::replaceAllIn(text, "\\n", "<br>");
     return text;
 }
 

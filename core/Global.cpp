@@ -1,20 +1,18 @@
 // The global state object: start-up loading, the back key, quitting and the next-phase gate.
 #include "core/Global.h"
 
+#include "core/CoreHooks.h"
 #include "core/Format.h"
 #include "core/LanguageText.h"
+#include "core/SceneNames.h"
+#include "core/TextReplace.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 #include "platform/files/PackagedFiles.h"
 #include "platform/log/Log.h"
+#include "platform/routines/PromiseAwait.h"
 #include "platform/ui/EventSystem.h"
-#include "popups/CommonUiLoading.h"
-#include "popups/CommonUiPopup.h"
-#include "server/RestConfiguration.h"
-#include "server/SocketController.h"
-#include "table/scene/CtrUI.h"
-#include "table/scene/GameView.h"
-#include "table/scene/Tessary.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,24 +28,10 @@ constexpr std::string_view kSkinInfoPath = "/local_www/skin-info/mobile-skin.jso
 constexpr std::string_view kColorConfigPath = "/local_www/config/color-config.json";
 constexpr std::string_view kLanguageFolder = "/local_www/lang/";
 
-void replaceAll(std::string& text, std::string_view from, std::string_view to)
-{
-    size_t position = 0;
-    while ((position = text.find(from, position)) != std::string::npos) {
-        text.replace(position, from.size(), to);
-        position += to.size();
-    }
-}
-
-void eraseAll(std::string& text, std::string_view removed)
-{
-    replaceAll(text, removed, "");
-}
-
 // A missing file reads as the empty text; the file layer has logged why.
 std::string readPackaged(std::string_view path)
 {
-    std::optional<std::string> text = engine::PackagedFiles::readText(path);
+    std::optional<std::string> text = engine::Services::current().packagedFiles().readText(path);
     if (!text) {
         engine::log::warn("global: " + std::string(path) + " is missing; its document stays empty");
         return "";
@@ -103,7 +87,7 @@ void Global::start()
 
 void Global::update(double /*deltaTime*/)
 {
-    const engine::EventSystem* events = engine::EventSystem::find(engine());
+    const engine::EventSystem* events = engine().services().findEvents();
     if (events != nullptr && events->backPressedThisFrame()) {
         onBackKeyDown();
     }
@@ -143,8 +127,8 @@ void Global::getWebsiteConfig()
 {
     // The file is a script assignment of one object literal that may use single quotes.
     std::string text = readPackaged(kWebsiteConfigPath);
-    eraseAll(text, "var websiteConfig =");
-    eraseAll(text, "var websiteConfig=");
+    TextReplace::replaceAllIn(text, "var websiteConfig =", "");
+    TextReplace::replaceAllIn(text, "var websiteConfig=", "");
     std::replace(text.begin(), text.end(), '\'', '"');
     while (!text.empty() && (std::isspace(static_cast<unsigned char>(text.back())) != 0 || text.back() == ';')) {
         text.pop_back();
@@ -184,69 +168,63 @@ engine::Json Global::getLangWithPath(const std::string& langLetterCode, const st
 
 void Global::getAttributes()
 {
-    const bool hasFallback = skinInfo.has("fallbackInfo");
-    if (hasFallback && CommonUiLoading::loading != nullptr) {
-        CommonUiLoading::loading->spinOn();
-    }
-    RestConfiguration* rest = RestConfiguration::restConfiguration;
-    if (rest == nullptr) {
-        engine::log::error("global: no configuration client for the agent-attribute request");
-        if (hasFallback && CommonUiLoading::loading != nullptr) {
-            CommonUiLoading::loading->spinOff();
-        }
-        return;
-    }
-    const std::string agentNumber = Format::ToString(websiteConfig["agentNumber"]);
-    engine::Promise<engine::Json> request = rest->getAgentAttributes(agentNumber);
-    auto self = weakRef(this);
-    request.then([self](const engine::Json& answer) {
-        engine::log::info("global: agent attributes received (" + std::to_string(answer.size()) + " keys)");
-        if (Global* state = self.get()) {
-            state->attributes = answer;
-            if (CommonUiLoading::loading != nullptr) {
-                CommonUiLoading::loading->spinOff();
-            }
-        }
-    });
-    request.catchError([self, agentNumber](const engine::Error& error) {
-        engine::log::warn("global: agent-attribute request failed (" + error.describe() + ")");
-        if (Global* state = self.get()) {
-            state->onAttributesFailed(agentNumber);
-        }
-    });
+    startRoutine(askAttributes());
 }
 
-void Global::onAttributesFailed(const std::string& agentNumber)
+engine::Routine Global::askAttributes()
 {
+    CoreHooks& hooks = CoreHooks::of(engine());
+    const bool hasFallback = skinInfo.has("fallbackInfo");
+    if (hasFallback && hooks.spinOn) {
+        hooks.spinOn();
+    }
+    const std::string agentNumber = Format::ToString(websiteConfig["agentNumber"]);
+    std::optional<engine::Promise<engine::Json>> request
+        = hooks.getAgentAttributes ? hooks.getAgentAttributes(agentNumber) : std::nullopt;
+    if (!request) {
+        engine::log::error("global: no configuration client for the agent-attribute request");
+        if (hasFallback) {
+            spinOff();
+        }
+        co_return;
+    }
+    const engine::Settled<engine::Json> answer = co_await *request;
+    if (answer) {
+        engine::log::info("global: agent attributes received (" + std::to_string(answer->size()) + " keys)");
+        attributes = answer.value();
+        spinOff();
+        co_return;
+    }
+    engine::log::warn("global: agent-attribute request failed (" + answer.error().describe() + ")");
     if (!skinInfo.has("fallbackInfo")) {
-        return;
+        co_return;
     }
+    // One more try on the skin's fallback addresses; there is no third.
     switchToFallbackAddresses();
-    RestConfiguration* rest = RestConfiguration::restConfiguration;
-    if (rest == nullptr) {
+    std::optional<engine::Promise<engine::Json>> retry
+        = hooks.getAgentAttributes ? hooks.getAgentAttributes(agentNumber) : std::nullopt;
+    if (!retry) {
         engine::log::error("global: no configuration client for the fallback agent-attribute request");
-        if (CommonUiLoading::loading != nullptr) {
-            CommonUiLoading::loading->spinOff();
-        }
-        return;
+        spinOff();
+        co_return;
     }
-    engine::Promise<engine::Json> retry = rest->getAgentAttributes(agentNumber);
-    auto self = weakRef(this);
-    retry.then([self](const engine::Json& answer) {
-        engine::log::info("global: agent attributes received from the fallback try (" + std::to_string(answer.size())
-            + " keys)");
-        if (Global* state = self.get()) {
-            state->attributes = answer;
-        }
-    });
-    retry.finally([] {
-        if (CommonUiLoading::loading != nullptr) {
-            CommonUiLoading::loading->spinOff();
-        }
-    });
-    retry.catchError([](const engine::Error& error) {
-        engine::log::warn("global: fallback agent-attribute request failed (" + error.describe() + ")");
-    });
+    const engine::Settled<engine::Json> second = co_await *retry;
+    if (second) {
+        engine::log::info(
+            "global: agent attributes received from the fallback try (" + std::to_string(second->size()) + " keys)");
+        attributes = second.value();
+    } else {
+        engine::log::warn("global: fallback agent-attribute request failed (" + second.error().describe() + ")");
+    }
+    spinOff();
+}
+
+void Global::spinOff()
+{
+    CoreHooks& hooks = CoreHooks::of(engine());
+    if (hooks.spinOff) {
+        hooks.spinOff();
+    }
 }
 
 void Global::switchToFallbackAddresses()
@@ -262,8 +240,9 @@ void Global::switchToFallbackAddresses()
     skinInfo.remove("fallbackInfo");
     isTriedToFallbackUrl = true;
     engine::log::info("global: switched to the skin's fallback addresses");
-    if (SocketController::socketManager != nullptr) {
-        SocketController::socketManager->setGsUrl(Format::ToString(skinInfo["gsUrl"]));
+    CoreHooks& hooks = CoreHooks::of(engine());
+    if (hooks.setGsUrl) {
+        hooks.setGsUrl(Format::ToString(skinInfo["gsUrl"]));
     }
 }
 
@@ -307,36 +286,26 @@ std::vector<std::string> Global::loadNextPhaseAccounts() const
 
 void Global::onBackKeyDown()
 {
-    if (!engine::DeviceInfo::current().isAndroid()) {
+    if (!engine().services().device().isAndroid()) {
         return;
     }
     std::string text = LanguageText::text(langDesktopWebsiteView2, "global-common", "confirm-close-application");
-    replaceAll(text, "%1", Format::ToString(skinInfo["name"]));
-    CommonUiPopup* box = nullptr;
-    if (engine().scenes().activeSceneName() == "GameScene") {
-        const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(Tessary::tessary->gameChannel)
-                                                           : nullptr;
-        if (view != nullptr) {
-            box = view->node()->getComponentInChildren<CommonUiPopup>(engine::Lookup::IncludeInactive);
-        }
-    } else {
-        box = CommonUiPopup::popup;
-    }
-    if (box == nullptr) {
+    TextReplace::replaceAllIn(text, "%1", Format::ToString(skinInfo["name"]));
+    CoreHooks& hooks = CoreHooks::of(engine());
+    if (!hooks.askToQuit || !hooks.askToQuit(text)) {
         engine::log::warn("global: no message box for the close-application question");
-        return;
     }
-    box->openPopUpWithTwoButtons(text, 1000, {}, {}, 0);
 }
 
 void Global::onApplicationQuit()
 {
-    if (engine().scenes().activeSceneName() != "GameScene") {
+    if (engine().scenes().activeSceneName() != SceneNames::kTableScene) {
         return;
     }
-    if (CtrUI::ctrUI == nullptr) {
+    CoreHooks& hooks = CoreHooks::of(engine());
+    if (!hooks.leaveAllTables) {
         engine::log::warn("global: quitting the table scene without its table controller");
         return;
     }
-    CtrUI::ctrUI->leaveAllChannel();
+    hooks.leaveAllTables();
 }

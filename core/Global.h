@@ -4,6 +4,7 @@
 #include "core/LobbyMenu.h"
 #include "core/TournamentCategory.h"
 #include "platform/json/Json.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 
 #include <cstdint>
@@ -150,7 +151,9 @@ protected:
 private:
     void runStartUp();
     void applyNumberCulture();
-    void onAttributesFailed(const std::string& agentNumber);
+    // The attribute request and its one fallback try, as one routine.
+    engine::Routine askAttributes();
+    void spinOff();
     void switchToFallbackAddresses();
     std::vector<std::string> loadNextPhaseAccounts() const;
 

@@ -4,27 +4,54 @@
 #include "core/Format.h"
 #include "core/Global.h"
 
+namespace {
+
+std::optional<std::string> textOf(const engine::Json& value)
+{
+    if (value.isEmpty() || value.isNull()) {
+        return std::nullopt;
+    }
+    return Format::ToString(value);
+}
+
+} // namespace
+
+std::optional<std::string> LanguageText::find(const engine::Json& table, std::string_view section, std::string_view key)
+{
+    return textOf(table[section][key]);
+}
+
 std::string LanguageText::text(const engine::Json& table, std::string_view section, std::string_view key)
 {
-    const engine::Json value = table[section][key];
-    return value.isEmpty() || value.isNull() ? std::string() : Format::ToString(value);
+    return find(table, section, key).value_or(std::string());
+}
+
+std::optional<std::string> LanguageText::findCommonMessage(std::string_view key)
+{
+    return Global::global != nullptr ? textOf(Global::global->langCommonMessage[key]) : std::nullopt;
 }
 
 std::string LanguageText::commonMessage(std::string_view key)
 {
-    if (Global::global == nullptr) {
-        return std::string();
-    }
-    const engine::Json value = Global::global->langCommonMessage[key];
-    return value.isEmpty() || value.isNull() ? std::string() : Format::ToString(value);
+    return findCommonMessage(key).value_or(std::string());
+}
+
+std::optional<std::string> LanguageText::findGameView(std::string_view section, std::string_view key)
+{
+    return Global::global != nullptr ? find(Global::global->langGameView, section, key) : std::nullopt;
 }
 
 std::string LanguageText::gameViewCommon(std::string_view key)
 {
-    return Global::global != nullptr ? text(Global::global->langGameView, "common", key) : std::string();
+    return findGameView("common", key).value_or(std::string());
+}
+
+std::optional<std::string> LanguageText::findWebsiteView2(std::string_view section, std::string_view key)
+{
+    return Global::global != nullptr ? find(Global::global->langDesktopWebsiteView2, section, key) : std::nullopt;
 }
 
 std::string LanguageText::websiteView2(std::string_view section, std::string_view key)
 {
-    return Global::global != nullptr ? text(Global::global->langDesktopWebsiteView2, section, key) : std::string();
+    return findWebsiteView2(section, key).value_or(std::string());
 }

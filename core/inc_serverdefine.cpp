@@ -1,11 +1,9 @@
 // The hand names of the server's hand categories.
 #include "core/inc_serverdefine.h"
 
+#include "core/CoreHooks.h"
 #include "core/Global.h"
 #include "core/lib_pokerrule.h"
-#include "table/scene/GameView.h"
-#include "table/scene/Tessary.h"
-#include "table/scene/gameModel.h"
 
 #include <array>
 #include <utility>
@@ -46,9 +44,9 @@ std::string inc_serverdefine::PKHAND_STRING(int32_t channel, std::string_view x)
 {
     // Without a table the game type is unknown, so no high-card prefix is added.
     std::string gameType;
-    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(channel) : nullptr;
-    if (view != nullptr && view->model() != nullptr) {
-        gameType = view->model()->gameType;
+    const CoreHooks& hooks = CoreHooks::current();
+    if (const TableFacts* table = hooks.tableFacts ? hooks.tableFacts(channel) : nullptr) {
+        gameType = table->gameType;
     }
     const engine::Json langGameView = Global::global != nullptr ? Global::global->langGameView : engine::Json();
     return PKHAND_STRING(gameType, x, langGameView);

@@ -1,13 +1,11 @@
 // Poker rules: game-type tests, card strings, card and hand names, hole-card order.
 #include "core/lib_pokerrule.h"
 
+#include "core/CoreHooks.h"
 #include "core/Global.h"
+#include "core/TextReplace.h"
 #include "core/inc_serverdefine.h"
 #include "platform/log/Log.h"
-#include "table/scene/GameView.h"
-#include "table/scene/Tessary.h"
-#include "table/scene/gameModel.h"
-#include "table/scene/tournamentModel.h"
 
 #include <algorithm>
 #include <array>
@@ -51,15 +49,6 @@ char suitLetter(std::string_view cardStr)
 {
     requireCardString(cardStr);
     return cardStr.back();
-}
-
-void replaceAll(std::string& text, std::string_view marker, std::string_view value)
-{
-    size_t position = 0;
-    while ((position = text.find(marker, position)) != std::string::npos) {
-        text.replace(position, marker.size(), value);
-        position += value.size();
-    }
 }
 
 std::string commonMessageText(const engine::Json& langCommonMessage, std::string_view key)
@@ -161,102 +150,97 @@ bool lib_pokerrule::isCashCategory(std::string_view category)
 
 // Tests on a table ---------------------------------------------------------------------------
 
-GameView* lib_pokerrule::tableView(int32_t channel)
+TableFacts* lib_pokerrule::tableModel(int32_t channel)
 {
-    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(channel) : nullptr;
-}
-
-gameModel* lib_pokerrule::tableModel(int32_t channel)
-{
-    GameView* view = tableView(channel);
-    gameModel* model = view != nullptr ? view->model() : nullptr;
-    if (model == nullptr) {
+    const CoreHooks& hooks = CoreHooks::current();
+    TableFacts* facts = hooks.tableFacts ? hooks.tableFacts(channel) : nullptr;
+    if (facts == nullptr) {
         engine::log::warn("poker rules: no table in slot " + std::to_string(channel));
     }
-    return model;
+    return facts;
 }
 
-tournamentModel* lib_pokerrule::tableTournament(int32_t channel)
+TournamentFacts* lib_pokerrule::tableTournament(int32_t channel)
 {
-    GameView* view = tableView(channel);
-    return view != nullptr ? view->tournament() : nullptr;
+    const CoreHooks& hooks = CoreHooks::current();
+    return hooks.tournamentFacts ? hooks.tournamentFacts(channel) : nullptr;
 }
 
 bool lib_pokerrule::isRushPoker(int32_t channel)
 {
-    const gameModel* model = tableModel(channel);
+    const TableFacts* model = tableModel(channel);
     return model != nullptr && model->category == inc_mode::CATEGORY_RUSH;
 }
 
 bool lib_pokerrule::isCashGame(int32_t channel)
 {
-    const gameModel* model = tableModel(channel);
+    const TableFacts* model = tableModel(channel);
     return model != nullptr
         && (model->category == inc_mode::CATEGORY_RUSH || model->category == inc_mode::CATEGORY_CASH);
 }
 
 bool lib_pokerrule::isTournament(int32_t channel)
 {
-    const gameModel* model = tableModel(channel);
+    const TableFacts* model = tableModel(channel);
     return model != nullptr
         && (model->category == inc_mode::CATEGORY_SITNGO || model->category == inc_mode::CATEGORY_SCHEDULED);
 }
 
 bool lib_pokerrule::isFixed(int32_t channel)
 {
-    const gameModel* model = tableModel(channel);
+    const TableFacts* model = tableModel(channel);
     return model != nullptr && model->limitType == inc_mode::LIMIT_NORMAL;
 }
 
 bool lib_pokerrule::isAllinOrFold(int32_t channel)
 {
-    const gameModel* model = tableModel(channel);
+    const TableFacts* model = tableModel(channel);
     return model != nullptr && model->limitType == inc_mode::LIMIT_ALLINORFOLD;
 }
 
 bool lib_pokerrule::isCapGame(int32_t channel)
 {
-    const gameModel* model = tableModel(channel);
+    const TableFacts* model = tableModel(channel);
     return model != nullptr && model->capMultiple > 0;
 }
 
 bool lib_pokerrule::isKrellis(int32_t channel)
 {
-    const tournamentModel* tournament = tableTournament(channel);
+    const TournamentFacts* tournament = tableTournament(channel);
     return tournament != nullptr && tournament->isMultiDay;
 }
 
 bool lib_pokerrule::isDornwick(int32_t channel)
 {
-    const tournamentModel* tournament = tableTournament(channel);
+    const TournamentFacts* tournament = tableTournament(channel);
     return tournament != nullptr && tournament->isDornwick;
 }
 
 bool lib_pokerrule::isOstrelAndAllowedDigit(int32_t channel)
 {
-    const tournamentModel* tournament = tableTournament(channel);
+    const TournamentFacts* tournament = tableTournament(channel);
     return tournament != nullptr && tournament->isTimeBasedPlayOption && tournament->isChipsInDecimals;
 }
 
 bool lib_pokerrule::isFleetorSatellite(int32_t channel)
 {
-    const tournamentModel* tournament = tableTournament(channel);
+    const TournamentFacts* tournament = tableTournament(channel);
     return tournament != nullptr && tournament->isFleetorSatellite;
 }
 
 bool lib_pokerrule::isSurvivorSates(int32_t channel)
 {
-    const tournamentModel* tournament = tableTournament(channel);
+    const TournamentFacts* tournament = tableTournament(channel);
     return tournament != nullptr && tournament->isSurvivorSates;
 }
 
 bool lib_pokerrule::isKrellisForAssets(int32_t channel)
 {
-    const tournamentModel* tournament = tableTournament(channel);
+    const TournamentFacts* tournament = tableTournament(channel);
     if (tournament == nullptr) {
         return false;
     }
-    const gameModel* model = tableModel(channel);
+    const TableFacts* model = tableModel(channel);
     if (model == nullptr) {
         return false;
     }
@@ -268,8 +252,8 @@ bool lib_pokerrule::isKrellisForAssets(int32_t channel)
 
 inc_mode::KrellisType lib_pokerrule::getKrellisType(int32_t channel)
 {
-    const tournamentModel* tournament = tableTournament(channel);
-    const gameModel* model = tournament != nullptr ? tableModel(channel) : nullptr;
+    const TournamentFacts* tournament = tableTournament(channel);
+    const TableFacts* model = tournament != nullptr ? tableModel(channel) : nullptr;
     if (model == nullptr) {
         return inc_mode::KrellisType::NHL;
     }
@@ -290,8 +274,8 @@ bool lib_pokerrule::isCombinePromptPopupTournamentCondition(int32_t channel)
     if (channel < 0) {
         return false;
     }
-    const tournamentModel* tournament = tableTournament(channel);
-    const gameModel* model = tournament != nullptr ? tableModel(channel) : nullptr;
+    const TournamentFacts* tournament = tableTournament(channel);
+    const TableFacts* model = tournament != nullptr ? tableModel(channel) : nullptr;
     if (model == nullptr || tournament->isJackpot) {
         return false;
     }
@@ -553,8 +537,8 @@ std::string lib_pokerrule::winningStringForTwoPair(const std::vector<int32_t>& c
     const int32_t higher = aIsHigher ? pairA : pairB;
     const int32_t lower = aIsHigher ? pairB : pairA;
     std::string text = commonMessageText(langCommonMessage, "GC-win-towpair");
-    replaceAll(text, "%1", getCardKind(higher, inc_serverdefine::CARDSTRING_MULTI, langGameView));
-    replaceAll(text, "%2", getCardKind(lower, inc_serverdefine::CARDSTRING_MULTI, langGameView));
+    TextReplace::replaceAllIn(text, "%1", getCardKind(higher, inc_serverdefine::CARDSTRING_MULTI, langGameView));
+    TextReplace::replaceAllIn(text, "%2", getCardKind(lower, inc_serverdefine::CARDSTRING_MULTI, langGameView));
     return text;
 }
 
@@ -580,7 +564,7 @@ std::string lib_pokerrule::winningStringForStraight(const std::vector<int32_t>& 
         }
     }
     std::string text = commonMessageText(langCommonMessage, "GC-win-straight");
-    replaceAll(text, "%1", getCardKind(best, inc_serverdefine::CARDSTRING_SINGLE, langGameView));
+    TextReplace::replaceAllIn(text, "%1", getCardKind(best, inc_serverdefine::CARDSTRING_SINGLE, langGameView));
     return text;
 }
 
@@ -602,7 +586,7 @@ std::string lib_pokerrule::winningStringForFlush(const std::vector<int32_t>& car
         }
     }
     std::string text = commonMessageText(langCommonMessage, "GC-win-flush");
-    replaceAll(text, "%1", getCardKind(best, inc_serverdefine::CARDSTRING_SINGLE, langGameView));
+    TextReplace::replaceAllIn(text, "%1", getCardKind(best, inc_serverdefine::CARDSTRING_SINGLE, langGameView));
     return text;
 }
 
@@ -633,8 +617,8 @@ std::string lib_pokerrule::winningStringForFullHouse(const std::vector<int32_t>&
     const int32_t leading = firstLeads ? first : second;
     const int32_t other = firstLeads ? second : first;
     std::string text = commonMessageText(langCommonMessage, "GC-win-fullhouse");
-    replaceAll(text, "%1", getCardKind(leading, inc_serverdefine::CARDSTRING_SINGLE, langGameView));
-    replaceAll(text, "%2", getCardKind(other, inc_serverdefine::CARDSTRING_SINGLE, langGameView));
+    TextReplace::replaceAllIn(text, "%1", getCardKind(leading, inc_serverdefine::CARDSTRING_SINGLE, langGameView));
+    TextReplace::replaceAllIn(text, "%2", getCardKind(other, inc_serverdefine::CARDSTRING_SINGLE, langGameView));
     return text;
 }
 
@@ -698,7 +682,7 @@ engine::Json lib_pokerrule::sortingHoleCards(int32_t channel, const engine::Json
         [](const engine::Json& a, const engine::Json& b) { return a["order"].asInt() > b["order"].asInt(); });
 
     if (isMySeat) {
-        if (gameModel* model = tableModel(channel)) {
+        if (TableFacts* model = tableModel(channel)) {
             model->myHoleCards = entries;
         }
     }

@@ -1,6 +1,7 @@
 // Poker rules: game-type, limit and category tests, card strings and indexes, hand descriptions.
 #pragma once
 
+#include "core/TableFacts.h"
 #include "core/inc_mode.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Component.h"
@@ -10,12 +11,8 @@
 #include <string_view>
 #include <vector>
 
-class GameView;
-class gameModel;
-class tournamentModel;
-
-// Every answer is a pure function of its arguments, the language tables and the per-table models
-// of the table scene; nothing here talks to a server. Server codes compare as exact,
+// Every answer is a pure function of its arguments, the language tables and the facts of the
+// tables of the table scene (reached through the core hooks); nothing here talks to a server. Server codes compare as exact,
 // case-sensitive strings. A card string is its rank ("A", "T", "J", "Q", "K" or "2".."10") and one
 // suit letter ("c", "d", "h", "s"); a card index is suit block times 13 plus rank minus 1.
 // Conversions of a card string that is too short or whose rank is not a card rank throw
@@ -116,7 +113,6 @@ protected:
     void onDestroy() override;
 
 private:
-    static GameView* tableView(int32_t channel);
-    static gameModel* tableModel(int32_t channel);
-    static tournamentModel* tableTournament(int32_t channel);
+    static TableFacts* tableModel(int32_t channel);
+    static TournamentFacts* tableTournament(int32_t channel);
 };

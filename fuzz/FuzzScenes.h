@@ -1,5 +1,5 @@
 // The client's scenes as the fuzz targets build them: the repository's packaged files, no
-// network, and a table scene with the dispatcher and the handlers as they stand.
+// network, and the client's own table scene.
 #pragma once
 
 namespace engine {
@@ -8,13 +8,14 @@ class Engine;
 
 namespace fuzz {
 
-// Packaged files from the checkout; every back-end call ends at once, as with no network.
-void useRepositoryWithoutNetwork();
+// Packaged files from the checkout and the client's core hooks; the engine has no HTTP client,
+// so every back-end call ends at once, as with no network.
+void useRepositoryWithoutNetwork(engine::Engine& engine);
 
-enum class TableBridge { Without, With };
+enum class TableBridge { Quiet, Running };
 
-// The table scene with one table view in slot 0, the dispatcher, the registry, the handlers and,
-// when asked, the scene's bridge to the connector page.
-void buildTableScene(engine::Engine& owner, TableBridge bridge);
+// Registers the client's table scene ("GameScene", one table view in slot 0, the dispatcher, the
+// registry and the handlers as they stand), its bridge quiet or running on the engine's web views.
+void registerTableScene(engine::Engine& engine, TableBridge bridge);
 
 } // namespace fuzz

@@ -52,15 +52,15 @@ void buildLobby(engine::Engine& owner)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::quietLogs();
-    fuzz::useRepositoryWithoutNetwork();
 
-    engine::WebView::setFactory([]() { return std::make_unique<TrackedView>(); });
     {
         engine::Engine engine(std::make_shared<engine::ManualWallClock>());
         engine::TestRunner runner(engine);
+        fuzz::useRepositoryWithoutNetwork(engine);
+        engine::ScopedService<engine::WebViewFactory> views(
+            engine.services(), [] { return std::unique_ptr<engine::WebView>(std::make_unique<TrackedView>()); });
         engine.scenes().registerScene("IntroScene", buildLobby);
-        engine.scenes().registerScene(
-            "GameScene", [](engine::Engine& owner) { fuzz::buildTableScene(owner, fuzz::TableBridge::With); });
+        fuzz::registerTableScene(engine, fuzz::TableBridge::Running);
         auto enter = [&](const char* scene) {
             engine.scenes().loadScene(scene);
             runner.frames(2);
@@ -90,6 +90,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         runner.frames(3);
         engine.scenes().destroyAll();
     }
-    engine::WebView::resetFactory();
     return 0;
 }

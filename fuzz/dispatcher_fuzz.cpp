@@ -16,14 +16,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::quietLogs();
-    fuzz::useRepositoryWithoutNetwork();
 
     engine::Engine engine(std::make_shared<engine::ManualWallClock>());
     engine::TestRunner runner(engine);
-    engine.scenes().registerScene("GameScene", [](engine::Engine& owner) {
-        owner.scenes().createRoot("Global")->addComponent<Global>();
-        fuzz::buildTableScene(owner, fuzz::TableBridge::Without);
-    });
+    fuzz::useRepositoryWithoutNetwork(engine);
+    fuzz::registerTableScene(engine, fuzz::TableBridge::Quiet);
+    // The global state survives the load, as it does when the lobby placed it.
+    engine.scenes().createRoot("Global")->addComponent<Global>();
     engine.scenes().loadScene("GameScene");
     runner.frames(2);
     if (GamesApiConnect::gamesApiConnect == nullptr || MessageController::messageManager == nullptr) {

@@ -2,6 +2,7 @@
 #include "packets/GamesApiTournament.h"
 
 #include "core/Global.h"
+#include "core/PacketFields.h"
 #include "session/MessageController.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
@@ -258,7 +259,7 @@ engine::Json GamesApiTournament::getCurrency(int32_t slot, bool isReplyType, boo
     int64_t price = tournament->isJackpot ? tournament->rebuyIn + tournament->rebuyInFee
                                           : tournament->buyIn + tournament->buyInFee;
     if (isReEnter && model->reenterPayload.has("currency")) {
-        price = model->reenterPayload["currency"]["value"].asInt();
+        price = PacketFields::longOr(model->reenterPayload["currency"]["value"], 0);
     }
     const bool isFun = model->mode == "fun";
     const int64_t cash = state->cashAmount;

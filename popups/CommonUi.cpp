@@ -1,22 +1,43 @@
 // The root controller of a view's popups.
 #include "popups/CommonUi.h"
 
+#include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "popups/CommonUiBuilder.h"
+#include "popups/CommonUiLoading.h"
+#include "popups/CommonUiPopup.h"
 #include "table/scene/gameModel.h"
 
 #include <any>
 
 namespace {
 
-constexpr std::string_view kTableScene = "GameScene";
-
-bool isTableScene(engine::Engine& owner)
+bool isTableScene(const engine::Engine& owner)
 {
-    return owner.scenes().activeSceneName() == kTableScene;
+    return owner.scenes().activeSceneName() == SceneNames::kTableScene;
 }
 
 } // namespace
+
+CommonUiPopup* CommonUi::frontPopup(const engine::Engine& engine)
+{
+    if (isTableScene(engine)) {
+        if (CommonUiPopup* box = ofFocusedTable<CommonUiPopup>()) {
+            return box;
+        }
+    }
+    return CommonUiPopup::popup;
+}
+
+CommonUiLoading* CommonUi::frontSpinner(const engine::Engine& engine)
+{
+    if (isTableScene(engine)) {
+        if (CommonUiLoading* spinner = ofFocusedTable<CommonUiLoading>()) {
+            return spinner;
+        }
+    }
+    return CommonUiLoading::loading;
+}
 
 engine::Node* CommonUi::build(engine::Node* parent)
 {

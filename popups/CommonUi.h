@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+class CommonUiLoading;
+class CommonUiPopup;
+
 // Every view that shows popups owns one common UI root: the lobby has one and every table view
 // has its own. The popup components sit side by side on the root node and reach each other
 // there; lobby code uses each component's static instance (the one created last), table code
@@ -40,6 +43,22 @@ public:
         }
         return view->node()->getComponentInChildren<T>(engine::Lookup::IncludeInactive);
     }
+
+    // The popup component of the focused table; null outside the table scene or without a view
+    // in the focused slot.
+    template <class T>
+    static T* ofFocusedTable()
+    {
+        const GameView* view = Tessary::focusedTable();
+        return view != nullptr && view->node() != nullptr
+            ? view->node()->getComponentInChildren<T>(engine::Lookup::IncludeInactive)
+            : nullptr;
+    }
+
+    // The message box and the spinner of the view in front: the focused table's in the table
+    // scene, the shared (lobby) instance elsewhere or when the focused table has none.
+    static CommonUiPopup* frontPopup(const engine::Engine& engine);
+    static CommonUiLoading* frontSpinner(const engine::Engine& engine);
 
     // A popup component on the same root as `component`, or null.
     template <class T>

@@ -3,13 +3,14 @@
 
 #include "core/Format.h"
 #include "core/Global.h"
+#include "core/LanguageText.h"
 #include "core/LobbyMenu.h"
+#include "core/SceneNames.h"
 #include "core/inc_mode.h"
 #include "core/lib_path.h"
 #include "core/lib_pokerrule.h"
 #include "core/lib_sound.h"
 #include "platform/device/BrowserOpener.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Image.h"
@@ -23,7 +24,6 @@
 #include "popups/CommonUiZephraRegisterPopup.h"
 #include "popups/PopupButtonTable.h"
 #include "popups/PopupErrorCodes.h"
-#include "popups/PopupTexts.h"
 #include "popups/ServerTextLinks.h"
 #include "session/GamesApiConnect.h"
 #include "table/scene/CtrUI.h"
@@ -41,8 +41,6 @@ namespace layout = commonui_layout;
 
 namespace {
 
-constexpr std::string_view kTableScene = "GameScene";
-constexpr std::string_view kLobbyScene = "IntroScene";
 constexpr std::string_view kCountdownKey = "countdown";
 constexpr std::string_view kHeightFitKey = "heightFit";
 // Below this the growth counts as not yet at full size, so float steps land on five steps.
@@ -60,15 +58,20 @@ std::string skinColor(std::string_view key, std::string_view fallback)
     return value.isString() ? value.asString() : std::string(fallback);
 }
 
-bool isTableScene(engine::Engine& owner)
+// ASCII letters upper-cased; other characters (any script without case) unchanged.
+std::string upperCase(std::string text)
 {
-    return owner.scenes().activeSceneName() == kTableScene;
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return text;
 }
 
-// The focused table's view and model in the table scene, or null.
-GameView* focusedView()
+bool isTableScene(engine::Engine& owner)
 {
-    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(Tessary::tessary->gameChannel) : nullptr;
+    return owner.scenes().activeSceneName() == SceneNames::kTableScene;
 }
 
 } // namespace
@@ -222,7 +225,7 @@ void CommonUiPopup::showPrivatePopup(int32_t type, callbackPrivatePopUpWithConti
     callbackPrivatePopUpWithCancelButton callBackCancel)
 {
     if (isTableScene(engine())) {
-        const GameView* view = focusedView();
+        const GameView* view = Tessary::focusedTable();
         const gameModel* model = view != nullptr ? view->model() : nullptr;
         if (model == nullptr || model->reservedSeat == -1) {
             return;
@@ -231,12 +234,12 @@ void CommonUiPopup::showPrivatePopup(int32_t type, callbackPrivatePopUpWithConti
     anyTitle.clear();
     isOpened = true;
     setLabel(privatePopupBodyText(),
-        PopupTexts::gameView("common", "this-is-private-table").value_or("") + "\r\n"
-            + PopupTexts::gameView("common", "enter-password").value_or(""));
-    setLabel(privatePopupTitleText(), PopupTexts::upperCase(PopupTexts::gameView("common", "PrivateTable").value_or("")));
-    setLabel(incorrectPasswordText(), PopupTexts::commonMessage("ML-incorrect-password").value_or(""));
-    setLabel(privateContinueBtnText(), PopupTexts::upperCase(PopupTexts::gameView("common", "continue-btn").value_or("")));
-    setLabel(privateCancelBtnText(), PopupTexts::upperCase(PopupTexts::gameView("common", "cancel-btn").value_or("")));
+        LanguageText::findGameView("common", "this-is-private-table").value_or("") + "\r\n"
+            + LanguageText::findGameView("common", "enter-password").value_or(""));
+    setLabel(privatePopupTitleText(), upperCase(LanguageText::findGameView("common", "PrivateTable").value_or("")));
+    setLabel(incorrectPasswordText(), LanguageText::findCommonMessage("ML-incorrect-password").value_or(""));
+    setLabel(privateContinueBtnText(), upperCase(LanguageText::findGameView("common", "continue-btn").value_or("")));
+    setLabel(privateCancelBtnText(), upperCase(LanguageText::findGameView("common", "cancel-btn").value_or("")));
     privateContinueButtonCallBack = std::move(callBackContinue);
     privateCancelButtonCallBack = std::move(callBackCancel);
     showDimAndStyle();
@@ -276,7 +279,7 @@ void CommonUiPopup::closePrivatePopup(bool isClearSeat)
         return;
     }
     const int32_t channel = Tessary::tessary->gameChannel;
-    GameView* view = focusedView();
+    GameView* view = Tessary::focusedTable();
     gameModel* model = view != nullptr ? view->model() : nullptr;
     if (model == nullptr || lib_pokerrule::isTournament(channel)) {
         return;
@@ -438,7 +441,7 @@ void CommonUiPopup::SetLocalizableString()
 {
     if (!anyTitle.empty()) {
         setTitleText(anyTitle);
-    } else if (std::optional<std::string> text = PopupTexts::gameView("common", "popup-title")) {
+    } else if (std::optional<std::string> text = LanguageText::findGameView("common", "popup-title")) {
         setTitleText(*text);
     }
 }
@@ -471,14 +474,14 @@ void CommonUiPopup::SetBtnText(int32_t type)
         case PopupLabel::Source::AsBefore:
             return;
         case PopupLabel::Source::GameView:
-            text = PopupTexts::gameView(source.group, source.key);
+            text = LanguageText::findGameView(source.group, source.key);
             break;
         case PopupLabel::Source::WebsiteView2:
-            text = PopupTexts::websiteView2(source.group, source.key);
+            text = LanguageText::findWebsiteView2(source.group, source.key);
             break;
         case PopupLabel::Source::LiteralThenGameView:
             setLabel(label, std::string(source.literal));
-            text = PopupTexts::gameView(source.group, source.key);
+            text = LanguageText::findGameView(source.group, source.key);
             break;
         }
         // A text missing from the tables leaves the label as it was.
@@ -512,11 +515,11 @@ void CommonUiPopup::btnActionHandler(std::string_view action)
             Global::global->isFromGC = true;
         }
         closePopUp();
-        engine().scenes().loadScene(std::string(kLobbyScene));
+        engine().scenes().loadScene(std::string(SceneNames::kLobbyScene));
     } else if (action == TYPE_RELOAD) {
-        engine().scenes().loadScene(std::string(kTableScene));
+        engine().scenes().loadScene(std::string(SceneNames::kTableScene));
     } else if (action == TYPE_APPQUIT) {
-        engine::Application::quit();
+        engine().requestQuit();
     } else if (action == TYPE_WAIT) {
         if (channel >= 0 && GamesApiConnect::gamesApiConnect != nullptr) {
             GamesApiConnect::gamesApiConnect->sendMessage_TryJoinWithInvite(channel);
@@ -655,7 +658,7 @@ void CommonUiPopup::openBodyLink(const std::string& linkId)
     }
     // A refused or failed opening is logged by the opener and otherwise ignored.
     if (std::optional<std::string> address = ServerTextLinks::addressOf(linkId)) {
-        engine::BrowserOpener::current().open(*address);
+        engine().services().browser().open(*address);
     } else {
         engine::log::warn("message box: a body link with a scheme that may not open was ignored");
     }

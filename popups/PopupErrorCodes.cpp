@@ -1,7 +1,7 @@
 // The message box's error-code map.
 #include "popups/PopupErrorCodes.h"
 
-#include "popups/PopupTexts.h"
+#include "core/LanguageText.h"
 
 #include <optional>
 
@@ -58,12 +58,12 @@ std::string PopupErrorCodes::message(const engine::Json& errorCodeMap, const std
 {
     if (errorCodeMap.has(errorCode)) {
         // A mapped key whose text the tables lack falls through to the texts with the code.
-        if (std::optional<std::string> mapped = PopupTexts::commonMessage(errorCodeMap[errorCode].asString())) {
+        if (std::optional<std::string> mapped = LanguageText::findCommonMessage(errorCodeMap[errorCode].asString())) {
             return *mapped;
         }
     }
     if (isLoginError) {
-        if (std::optional<std::string> login = PopupTexts::commonMessage("WL-specific-generic-login-error-msg")) {
+        if (std::optional<std::string> login = LanguageText::findCommonMessage("WL-specific-generic-login-error-msg")) {
             std::string text = *login;
             for (std::size_t at = text.find("%1"); at != std::string::npos; at = text.find("%1", at + errorCode.size())) {
                 text.replace(at, 2, errorCode);
@@ -71,5 +71,5 @@ std::string PopupErrorCodes::message(const engine::Json& errorCodeMap, const std
             return text;
         }
     }
-    return PopupTexts::commonMessage("WL-interrupted").value_or("") + "(" + errorCode + ")";
+    return LanguageText::findCommonMessage("WL-interrupted").value_or("") + "(" + errorCode + ")";
 }

@@ -2,6 +2,7 @@
 #include "popups/ServerTextLinks.h"
 
 #include "platform/device/BrowserOpener.h"
+#include "platform/engine/Services.h"
 
 #include <cctype>
 
@@ -71,7 +72,7 @@ std::optional<std::string> ServerTextLinks::addressOf(std::string_view linkId)
     // The message conversion links bare "www." addresses too; they are web pages.
     std::string address = startsWithIgnoringCase(linkId, 0, "www.") ? "https://" + std::string(linkId)
                                                                      : std::string(linkId);
-    if (!engine::BrowserOpener::current().isAllowed(address)) {
+    if (!engine::Services::current().browser().isAllowed(address)) {
         return std::nullopt;
     }
     return address;

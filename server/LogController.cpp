@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/Global.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/engine/Services.h"
 #include "platform/log/Log.h"
 #include "server/RestRequest.h"
 
@@ -21,7 +22,7 @@ constexpr std::string_view kHidden = "[hidden]";
 
 std::string platformName()
 {
-    switch (engine::DeviceInfo::current().platformKind()) {
+    switch (engine::Services::current().device().platformKind()) {
     case engine::PlatformKind::Android:
         return "mobileapp:android";
     case engine::PlatformKind::IOS:
@@ -243,10 +244,19 @@ void LogController::send(const engine::Json& record)
 {
     m_isSending = true;
     cancelInvoke(kLogQueueTimer);
+    engine::Promise<engine::Json> answer;
+    RestRequest::send(buildRequest(record), "client report", [answer](const engine::QelmWebResponse* response) {
+        RestRequest::settleStandard(answer, response, "client report");
+    });
+    // No routine here: the pump must hear the outcome even while its node is inactive.
     auto self = weakRef(this);
-    RestRequest::send(buildRequest(record), "client report", [self, record](const engine::QelmWebResponse* response) {
+    answer.then([self, record](const engine::Json&) {
         if (LogController* controller = self.get()) {
-            controller->onSent(record, response != nullptr && response->IsSuccess && response->StatusCode == 200);
+            controller->onSent(record, true);
+        }
+    }).catchError([self, record](const engine::Error&) {
+        if (LogController* controller = self.get()) {
+            controller->onSent(record, false);
         }
     });
 }

@@ -5,6 +5,7 @@
 #include "core/DateFormat.h"
 #include "core/Format.h"
 #include "core/Global.h"
+#include "core/PacketFields.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUiPopup.h"
 #include "server/RestConfiguration.h"
@@ -60,7 +61,7 @@ engine::Json mapOf(engine::Json& working, const char* key)
 
 int64_t readWhole(const engine::Json& record, const char* key)
 {
-    return record.has(key) ? record[key].asInt() : 0;
+    return PacketFields::longOr(record[key], 0);
 }
 
 // The days, hours and minutes of a period as milliseconds. A period too long to count is held at

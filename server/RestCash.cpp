@@ -3,6 +3,7 @@
 
 #include "core/Format.h"
 #include "core/Global.h"
+#include "core/SceneNames.h"
 #include "lobby/LobbyController.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -11,12 +12,6 @@
 #include <exception>
 
 RestCash* RestCash::restCash = nullptr;
-
-namespace {
-
-constexpr std::string_view kLobbyScene = "IntroScene";
-
-} // namespace
 
 void RestCash::awake()
 {
@@ -32,41 +27,27 @@ void RestCash::onDestroy()
 
 engine::Promise<engine::Json> RestCash::getCashBalance()
 {
-    engine::Promise<engine::Json> promise;
     Global* state = Global::global;
     if (state == nullptr || state->internalToken.empty()) {
-        promise.reject(engine::Error("rest", "invalid internalToken"));
-        return promise;
+        return engine::Promise<engine::Json>::rejected(
+            engine::Error("rest", "invalid internalToken").withContext("balance"));
     }
     engine::HttpRequest request = RestRequest::build("GET", "/frontend/balance", RestRequest::Authorization::Internal);
     request.header("Cache-Control", "no-cache");
     request.header("Pragma", "no-cache");
     request.header("Expires", "0");
+    engine::Promise<engine::Json> answered;
+    RestRequest::send(std::move(request), "balance", [answered](const engine::QelmWebResponse* response) {
+        RestRequest::settleStandard(answered, response, "balance");
+    });
     auto self = weakRef(this);
-    RestRequest::send(std::move(request), "balance", [promise, self](const engine::QelmWebResponse* response) {
-        if (response == nullptr || !response->IsSuccess || response->StatusCode != 200) {
-            RestRequest::settleStandard(promise, response);
-            return;
-        }
-        const engine::Json answer = engine::Json::parse(response->DataAsText);
+    return answered.then([self](const engine::Json& answer) {
         try {
-            Global* global = Global::global;
-            // A missing entry leaves the stored balance as it was.
-            auto store = [&answer](const char* key, int64_t& field) {
-                const engine::Json value = answer[key]["value"];
-                if (answer.has(key) && !value.isEmpty() && !value.isNull()) {
-                    field = Format::ToLong(value);
-                }
-            };
-            if (global != nullptr) {
-                store("real", global->cashAmount);
-                store("tournamentDollars", global->tournamentDollars);
-                store("play", global->playMoney);
-            }
+            storeBalances(answer);
             // Only the lobby shows the header; a scene load may have taken this component away.
             RestCash* cash = self.get();
             if (cash != nullptr && cash->lobbyController != nullptr
-                && cash->engine().scenes().activeSceneName() == kLobbyScene) {
+                && cash->engine().scenes().activeSceneName() == SceneNames::kLobbyScene) {
                 if (LobbyController* lobby = LobbyController::find(cash->lobbyController)) {
                     lobby->updateBalanceText();
                 }
@@ -74,7 +55,24 @@ engine::Promise<engine::Json> RestCash::getCashBalance()
         } catch (const std::exception& error) {
             engine::log::warn(std::string("rest: balance answer not stored: ") + error.what());
         }
-        promise.resolve(answer);
+        return answer;
     });
-    return promise;
+}
+
+void RestCash::storeBalances(const engine::Json& answer)
+{
+    Global* state = Global::global;
+    if (state == nullptr) {
+        return;
+    }
+    // A missing entry leaves the stored balance as it was; a broken one ends the storing.
+    auto store = [&answer](const char* key, int64_t& field) {
+        const engine::Json value = answer[key]["value"];
+        if (answer.has(key) && !value.isEmpty() && !value.isNull()) {
+            field = Format::ToLong(value);
+        }
+    };
+    store("real", state->cashAmount);
+    store("tournamentDollars", state->tournamentDollars);
+    store("play", state->playMoney);
 }

@@ -3,7 +3,6 @@
 
 #include "core/Format.h"
 #include "core/Global.h"
-#include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
 #include "platform/net/UrlCoding.h"
 #include "server/RestRequest.h"
@@ -11,25 +10,6 @@
 #include <utility>
 
 RestConfiguration* RestConfiguration::restConfiguration = nullptr;
-
-namespace {
-
-// The standard rule: status 200 of a successful request resolves with the parsed answer, anything
-// else rejects with the status; no record at all rejects with "503".
-void settleStandard(const engine::Promise<engine::Json>& promise, const engine::QelmWebResponse* response)
-{
-    if (response == nullptr) {
-        promise.reject(engine::Error("http", "503"));
-        return;
-    }
-    if (response->IsSuccess && response->StatusCode == 200) {
-        promise.resolve(engine::Json::parse(response->DataAsText));
-        return;
-    }
-    promise.reject(engine::Error("http", std::to_string(response->StatusCode)));
-}
-
-} // namespace
 
 void RestConfiguration::awake()
 {
@@ -47,35 +27,23 @@ engine::Promise<engine::Json> RestConfiguration::getAgentAttributes(const std::s
 {
     engine::Promise<engine::Json> promise;
     _getAgentAttributes(agentNumber, [promise](const engine::QelmWebResponse* response) {
-        settleStandard(promise, response);
+        RestRequest::settleStandard(promise, response, "agent attributes");
     });
     return promise;
 }
 
 void RestConfiguration::_getAgentAttributes(const std::string& agentNumber, callGetAgentAttributes callback)
 {
-    engine::HttpClient* client = engine::HttpClient::current();
-    if (client == nullptr) {
-        engine::log::error("rest: no HTTP client for the agent-attribute request");
-        callback(nullptr);
-        return;
-    }
     const Global* state = Global::global;
-    engine::HttpRequest request;
-    request.method = "GET";
-    const std::string apiHost = state != nullptr ? Format::ToString(state->websiteConfig["apiHost"]) : std::string();
-    request.url = apiHost + "/frontend/attributes/" + engine::url::percentEncode(agentNumber);
-    request.header("Content-Type", "application/json");
-    request.header("Authorization", "Bearer " + (state != nullptr ? state->internalToken : std::string()));
+    engine::HttpRequest request = RestRequest::build(
+        "GET", "/frontend/attributes/" + engine::url::percentEncode(agentNumber), RestRequest::Authorization::Internal);
     // The second try after the switch to the fallback addresses keeps the time-out of the first,
     // so a silent back-end never leaves the start-up spinner up for ever.
     const bool hasFallback = state != nullptr && (state->skinInfo.has("fallbackInfo") || state->isTriedToFallbackUrl);
     if (hasFallback) {
         request.timeoutSeconds = kFallbackTimeoutSeconds;
     }
-    client->send(std::move(request)).then([callback](const engine::QelmWebResponse& response) {
-        callback(&response);
-    });
+    RestRequest::send(std::move(request), "agent attributes", std::move(callback));
 }
 
 engine::Promise<engine::Json> RestConfiguration::getStatusConfig()
@@ -107,7 +75,7 @@ engine::Promise<engine::Json> RestConfiguration::getPlayRestriction()
 {
     engine::Promise<engine::Json> promise;
     _getPlayRestriction([promise](const engine::QelmWebResponse* response) {
-        RestRequest::settleStandard(promise, response);
+        RestRequest::settleStandard(promise, response, "play restrictions");
     });
     return promise;
 }

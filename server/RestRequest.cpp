@@ -3,6 +3,7 @@
 
 #include "core/Format.h"
 #include "core/Global.h"
+#include "platform/engine/Services.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
 #include "platform/net/UrlCoding.h"
@@ -34,7 +35,7 @@ engine::HttpRequest RestRequest::build(std::string_view method, std::string_view
 
 void RestRequest::send(engine::HttpRequest request, std::string_view callName, Completion completion)
 {
-    engine::HttpClient* client = engine::HttpClient::current();
+    engine::HttpClient* client = engine::Services::current().http();
     if (client == nullptr) {
         engine::log::error("rest: no HTTP client for " + std::string(callName));
         completion(nullptr);
@@ -45,15 +46,21 @@ void RestRequest::send(engine::HttpRequest request, std::string_view callName, C
     });
 }
 
-void RestRequest::settleStandard(const engine::Promise<engine::Json>& promise, const engine::QelmWebResponse* response)
+engine::Error RestRequest::failure(std::string code, std::string_view callName)
+{
+    return engine::Error("http", std::move(code)).withContext(std::string(callName));
+}
+
+void RestRequest::settleStandard(
+    const engine::Promise<engine::Json>& promise, const engine::QelmWebResponse* response, std::string_view callName)
 {
     if (response == nullptr) {
-        promise.reject(engine::Error("http", "503"));
+        promise.reject(failure("503", callName));
         return;
     }
     if (response->IsSuccess && response->StatusCode == 200) {
         promise.resolve(engine::Json::parse(response->DataAsText));
         return;
     }
-    promise.reject(engine::Error("http", std::to_string(response->StatusCode)));
+    promise.reject(failure(std::to_string(response->StatusCode), callName));
 }

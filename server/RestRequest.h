@@ -29,7 +29,12 @@ public:
     // Sends it on the shared HTTP client; the completion gets the record, or null when there is
     // no client to send it (logged under the call's name).
     static void send(engine::HttpRequest request, std::string_view callName, Completion completion);
-    // Status 200 of a successful request resolves with the parsed answer; anything else rejects
-    // with the status code as text; no record rejects with "503".
-    static void settleStandard(const engine::Promise<engine::Json>& promise, const engine::QelmWebResponse* response);
+    // The standard rule of every back-end call: status 200 of a successful request resolves with
+    // the parsed answer; anything else rejects with the status code as text ("0" when no HTTP
+    // answer came); no record rejects with "503". A rejection carries the call's name as its
+    // context, so its description reads "balance: 503" while its message stays the code.
+    static void settleStandard(
+        const engine::Promise<engine::Json>& promise, const engine::QelmWebResponse* response, std::string_view callName);
+    // The rejection of a call that could not be judged by the standard rule.
+    static engine::Error failure(std::string code, std::string_view callName);
 };

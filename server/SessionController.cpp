@@ -5,32 +5,25 @@
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/LanguageText.h"
+#include "core/SceneNames.h"
+#include "core/TextReplace.h"
+#include "core/inc_mode.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/PackagedFiles.h"
-#include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
+#include "platform/routines/PromiseAwait.h"
+#include "popups/CommonUi.h"
 #include "popups/CommonUiPopup.h"
 #include "server/ClientVersion.h"
 #include "server/RestCash.h"
-#include "table/scene/GameView.h"
-#include "table/scene/Tessary.h"
+#include "server/RestRequest.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr std::string_view kTableScene = "GameScene";
 constexpr std::string_view kManifestRoute = "/updapp/mobile-skin.json";
 constexpr std::string_view kOneButtonKey = "APP-live-update-one-button";
-constexpr int32_t kOneButtonKind = 16;
-constexpr int32_t kTwoButtonKind = 101;
-
-void replaceAll(std::string& text, std::string_view from, std::string_view to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
 
 // The update runs in the update scene, which downloads at once for a player sent from here.
 void startLiveUpdate(engine::Engine& engine)
@@ -38,7 +31,7 @@ void startLiveUpdate(engine::Engine& engine)
     if (Global::global != nullptr) {
         Global::global->isMovedForLiveUpdate = true;
     }
-    engine.scenes().loadScene(std::string(SessionController::kUpdateScene));
+    engine.scenes().loadScene(std::string(SceneNames::kUpdateScene));
 }
 
 } // namespace
@@ -67,19 +60,18 @@ void SessionController::extendSessionToken()
     }
     url__hardcoded = Format::ToString(state->websiteConfig["apiHost"]) + "/frontend/balance";
     internalToken = state->internalToken;
-    auto self = weakRef(this);
-    cash->getCashBalance()
-        .then([self](const engine::Json&) {
-            // A success gives a later failure its retry again.
-            if (SessionController* controller = self.get()) {
-                controller->isSecondTry = false;
-            }
-        })
-        .catchError([self](const engine::Error&) {
-            if (SessionController* controller = self.get()) {
-                controller->onKeepAliveFailed();
-            }
-        });
+    startRoutine(keepAlive(cash->getCashBalance()));
+}
+
+engine::Routine SessionController::keepAlive(engine::Promise<engine::Json> balance)
+{
+    const engine::Settled<engine::Json> answer = co_await balance;
+    if (answer) {
+        // A success gives a later failure its retry again.
+        isSecondTry = false;
+        co_return;
+    }
+    onKeepAliveFailed();
 }
 
 void SessionController::onKeepAliveFailed()
@@ -96,7 +88,7 @@ void SessionController::onKeepAliveFailed()
 
 void SessionController::getVersion()
 {
-    std::string text = engine::PackagedFiles::readText(kSkinInfoPath).value_or("");
+    std::string text = engine().services().packagedFiles().readText(kSkinInfoPath).value_or("");
     std::replace(text.begin(), text.end(), '\'', '"');
     skinInfo = engine::Json::parse(text);
     oldVersion = Format::ToString(skinInfo["version"]);
@@ -105,24 +97,25 @@ void SessionController::getVersion()
         engine::log::warn("session: the packaged skin names no update host; no version check");
         return;
     }
-    engine::HttpClient* http = engine::HttpClient::current();
-    if (http == nullptr) {
-        engine::log::warn("session: no HTTP client; no version check");
-        return;
-    }
     engine::HttpRequest request;
     request.method = "GET";
     request.url = host + std::string(kManifestPath) + DateFormat::getLocalTimestamp();
     request.route = std::string(kManifestRoute);
     request.header("Content-Type", "application/json");
-    auto self = weakRef(this);
-    http->send(std::move(request)).then([self](const engine::QelmWebResponse& response) {
-        SessionController* controller = self.get();
-        if (controller == nullptr || !response.IsSuccess || response.StatusCode != 200) {
-            return;
-        }
-        controller->onManifest(engine::Json::parse(response.DataAsText));
+    engine::Promise<engine::Json> manifest;
+    RestRequest::send(std::move(request), "version check", [manifest](const engine::QelmWebResponse* response) {
+        RestRequest::settleStandard(manifest, response, "version check");
     });
+    startRoutine(compareVersions(manifest));
+}
+
+engine::Routine SessionController::compareVersions(engine::Promise<engine::Json> manifest)
+{
+    const engine::Settled<engine::Json> answer = co_await manifest;
+    // Any failure ends the check silently; the next one comes in 600 s.
+    if (answer) {
+        onManifest(*answer);
+    }
 }
 
 void SessionController::onManifest(const engine::Json& answer)
@@ -150,28 +143,18 @@ std::string SessionController::updateMessage() const
         return "New client version(" + version
             + ") is available. Pressing YES will update the app and may briefly interrupt any games in progress.";
     }
-    replaceAll(text, "%", version);
-    return text;
-}
-
-CommonUiPopup* SessionController::updatePopupBox() const
-{
-    if (engine().scenes().activeSceneName() == kTableScene) {
-        const Tessary* root = Tessary::tessary;
-        const GameView* view = root != nullptr ? root->viewAt(root->gameChannel) : nullptr;
-        return view != nullptr ? view->messagePopup() : nullptr;
-    }
-    return CommonUiPopup::popup;
+    return TextReplace::replaceAll(std::move(text), "%", version);
 }
 
 void SessionController::openUpdatePopup()
 {
-    CommonUiPopup* box = updatePopupBox();
+    // At a table the box of the table on screen, elsewhere the lobby's.
+    CommonUiPopup* box = CommonUi::frontPopup(engine());
     if (box == nullptr) {
         engine::log::warn("session: a newer client v" + newVersion + " is published, but no message box is there");
         return;
     }
-    const bool isTable = engine().scenes().activeSceneName() == kTableScene;
+    const bool isTable = engine().scenes().activeSceneName() == SceneNames::kTableScene;
     engine::Engine* owner = &engine();
     auto startUpdate = [owner] { startLiveUpdate(*owner); };
     if (isOneButton) {
@@ -179,7 +162,7 @@ void SessionController::openUpdatePopup()
         if (text.empty()) {
             text = updateMessage();
         }
-        box->openPopUpWithOneButton(text, kOneButtonKind, startUpdate);
+        box->openPopUpWithOneButton(text, inc_mode::ONE_CALLBACK, startUpdate);
     } else {
         auto weakBox = box->weakRef(box);
         auto cancel = [weakBox, isTable] {
@@ -187,7 +170,7 @@ void SessionController::openUpdatePopup()
                 shown->isLiveUpdatePopupOpenedInGC = false;
             }
         };
-        box->openPopUpWithTwoButtons(updateMessage(), kTwoButtonKind, cancel, startUpdate, 0);
+        box->openPopUpWithTwoButtons(updateMessage(), inc_mode::TWO_BUTTON_DEFAULT, cancel, startUpdate, 0);
     }
     if (isTable) {
         box->isLiveUpdatePopupOpenedInGC = true;

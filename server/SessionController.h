@@ -3,12 +3,12 @@
 #pragma once
 
 #include "platform/json/Json.h"
+#include "platform/promise/Promise.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 
 #include <string>
 #include <string_view>
-
-class CommonUiPopup;
 
 // One per scene that a logged-in player sees (the lobby and the table scene). Its two schedules
 // start with the component and end with it: the keep-alive at once and every 300 s, the version
@@ -21,7 +21,6 @@ public:
     static constexpr double kVersionCheckSeconds = 600;
     static constexpr std::string_view kSkinInfoPath = "/local_www/skin-info/mobile-skin.json";
     static constexpr std::string_view kManifestPath = "/updapp/mobile-skin.json?timestamp=";
-    static constexpr std::string_view kUpdateScene = "LiveUpdateScene";
 
     // The balance address of the latest keep-alive.
     std::string url__hardcoded;
@@ -49,9 +48,9 @@ protected:
     void start() override;
 
 private:
+    engine::Routine keepAlive(engine::Promise<engine::Json> balance);
     void onKeepAliveFailed();
+    engine::Routine compareVersions(engine::Promise<engine::Json> manifest);
     void onManifest(const engine::Json& answer);
     void openUpdatePopup();
-    // The message box of the table on screen in the table scene, else the lobby's.
-    CommonUiPopup* updatePopupBox() const;
 };

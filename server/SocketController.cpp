@@ -3,24 +3,20 @@
 #include "server/SocketController.h"
 
 #include "core/Format.h"
-#include "core/FormatError.h"
 #include "core/Global.h"
-#include "core/InvariantNumber.h"
 #include "lobby/LobbyController.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
-#include "platform/net/HtmlEntities.h"
-#include "platform/net/UrlCoding.h"
 #include "platform/webview/ScriptLiteral.h"
 #include "platform/webview/ScriptResult.h"
 #include "platform/webview/WebView.h"
+#include "popups/CommonUi.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
+#include "server/ConnectionRecovery.h"
+#include "server/PageMessages.h"
 #include "server/PlayRestrictionCheck.h"
-#include "session/MessageController.h"
-#include "table/scene/GameView.h"
-#include "table/scene/Tessary.h"
 
 #include <exception>
 #include <utility>
@@ -36,37 +32,13 @@ std::string quote(std::string_view text)
     return engine::ScriptLiteral::quote(text);
 }
 
-std::string argumentOf(const engine::WebViewMessage& message, const char* key)
-{
-    auto found = message.arguments.find(key);
-    return found == message.arguments.end() ? std::string() : found->second;
-}
-
-// The packet types the connector page consumes itself.
-bool isDroppedType(std::string_view type)
-{
-    return type == "Welcome" || type == "HeartBeat" || type == "LoginResult";
-}
-
-// The packet's type text with any double quotes removed, as every comparison reads it.
-std::string packetType(const engine::Json& packet)
-{
-    return Format::ToString(packet["header"]["type"]);
-}
-
-engine::Json parsePacket(const std::string& text)
-{
-    std::string error;
-    std::optional<engine::Json> packet = engine::Json::parseStrict(text, &error);
-    if (!packet || !packet->isObject()) {
-        throw FormatError("the packet is not a JSON object" + (error.empty() ? std::string() : " (" + error + ")"));
-    }
-    return *packet;
-}
-
 } // namespace
 
-SocketController::SocketController() = default;
+SocketController::SocketController()
+    : m_messages(std::make_unique<PageMessages>(*this))
+    , m_recovery(std::make_unique<ConnectionRecovery>(*this))
+{
+}
 
 SocketController::~SocketController() = default;
 
@@ -107,13 +79,13 @@ void SocketController::OpenWebViewForSocketIO()
 
 void SocketController::createWebView()
 {
-    webView = engine::WebView::create();
+    webView = engine().services().createWebView();
     if (!webView) {
         engine::log::error(std::string(kLog) + "no web view could be created; the game server stays out of reach");
         return;
     }
     webView->setContentDebuggingEnabled(false);
-    const engine::ScreenSize screen = engine::DeviceInfo::current().screenSize();
+    const engine::ScreenSize screen = engine().services().device().screenSize();
     // Well outside the visible screen.
     webView->setFrame(engine::WebViewFrame{-3 * screen.width, 0, screen.width / 2, screen.height / 2});
     webView->setBackButtonEnabled(false);
@@ -154,7 +126,7 @@ void SocketController::connectSocketIO()
     spinOn();
     combinedString.clear();
     const std::string clientKind = isTableScene() ? "appgc" : "mc";
-    const std::string platform = engine::DeviceInfo::current().isIOS() ? "mobile:ios" : "mobile:android";
+    const std::string platform = engine().services().device().isIOS() ? "mobile:ios" : "mobile:android";
     engine::log::info(std::string(kLog) + "starting the game-server connection (" + clientKind + ")");
     evaluate("window.startGame(" + quote(clientKind) + ", " + quote(state->internalToken) + ", "
         + quote(Format::ToString(state->skinInfo["env"])) + ", " + quote(platform) + ", " + quote("False") + ");");
@@ -163,7 +135,7 @@ void SocketController::connectSocketIO()
 void SocketController::sendCorePacket(const std::string& type, const std::optional<engine::Json>& payload)
 {
     const engine::Json sent = payload ? *payload : engine::Json::object();
-    onPacketSent.emit(-1, type, sent);
+    onPacketSent.emit(SendForm::WithoutChannel, -1, type, sent);
     if (!webView) {
         return;
     }
@@ -172,7 +144,7 @@ void SocketController::sendCorePacket(const std::string& type, const std::option
 
 void SocketController::sendCorePacketWithChannel(int32_t channel, const std::string& type, const engine::Json& payload)
 {
-    onPacketSent.emit(channel, type, payload);
+    onPacketSent.emit(SendForm::WithChannel, channel, type, payload);
     if (!webView) {
         return;
     }
@@ -182,7 +154,7 @@ void SocketController::sendCorePacketWithChannel(int32_t channel, const std::str
 
 void SocketController::getDataSetWithString(const std::string& query)
 {
-    onPacketSent.emit(-1, "DataSet", engine::Json::parse(query));
+    onPacketSent.emit(SendForm::WithoutChannel, -1, "DataSet", engine::Json::parse(query));
     evaluate("window.kSendCorePacket('DataSet', " + quote(query) + ");");
 }
 
@@ -280,170 +252,35 @@ void SocketController::onWebViewMessage(const engine::WebViewMessage& message)
         return;
     }
     try {
-        handleMessage(message);
+        m_messages->handle(message);
     } catch (const std::exception& error) {
         // A broken message ends only itself; the next one is handled as usual.
         engine::log::error(std::string(kLog) + message.path + " failed: " + error.what());
     }
 }
 
-void SocketController::handleMessage(const engine::WebViewMessage& message)
-{
-    const std::string& path = message.path;
-    if (path == "callback_customMessage") {
-        // The page sends custom messages without waiting for an acknowledgement.
-        onCustomMessage(argumentOf(message, "packet"));
-        return;
-    }
-    static const char* const kAcknowledged[] = {"callback_socketOpened", "callback_socketReopened",
-        "callback_socketClosed", "callback_socketForceClosed", "callback_joined", "callback_unjoined",
-        "callback_getHashingAuth", "callback_isSocketConnected", "callback_welcome", "callback_socketMessage"};
-    bool known = false;
-    for (const char* candidate : kAcknowledged) {
-        known = known || path == candidate;
-    }
-    if (!known) {
-        engine::log::debug(std::string(kLog) + "ignored the page message " + path);
-        return;
-    }
-    // Read the arguments first, then let the page go on: it delivers the next message only after
-    // this, so every message but a custom one is acknowledged exactly once, pieces included.
-    const std::map<std::string, std::string> arguments = message.arguments;
-    acknowledge();
-    auto argument = [&arguments](const char* key) {
-        auto found = arguments.find(key);
-        return found == arguments.end() ? std::string() : found->second;
-    };
-    if (path == "callback_socketOpened") {
-        callback_socketOpened();
-    } else if (path == "callback_socketReopened") {
-        callback_socketReopened();
-    } else if (path == "callback_socketClosed") {
-        callback_socketClosed();
-    } else if (path == "callback_socketForceClosed") {
-        callback_socketForceClosed();
-    } else if (path == "callback_joined") {
-        callback_joined(engine::url::percentDecode(argument("packet")));
-    } else if (path == "callback_unjoined") {
-        callback_unjoined();
-    } else if (path == "callback_getHashingAuth") {
-        if (CallbackGetHashingAuth receiver = callbackGetHashingAuth) {
-            receiver(argument("auth"));
-        }
-    } else if (path == "callback_isSocketConnected") {
-        if (CallbackIsSocketConnected receiver = callbackIsSocketConnected) {
-            receiver(getPayloadParseBool(engine::Json(argument("connected"))));
-        }
-    } else if (path == "callback_welcome") {
-        callback_welcome(argument("diffServerTime"));
-    } else if (path == "callback_socketMessage") {
-        onSocketMessagePiece(argument("packet"), argument("index"));
-    }
-}
-
-void SocketController::onSocketMessagePiece(const std::string& packet, const std::string& index)
-{
-    const std::string decoded = engine::html::decode(packet);
-    const std::optional<int64_t> position = InvariantNumber::parseInteger(index);
-    if (!position) {
-        throw FormatError("the piece index \"" + index + "\" is not a decimal integer");
-    }
-    if (*position < 0) {
-        // A whole packet; pieces of another packet held so far stay as they are.
-        callback_socketMessage(decoded);
-        return;
-    }
-    combinedString += decoded;
-    if (*position != 0) {
-        return;
-    }
-    const std::string joined = std::move(combinedString);
-    combinedString.clear();
-    callback_socketMessage(joined);
-}
-
-void SocketController::onCustomMessage(const std::string& packetText)
-{
-    const std::string decoded = engine::html::decode(packetText);
-    const engine::Json packet = parsePacket(decoded);
-    if (isDroppedType(packetType(packet)) || !isTableScene()) {
-        return;
-    }
-    onPacketReceived.emit(packet);
-    if (MessageController::messageManager == nullptr) {
-        engine::log::warn(std::string(kLog) + "no table dispatcher for a custom message");
-        return;
-    }
-    MessageController::messageManager->callbackMessage(packet);
-}
-
 void SocketController::callback_socketMessage(const std::string& packetText)
 {
-    const engine::Json packet = parsePacket(packetText);
-    const std::string type = packetType(packet);
-    if (isDroppedType(type)) {
-        return;
-    }
-    onPacketReceived.emit(packet);
-    if (isTableScene()) {
-        if (MessageController::messageManager == nullptr) {
-            engine::log::warn(std::string(kLog) + "no table dispatcher for " + type);
-            return;
-        }
-        MessageController::messageManager->callbackMessage(packet);
-        return;
-    }
-    routeLobbyPacket(packet);
-}
-
-void SocketController::routeLobbyPacket(const engine::Json& packet)
-{
-    // FIXME: the lobby's own packet rules (errors, failures, kick-out, restrictions, invitations,
-    // promise answers) are not built yet; every packet goes to the lobby root as it stands.
-    LobbyController* root = lobbyRoot();
-    if (root == nullptr) {
-        engine::log::warn(std::string(kLog) + "no lobby root for " + packetType(packet));
-        return;
-    }
-    root->onSocketMessage(packet);
+    m_messages->routePacket(packetText);
 }
 
 // Popups and the spinner.
 
 CommonUiPopup* SocketController::popupBox() const
 {
-    if (isTableScene() && Tessary::tessary != nullptr) {
-        if (const GameView* view = Tessary::tessary->viewAt(Tessary::tessary->gameChannel)) {
-            if (CommonUiPopup* box = view->node()->getComponentInChildren<CommonUiPopup>(engine::Lookup::IncludeInactive)) {
-                return box;
-            }
-        }
-    }
-    return CommonUiPopup::popup;
-}
-
-CommonUiLoading* SocketController::spinner() const
-{
-    if (isTableScene() && Tessary::tessary != nullptr) {
-        if (const GameView* view = Tessary::tessary->viewAt(Tessary::tessary->gameChannel)) {
-            if (CommonUiLoading* loading = view->node()->getComponentInChildren<CommonUiLoading>(engine::Lookup::IncludeInactive)) {
-                return loading;
-            }
-        }
-    }
-    return CommonUiLoading::loading;
+    return CommonUi::frontPopup(engine());
 }
 
 void SocketController::spinOn() const
 {
-    if (CommonUiLoading* loading = spinner()) {
+    if (CommonUiLoading* loading = CommonUi::frontSpinner(engine())) {
         loading->spinOn();
     }
 }
 
 void SocketController::spinOff() const
 {
-    if (CommonUiLoading* loading = spinner()) {
+    if (CommonUiLoading* loading = CommonUi::frontSpinner(engine())) {
         loading->spinOff();
     }
 }

@@ -2,6 +2,7 @@
 // calls, the page's messages and the connection lifecycle of the scene.
 #pragma once
 
+#include "core/SceneNames.h"
 #include "platform/json/Json.h"
 #include "platform/promise/Promise.h"
 #include "platform/routines/Routine.h"
@@ -21,13 +22,16 @@ class WebView;
 struct WebViewMessage;
 } // namespace engine
 
-class CommonUiLoading;
 class CommonUiPopup;
+class ConnectionRecovery;
 class LobbyController;
+class PageMessages;
 
 // One per scene that talks to the game server; the scene's name ("GameScene" or not) selects the
 // table or the lobby behaviour everywhere. Everything runs on the main thread: the page delivers
-// one message at a time and the next only after this bridge has acknowledged the last.
+// one message at a time and the next only after this bridge has acknowledged the last. The bridge
+// is the front: the routing of the page's messages with the joining of pieces (PageMessages) and
+// the table scene's recovery of a lost connection (ConnectionRecovery) are classes of their own.
 class SocketController : public engine::Component {
 public:
     // The bridge of the loaded scene; null when none.
@@ -35,8 +39,8 @@ public:
 
     static constexpr std::string_view kPagePath = "local_www/webview.html";
     static constexpr std::string_view kMessageScheme = "mistvale";
-    static constexpr std::string_view kTableScene = "GameScene";
-    static constexpr std::string_view kLobbyScene = "IntroScene";
+    static constexpr std::string_view kTableScene = SceneNames::kTableScene;
+    static constexpr std::string_view kLobbyScene = SceneNames::kLobbyScene;
     // Seconds the table scene waits for a first connection after the page has loaded.
     static constexpr double kFirstConnectionWaitSeconds = 30.0;
     // Table-scene reloads in a row without an opened connection before the player is sent back.
@@ -124,9 +128,12 @@ public:
     // The application went to (true) or came back from (false) the background.
     void OnApplicationPause(bool pauseStatus);
 
+    // The two ways a packet goes to the page: without a channel (`sendCorePacket`, and the
+    // data-set texts) or on a table's server channel (`sendCorePacketWithChannel`).
+    enum class SendForm { WithoutChannel, WithChannel };
     // Every packet the bridge is asked to send (channel -1 for packets without one), also one
     // dropped for want of a web view; for observers such as table packet logs and tests.
-    engine::Signal<int32_t, const std::string&, const engine::Json&> onPacketSent;
+    engine::Signal<SendForm, int32_t, const std::string&, const engine::Json&> onPacketSent;
     // Every packet from the page that passed the drops, just before it is handed to the table
     // dispatcher or the lobby routing.
     engine::Signal<const engine::Json&> onPacketReceived;
@@ -135,7 +142,7 @@ public:
     const std::string& gsUrl() const { return m_gsUrl; }
     bool isTableScene() const { return scene == kTableScene; }
     // The try counter of the current lost connection.
-    int32_t reloadTries() const { return m_reloadTries; }
+    int32_t reloadTries() const;
 
 protected:
     void awake() override;
@@ -143,37 +150,36 @@ protected:
     void onDestroy() override;
 
 private:
+    friend class ConnectionRecovery;
+    friend class PageMessages;
+
     void createWebView();
     void onPageFinished(const std::string& path, bool loaded);
     void onWebViewMessage(const engine::WebViewMessage& message);
-    void handleMessage(const engine::WebViewMessage& message);
-    void onSocketMessagePiece(const std::string& packet, const std::string& index);
-    void onCustomMessage(const std::string& packet);
-    // The lobby side of a packet that passed the drops.
-    void routeLobbyPacket(const engine::Json& packet);
     void evaluate(const std::string& script, std::function<void(const std::string&)> completion = {});
     void acknowledge();
 
-    engine::Routine waitForFirstConnection();
-    engine::Routine checkNetworkThenReload();
-    engine::Routine reloadRoutine();
-    void startReloadRoutine();
-    void showGiveUpPopup();
+    // The lobby's status question after the server closed the connection, then its box.
+    engine::Routine askStatusAfterForceClose();
+    engine::Routine applyJoinedRestrictions(engine::Promise<engine::Json> check);
     void onRestrictionsResolved(const engine::Json& result);
     void showTermsAndConditions(const engine::Json& terms);
-    void onResumeConnectedAnswer(bool connected);
+    // The terms box's decline: the back-end logout, then the login view.
+    engine::Routine declineTerms();
+    // After the return from the background: the balance, then a new connection when needed.
+    engine::Routine checkAfterResume(bool connected);
     void showLoginView();
     void backToLobbyLogin();
 
     // The table scene's popups are those of the focused table; the lobby's are the shared ones.
     CommonUiPopup* popupBox() const;
-    CommonUiLoading* spinner() const;
     LobbyController* lobbyRoot() const;
     void spinOn() const;
     void spinOff() const;
 
+    std::unique_ptr<PageMessages> m_messages;
+    std::unique_ptr<ConnectionRecovery> m_recovery;
     std::string m_gsUrl;
     // The page that finished loading is our packaged connector page.
     bool m_isOurPage = false;
-    int32_t m_reloadTries = 0;
 };

@@ -7,13 +7,17 @@
 #include "core/Global.h"
 #include "core/InvariantNumber.h"
 #include "core/LanguageText.h"
+#include "core/PacketFields.h"
+#include "core/TextReplace.h"
+#include "core/inc_mode.h"
 #include "lobby/LobbyController.h"
 #include "lobby/SideNaviController.h"
-#include "platform/device/DeviceInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/routines/PromiseAwait.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
+#include "server/ConnectionRecovery.h"
 #include "server/RestCash.h"
 #include "server/RestConfiguration.h"
 #include "server/restAccount.h"
@@ -26,19 +30,6 @@
 namespace {
 
 constexpr std::string_view kLog = "bridge: ";
-
-std::string commonMessage(std::string_view key)
-{
-    return Global::global != nullptr ? Global::global->langCommonMessage[key].asString() : std::string();
-}
-
-// Every occurrence, so a translation that names a marker twice shows no raw marker.
-void replaceAll(std::string& text, std::string_view marker, std::string_view replacement)
-{
-    for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + replacement.size())) {
-        text.replace(at, marker.size(), replacement);
-    }
-}
 
 void clearFirstTableState()
 {
@@ -53,13 +44,11 @@ int32_t enteringEntryIndex(const Global& state)
 {
     const engine::Json& indexes = state.entryIndexes;
     const bool hasList = indexes.isArray() && indexes.size() > 0;
-    if (hasList && Format::ToInt(indexes[0]) >= 0) {
-        return Format::ToInt(indexes[0]);
+    const int32_t first = hasList ? PacketFields::intOr(indexes[0], -1) : -1;
+    if (first >= 0) {
+        return first;
     }
-    if (state.entryIndex >= 0) {
-        return state.entryIndex;
-    }
-    return hasList ? Format::ToInt(indexes[0]) : -1;
+    return state.entryIndex >= 0 ? state.entryIndex : first;
 }
 
 } // namespace
@@ -76,28 +65,18 @@ void SocketController::onPageFinished(const std::string& path, bool loaded)
     webViewLoaded = true;
     connectSocketIO();
     if (isTableScene() && !isConnected) {
-        onNotConnectedCoroutine.stop();
-        onNotConnectedCoroutine = startRoutine(waitForFirstConnection());
+        m_recovery->startFirstConnectionWait();
     }
 }
 
-engine::Routine SocketController::waitForFirstConnection()
+int32_t SocketController::reloadTries() const
 {
-    co_await engine::WaitSeconds(kFirstConnectionWaitSeconds);
-    if (isConnected) {
-        co_return;
-    }
-    engine::log::warn(std::string(kLog) + "no game-server connection " + std::to_string(kFirstConnectionWaitSeconds)
-        + " s after the page loaded");
-    spinOff();
-    if (CommonUiPopup* box = popupBox()) {
-        box->openPopUpWithOneButton(commonMessage("GC-error-network"), 9);
-    }
+    return m_recovery->tries();
 }
 
 void SocketController::callback_socketOpened()
 {
-    onNotConnectedCoroutine.stop();
+    m_recovery->stopFirstConnectionWait();
     sendCorePacket("LiveConnectivity", engine::Json::object());
     isConnected = true;
     if (isTableScene() && Global::global != nullptr) {
@@ -151,73 +130,7 @@ void SocketController::callback_socketClosed()
     if (!isTableScene()) {
         return;
     }
-    Global* state = Global::global;
-    // A second loss report restarts the recovery instead of running two of them.
-    onSocketClosedCoroutine.stop();
-    waitAndReloadCoroutine.stop();
-    spinOn();
-    m_reloadTries = 0;
-    if (state != nullptr && state->reloadGCcnt > kMaxSceneReloads) {
-        spinOff();
-        showGiveUpPopup();
-        state->reloadGCcnt = 0;
-        return;
-    }
-    if (engine::DeviceInfo::current().isNetworkReachable()) {
-        onSocketClosedCoroutine = startRoutine(checkNetworkThenReload());
-    } else {
-        startReloadRoutine();
-    }
-}
-
-engine::Routine SocketController::checkNetworkThenReload()
-{
-    co_await engine::WaitSeconds(0.1);
-    startReloadRoutine();
-}
-
-void SocketController::startReloadRoutine()
-{
-    waitAndReloadCoroutine.stop();
-    waitAndReloadCoroutine = startRoutine(reloadRoutine());
-}
-
-engine::Routine SocketController::reloadRoutine()
-{
-    // One routine runs the tries in turn, so no try ever runs beside another.
-    while (true) {
-        co_await engine::WaitSeconds(0.2);
-        ++m_reloadTries;
-        if (engine::DeviceInfo::current().isNetworkReachable()) {
-            spinOff();
-            if (Global::global != nullptr) {
-                ++Global::global->reloadGCcnt;
-            }
-            engine::log::info(std::string(kLog) + "reloading the table scene to reconnect");
-            engine().scenes().loadScene(std::string(kTableScene));
-            co_return;
-        }
-        if (m_reloadTries >= kMaxOfflineTries) {
-            spinOff();
-            showGiveUpPopup();
-            co_return;
-        }
-    }
-}
-
-void SocketController::showGiveUpPopup()
-{
-    engine::log::warn(std::string(kLog) + "giving up on the table scene's connection");
-    clearFirstTableState();
-    spinOff();
-    if (CommonUiPopup* box = popupBox()) {
-        auto self = weakRef(this);
-        box->onErrorPopupRequest("503", [self] {
-            if (self) {
-                self->backToLobbyLogin();
-            }
-        });
-    }
+    m_recovery->onConnectionLost();
 }
 
 void SocketController::backToLobbyLogin()
@@ -249,34 +162,30 @@ void SocketController::callback_socketForceClosed()
     isConnected = false;
     engine::log::warn(std::string(kLog) + "the game server closed the connection");
     spinOff();
-    auto self = weakRef(this);
-    auto showPopup = [self](const std::string& code) {
-        SocketController* bridge = self.get();
-        if (bridge == nullptr) {
-            return;
+    startRoutine(askStatusAfterForceClose());
+}
+
+engine::Routine SocketController::askStatusAfterForceClose()
+{
+    std::string code = "503";
+    if (RestConfiguration* rest = RestConfiguration::restConfiguration) {
+        const engine::Settled<engine::Json> status = co_await rest->getStatusConfig();
+        // A failed status request still tells the player the connection is gone.
+        if (status && !(status->has("isDownTime") && Format::ToString((*status)["isDownTime"]) == "false")) {
+            code = "downTime";
         }
-        bridge->spinOff();
-        if (CommonUiPopup* box = bridge->popupBox()) {
-            box->onErrorPopupRequest(code, [self] {
-                if (self) {
-                    self->showLoginView();
-                }
-            });
-        }
-    };
-    RestConfiguration* rest = RestConfiguration::restConfiguration;
-    if (rest == nullptr) {
+    } else {
         engine::log::error(std::string(kLog) + "no configuration client for the status request");
-        showPopup("503");
-        return;
     }
-    engine::Promise<engine::Json> status = rest->getStatusConfig();
-    status.then([showPopup](const engine::Json& answer) {
-        const bool isUp = answer.has("isDownTime") && Format::ToString(answer["isDownTime"]) == "false";
-        showPopup(isUp ? "503" : "downTime");
-    });
-    // A failed status request still tells the player the connection is gone.
-    status.catchError([showPopup](const engine::Error&) { showPopup("503"); });
+    spinOff();
+    if (CommonUiPopup* box = popupBox()) {
+        auto self = weakRef(this);
+        box->onErrorPopupRequest(code, [self] {
+            if (self) {
+                self->showLoginView();
+            }
+        });
+    }
 }
 
 void SocketController::callback_unjoined()
@@ -288,7 +197,7 @@ void SocketController::callback_unjoined()
     }
     clearFirstTableState();
     if (CommonUiPopup* box = popupBox()) {
-        box->openPopUpWithOneButton(commonMessage("WL-interrupted"), 9);
+        box->openPopUpWithOneButton(LanguageText::commonMessage("WL-interrupted"), inc_mode::ONE_WINDOWCLOSE_LOGOUT);
     }
 }
 
@@ -309,12 +218,7 @@ void SocketController::callback_joined(const std::string& packetText)
         try {
             engine::Json notice = engine::Json::object();
             notice.set("enabled", packet["restrictions"]);
-            auto self = weakRef(this);
-            checkRestrictions(notice).then([self](const engine::Json& result) {
-                if (self) {
-                    self->onRestrictionsResolved(result);
-                }
-            });
+            startRoutine(applyJoinedRestrictions(checkRestrictions(notice)));
         } catch (const std::exception& failure) {
             engine::log::warn(std::string(kLog) + "the joined restrictions were not applied: " + failure.what());
         }
@@ -325,6 +229,15 @@ void SocketController::callback_joined(const std::string& packetText)
         } catch (const std::exception& failure) {
             engine::log::warn(std::string(kLog) + "the terms and conditions were not shown: " + failure.what());
         }
+    }
+}
+
+engine::Routine SocketController::applyJoinedRestrictions(engine::Promise<engine::Json> check)
+{
+    // A failed check is ignored.
+    const engine::Settled<engine::Json> result = co_await check;
+    if (result) {
+        onRestrictionsResolved(result.value());
     }
 }
 
@@ -365,8 +278,8 @@ void SocketController::onRestrictionsResolved(const engine::Json& result)
 void SocketController::showTermsAndConditions(const engine::Json& terms)
 {
     std::string text = LanguageText::websiteView2("errorpopup", "terms-and-conditions-app");
-    replaceAll(text, "%1", "<span " + terms["message"].asString() + ">");
-    replaceAll(text, "%2", "</span>\n");
+    text = TextReplace::replaceAll(text, "%1", "<span " + terms["message"].asString() + ">");
+    text = TextReplace::replaceAll(text, "%2", "</span>\n");
     CommonUiPopup* box = popupBox();
     if (box == nullptr) {
         engine::log::warn(std::string(kLog) + "no popup for the terms and conditions");
@@ -375,32 +288,9 @@ void SocketController::showTermsAndConditions(const engine::Json& terms)
     const std::string token = terms["token"].asString();
     auto self = weakRef(this);
     auto decline = [self] {
-        SocketController* bridge = self.get();
-        if (bridge == nullptr) {
-            return;
+        if (SocketController* bridge = self.get()) {
+            bridge->startRoutine(bridge->declineTerms());
         }
-        bridge->spinOn();
-        if (restAccount::raccount == nullptr) {
-            engine::log::error(std::string(kLog) + "no account client for the logout");
-            bridge->spinOff();
-            return;
-        }
-        engine::Promise<engine::Json> logout = restAccount::raccount->LogOut();
-        logout.then([self](const engine::Json&) {
-            if (Global* state = Global::global) {
-                state->sessionToken.clear();
-                state->internalToken.clear();
-                state->playerRestrictions = engine::Json();
-            }
-            if (self) {
-                self->showLoginView();
-            }
-        });
-        logout.catchError([self](const engine::Error&) {
-            if (self) {
-                self->spinOff();
-            }
-        });
     };
     auto accept = [token] {
         if (restAccount::raccount == nullptr) {
@@ -411,7 +301,28 @@ void SocketController::showTermsAndConditions(const engine::Json& terms)
             engine::log::warn(std::string(kLog) + "the terms confirmation failed (" + failure.describe() + ")");
         });
     };
-    box->openPopUpWithTwoButtons(text, 28, decline, accept, 0);
+    box->openPopUpWithTwoButtons(text, inc_mode::TWO_TERMS_AND_CONDITIONS_CALLBACK, decline, accept, 0);
+}
+
+engine::Routine SocketController::declineTerms()
+{
+    spinOn();
+    if (restAccount::raccount == nullptr) {
+        engine::log::error(std::string(kLog) + "no account client for the logout");
+        spinOff();
+        co_return;
+    }
+    const engine::Settled<engine::Json> logout = co_await restAccount::raccount->LogOut();
+    if (!logout) {
+        spinOff();
+        co_return;
+    }
+    if (Global* state = Global::global) {
+        state->sessionToken.clear();
+        state->internalToken.clear();
+        state->playerRestrictions = engine::Json();
+    }
+    showLoginView();
 }
 
 // The network popup and the resume check.
@@ -451,37 +362,33 @@ void SocketController::OnApplicationPause(bool pauseStatus)
     auto self = weakRef(this);
     isSocketConnected([self](bool connected) {
         if (self) {
-            self->onResumeConnectedAnswer(connected);
+            self->startRoutine(self->checkAfterResume(connected));
         }
     });
 }
 
-void SocketController::onResumeConnectedAnswer(bool connected)
+engine::Routine SocketController::checkAfterResume(bool connected)
 {
     RestCash* cash = RestCash::restCash;
     if (cash == nullptr) {
         engine::log::error(std::string(kLog) + "no balance client for the resume check");
         raiseNetworkConnectionPopup();
-        return;
+        co_return;
     }
-    auto self = weakRef(this);
-    engine::Promise<engine::Json> balance = cash->getCashBalance();
-    balance.then([self, connected](const engine::Json&) {
-        SocketController* bridge = self.get();
-        if (bridge == nullptr || connected) {
-            return;
-        }
-        if (bridge->isTableScene()) {
-            bridge->engine().scenes().loadScene(std::string(kTableScene));
-            return;
-        }
-        bridge->closeCoreServer();
-        bridge->spinOn();
-        bridge->connectSocketIO();
-    });
-    balance.catchError([self](const engine::Error&) {
-        if (self) {
-            self->raiseNetworkConnectionPopup();
-        }
-    });
+    // The balance also proves that the back-end still accepts the login.
+    const engine::Settled<engine::Json> balance = co_await cash->getCashBalance();
+    if (!balance) {
+        raiseNetworkConnectionPopup();
+        co_return;
+    }
+    if (connected) {
+        co_return;
+    }
+    if (isTableScene()) {
+        engine().scenes().loadScene(std::string(kTableScene));
+        co_return;
+    }
+    closeCoreServer();
+    spinOn();
+    connectSocketIO();
 }

@@ -27,7 +27,7 @@ engine::Promise<engine::Json> restAccount::LogOut()
         if (CommonUiLoading::loading != nullptr) {
             CommonUiLoading::loading->spinOff();
         }
-        RestRequest::settleStandard(promise, response);
+        RestRequest::settleStandard(promise, response, "logout");
     });
     return promise;
 }
@@ -42,7 +42,7 @@ engine::Promise<engine::Json> restAccount::postTermsAndConditions(const std::str
 {
     engine::Promise<engine::Json> promise;
     _postwTermsAndConditions(token, [promise](const engine::QelmWebResponse* response) {
-        RestRequest::settleStandard(promise, response);
+        RestRequest::settleStandard(promise, response, "terms confirmation");
     });
     return promise;
 }

@@ -3,6 +3,10 @@
 
 #include "core/Format.h"
 #include "core/Global.h"
+#include "core/LanguageText.h"
+#include "core/PacketFields.h"
+#include "core/TextReplace.h"
+#include "core/inc_mode.h"
 #include "core/lib_path.h"
 #include "core/lib_pokerrule.h"
 #include "packets/GamesApiTournament.h"
@@ -15,7 +19,6 @@
 #include "session/JackpotRejoinRequest.h"
 #include "session/Login.h"
 #include "session/MessageController.h"
-#include "session/PacketFields.h"
 #include "session/RegisteredTablesPlan.h"
 #include "table/scene/CtrUI.h"
 #include "table/scene/GameView.h"
@@ -27,7 +30,6 @@
 #include "table/seats/PlayView.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -69,29 +71,12 @@ tournamentModel* tournamentAt(int32_t slot)
     return view != nullptr ? view->tournament() : nullptr;
 }
 
-std::string commonText(std::string_view key)
-{
-    if (Global::global == nullptr) {
-        return std::string();
-    }
-    const Json text = Global::global->langCommonMessage[key];
-    return text.isString() ? text.asString() : std::string();
-}
-
-std::string replaceAll(std::string text, std::string_view marker, const std::string& value)
-{
-    for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size())) {
-        text.replace(at, marker.size(), value);
-    }
-    return text;
-}
-
 // The message box of the table a packet concerns; a packet for no table uses the focused one.
 CommonUiPopup* popupFor(int32_t slot)
 {
     GameView* view = viewAt(slot);
-    if (view == nullptr && Tessary::tessary != nullptr) {
-        view = viewAt(Tessary::tessary->gameChannel);
+    if (view == nullptr) {
+        view = Tessary::focusedTable();
     }
     CommonUiPopup* box = view != nullptr ? view->messagePopup() : nullptr;
     if (box == nullptr) {
@@ -103,7 +88,7 @@ CommonUiPopup* popupFor(int32_t slot)
 void showOneButton(int32_t slot, std::string_view key, int32_t kind)
 {
     if (CommonUiPopup* box = popupFor(slot)) {
-        box->openPopUpWithOneButton(commonText(key), kind);
+        box->openPopUpWithOneButton(LanguageText::commonMessage(key), kind);
     }
 }
 
@@ -168,8 +153,8 @@ void GamesApiConnect::setupInitChannels()
         if (position == 0) {
             addNewChannel(state->gameNumber, state->tableNumber, state->entranceFrom, true, entryIndex, playType);
         } else {
-            Tessary::tessary->registeredGames.push_back(RegisteredTablesPlan::pendingEntry(
-                state->gameNumber, state->tableNumber, state->entranceFrom, entryIndex, playType));
+            Tessary::tessary->registeredGames.push_back(
+                PendingRegisteredGame{state->gameNumber, state->tableNumber, state->entranceFrom, entryIndex, playType});
         }
     }
 }
@@ -189,33 +174,17 @@ int32_t GamesApiConnect::addNewChannel(int32_t gameNumber, int32_t tableNumber, 
         engine::log::error("session: no table scene to add game " + std::to_string(gameNumber) + " to");
         return -1;
     }
-    if (root->channelList.size() >= static_cast<std::size_t>(Tessary::kSlotCount)) {
+    ChannelEntry added;
+    added.gameNumber = gameNumber;
+    added.tableNumber = tableNumber;
+    added.entranceFrom = entranceFrom;
+    added.entryIndex = entryIndex;
+    added.specificPlayType = specificPlayType;
+    const ChannelEntry* entry = root->channelList.add(std::move(added));
+    if (entry == nullptr) {
         return -1;
     }
-    std::array<bool, Tessary::kSlotCount> used {};
-    for (const Json& entry : root->channelList) {
-        const int32_t taken = PacketFields::intOr(entry["channel"], -1);
-        if (taken >= 0 && taken < Tessary::kSlotCount) {
-            used[static_cast<std::size_t>(taken)] = true;
-        }
-    }
-    const auto freeSlot = std::find(used.begin(), used.end(), false);
-    if (freeSlot == used.end()) {
-        return -1;
-    }
-    const int32_t slot = static_cast<int32_t>(freeSlot - used.begin());
-
-    Json entry = Json::object();
-    entry.set("channel", slot);
-    entry.set("gameNumber", gameNumber);
-    entry.set("tableNumber", tableNumber);
-    entry.set("entranceFrom", entranceFrom);
-    entry.set("connectChannel", -1);
-    entry.set("entryIndex", entryIndex);
-    entry.set("specificPlayType", specificPlayType);
-    entry.set("entered", false);
-    entry.set("isConnected", false);
-    root->channelList.push_back(entry);
+    const int32_t slot = entry->channel;
 
     if (!isConnection) {
         root->addGameView(slot);
@@ -227,6 +196,8 @@ int32_t GamesApiConnect::addNewChannel(int32_t gameNumber, int32_t tableNumber, 
     } else {
         view->delayQueue = DelayPacketQueue();
         if (gameModel* model = view->model()) {
+            // The view's own slot, so its popups and widgets act on their own table.
+            model->channel = slot;
             model->gameNumber = gameNumber;
             model->tableNumber = tableNumber;
             model->entranceFrom = entranceFrom;
@@ -249,15 +220,8 @@ int32_t GamesApiConnect::addNewChannel(int32_t gameNumber, int32_t tableNumber, 
 
 int32_t GamesApiConnect::getConnectChannel(int32_t slot) const
 {
-    if (Tessary::tessary == nullptr) {
-        return -1;
-    }
-    for (const Json& entry : Tessary::tessary->channelList) {
-        if (PacketFields::intOr(entry["channel"], -1) == slot) {
-            return PacketFields::intOr(entry["connectChannel"], -1);
-        }
-    }
-    return -1;
+    const ChannelEntry* entry = Tessary::tessary != nullptr ? Tessary::tessary->channelList.bySlot(slot) : nullptr;
+    return entry != nullptr ? entry->connectChannel : -1;
 }
 
 int32_t GamesApiConnect::getChannel(int32_t serverChannel, const Json& packet)
@@ -265,11 +229,9 @@ int32_t GamesApiConnect::getChannel(int32_t serverChannel, const Json& packet)
     if (Tessary::tessary == nullptr) {
         return serverChannel;
     }
-    std::vector<Json>& entries = Tessary::tessary->channelList;
-    for (const Json& entry : entries) {
-        if (PacketFields::intOr(entry["connectChannel"], -1) == serverChannel) {
-            return PacketFields::intOr(entry["channel"], -1);
-        }
+    ChannelRegistry& registry = Tessary::tessary->channelList;
+    if (const ChannelEntry* bound = registry.byServerChannel(serverChannel)) {
+        return bound->channel;
     }
     if (packet["header"]["type"].asString() != "TableState") {
         return serverChannel;
@@ -278,39 +240,23 @@ int32_t GamesApiConnect::getChannel(int32_t serverChannel, const Json& packet)
     // together each get their own server channel; an entry that names its table binds only
     // that table's snapshot.
     const Json payload = packet["payload"];
-    const int32_t gameNumber = PacketFields::intOr(payload["gameNumber"], -1);
-    const bool namesTable = PacketFields::isGiven(payload["tableNumber"]);
-    const int32_t tableNumber = PacketFields::intOr(payload["tableNumber"], -1);
-    for (Json& entry : entries) {
-        if (PacketFields::intOr(entry["gameNumber"], -1) != gameNumber
-            || PacketFields::intOr(entry["connectChannel"], -1) >= 0) {
-            continue;
-        }
-        const int32_t entryTable = PacketFields::intOr(entry["tableNumber"], -1);
-        if (entryTable >= 0 && namesTable && entryTable != tableNumber) {
-            continue;
-        }
-        entry.set("connectChannel", serverChannel);
-        return PacketFields::intOr(entry["channel"], -1);
-    }
-    return serverChannel;
+    const std::optional<int32_t> tableNumber = PacketFields::isGiven(payload["tableNumber"])
+        ? std::optional<int32_t>(PacketFields::intOr(payload["tableNumber"], -1))
+        : std::nullopt;
+    const ChannelEntry* bound
+        = registry.bindFirstUnbound(PacketFields::intOr(payload["gameNumber"], -1), tableNumber, serverChannel);
+    return bound != nullptr ? bound->channel : serverChannel;
 }
 
 // ---- Entering and opening tables ----
 
 void GamesApiConnect::enterGame(int32_t slot, int32_t entryIndex)
 {
-    if (Tessary::tessary != nullptr) {
-        for (Json& entry : Tessary::tessary->channelList) {
-            if (PacketFields::intOr(entry["channel"], -1) != slot) {
-                continue;
-            }
-            if (entry["entered"].asBool()) {
-                return;
-            }
-            entry.set("entered", true);
-            break;
+    if (ChannelEntry* entry = Tessary::tessary != nullptr ? Tessary::tessary->channelList.bySlot(slot) : nullptr) {
+        if (entry->entered) {
+            return;
         }
+        entry->entered = true;
     }
     gameModel* model = modelAt(slot);
     Global* state = Global::global;
@@ -332,15 +278,11 @@ int32_t GamesApiConnect::enterRegisteredGames(int32_t serverChannel)
     if (root == nullptr) {
         return -1;
     }
-    for (Json& entry : root->channelList) {
-        if (PacketFields::intOr(entry["connectChannel"], -1) != serverChannel) {
-            continue;
-        }
-        if (entry["isConnected"].asBool()) {
+    if (ChannelEntry* entry = root->channelList.byServerChannel(serverChannel)) {
+        if (entry->isConnected) {
             return -1;
         }
-        entry.set("isConnected", true);
-        break;
+        entry->isConnected = true;
     }
     const auto views = static_cast<int32_t>(
         std::count_if(root->gView.begin(), root->gView.end(), [](const GameView* view) { return view != nullptr; }));
@@ -352,11 +294,10 @@ int32_t GamesApiConnect::enterRegisteredGames(int32_t serverChannel)
         }
         return -1;
     }
-    const Json pending = root->registeredGames.front();
+    const PendingRegisteredGame pending = root->registeredGames.front();
     root->registeredGames.erase(root->registeredGames.begin());
-    return addNewChannel(PacketFields::intOr(pending["gameNumber"], -1),
-        PacketFields::intOr(pending["tableNumber"], -1), PacketFields::intOr(pending["entranceFrom"], -1), false,
-        PacketFields::intOr(pending["entryIndex"], -1), pending["specificPlayType"].asString());
+    return addNewChannel(pending.gameNumber, pending.tableNumber.value_or(-1), pending.entranceFrom.value_or(-1), false,
+        pending.entryIndex.value_or(-1), pending.specificPlayType);
 }
 
 // ---- Senders ----
@@ -471,11 +412,8 @@ void GamesApiConnect::sendMessage_TryJoinWithJackpot(int32_t slot)
         return;
     }
 
-    Json pending = Json::object();
-    pending.set("gameNumber", model->entranceFrom);
-    pending.set("channel", slot);
     if (Tessary::tessary != nullptr) {
-        Tessary::tessary->tryJoinWithJackpotChannel.push_back(pending);
+        Tessary::tessary->tryJoinWithJackpotChannel.push_back(PendingJackpotJoin{model->entranceFrom, slot});
     }
     sendWithoutChannel("TryJoin", *payload);
     tournament->rebuyType.clear();
@@ -523,9 +461,9 @@ void GamesApiConnect::receiveMessage_JoinResult(int32_t slot, const Json& payloa
     // An answer that names no game matches no table, not even one whose lobby game is unknown (-1).
     const int32_t gameNumber = PacketFields::intOr(payload["gameNumber"], kNoGameNumber);
     if (Tessary::tessary != nullptr) {
-        for (const Json& pending : Tessary::tessary->tryJoinWithJackpotChannel) {
-            if (PacketFields::intOr(pending["gameNumber"], -1) == gameNumber) {
-                slot = PacketFields::intOr(pending["channel"], -1);
+        for (const PendingJackpotJoin& pending : Tessary::tessary->tryJoinWithJackpotChannel) {
+            if (pending.gameNumber == gameNumber) {
+                slot = pending.channel;
             }
         }
     }
@@ -543,7 +481,7 @@ void GamesApiConnect::receiveMessage_JoinResult(int32_t slot, const Json& payloa
             return;
         }
         if (code == kGameRestricted) {
-            showOneButton(slot, "WL-game-restricted-error", 0);
+            showOneButton(slot, "WL-game-restricted-error", inc_mode::ONE_CLOSE);
             return;
         }
         if (model != nullptr && !lib_pokerrule::isTournament(slot)) {
@@ -564,7 +502,7 @@ void GamesApiConnect::receiveMessage_JoinResult(int32_t slot, const Json& payloa
     }
     tournamentModel* tournament = tournamentAt(slot);
     if (gameNumber == model->entranceFrom && tournament != nullptr && tournament->isJackpot) {
-        showOneButton(slot, "GT-rematch", 1);
+        showOneButton(slot, "GT-rematch", inc_mode::ONE_WINDOWCLOSE);
     }
     const Json result = payload["result"];
     if (gameNumber == model->gameNumber && result.isObject()
@@ -584,7 +522,7 @@ void GamesApiConnect::receiveMessage_EnterFailure(int32_t /*slot*/, const Json& 
         lib_path::closeWindow(slot);
         enterRegisteredGames(kNoServerChannel);
         if (slot == 0) {
-            showOneButton(0, "WL-connection-interrupted", 1);
+            showOneButton(0, "WL-connection-interrupted", inc_mode::ONE_WINDOWCLOSE);
         }
         return;
     }
@@ -665,13 +603,15 @@ void GamesApiConnect::receiveMessage_ZoneUnregisterResult(int32_t slot, const Js
             if (type == "Ticket" && currency["value"]["name"].has("text")) {
                 amount = currency["value"]["name"]["text"].asString();
             } else if (type == "Tournament Dollars") {
-                amount = Format::CentToTournamentDollorCurrencyFlexed(currency["value"].asInt());
+                amount = Format::CentToTournamentDollorCurrencyFlexed(PacketFields::longOr(currency["value"], 0));
             } else {
-                amount = Format::CentLongFlexFormatWithCent(currency["value"].asInt(), true);
+                amount = Format::CentLongFlexFormatWithCent(PacketFields::longOr(currency["value"], 0), true);
             }
         }
         if (CommonUiPopup* box = popupFor(slot)) {
-            box->openPopUpWithOneButton(replaceAll(commonText("GC-unregister-success"), "%1", amount), 1);
+            box->openPopUpWithOneButton(
+                TextReplace::replaceAll(LanguageText::commonMessage("GC-unregister-success"), "%1", amount),
+                inc_mode::ONE_WINDOWCLOSE);
         }
     }
     MessageController::handTurnBack(slot);
@@ -688,6 +628,7 @@ void GamesApiConnect::receiveMessage_TryJoinWithInvite(int32_t slot, int32_t tim
     // The box's own buttons take the seat (left) or leave the waiting list and the table (right);
     // at zero it closes without a packet.
     if (CommonUiPopup* box = popupFor(slot)) {
-        box->openPopUpWithTwoButtons(replaceAll(commonText("GC-waitlist"), "%1", title), 7, {}, {}, timeoutSeconds);
+        box->openPopUpWithTwoButtons(TextReplace::replaceAll(LanguageText::commonMessage("GC-waitlist"), "%1", title),
+            inc_mode::TWO_WAIT_LIST, {}, {}, timeoutSeconds);
     }
 }

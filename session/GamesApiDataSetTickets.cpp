@@ -6,13 +6,14 @@
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/LanguageText.h"
+#include "core/PacketFields.h"
+#include "core/inc_mode.h"
 #include "core/lib_pokerrule.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUiPopup.h"
 #include "server/SocketController.h"
 #include "session/GamesApi.h"
 #include "session/GamesApiConnect.h"
-#include "session/PacketFields.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
@@ -144,7 +145,7 @@ void GamesApiDataSet::receiveMessage_FetchRailTableTicketsResult(int32_t slot, c
             model->extraRailTableTicketCnt = 0;
             clearJoinRestriction(*view);
             if (CommonUiPopup* box = view->messagePopup()) {
-                box->openPopUpWithOneButton(LanguageText::commonMessage("WL-interrupted"), 0, [] {}, "");
+                box->openPopUpWithOneButton(LanguageText::commonMessage("WL-interrupted"), inc_mode::ONE_CLOSE, [] {}, "");
             }
         }
         return;

@@ -1,5 +1,6 @@
 // The "TryJoin" payload that joins another game of a jackpot lobby.
 #include "session/JackpotRejoinRequest.h"
+#include "core/PacketFields.h"
 
 #include <algorithm>
 #include <string_view>
@@ -24,7 +25,7 @@ std::optional<Json> JackpotRejoinRequest::build(
     if (!currency.isObject() || !currency.has("type")) {
         return std::nullopt;
     }
-    const int64_t price = currency["value"].asInt();
+    const int64_t price = PacketFields::longOr(currency["value"], 0);
     if (price < 0) {
         return std::nullopt;
     }

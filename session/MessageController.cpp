@@ -1,15 +1,21 @@
 // The table scene's packet dispatcher and the turn-taking of the tables' delayed packet queues.
 #include "session/MessageController.h"
 
+#include "core/Format.h"
 #include "core/Global.h"
+#include "core/LanguageText.h"
+#include "core/PacketFields.h"
+#include "core/SceneNames.h"
+#include "core/inc_mode.h"
 #include "packets/GamesApiPlay.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/routines/PromiseAwait.h"
+#include "popups/CommonUi.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
 #include "server/SocketController.h"
 #include "session/GamesApiConnect.h"
-#include "session/PacketFields.h"
 #include "session/RegisteredGamesController.h"
 #include "session/TablePacketRoutes.h"
 #include "table/scene/CtrUI.h"
@@ -50,13 +56,6 @@ void cutToLimit(std::string& text, std::size_t limit)
         --end;
     }
     text.resize(end);
-}
-
-CommonUiLoading* focusedSpinner()
-{
-    Tessary* root = Tessary::tessary;
-    GameView* view = root != nullptr ? root->viewAt(root->gameChannel) : nullptr;
-    return view != nullptr ? view->loadingSpinner() : nullptr;
 }
 
 } // namespace
@@ -217,48 +216,40 @@ void MessageController::queuePacket(int32_t slot, const std::string& type, const
 
 void MessageController::runInvitation(const Json& packet)
 {
+    startRoutine(answerInvitation(packet));
+}
+
+engine::Routine MessageController::answerInvitation(Json packet)
+{
     RegisteredGamesController* tracker = RegisteredGamesController::rgames;
     if (tracker == nullptr) {
         engine::log::error("dispatch: an invitation arrived without the registered-games tracker");
-        if (CommonUiLoading* spinner = focusedSpinner()) {
+        if (CommonUiLoading* spinner = CommonUi::ofFocusedTable<CommonUiLoading>()) {
             spinner->spinOff();
         }
-        return;
+        co_return;
     }
-    engine::WeakRef<MessageController> self = weakRef(this);
-    tracker->GetRunningGamesCount()
-        .then([self, packet](int32_t running) {
-            MessageController* controller = self.get();
-            if (controller == nullptr) {
-                return;
-            }
-            if (running < kInvitationTableLimit) {
-                Json acknowledgement = Json::object();
-                const Json timestamp = packet["payload"]["timestamp"];
-                acknowledgement.set("timestamp", timestamp.isEmpty() ? Json(nullptr) : Json(timestamp.asString()));
-                if (SocketController::socketManager != nullptr) {
-                    SocketController::socketManager->sendCorePacket("InvitationAcknowledgement", acknowledgement);
-                }
-                controller->inviteRun(packet);
-                return;
-            }
-            Tessary* root = Tessary::tessary;
-            GameView* view = root != nullptr ? root->viewAt(root->gameChannel) : nullptr;
-            if (CommonUiPopup* box = view != nullptr ? view->messagePopup() : nullptr) {
-                const std::string text = Global::global != nullptr
-                    ? Global::global->langCommonMessage["ML-mobile-limit-tables-alert-login"].asString()
-                    : std::string();
-                box->openPopUpWithOneButton(text, 9);
-            }
-        })
-        .catchError([self](const engine::Error&) {
-            if (self.get() == nullptr) {
-                return;
-            }
-            if (CommonUiLoading* spinner = focusedSpinner()) {
-                spinner->spinOff();
-            }
-        });
+    const engine::Settled<int32_t> running = co_await tracker->GetRunningGamesCount();
+    if (!running) {
+        if (CommonUiLoading* spinner = CommonUi::ofFocusedTable<CommonUiLoading>()) {
+            spinner->spinOff();
+        }
+        co_return;
+    }
+    if (running.value() >= kInvitationTableLimit) {
+        if (CommonUiPopup* box = CommonUi::ofFocusedTable<CommonUiPopup>()) {
+            box->openPopUpWithOneButton(
+                LanguageText::commonMessage("ML-mobile-limit-tables-alert-login"), inc_mode::ONE_WINDOWCLOSE_LOGOUT);
+        }
+        co_return;
+    }
+    Json acknowledgement = Json::object();
+    const Json timestamp = packet["payload"]["timestamp"];
+    acknowledgement.set("timestamp", timestamp.isEmpty() ? Json(nullptr) : Json(Format::ToString(timestamp)));
+    if (SocketController::socketManager != nullptr) {
+        SocketController::socketManager->sendCorePacket("InvitationAcknowledgement", acknowledgement);
+    }
+    inviteRun(packet);
 }
 
 void MessageController::inviteRun(const Json& packet)
@@ -289,7 +280,7 @@ void MessageController::inviteRun(const Json& packet)
             return;
         }
     }
-    if (root->channelList.size() >= static_cast<std::size_t>(Tessary::kSlotCount)) {
+    if (root->channelList.isFull()) {
         return;
     }
     if (state->isInvite && isCash && state->gameNumber == gameNumber && state->tableNumber == tableNumber) {
@@ -321,10 +312,33 @@ void MessageController::ConnectedServer()
 
 void MessageController::nextDelayPacketTurn(int32_t slot)
 {
-    // Each pass takes one packet; a packet whose handler does not hold the turn starts the next
-    // pass at once.
+    if (node() == nullptr || engine().scenes().activeSceneName() != kTableScene) {
+        return;
+    }
+    GameView* start = viewOf(slot);
+    if (start == nullptr || start->model() == nullptr) {
+        return;
+    }
+    const auto index = static_cast<std::size_t>(slot);
+    if (m_isTurnRunning[index]) {
+        // Handed back from inside the running handler: the gate opens now and the loop below
+        // takes the next packet when that handler has returned.
+        if (const tournamentModel* tournament = start->tournament(); tournament == nullptr || !tournament->packetLock) {
+            start->delayQueue.switchOn = true;
+            m_isHandedBack[index] = true;
+        }
+        return;
+    }
+    m_isTurnRunning[index] = true;
+    struct EndOfTurns {
+        bool& running;
+        ~EndOfTurns() { running = false; }
+    } endOfTurns{m_isTurnRunning[index]};
+
+    // Each pass takes one packet; a packet whose handler hands the turn back at once, or that
+    // has no handler, leads to the next pass.
     while (true) {
-        if (node() == nullptr || engine().scenes().activeSceneName() != kTableScene) {
+        if (engine().scenes().activeSceneName() != kTableScene) {
             return;
         }
         GameView* view = viewOf(slot);
@@ -343,7 +357,6 @@ void MessageController::nextDelayPacketTurn(int32_t slot)
             return;
         }
         const Json packet = queue.popQueue();
-        const uint64_t serial = ++m_turnSerial[static_cast<std::size_t>(slot)];
         if (!packet.has("payload")) {
             engine::log::warn(
                 "dispatch: a queued packet without payload at slot " + std::to_string(slot) + " was passed over");
@@ -365,27 +378,33 @@ void MessageController::nextDelayPacketTurn(int32_t slot)
             model->playTimeStamp = payload["timestamp"].asString();
         }
 
-        bool isHeld = false;
+        m_isHandedBack[index] = false;
+        bool passesOn = false;
+        bool failed = false;
         try {
-            isHeld = TablePacketRoutes::routeTurn(type, slot, packet) == TablePacketRoutes::Turn::Held;
+            passesOn = TablePacketRoutes::routeTurn(type, slot, packet) == TablePacketRoutes::Turn::PassOn;
         } catch (const std::exception& exception) {
             engine::log::error("dispatch: handler of \"" + type + "\" at slot " + std::to_string(slot)
                 + " failed: " + exception.what());
-            // A handler that had already handed the turn back keeps the order it made; otherwise
-            // the turn passes on, and a delayed resume it may have asked for is dropped.
-            isHeld = m_turnSerial[static_cast<std::size_t>(slot)] != serial;
-            if (!isHeld) {
-                removeCallAfter(slot);
-            }
+            failed = true;
         } catch (...) {
             engine::log::error("dispatch: handler of \"" + type + "\" at slot " + std::to_string(slot)
                 + " failed with an unknown error");
-            isHeld = m_turnSerial[static_cast<std::size_t>(slot)] != serial;
-            if (!isHeld) {
-                removeCallAfter(slot);
-            }
+            failed = true;
         }
-        if (isHeld) {
+        if (m_isHandedBack[index]) {
+            // Handed back during its call (a failure afterwards keeps that order).
+            m_isHandedBack[index] = false;
+            continue;
+        }
+        if (failed) {
+            // A failed handler that had not handed the turn back: the turn passes on, and a
+            // delayed resume it may have asked for is dropped.
+            removeCallAfter(slot);
+            continue;
+        }
+        if (!passesOn) {
+            // The handler holds the turn until its animation ends.
             return;
         }
     }

@@ -1,6 +1,7 @@
 // The table scene's packet dispatcher and the turn-taking of each table's delayed packet queue.
 #pragma once
 
+#include "core/SceneNames.h"
 #include "platform/json/Json.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
@@ -23,7 +24,7 @@ class MessageController : public engine::Component {
 public:
     static MessageController* messageManager;
 
-    static constexpr std::string_view kTableScene = "GameScene";
+    static constexpr std::string_view kTableScene = SceneNames::kTableScene;
     // The most packet text a table's packet log keeps.
     static constexpr std::size_t kMessageBufferLimit = 3000;
 
@@ -62,9 +63,13 @@ private:
     void dispatch(const engine::Json& packet);
     void queuePacket(int32_t slot, const std::string& type, const engine::Json& packet);
     void runInvitation(const engine::Json& packet);
+    // Asks the running count, then acknowledges and opens the invitation or shows the limit box.
+    engine::Routine answerInvitation(engine::Json packet);
     GameView* viewOf(int32_t slot) const;
 
-    // Counts the packets taken per slot, so a failing handler that had already handed the turn
-    // back is not handed past a second time.
-    std::array<uint64_t, 4> m_turnSerial {};
+    // Per slot: a turn loop is running, and its handler handed the turn back during its call.
+    // A hand-back inside a handler only marks the slot; the loop of the outermost call takes the
+    // next packet once the handler has returned, so a long run of packets never deepens the stack.
+    std::array<bool, 4> m_isTurnRunning {};
+    std::array<bool, 4> m_isHandedBack {};
 };

@@ -1,7 +1,7 @@
 // Which of the player's registered games a table scene opens next.
 #include "session/RegisteredTablesPlan.h"
 
-#include "session/PacketFields.h"
+#include "core/PacketFields.h"
 
 #include <algorithm>
 #include <string>
@@ -23,7 +23,7 @@ bool holdsWord(const Json& displayGroup, std::string_view word)
 
 // One entry per entry index of a pool, skipping the one being opened and those already pending.
 void appendPooledEntries(const Json& element, const std::string& playType, const RegisteredTablesPlan::Opening& opening,
-    std::vector<Json>& pending)
+    std::vector<PendingRegisteredGame>& pending)
 {
     const int32_t gameNumber = PacketFields::intOr(element["gameNumber"], -1);
     for (const Json& index : element["entryIndexes"].items()) {
@@ -31,31 +31,24 @@ void appendPooledEntries(const Json& element, const std::string& playType, const
         if (gameNumber == opening.gameNumber && entryIndex == opening.entryIndex) {
             continue;
         }
-        const bool isPending = std::any_of(pending.begin(), pending.end(), [&](const Json& entry) {
-            return PacketFields::intOr(entry["gameNumber"], -1) == gameNumber
-                && PacketFields::intOr(entry["entryIndex"], -1) == entryIndex;
+        const bool isPending = std::any_of(pending.begin(), pending.end(), [&](const PendingRegisteredGame& entry) {
+            return entry.gameNumber == gameNumber && entry.entryIndex.value_or(-1) == entryIndex;
         });
         if (!isPending) {
-            pending.push_back(RegisteredTablesPlan::pendingEntry(gameNumber, "", "", entryIndex, playType));
+            pending.push_back(PendingRegisteredGame{gameNumber, std::nullopt, std::nullopt, entryIndex, playType});
         }
     }
 }
 
-} // namespace
-
-Json RegisteredTablesPlan::pendingEntry(int32_t gameNumber, const Json& tableNumber, const Json& entranceFrom,
-    const Json& entryIndex, const std::string& specificPlayType)
+// A number of the answer, or none when it is missing or empty.
+std::optional<int32_t> optionalNumber(const Json& value)
 {
-    Json entry = Json::object();
-    entry.set("gameNumber", gameNumber);
-    entry.set("tableNumber", tableNumber);
-    entry.set("entranceFrom", entranceFrom);
-    entry.set("entryIndex", entryIndex);
-    entry.set("specificPlayType", specificPlayType);
-    return entry;
+    return PacketFields::isGiven(value) ? std::optional<int32_t>(PacketFields::intOr(value, -1)) : std::nullopt;
 }
 
-void RegisteredTablesPlan::collect(const Json& elements, const Opening& opening, std::vector<Json>& pending)
+} // namespace
+
+void RegisteredTablesPlan::collect(const Json& elements, const Opening& opening, std::vector<PendingRegisteredGame>& pending)
 {
     for (const Json& element : elements.items()) {
         const std::string playType = element["playType"].asString();
@@ -68,12 +61,12 @@ void RegisteredTablesPlan::collect(const Json& elements, const Opening& opening,
         if (playType == "Cash" && hasTable && !element.has("waitingRank")
             && !(gameNumber == opening.gameNumber
                 && PacketFields::intOr(element["tableNumber"], -1) == opening.tableNumber)) {
-            pending.push_back(
-                RegisteredTablesPlan::pendingEntry(gameNumber, element["tableNumber"].clone(), "", "", "Cash"));
+            pending.push_back(PendingRegisteredGame{
+                gameNumber, optionalNumber(element["tableNumber"]), std::nullopt, std::nullopt, "Cash"});
         } else if (isOtherGame && gameState == "Running"
             && (holdsWord(displayGroup, "Lottery") || holdsWord(displayGroup, "Jackpot")) && hasEntries) {
-            const Json entranceFrom = element.has("entranceFrom") ? element["entranceFrom"].clone() : Json("");
-            pending.push_back(RegisteredTablesPlan::pendingEntry(gameNumber, "", entranceFrom, "", "Jackpot"));
+            pending.push_back(PendingRegisteredGame{
+                gameNumber, std::nullopt, optionalNumber(element["entranceFrom"]), std::nullopt, "Jackpot"});
         } else if (playType == "Cash" && hasEntries && !hasTable) {
             appendPooledEntries(element, "Fleetor", opening, pending);
         } else if (playType == "SitGo" && holdsWord(displayGroup, "Zone") && hasEntries) {
@@ -81,7 +74,7 @@ void RegisteredTablesPlan::collect(const Json& elements, const Opening& opening,
                 appendPooledEntries(element, "Wendral", opening, pending);
             }
         } else if ((playType == "SitGo" || playType == "Scheduled") && gameState == "Running" && isOtherGame) {
-            pending.push_back(RegisteredTablesPlan::pendingEntry(gameNumber, "", "", "", playType));
+            pending.push_back(PendingRegisteredGame{gameNumber, std::nullopt, std::nullopt, std::nullopt, playType});
         }
     }
 }

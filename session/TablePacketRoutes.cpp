@@ -2,6 +2,8 @@
 #include "session/TablePacketRoutes.h"
 
 #include "core/Format.h"
+#include "core/PacketFields.h"
+#include "core/SceneNames.h"
 #include "packets/GamesApiCo.h"
 #include "packets/GamesApiPlay.h"
 #include "packets/GamesApiPlayerNote.h"
@@ -10,13 +12,13 @@
 #include "packets/GamesApiTournament.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "popups/CommonUi.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
 #include "session/GamesApiBuy.h"
 #include "session/GamesApiConnect.h"
 #include "session/GamesApiDataSet.h"
 #include "session/MessageController.h"
-#include "session/PacketFields.h"
 #include "session/RegisteredGamesController.h"
 #include "table/scene/GameView.h"
 #include "table/scene/PokerModel.h"
@@ -66,9 +68,7 @@ using ImmediateTable = std::unordered_map<std::string, Immediate, StringHash, st
 void showRedirection()
 {
     // The server moved the connection: the focused table's box reports it and reloads the scene.
-    Tessary* root = Tessary::tessary;
-    GameView* view = root != nullptr ? root->viewAt(root->gameChannel) : nullptr;
-    CommonUiPopup* box = view != nullptr ? view->messagePopup() : nullptr;
+    CommonUiPopup* box = CommonUi::ofFocusedTable<CommonUiPopup>();
     if (box == nullptr) {
         engine::log::warn("dispatch: redirection without a focused table");
         return;
@@ -76,7 +76,7 @@ void showRedirection()
     engine::WeakRef<CommonUiPopup> owner = box->weakRef(box);
     box->onErrorPopupRequest("503", [owner]() {
         if (CommonUiPopup* popup = owner.get()) {
-            popup->engine().scenes().loadScene(std::string(MessageController::kTableScene));
+            popup->engine().scenes().loadScene(std::string(SceneNames::kTableScene));
         }
     });
 }
@@ -303,11 +303,13 @@ Turn takeAnnouncingRandomBounty(int32_t slot, const Json& payload, const Json&)
         std::vector<Json> bounties;
         for (const Json& element : payload["randomBountyDistribution"].items()) {
             Json entry = element;
-            entry.set("displayBounty", Format::CentLongFlexFormatWithCent(element["bounty"].asInt(), true));
+            entry.set("displayBounty", Format::CentLongFlexFormatWithCent(PacketFields::longOr(element["bounty"], 0), true));
             bounties.push_back(entry);
         }
         std::stable_sort(bounties.begin(), bounties.end(),
-            [](const Json& left, const Json& right) { return left["bounty"].asInt() > right["bounty"].asInt(); });
+            [](const Json& left, const Json& right) {
+                return PacketFields::longOr(left["bounty"], 0) > PacketFields::longOr(right["bounty"], 0);
+            });
         Json list = Json::array();
         for (const Json& entry : bounties) {
             list.push(entry);

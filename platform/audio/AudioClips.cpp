@@ -27,18 +27,12 @@ std::string_view trimmed(std::string_view text)
 
 } // namespace
 
-std::map<std::string, double, std::less<>>& AudioClips::manifest()
-{
-    static std::map<std::string, double, std::less<>> clips;
-    return clips;
-}
-
 void AudioClips::setClip(std::string_view resourcePath, double lengthSeconds)
 {
-    manifest().insert_or_assign(std::string(resourcePath), std::isfinite(lengthSeconds) && lengthSeconds > 0 ? lengthSeconds : 0.0);
+    m_clips.insert_or_assign(std::string(resourcePath), std::isfinite(lengthSeconds) && lengthSeconds > 0 ? lengthSeconds : 0.0);
 }
 
-void AudioClips::clear() { manifest().clear(); }
+void AudioClips::clear() { m_clips.clear(); }
 
 int AudioClips::loadManifest(std::string_view text)
 {
@@ -67,15 +61,15 @@ int AudioClips::loadManifest(std::string_view text)
     return count;
 }
 
-std::optional<AudioClip> AudioClips::find(std::string_view resourcePath)
+std::optional<AudioClip> AudioClips::find(std::string_view resourcePath) const
 {
-    const auto found = manifest().find(resourcePath);
-    if (found == manifest().end())
+    const auto found = m_clips.find(resourcePath);
+    if (found == m_clips.end())
         return std::nullopt;
     return AudioClip{found->first, nameOf(found->first), found->second};
 }
 
-AudioClip AudioClips::clip(std::string_view resourcePath)
+AudioClip AudioClips::clip(std::string_view resourcePath) const
 {
     if (auto known = find(resourcePath))
         return *known;
@@ -83,13 +77,13 @@ AudioClip AudioClips::clip(std::string_view resourcePath)
     return AudioClip{std::string(resourcePath), nameOf(resourcePath), 0};
 }
 
-std::vector<AudioClip> AudioClips::clipsIn(std::string_view folder)
+std::vector<AudioClip> AudioClips::clipsIn(std::string_view folder) const
 {
     std::string prefix(folder);
     if (!prefix.empty() && prefix.back() != '/')
         prefix += '/';
     std::vector<AudioClip> clips;
-    for (auto it = manifest().lower_bound(prefix); it != manifest().end() && it->first.starts_with(prefix); ++it)
+    for (auto it = m_clips.lower_bound(prefix); it != m_clips.end() && it->first.starts_with(prefix); ++it)
         if (it->first.find('/', prefix.size()) == std::string::npos)
             clips.push_back(AudioClip{it->first, nameOf(it->first), it->second});
     return clips;

@@ -11,26 +11,27 @@
 
 namespace engine {
 
-// The manifest of clips: resource path to length in seconds. The application loads it from a
-// packaged text; tests set it directly.
+// The manifest of clips: resource path to length in seconds. The engine's manifest is
+// `engine.services().audioClips()`; the application loads it from a packaged text, tests set it
+// directly.
 class AudioClips {
 public:
-    static void setClip(std::string_view resourcePath, double lengthSeconds);
-    static void clear();
+    void setClip(std::string_view resourcePath, double lengthSeconds);
+    void clear();
 
     // Lines of "<resource path> <length in seconds>"; blank lines and lines starting with "#"
     // are skipped, a malformed line is logged and skipped. Returns the number of clips read.
-    static int loadManifest(std::string_view text);
+    int loadManifest(std::string_view text);
 
     // The clip at the path, or nullopt when the manifest has no such clip.
-    static std::optional<AudioClip> find(std::string_view resourcePath);
+    std::optional<AudioClip> find(std::string_view resourcePath) const;
     // The clip at the path; an unknown clip is logged and has length 0, so it never plays.
-    static AudioClip clip(std::string_view resourcePath);
+    AudioClip clip(std::string_view resourcePath) const;
     // The clips directly inside a folder ("Audio/Default"), ordered by path.
-    static std::vector<AudioClip> clipsIn(std::string_view folder);
+    std::vector<AudioClip> clipsIn(std::string_view folder) const;
 
 private:
-    static std::map<std::string, double, std::less<>>& manifest();
+    std::map<std::string, double, std::less<>> m_clips;
 };
 
 } // namespace engine

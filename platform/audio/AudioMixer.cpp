@@ -5,12 +5,6 @@
 
 namespace engine {
 
-AudioMixer& AudioMixer::current()
-{
-    static AudioMixer mixer;
-    return mixer;
-}
-
 std::shared_ptr<AudioSource> AudioMixer::createSource()
 {
     // The desktop has no audio output of its own; the silent source keeps the state.

@@ -10,9 +10,6 @@ namespace engine {
 
 class AudioMixer {
 public:
-    // The mixer the frame loop advances.
-    static AudioMixer& current();
-
     // A new source; it is advanced for as long as its owner keeps it.
     std::shared_ptr<AudioSource> createSource();
     // Called by the frame loop with the frame's elapsed seconds.

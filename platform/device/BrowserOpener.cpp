@@ -1,8 +1,6 @@
 // The scheme allow-list shared by every browser opener.
 #include "platform/device/BrowserOpener.h"
 
-#include "platform/device/ServiceSlot.h"
-#include "platform/device/XdgBrowserOpener.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -41,8 +39,6 @@ std::string printable(std::string_view url)
         shown += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
     return url.size() > kMaxShown ? shown + "..." : shown;
 }
-
-using Slot = ServiceSlot<BrowserOpener, XdgBrowserOpener>;
 
 } // namespace
 
@@ -87,11 +83,5 @@ bool BrowserOpener::open(std::string_view url)
     }
     return true;
 }
-
-BrowserOpener& BrowserOpener::current() { return Slot::get(); }
-
-void BrowserOpener::setCurrent(std::unique_ptr<BrowserOpener> opener) { Slot::set(std::move(opener)); }
-
-void BrowserOpener::resetCurrent() { Slot::reset(); }
 
 } // namespace engine

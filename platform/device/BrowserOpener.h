@@ -24,11 +24,6 @@ public:
     void resetAllowedSchemes();
     const std::set<std::string>& allowedSchemes() const { return m_allowedSchemes; }
 
-    // The opener the application shares: the desktop's xdg-open until replaced.
-    static BrowserOpener& current();
-    static void setCurrent(std::unique_ptr<BrowserOpener> opener);
-    static void resetCurrent();
-
 protected:
     // Hands an already checked address to the system.
     virtual bool launch(const std::string& url) = 0;

@@ -3,12 +3,6 @@
 
 namespace engine {
 
-DeviceInfo& DeviceInfo::current()
-{
-    static DeviceInfo instance;
-    return instance;
-}
-
 void DeviceInfo::reset()
 {
     m_platformKind = PlatformKind::Android;
@@ -17,7 +11,7 @@ void DeviceInfo::reset()
     m_osVersion = "13";
     m_apiLevel = 33;
     m_productName = "Poker Client";
-    m_applicationIdentifier = "com.example.pokerclient";
+    m_applicationIdentifier = std::string(kDefaultApplicationIdentifier);
     m_screenSize = {1080, 1920};
     m_safeArea = {0, 0, 1080, 1920};
     m_reachability = NetworkReachability::ViaLocalArea;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -24,8 +25,10 @@ struct SafeArea {
 
 class DeviceInfo {
 public:
-    // The one instance the whole client reads; reset() restores the defaults below.
-    static DeviceInfo& current();
+    static constexpr std::string_view kDefaultApplicationIdentifier = "com.example.pokerclient";
+
+    // The engine's instance is `engine.services().device()`; reset() restores the defaults below.
+    DeviceInfo() { reset(); }
 
     // Defaults describe the phone build the client behaves as: an Android 13 device (API 33).
     void reset();
@@ -67,8 +70,6 @@ public:
     bool isNetworkReachable() const { return m_reachability != NetworkReachability::NotReachable; }
 
 private:
-    DeviceInfo() { reset(); }
-
     PlatformKind m_platformKind = PlatformKind::Android;
     std::string m_model;
     std::string m_operatingSystem;

@@ -1,20 +1,12 @@
 // Checks shared by every haptics facility.
 #include "platform/device/Haptics.h"
 
-#include "platform/device/ServiceSlot.h"
-#include "platform/device/UnavailableHaptics.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
-
-namespace {
-
-using Slot = ServiceSlot<Haptics, UnavailableHaptics>;
-
-} // namespace
 
 bool Haptics::impact(ImpactStyle style)
 {
@@ -43,11 +35,5 @@ bool Haptics::playContinuous(float intensity, float sharpness, float durationSec
     startContinuous(std::clamp(intensity, 0.0f, 1.0f), std::clamp(sharpness, 0.0f, 1.0f), durationSeconds);
     return true;
 }
-
-Haptics& Haptics::current() { return Slot::get(); }
-
-void Haptics::setCurrent(std::unique_ptr<Haptics> haptics) { Slot::set(std::move(haptics)); }
-
-void Haptics::resetCurrent() { Slot::reset(); }
 
 } // namespace engine

@@ -20,10 +20,6 @@ public:
     bool selectionChanged();
     bool playContinuous(float intensity, float sharpness, float durationSeconds);
 
-    static Haptics& current();
-    static void setCurrent(std::unique_ptr<Haptics> haptics);
-    static void resetCurrent();
-
 protected:
     virtual void startImpact(ImpactStyle style) = 0;
     virtual void startSelectionChanged() = 0;

@@ -68,10 +68,6 @@ public:
     virtual void cancelAll() = 0;
     virtual PermissionState permission() const = 0;
     virtual void requestPermission() = 0;
-
-    static LocalNotifications& current();
-    static void setCurrent(std::unique_ptr<LocalNotifications> notifications);
-    static void resetCurrent();
 };
 
 } // namespace engine

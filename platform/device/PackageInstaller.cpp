@@ -1,19 +1,11 @@
 // The identity check that every package installation passes through.
 #include "platform/device/PackageInstaller.h"
 
-#include "platform/device/ServiceSlot.h"
-#include "platform/device/UnavailablePackageInstaller.h"
 #include "platform/log/Log.h"
 
 #include <system_error>
 
 namespace engine {
-
-namespace {
-
-using Slot = ServiceSlot<PackageInstaller, UnavailablePackageInstaller>;
-
-} // namespace
 
 const char* installResultName(InstallResult result)
 {
@@ -48,11 +40,5 @@ InstallResult PackageInstaller::install(const std::filesystem::path& packageFile
         return finish(InstallResult::ForeignPackage);
     return finish(startInstall(packageFile) ? InstallResult::Started : InstallResult::Failed);
 }
-
-PackageInstaller& PackageInstaller::current() { return Slot::get(); }
-
-void PackageInstaller::setCurrent(std::unique_ptr<PackageInstaller> installer) { Slot::set(std::move(installer)); }
-
-void PackageInstaller::resetCurrent() { Slot::reset(); }
 
 } // namespace engine

@@ -41,10 +41,6 @@ public:
     virtual bool canRequestPackageInstalls() const = 0;
     virtual bool openInstallPermissionScreen() = 0;
 
-    static PackageInstaller& current();
-    static void setCurrent(std::unique_ptr<PackageInstaller> installer);
-    static void resetCurrent();
-
 protected:
     virtual std::optional<PackageIdentity> ownIdentity() const = 0;
     virtual std::optional<PackageIdentity> readPackageIdentity(const std::filesystem::path& packageFile) const = 0;

@@ -1,18 +1,9 @@
 // Listener bookkeeping shared by every push-message service.
 #include "platform/device/PushMessages.h"
 
-#include "platform/device/ServiceSlot.h"
-#include "platform/device/UnavailablePushMessages.h"
-
 #include <algorithm>
 
 namespace engine {
-
-namespace {
-
-using Slot = ServiceSlot<PushMessages, UnavailablePushMessages>;
-
-} // namespace
 
 int PushMessages::addMessageListener(MessageListener listener)
 {
@@ -59,11 +50,5 @@ void PushMessages::deliverToken(const std::string& token)
         if (isRegistered(entry.id))
             (*entry.listener)(token);
 }
-
-PushMessages& PushMessages::current() { return Slot::get(); }
-
-void PushMessages::setCurrent(std::unique_ptr<PushMessages> service) { Slot::set(std::move(service)); }
-
-void PushMessages::resetCurrent() { Slot::reset(); }
 
 } // namespace engine

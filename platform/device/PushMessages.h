@@ -48,10 +48,6 @@ public:
     // The latest registration token, once the service has handed one out.
     const std::optional<std::string>& token() const { return m_token; }
 
-    static PushMessages& current();
-    static void setCurrent(std::unique_ptr<PushMessages> service);
-    static void resetCurrent();
-
 protected:
     void deliverMessage(const PushMessage& message);
     void deliverToken(const std::string& token);

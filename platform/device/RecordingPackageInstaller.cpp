@@ -6,7 +6,7 @@
 namespace engine {
 
 RecordingPackageInstaller::RecordingPackageInstaller()
-    : m_ownIdentity(PackageIdentity{DeviceInfo::current().applicationIdentifier(), "test-signer"})
+    : m_ownIdentity(PackageIdentity{std::string(DeviceInfo::kDefaultApplicationIdentifier), "test-signer"})
 {
 }
 

@@ -1,8 +1,6 @@
 // Request checks shared by every vibrator.
 #include "platform/device/Vibrator.h"
 
-#include "platform/device/ServiceSlot.h"
-#include "platform/device/UnavailableVibrator.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -10,8 +8,6 @@
 namespace engine {
 
 namespace {
-
-using Slot = ServiceSlot<Vibrator, UnavailableVibrator>;
 
 bool isAmplitude(int amplitude) { return amplitude == Vibrator::kDefaultAmplitude || (amplitude >= 1 && amplitude <= 255); }
 
@@ -103,11 +99,5 @@ void Vibrator::cancel()
     if (hasVibrator())
         stop();
 }
-
-Vibrator& Vibrator::current() { return Slot::get(); }
-
-void Vibrator::setCurrent(std::unique_ptr<Vibrator> vibrator) { Slot::set(std::move(vibrator)); }
-
-void Vibrator::resetCurrent() { Slot::reset(); }
 
 } // namespace engine

@@ -31,10 +31,6 @@ public:
     bool vibrateLegacyPattern(const std::vector<std::int64_t>& pattern, int repeat);
     void cancel();
 
-    static Vibrator& current();
-    static void setCurrent(std::unique_ptr<Vibrator> vibrator);
-    static void resetCurrent();
-
 protected:
     virtual void startOneShot(std::int64_t milliseconds, int amplitude) = 0;
     // Amplitudes are empty for a waveform that uses the default amplitude throughout.

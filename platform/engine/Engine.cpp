@@ -2,6 +2,7 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/audio/AudioMixer.h"
+#include "platform/log/Log.h"
 #include "platform/scene/Component.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ Engine* Engine::s_current = nullptr;
 
 Engine::Engine(std::shared_ptr<WallClock> wallClock)
     : m_wallClock(wallClock ? std::move(wallClock) : std::make_shared<SystemWallClock>())
+    , m_services(std::make_unique<Services>(*this))
     , m_routines(m_time)
     , m_timers(m_time)
     , m_scenes(*this)
@@ -24,6 +26,7 @@ Engine::~Engine()
 {
     m_scenes.destroyAll();
     m_routines.stopEverything();
+    m_services.reset();
     if (s_current == this) {
         s_current = m_previous;
     }
@@ -41,6 +44,14 @@ void Engine::setWallClock(std::shared_ptr<WallClock> wallClock)
     }
 }
 
+void Engine::requestQuit()
+{
+    if (!m_quitRequested) {
+        log::info("application: quit requested");
+    }
+    m_quitRequested = true;
+}
+
 void Engine::frame(int64_t deltaMicros)
 {
     m_time.beginFrame(deltaMicros);
@@ -52,7 +63,9 @@ void Engine::frame(int64_t deltaMicros)
     m_routines.step();
     runComponentUpdates(deltaTime);
     runHooks(FrameStage::Animation, deltaTime);
-    AudioMixer::current().advance(deltaTime);
+    if (AudioMixer* mixer = m_services->find<AudioMixer>()) {
+        mixer->advance(deltaTime);
+    }
     m_scenes.endOfFrame();
 }
 

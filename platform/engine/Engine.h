@@ -3,6 +3,7 @@
 
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/routines/TimerQueue.h"
+#include "platform/engine/Services.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/time/WallClock.h"
@@ -38,8 +39,18 @@ public:
     WallClock& wallClock() const { return *m_wallClock; }
     void setWallClock(std::shared_ptr<WallClock> wallClock);
     SceneManager& scenes() { return m_scenes; }
+    const SceneManager& scenes() const { return m_scenes; }
     RoutineScheduler& routines() { return m_routines; }
     TimerQueue& timers() { return m_timers; }
+    // The services this engine runs with (HTTP, web views, device, audio, sprites, ...).
+    Services& services() const { return *m_services; }
+
+    // A phone application ends when it asks to; here the runner's stop condition reads the
+    // request and the executable then runs its quitting steps.
+    void requestQuit();
+    bool isQuitRequested() const { return m_quitRequested; }
+    // Withdraws the request, for a run that goes on (a test that asks to quit several times).
+    void clearQuitRequest() { m_quitRequested = false; }
 
     // One frame: input, network, timers and routines, component updates, animation, end of frame.
     void frame(int64_t deltaMicros);
@@ -66,6 +77,8 @@ private:
 
     Time m_time;
     std::shared_ptr<WallClock> m_wallClock;
+    // Emptied in the destructor after the scenes, while frame hooks and timers still stand.
+    std::unique_ptr<Services> m_services;
     RoutineScheduler m_routines;
     TimerQueue m_timers;
     std::vector<Component*> m_components;
@@ -78,6 +91,7 @@ private:
     };
     std::vector<Hook> m_hooks;
     uint64_t m_lastHookId = 0;
+    bool m_quitRequested = false;
     // Declared last so nodes are destroyed while the rest of the engine still stands.
     SceneManager m_scenes;
 };

@@ -19,17 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct FolderSettings {
-    std::string applicationName{AppFolder::kDefaultApplicationName};
-    std::optional<fs::path> root;
-};
-
-FolderSettings& settings()
-{
-    static FolderSettings value;
-    return value;
-}
-
 fs::path userDataDirectory()
 {
     // XDG asks to ignore a relative XDG_DATA_HOME.
@@ -81,24 +70,16 @@ void syncFolder(const fs::path& folder)
 
 } // namespace
 
-void AppFolder::setApplicationName(std::string name) { settings().applicationName = std::move(name); }
-
-std::string AppFolder::applicationName() { return settings().applicationName; }
-
-void AppFolder::setRoot(fs::path folder) { settings().root = std::move(folder); }
-
-void AppFolder::resetRoot() { settings().root.reset(); }
-
-fs::path AppFolder::path()
+fs::path AppFolder::path() const
 {
-    fs::path folder = settings().root ? *settings().root : userDataDirectory() / settings().applicationName;
+    fs::path folder = m_root ? *m_root : userDataDirectory() / m_applicationName;
     createOwnerOnlyFolders(folder);
     return folder;
 }
 
-std::optional<fs::path> AppFolder::pathFor(std::string_view name) { return safeJoin(path(), name); }
+std::optional<fs::path> AppFolder::pathFor(std::string_view name) const { return safeJoin(path(), name); }
 
-bool AppFolder::writeFileAtomic(std::string_view name, std::string_view bytes)
+bool AppFolder::writeFileAtomic(std::string_view name, std::string_view bytes) const
 {
     const std::optional<fs::path> target = pathFor(name);
     if (!target)
@@ -130,7 +111,7 @@ bool AppFolder::writeFileAtomic(std::string_view name, std::string_view bytes)
     return true;
 }
 
-std::optional<std::string> AppFolder::readFile(std::string_view name)
+std::optional<std::string> AppFolder::readFile(std::string_view name) const
 {
     const std::optional<fs::path> file = pathFor(name);
     if (!file)
@@ -152,14 +133,14 @@ std::optional<std::string> AppFolder::readFile(std::string_view name)
     return std::move(contents).str();
 }
 
-bool AppFolder::exists(std::string_view name)
+bool AppFolder::exists(std::string_view name) const
 {
     const std::optional<fs::path> file = pathFor(name);
     std::error_code error;
     return file && fs::exists(*file, error);
 }
 
-bool AppFolder::removeFile(std::string_view name)
+bool AppFolder::removeFile(std::string_view name) const
 {
     const std::optional<fs::path> file = pathFor(name);
     if (!file)

@@ -16,12 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<fs::path>& overriddenRoot()
-{
-    static std::optional<fs::path> root;
-    return root;
-}
-
 std::string_view withoutLeadingSlashes(std::string_view path)
 {
     while (!path.empty() && path.front() == '/')
@@ -31,14 +25,10 @@ std::string_view withoutLeadingSlashes(std::string_view path)
 
 } // namespace
 
-void PackagedFiles::setRoot(fs::path root) { overriddenRoot() = std::move(root); }
-
-void PackagedFiles::resetRoot() { overriddenRoot().reset(); }
-
-fs::path PackagedFiles::root()
+fs::path PackagedFiles::root() const
 {
-    if (overriddenRoot())
-        return *overriddenRoot();
+    if (m_root)
+        return *m_root;
     if (const char* fromEnvironment = std::getenv("CLIENT_PACKAGE_ROOT"); fromEnvironment && *fromEnvironment)
         return fs::path(fromEnvironment);
     std::error_code error;
@@ -46,12 +36,12 @@ fs::path PackagedFiles::root()
     return error ? fs::path(".") : current;
 }
 
-std::optional<fs::path> PackagedFiles::resolve(std::string_view relativePath)
+std::optional<fs::path> PackagedFiles::resolve(std::string_view relativePath) const
 {
     return safeJoin(root(), withoutLeadingSlashes(relativePath));
 }
 
-std::optional<std::string> PackagedFiles::readText(std::string_view relativePath)
+std::optional<std::string> PackagedFiles::readText(std::string_view relativePath) const
 {
     const std::optional<fs::path> file = resolve(relativePath);
     if (!file) {
@@ -75,14 +65,14 @@ std::optional<std::string> PackagedFiles::readText(std::string_view relativePath
     return std::move(contents).str();
 }
 
-bool PackagedFiles::exists(std::string_view relativePath)
+bool PackagedFiles::exists(std::string_view relativePath) const
 {
     const std::optional<fs::path> file = resolve(relativePath);
     std::error_code error;
     return file && fs::is_regular_file(*file, error);
 }
 
-std::vector<std::string> PackagedFiles::listFiles(std::string_view relativeFolder)
+std::vector<std::string> PackagedFiles::listFiles(std::string_view relativeFolder) const
 {
     std::vector<std::string> names;
     const std::string_view trimmed = withoutLeadingSlashes(relativeFolder);

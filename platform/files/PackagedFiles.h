@@ -5,28 +5,37 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
+// The engine's packaged files are `engine.services().packagedFiles()`.
 class PackagedFiles {
 public:
     // The root defaults to $CLIENT_PACKAGE_ROOT when set, else the current directory; the
     // application and the tests set it explicitly.
-    static void setRoot(std::filesystem::path root);
-    static void resetRoot();
-    static std::filesystem::path root();
+    PackagedFiles() = default;
+    explicit PackagedFiles(std::filesystem::path root)
+        : m_root(std::move(root))
+    {
+    }
+    void setRoot(std::filesystem::path root) { m_root = std::move(root); }
+    std::filesystem::path root() const;
 
     // Packaged paths are relative to the root; a leading "/" (as in "/local_www/...") names the
     // root too. A path that would leave the root is refused.
-    static std::optional<std::filesystem::path> resolve(std::string_view relativePath);
+    std::optional<std::filesystem::path> resolve(std::string_view relativePath) const;
 
     // The whole file as bytes, or nullopt with a logged error when it is missing or refused.
-    static std::optional<std::string> readText(std::string_view relativePath);
-    static bool exists(std::string_view relativePath);
+    std::optional<std::string> readText(std::string_view relativePath) const;
+    bool exists(std::string_view relativePath) const;
 
     // Names of the regular files directly inside a packaged folder, sorted; empty when missing.
-    static std::vector<std::string> listFiles(std::string_view relativeFolder);
+    std::vector<std::string> listFiles(std::string_view relativeFolder) const;
+
+private:
+    std::optional<std::filesystem::path> m_root;
 };
 
 } // namespace engine

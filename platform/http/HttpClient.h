@@ -23,11 +23,6 @@ public:
     virtual std::size_t activeCount() const = 0;
 
     Promise<QelmWebResponse> send(HttpRequest request) { return start(std::move(request))->completion(); }
-
-    // The client the application's REST code uses; null until one is set. The owner sets it and
-    // clears it before the client goes away.
-    static HttpClient* current();
-    static void setCurrent(HttpClient* client);
 };
 
 } // namespace engine

@@ -30,10 +30,22 @@ struct Error {
         return outer;
     }
 
-    // The message with every layer's context, outermost first.
+    // Every layer's context, outermost first, then the message ("lobby refresh: balance: 503");
+    // a layer whose message differs from its cause's shows its own message too.
     std::string describe() const
     {
-        std::string text = m_context.empty() ? message : m_context + ": " + message;
+        std::string text;
+        for (const Error* layer = this; layer != nullptr; layer = layer->cause.get()) {
+            std::string part = layer->m_context;
+            const bool ownMessage = layer->cause == nullptr || layer->cause->message != layer->message;
+            if (ownMessage && !layer->message.empty()) {
+                part += part.empty() ? layer->message : " (" + layer->message + ")";
+            }
+            if (part.empty()) {
+                continue;
+            }
+            text += text.empty() ? part : ": " + part;
+        }
         return text;
     }
 

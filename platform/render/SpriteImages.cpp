@@ -1,6 +1,7 @@
 // Loading sprite files and making stand-ins.
 #include "platform/render/SpriteImages.h"
 
+#include "platform/engine/Services.h"
 #include "platform/files/PackagedFiles.h"
 #include "platform/log/Log.h"
 #include "platform/render/SpriteStandIn.h"
@@ -49,7 +50,7 @@ SDL_Texture* SpriteImages::image(const std::string& name)
     }
     TexturePtr texture;
     const std::string packaged = m_folder + "/" + name + ".png";
-    const std::optional<std::filesystem::path> file = PackagedFiles::resolve(packaged);
+    const std::optional<std::filesystem::path> file = Services::current().packagedFiles().resolve(packaged);
     std::error_code error;
     if (!file) {
         log::error("sprite \"" + name + "\": refused as a file name; drawn as a stand-in");

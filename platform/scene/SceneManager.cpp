@@ -160,7 +160,7 @@ void SceneManager::runDestroys()
     }
 }
 
-void SceneManager::endOfFrame()
+void SceneManager::runComponentDestroys()
 {
     while (!m_componentQueue.empty()) {
         Component* component = m_componentQueue.back();
@@ -169,6 +169,11 @@ void SceneManager::endOfFrame()
         component->runDestroy();
         owner->eraseComponent(component);
     }
+}
+
+void SceneManager::endOfFrame()
+{
+    runComponentDestroys();
     runDestroys();
     if (!m_pendingScene.empty()) {
         std::string name = std::exchange(m_pendingScene, {});
@@ -190,6 +195,10 @@ void SceneManager::switchScene(const std::string& name)
         auto builder = found->second;
         builder(m_engine);
     }
+    // What the builder's components destroyed while the scene was built (a second copy of a
+    // one-per-run object) goes now, before any of it starts or updates.
+    runComponentDestroys();
+    runDestroys();
     sceneLoaded.emit(m_activeScene);
 }
 

@@ -52,6 +52,7 @@ public:
     int rootIndex(const Node* node) const;
 
 private:
+    void runComponentDestroys();
     void runDestroys();
     void switchScene(const std::string& name);
 

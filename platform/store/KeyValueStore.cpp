@@ -44,17 +44,9 @@ constexpr const char* kDelete = "DELETE FROM entries WHERE key = ?1";
 
 KeyValueStore::~KeyValueStore() { close(); }
 
-KeyValueStore& KeyValueStore::shared()
+bool KeyValueStore::openDefault(const AppFolder& folder)
 {
-    static KeyValueStore store;
-    if (!store.isOpen() && store.m_file.empty())
-        store.openDefault();
-    return store;
-}
-
-bool KeyValueStore::openDefault()
-{
-    const auto file = AppFolder::pathFor(kDefaultFileName);
+    const auto file = folder.pathFor(kDefaultFileName);
     if (!file)
         return fail("no writable folder for the settings store");
     return open(*file);

@@ -10,6 +10,8 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+class AppFolder;
+
 class KeyValueStore {
 public:
     static constexpr std::string_view kDefaultFileName = "settings.db";
@@ -19,13 +21,12 @@ public:
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-    // The store the application shares, opened on first use at settings.db in AppFolder.
-    static KeyValueStore& shared();
-
     // Opens (creating when absent) the database file. A file that is not a usable database is
     // reported and logged and left untouched; the store then stays closed and reads defaults.
+    // The engine's store (`engine.services().keyValueStore()`) is opened with openDefault.
     bool open(const std::filesystem::path& file);
-    bool openDefault();
+    // Opens settings.db in the folder.
+    bool openDefault(const AppFolder& folder);
     void close();
     bool isOpen() const { return m_database != nullptr; }
     const std::filesystem::path& file() const { return m_file; }

@@ -1,4 +1,4 @@
-// The default secure store and the shared instance.
+// The default secure store.
 #include "platform/store/SecureStore.h"
 
 #include "platform/log/Log.h"
@@ -10,16 +10,6 @@
 
 namespace engine {
 
-namespace {
-
-std::unique_ptr<SecureStore>& sharedStore()
-{
-    static std::unique_ptr<SecureStore> store;
-    return store;
-}
-
-} // namespace
-
 std::unique_ptr<SecureStore> SecureStore::createDefault()
 {
 #ifdef CLIENT_HAVE_LIBSECRET
@@ -30,16 +20,5 @@ std::unique_ptr<SecureStore> SecureStore::createDefault()
     log::warn("no secret service available: secrets will not be remembered");
     return std::make_unique<UnavailableSecureStore>();
 }
-
-SecureStore& SecureStore::current()
-{
-    if (!sharedStore())
-        sharedStore() = createDefault();
-    return *sharedStore();
-}
-
-void SecureStore::setCurrent(std::unique_ptr<SecureStore> store) { sharedStore() = std::move(store); }
-
-void SecureStore::resetCurrent() { sharedStore().reset(); }
 
 } // namespace engine

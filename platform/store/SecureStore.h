@@ -22,12 +22,8 @@ public:
 
     // The desktop's secret service when one answers, else a store that keeps nothing. Secrets
     // are never written anywhere in the clear as a fallback.
+    // The engine's store (`engine.services().secureStore()`) is made with it on first use.
     static std::unique_ptr<SecureStore> createDefault();
-
-    // The store the application shares, created with createDefault on first use; tests replace it.
-    static SecureStore& current();
-    static void setCurrent(std::unique_ptr<SecureStore> store);
-    static void resetCurrent();
 };
 
 } // namespace engine

@@ -68,7 +68,7 @@ TweenHandle Tween::start(Node* node, std::shared_ptr<TweenCore> core)
         log::error("tween: no engine to run the tween");
         return {};
     }
-    TweenManager::of(*engine).add(core);
+    engine->services().tweens().add(core);
     return TweenHandle(std::move(core));
 }
 
@@ -155,7 +155,7 @@ int Tween::killTweensOf(Node* node, KillMode mode)
     if (node == nullptr) {
         return 0;
     }
-    return TweenManager::of(node->engine()).killTweensOf(node, mode);
+    return node->engine().services().tweens().killTweensOf(node, mode);
 }
 
 } // namespace engine

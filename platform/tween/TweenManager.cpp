@@ -8,41 +8,15 @@
 
 namespace engine {
 
-namespace {
-
-// Engines by address with their managers. An entry outlives its engine only as an expired weak
-// pointer, so an engine made later at the same address gets a fresh manager.
-std::vector<std::pair<const Engine*, std::weak_ptr<TweenManager>>>& registry()
-{
-    static std::vector<std::pair<const Engine*, std::weak_ptr<TweenManager>>> managers;
-    return managers;
-}
-
-} // namespace
-
 TweenManager::TweenManager(Engine& engine)
     : m_engine(engine)
 {
+    m_hookId = engine.addStageHook(FrameStage::Animation, [this](double) { step(m_engine.time().deltaMicros()); });
 }
 
-TweenManager::~TweenManager() = default;
-
-TweenManager& TweenManager::of(Engine& engine)
+TweenManager::~TweenManager()
 {
-    auto& managers = registry();
-    std::erase_if(managers, [](const auto& entry) { return entry.second.expired(); });
-    for (const auto& entry : managers) {
-        if (entry.first == &engine) {
-            return *entry.second.lock();
-        }
-    }
-    // The engine's hook list owns the manager: it dies with the engine, after every node.
-    auto manager = std::make_shared<TweenManager>(engine);
-    engine.addStageHook(FrameStage::Animation, [manager](double) {
-        manager->step(manager->engine().time().deltaMicros());
-    });
-    managers.emplace_back(&engine, manager);
-    return *manager;
+    m_engine.removeStageHook(m_hookId);
 }
 
 void TweenManager::add(const std::shared_ptr<TweenCore>& tween)

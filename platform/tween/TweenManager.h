@@ -13,8 +13,8 @@ namespace engine {
 class Engine;
 class Node;
 
-// The manager of an engine is made on first use and lives inside the engine's animation hook, so
-// it goes away with its engine. A tween created during a frame is first stepped in the next one,
+// The manager of an engine (`engine.services().tweens()`) is made on first use and goes away with
+// its engine. A tween created during a frame is first stepped in the next one,
 // so a tween started at engine time t with duration d ends at exactly t + d.
 class TweenManager {
 public:
@@ -22,8 +22,6 @@ public:
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
-
-    static TweenManager& of(Engine& engine);
 
     void add(const std::shared_ptr<TweenCore>& tween);
     void step(int64_t deltaMicros);
@@ -40,6 +38,7 @@ private:
     std::vector<std::shared_ptr<TweenCore>> liveTweens() const;
 
     Engine& m_engine;
+    uint64_t m_hookId = 0;
     std::vector<std::shared_ptr<TweenCore>> m_tweens;
 };
 

@@ -8,18 +8,11 @@
 #include "platform/ui/InputField.h"
 
 #include <cmath>
-#include <unordered_map>
 #include <utility>
 
 namespace engine {
 
 namespace {
-
-std::unordered_map<const Engine*, EventSystem*>& registry()
-{
-    static std::unordered_map<const Engine*, EventSystem*> instances;
-    return instances;
-}
 
 struct ClickHandler {
     Component* component;
@@ -55,35 +48,21 @@ Node* clickTargetFor(Node* node)
 
 } // namespace
 
-EventSystem& EventSystem::of(Engine& engine)
-{
-    if (EventSystem* existing = find(engine)) {
-        return *existing;
-    }
-    Node* node = engine.scenes().createRoot("EventSystem");
-    node->setSurvivesSceneLoad(true);
-    return *node->addComponent<EventSystem>();
-}
-
-EventSystem* EventSystem::find(const Engine& engine)
-{
-    auto found = registry().find(&engine);
-    return found != registry().end() ? found->second : nullptr;
-}
-
 void EventSystem::awake()
 {
-    auto [entry, inserted] = registry().emplace(&engine(), this);
-    if (!inserted && entry->second != this) {
+    auto& slot = engine().services().get<ComponentSlot<EventSystem>>();
+    if (slot.component != nullptr && slot.component != this) {
         log::warn("event system: a second one on \"" + node()->path() + "\" is ignored");
+        return;
     }
+    slot.component = this;
 }
 
 void EventSystem::onDestroy()
 {
-    auto found = registry().find(&engine());
-    if (found != registry().end() && found->second == this) {
-        registry().erase(found);
+    auto* slot = engine().services().find<ComponentSlot<EventSystem>>();
+    if (slot != nullptr && slot->component == this) {
+        slot->component = nullptr;
     }
 }
 

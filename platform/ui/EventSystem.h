@@ -23,7 +23,7 @@ struct Swipe {
     double duration = 0;
 };
 
-// One per engine, on a root node that survives scene loads. Screen positions are pixels with y
+// One per engine (`engine.services().events()`), on a root node that survives scene loads. Screen positions are pixels with y
 // growing upwards.
 //
 // Immediate: press(), typeText(). They act at once, for tests and for a renderer that hit-tests
@@ -33,11 +33,6 @@ struct Swipe {
 // the per-frame flags (backPressedThisFrame, ...) hold for exactly that frame.
 class EventSystem : public Component {
 public:
-    // Creates the event system's node on first use.
-    static EventSystem& of(Engine& engine);
-    // Null when the engine has none yet.
-    static EventSystem* find(const Engine& engine);
-
     // A tap on the node. It goes to the click handlers (Button, Toggle, InputField, Dropdown,
     // any IPointerClickHandler) of the node or, when it has none, of its nearest ancestor that
     // has one. Nothing happens when the node is inactive or a canvas group on it or an ancestor

@@ -1,6 +1,7 @@
 // Image sprite, colour and fill.
 #include "platform/ui/Image.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/ui/SpriteManifest.h"
 
@@ -15,14 +16,14 @@ void Image::setSprite(std::string name)
     if (node() == nullptr) {
         return;
     }
-    if (const SpriteManifest* manifest = SpriteManifest::find(engine())) {
+    if (const SpriteManifest* manifest = engine().services().findSprites()) {
         manifest->check(m_sprite);
     }
 }
 
 std::string Image::resolvedSprite() const
 {
-    const SpriteManifest* manifest = node() != nullptr ? SpriteManifest::find(engine()) : nullptr;
+    const SpriteManifest* manifest = node() != nullptr ? engine().services().findSprites() : nullptr;
     return manifest != nullptr ? manifest->resolve(m_sprite) : m_sprite;
 }
 
@@ -37,7 +38,7 @@ void Image::setFillAmount(float amount)
 
 bool Image::setNativeSize()
 {
-    const SpriteManifest* manifest = node() != nullptr ? SpriteManifest::find(engine()) : nullptr;
+    const SpriteManifest* manifest = node() != nullptr ? engine().services().findSprites() : nullptr;
     auto size = manifest != nullptr ? manifest->nativeSize(m_sprite) : std::nullopt;
     if (!size) {
         return false;

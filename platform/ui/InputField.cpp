@@ -1,6 +1,7 @@
 // Input field editing: filtering by content type, the limit, the caret and focus.
 #include "platform/ui/InputField.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Utf8.h"
@@ -148,7 +149,7 @@ void InputField::select()
         return;
     }
     // The field losing focus reports its end of editing before this one reports its selection.
-    EventSystem::of(engine()).fieldFocused(this);
+    engine().services().events().fieldFocused(this);
     m_focused = true;
     m_caret = static_cast<int>(utf8::length(m_text));
     emitText(onSelect);
@@ -178,7 +179,7 @@ void InputField::unfocus()
 {
     m_focused = false;
     if (node() != nullptr) {
-        if (EventSystem* events = EventSystem::find(engine())) {
+        if (EventSystem* events = engine().services().findEvents()) {
             events->fieldUnfocused(this);
         }
     }

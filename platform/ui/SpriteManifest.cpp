@@ -5,17 +5,10 @@
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 
-#include <unordered_map>
 
 namespace engine {
 
 namespace {
-
-std::unordered_map<const Engine*, SpriteManifest*>& registry()
-{
-    static std::unordered_map<const Engine*, SpriteManifest*> instances;
-    return instances;
-}
 
 std::string_view trim(std::string_view text)
 {
@@ -30,35 +23,21 @@ std::string_view trim(std::string_view text)
 
 } // namespace
 
-SpriteManifest& SpriteManifest::of(Engine& engine)
-{
-    if (SpriteManifest* existing = find(engine)) {
-        return *existing;
-    }
-    Node* node = engine.scenes().createRoot("SpriteManifest");
-    node->setSurvivesSceneLoad(true);
-    return *node->addComponent<SpriteManifest>();
-}
-
-SpriteManifest* SpriteManifest::find(const Engine& engine)
-{
-    auto found = registry().find(&engine);
-    return found != registry().end() ? found->second : nullptr;
-}
-
 void SpriteManifest::awake()
 {
-    auto [entry, inserted] = registry().emplace(&engine(), this);
-    if (!inserted && entry->second != this) {
+    auto& slot = engine().services().get<ComponentSlot<SpriteManifest>>();
+    if (slot.component != nullptr && slot.component != this) {
         log::warn("sprite manifest: a second one on \"" + node()->path() + "\" is ignored");
+        return;
     }
+    slot.component = this;
 }
 
 void SpriteManifest::onDestroy()
 {
-    auto found = registry().find(&engine());
-    if (found != registry().end() && found->second == this) {
-        registry().erase(found);
+    auto* slot = engine().services().find<ComponentSlot<SpriteManifest>>();
+    if (slot != nullptr && slot->component == this) {
+        slot->component = nullptr;
     }
 }
 

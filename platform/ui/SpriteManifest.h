@@ -13,15 +13,11 @@
 
 namespace engine {
 
-// One per engine, on a root node that survives scene loads. Without a manifest every sprite name
-// is taken as it is; with one, unknown names are logged once each and resolve to the fallback.
+// One per engine (`engine.services().sprites()`), on a root node that survives scene loads.
+// Without a manifest every sprite name is taken as it is; with one, unknown names are logged once
+// each and resolve to the fallback.
 class SpriteManifest : public Component {
 public:
-    // Creates the manifest's node on first use.
-    static SpriteManifest& of(Engine& engine);
-    // Null when the engine has none.
-    static SpriteManifest* find(const Engine& engine);
-
     void registerSprite(std::string name, std::optional<Vec2> nativeSize = std::nullopt);
     // Adds the sprites of a JSON list: an array, or an object with a "sprites" array, of names or
     // of objects with "name" and optional "width" and "height". Broken JSON or a wrong shape adds

@@ -20,12 +20,6 @@ namespace {
 
 constexpr std::string_view kLog = "connector: ";
 
-ConnectorPageSettings& defaultSettingsSlot()
-{
-    static ConnectorPageSettings settings;
-    return settings;
-}
-
 bool allStrings(const ScriptCall& call, std::size_t count)
 {
     if (call.arguments.size() != count) {
@@ -76,16 +70,6 @@ ConnectorPage::~ConnectorPage()
         // Gives the close frame its chance to leave before the socket goes.
         m_socket.poll();
     }
-}
-
-const ConnectorPageSettings& ConnectorPage::defaultSettings()
-{
-    return defaultSettingsSlot();
-}
-
-void ConnectorPage::setDefaultSettings(ConnectorPageSettings settings)
-{
-    defaultSettingsSlot() = std::move(settings);
 }
 
 void ConnectorPage::attach(NativePageHost& host)

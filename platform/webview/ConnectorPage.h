@@ -44,10 +44,6 @@ public:
     // The address the next connection attempt uses.
     std::string serverUrl() const;
 
-    // The settings pages created by WebView::create() use; the application sets them at start.
-    static const ConnectorPageSettings& defaultSettings();
-    static void setDefaultSettings(ConnectorPageSettings settings);
-
 private:
     struct Session {
         std::string clientKind;

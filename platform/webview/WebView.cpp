@@ -1,26 +1,12 @@
-// Message URL parsing and the web view factory.
+// Message URL parsing.
 #include "platform/webview/WebView.h"
 
-#include "platform/engine/Engine.h"
-#include "platform/log/Log.h"
 #include "platform/net/UrlCoding.h"
-#include "platform/webview/ConnectorPage.h"
-#include "platform/webview/NativeWebView.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace engine {
-
-namespace {
-
-WebView::Factory& factorySlot()
-{
-    static WebView::Factory factory;
-    return factory;
-}
-
-} // namespace
 
 std::optional<WebViewMessage> WebViewMessage::fromUrl(std::string_view url, std::string_view scheme)
 {
@@ -48,31 +34,6 @@ std::optional<WebViewMessage> WebViewMessage::fromUrl(std::string_view url, std:
     message.path = url::percentDecode(path);
     message.arguments = url::queryArguments(query);
     return message;
-}
-
-std::unique_ptr<WebView> WebView::create()
-{
-    if (factorySlot()) {
-        return factorySlot()();
-    }
-    Engine* engine = Engine::current();
-    if (engine == nullptr) {
-        log::error("webview: no engine to run a web view");
-        return nullptr;
-    }
-    auto view = std::make_unique<NativeWebView>(*engine);
-    view->registerPage(std::string(ConnectorPage::kPagePath), [engine]() { return std::make_unique<ConnectorPage>(*engine, ConnectorPage::defaultSettings()); });
-    return view;
-}
-
-void WebView::setFactory(Factory factory)
-{
-    factorySlot() = std::move(factory);
-}
-
-void WebView::resetFactory()
-{
-    factorySlot() = nullptr;
 }
 
 } // namespace engine

@@ -67,17 +67,24 @@ public:
     // Asked before the view closes itself (back key); false keeps it open.
     std::function<bool()> shouldClose;
 
-    // The web view the bridge creates; tests replace the factory with one that makes fakes.
-    static std::unique_ptr<WebView> create();
-    static void setFactory(Factory factory);
-    static void resetFactory();
-
 private:
     WebViewFrame m_frame;
     bool m_backButtonEnabled = true;
     bool m_contentDebugging = false;
     bool m_visible = false;
     double m_transitionSeconds = 0;
+};
+
+// The slot of the engine's services that makes the bridge's web views; a test fills it with one
+// that makes fakes (`ScopedService<WebViewFactory>`), the application leaves it empty.
+struct WebViewFactory {
+    WebView::Factory make;
+
+    WebViewFactory() = default;
+    explicit WebViewFactory(WebView::Factory factory)
+        : make(std::move(factory))
+    {
+    }
 };
 
 } // namespace engine

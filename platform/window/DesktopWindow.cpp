@@ -127,8 +127,8 @@ void DesktopWindow::drawFrame(bool force)
 void DesktopWindow::screenResized()
 {
     const SDL_Point extent = size();
-    DeviceInfo::current().setScreenSize({extent.x, extent.y});
-    DeviceInfo::current().setSafeArea({0, 0, static_cast<float>(extent.x), static_cast<float>(extent.y)});
+    m_engine.services().device().setScreenSize({extent.x, extent.y});
+    m_engine.services().device().setSafeArea({0, 0, static_cast<float>(extent.x), static_cast<float>(extent.y)});
     m_needsRedraw = true;
 }
 

@@ -15,12 +15,12 @@ KeyInput::KeyInput(Engine& engine)
 
 void KeyInput::text(std::string_view typed)
 {
-    EventSystem::of(m_engine).typeText(typed);
+    m_engine.services().events().typeText(typed);
 }
 
 void KeyInput::key(EditKey key)
 {
-    EventSystem& events = EventSystem::of(m_engine);
+    EventSystem& events = m_engine.services().events();
     if (key == EditKey::Escape) {
         events.pressBack();
         return;

@@ -64,7 +64,7 @@ PointerInput::PointerInput(Engine& engine, const render::SceneRenderer& renderer
 
 EventSystem& PointerInput::events() const
 {
-    return EventSystem::of(m_engine);
+    return m_engine.services().events();
 }
 
 Vec2 PointerInput::toScreen(SDL_FPoint pixel) const

@@ -36,39 +36,20 @@ void CtrUI::leaveAllChannel()
         return;
     }
     // A copy, as leaving may change the list.
-    const std::vector<engine::Json> entries = Tessary::tessary->channelList;
-    for (const engine::Json& entry : entries) {
-        GamesApiConnect::gamesApiConnect->sendMessage_Leave(static_cast<int32_t>(entry["channel"].asInt(-1)));
+    const std::vector<ChannelEntry> entries = Tessary::tessary->channelList.entries();
+    for (const ChannelEntry& entry : entries) {
+        GamesApiConnect::gamesApiConnect->sendMessage_Leave(entry.channel);
     }
 }
 
 int32_t CtrUI::getChannelwithGameNumber(int32_t gameNumber) const
 {
-    int32_t found = -1;
-    if (Tessary::tessary == nullptr) {
-        return found;
-    }
-    // The walk runs to the end, so the last matching entry wins.
-    for (const engine::Json& entry : Tessary::tessary->channelList) {
-        if (entry["gameNumber"].asInt(-1) == gameNumber) {
-            found = static_cast<int32_t>(entry["channel"].asInt(-1));
-        }
-    }
-    return found;
+    return Tessary::tessary != nullptr ? Tessary::tessary->channelList.lastSlotOfGame(gameNumber) : -1;
 }
 
 int32_t CtrUI::getChannelwithGameNumberAndTableNumber(int32_t gameNumber, int32_t tableNumber) const
 {
-    int32_t found = -1;
-    if (Tessary::tessary == nullptr) {
-        return found;
-    }
-    for (const engine::Json& entry : Tessary::tessary->channelList) {
-        if (entry["gameNumber"].asInt(-1) == gameNumber && entry["tableNumber"].asInt(-1) == tableNumber) {
-            found = static_cast<int32_t>(entry["channel"].asInt(-1));
-        }
-    }
-    return found;
+    return Tessary::tessary != nullptr ? Tessary::tessary->channelList.lastSlotOfTable(gameNumber, tableNumber) : -1;
 }
 
 void CtrUI::OnEmptySeat(int32_t slot)

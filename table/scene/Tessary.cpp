@@ -34,6 +34,11 @@ GameView* Tessary::viewAt(int32_t slot) const
     return gView[static_cast<size_t>(slot)];
 }
 
+GameView* Tessary::focusedTable()
+{
+    return tessary != nullptr ? tessary->viewAt(tessary->gameChannel) : nullptr;
+}
+
 MultiTableBarView* Tessary::multiTableBarView() const
 {
     return node() != nullptr ? node()->getComponentInChildren<MultiTableBarView>(engine::Lookup::IncludeInactive)

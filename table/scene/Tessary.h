@@ -1,8 +1,8 @@
 // The table scene's root: the four table slots, the open-table registry and the focus.
 #pragma once
 
-#include "platform/json/Json.h"
 #include "platform/scene/Component.h"
+#include "table/scene/ChannelRegistry.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +13,7 @@ class MultiTableBarView;
 
 class Tessary : public engine::Component {
 public:
-    static constexpr int kSlotCount = 4;
+    static constexpr int kSlotCount = ChannelRegistry::kSlotCount;
 
     // The one instance of the loaded table scene; null outside it.
     static Tessary* tessary;
@@ -21,14 +21,19 @@ public:
     // The table view of each slot, or null.
     std::array<GameView*, kSlotCount> gView{};
     // One entry per open table.
-    std::vector<engine::Json> channelList;
-    std::vector<engine::Json> registeredGames;
-    std::vector<engine::Json> tryJoinWithJackpotChannel;
+    ChannelRegistry channelList;
+    // Further tables to open, first in, first out.
+    std::vector<PendingRegisteredGame> registeredGames;
+    // One record per jackpot re-join sent from a table.
+    std::vector<PendingJackpotJoin> tryJoinWithJackpotChannel;
     // The slot that has the focus.
     int32_t gameChannel = 0;
 
     // The view of a slot, or null for a slot outside 0..3 or without a table.
     GameView* viewAt(int32_t slot) const;
+    // The focused table's view of the loaded table scene; null outside it or when the focused
+    // slot holds no table.
+    static GameView* focusedTable();
     // The multi-table bar of the scene, or null.
     MultiTableBarView* multiTableBarView() const;
 

@@ -1,6 +1,7 @@
 // The per-table game model: what one table view knows about its game, table and seat.
 #pragma once
 
+#include "core/TableFacts.h"
 #include "platform/json/Json.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
-class gameModel : public engine::Component {
+// The facts that the core rules read of a table (category, limit, game type, currency, cap and
+// the player's hole cards) come from TableFacts.
+class gameModel : public engine::Component, public TableFacts {
 public:
     int32_t channel = -1;
     int32_t gameNumber = -1;
@@ -18,12 +21,7 @@ public:
     int32_t entranceFrom = -1;
     int32_t entryIndex = -1;
     std::string entryNumber;
-    std::string category;
-    std::string limitType;
-    std::string gameType;
-    int32_t capMultiple = 0;
     std::string mode;
-    std::string currencyType;
     std::string tableTitle;
     bool isObserved = false;
     bool isPrivate = false;
@@ -33,8 +31,6 @@ public:
     int32_t sitState = -1;
     int32_t reservedSeat = -1;
     int32_t maxSeat = 0;
-    // Cards the player holds at this table, one JSON entry per card.
-    std::vector<engine::Json> myHoleCards;
     // The stored re-entry offer of a tournament table, or empty.
     engine::Json reenterPayload;
 

@@ -1,6 +1,7 @@
 // The per-table tournament model: the format flags of the tournament a table belongs to.
 #pragma once
 
+#include "core/TableFacts.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Component.h"
 
@@ -8,24 +9,9 @@
 #include <string>
 #include <vector>
 
-class tournamentModel : public engine::Component {
+// The format flags that the core rules read come from TournamentFacts.
+class tournamentModel : public engine::Component, public TournamentFacts {
 public:
-    bool isJackpot = false;
-    bool isMultiDay = false;
-    bool isKrellis = false;
-    bool isDornwick = false;
-    bool isTimeBasedPlayOption = false;
-    bool isChipsInDecimals = false;
-    bool isFleetorSatellite = false;
-    bool isSurvivorSates = false;
-    bool isOndemand = false;
-    bool isPKO = false;
-    bool isMysteryBounty = false;
-    bool bountyEnable = false;
-    bool rebuyEnable = false;
-    bool addonEnable = false;
-    bool reEntryEnableOrigin = false;
-
     // While set, the table's delayed packet queue takes no turn (long tournament animations).
     bool packetLock = false;
     // The seats that won and lost bounties in the latest "Bounties" packet.

@@ -14,10 +14,7 @@ namespace {
 
 using engine::Json;
 
-class CommonTest : public testcore::CoreFixture {
-protected:
-    ~CommonTest() override { engine::DeviceInfo::current().reset(); }
-};
+class CommonTest : public testcore::CoreFixture {};
 
 TEST_F(CommonTest, OrdinalsFollowTheEnglishRule)
 {
@@ -120,7 +117,7 @@ TEST_F(CommonTest, ReferenceWidthsByScreenShape)
     };
     for (const Case& row : cases) {
         EXPECT_EQ(Common::getCanvasReferenceWidthFromRate(row.width, row.height), row.lobby) << row.width;
-        engine::DeviceInfo::current().setScreenSize({static_cast<int>(row.width), static_cast<int>(row.height)});
+        engine.services().device().setScreenSize({static_cast<int>(row.width), static_cast<int>(row.height)});
         EXPECT_EQ(Common::getCanvasReferenceWidth(), row.lobby) << row.width;
         EXPECT_EQ(Common::getCanvasReferenceWidthForGC(), row.table) << row.width;
     }
@@ -128,7 +125,7 @@ TEST_F(CommonTest, ReferenceWidthsByScreenShape)
     state->referenceRateForSmallTablet = 2.5F;
     EXPECT_EQ(Common::getCanvasReferenceWidthFromRate(1080, 2400), 1000);
     // Without a size of its own the device's screen counts.
-    engine::DeviceInfo::current().setScreenSize({1536, 2048});
+    engine.services().device().setScreenSize({1536, 2048});
     EXPECT_EQ(Common::getCanvasReferenceWidthFromRate(0, -1), 1400);
 }
 

@@ -4,7 +4,8 @@
 #include "core/Global.h"
 #include "platform/files/PackagedFiles.h"
 #include "platform/json/Json.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/ClientFixture.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,43 +15,9 @@
 
 namespace testcore {
 
-// The repository root, where the packaged local_www tree lives.
-inline std::filesystem::path sourceDir()
-{
-    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-    return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::current_path();
-}
+using testsupport::sourceDir;
 
-// A fresh temporary folder, removed when the test ends.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "core-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            m_path = pattern;
-        }
-    }
-    ~ScratchFolder()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(m_path, error);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return m_path; }
-
-    void write(const std::string& relative, const std::string& contents) const
-    {
-        const std::filesystem::path file = m_path / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << contents;
-    }
-
-private:
-    std::filesystem::path m_path;
-};
+using testsupport::ScratchFolder;
 
 // A process locale that writes 1.234,5, installed for one scope: the formatters must not follow it.
 class ScopedForeignLocale {
@@ -91,17 +58,15 @@ inline engine::Json englishGameView()
 
 // The global state object is created but its start-up does not run until a frame does; the
 // packaged files are those of the repository, and the process locale is a foreign one.
-class CoreFixture : public testsupport::EngineFixture {
+class CoreFixture : public testsupport::ClientFixture {
 protected:
     CoreFixture()
     {
-        engine::PackagedFiles::setRoot(sourceDir());
         globalNode = root->createChild("Global");
         state = globalNode->addComponent<Global>();
         state->langDesktopWebsiteView2 = englishWebsiteView2();
         state->langGameView = englishGameView();
     }
-    ~CoreFixture() override { engine::PackagedFiles::resetRoot(); }
 
     ScopedForeignLocale foreignLocale;
     engine::Node* globalNode;

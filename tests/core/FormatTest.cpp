@@ -5,6 +5,7 @@
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
+#include "tests/support/TableSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,23 +21,18 @@ namespace {
 
 using engine::Json;
 
-class FormatTest : public testsupport::EngineFixture {
+class FormatTest : public testsupport::TableSceneFixture {
 protected:
-
-    // Puts a table with the currency into a slot of a table scene.
+    // Puts a table with the currency into a slot of the client's table scene.
     void addTable(int32_t slot, const std::string& currency)
     {
-        if (tessary == nullptr) {
-            tessary = root->addComponent<Tessary>();
+        if (scene.tessary == nullptr) {
+            enterTableScene();
         }
-        engine::Node* viewNode = root->createChild("GameView" + std::to_string(slot));
-        GameView* view = viewNode->addComponent<GameView>();
-        viewNode->addComponent<gameModel>()->currencyType = currency;
-        tessary->gView[static_cast<size_t>(slot)] = view;
+        scene.tessary->addGameView(slot)->model()->currencyType = currency;
     }
 
     testcore::ScopedForeignLocale foreignLocale;
-    Tessary* tessary = nullptr;
 };
 
 struct TextCase {

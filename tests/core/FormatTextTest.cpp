@@ -2,6 +2,7 @@
 #include "core/Format.h"
 
 #include "CoreFixture.h"
+#include "core/LanguageText.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +22,24 @@ TEST(FormatJsonTest, ToStringPrintsWithoutQuotes)
     EXPECT_EQ(Format::ToString(Json::parse(R"({"a":"b"})")), "{a:b}");
     EXPECT_EQ(Format::ToString(Json::parse(R"(["x",1])")), "[x,1]");
     EXPECT_EQ(Format::ToString(Json()), "null");
-    // A line break inside a string stays in its printed, escaped form.
-    EXPECT_EQ(Format::ToString(Json("a\nb")), "a\\nb");
+    // A text gives its own characters: escapes decoded, double quotes removed.
+    EXPECT_EQ(Format::ToString(Json::parse(R"(["a\nb"])")[0]), "a\nb");
+    EXPECT_EQ(Format::ToString(Json::parse(R"(["say \"hi\", back\\slash, caf\u00e9"])")[0]),
+        "say hi, back\\slash, caf\xC3\xA9");
+    // Inside an object or array the printed form keeps its escapes.
+    EXPECT_EQ(Format::ToString(Json::parse(R"({"a":"x\ny"})")), "{a:x\\ny}");
+}
+
+TEST(FormatJsonTest, LanguageTextsWithLineBreaksAndQuotesReadAsTheirCharacters)
+{
+    const Json table = Json::parse(R"({"common": {"notice": "Line one\nline \"two\""}})");
+    EXPECT_EQ(LanguageText::text(table, "common", "notice"), "Line one\nline two");
 }
 
 TEST(FormatJsonTest, ToJsonObjectReadsADocumentEscapedInsideAText)
 {
     const Json outer = Json::parse(R"({"data":"{\"seat\":3,\"name\":\"ann\"}"})");
-    const Json inner = Format::ToJSONObject(Format::ToString(outer["data"]));
+    const Json inner = Format::ToJSONObject(outer["data"].dump());
     EXPECT_EQ(inner["seat"].asInt(), 3);
     EXPECT_EQ(inner["name"].asString(), "ann");
     EXPECT_EQ(Format::ToJSONObject("not json").size(), 0U);

@@ -15,9 +15,12 @@
 #include "table/scene/CtrUI.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
+#include "tests/support/FakeBackEnd.h"
+#include "tests/support/TableSceneFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 #include <string>
@@ -28,7 +31,7 @@ namespace {
 using engine::FakeHttpClient;
 using engine::Json;
 
-constexpr const char* kAttributesUrl = "http://127.0.0.1:18080/frontend/attributes/7301";
+const std::string kAttributesUrl = testsupport::FakeBackEnd::url("/frontend/attributes/7301");
 
 // The skin of the crafted packages: its own and fallback addresses.
 constexpr const char* kSkinWithFallback = R"({
@@ -38,26 +41,14 @@ constexpr const char* kSkinWithFallback = R"({
         'gsUrl': 'ws://127.0.0.1:12/gs', 'packages': {'android': {'url': 'https://127.0.0.1:13/a.apk'}}}
 })";
 
-class GlobalTest : public testsupport::EngineFixture {
+class GlobalTest : public testsupport::TableSceneFixture {
 protected:
     GlobalTest()
-        : http(&engine)
     {
-        engine::HttpClient::setCurrent(&http);
-        engine::PackagedFiles::setRoot(testcore::sourceDir());
-        engine::DeviceInfo::current().reset();
         engine.scenes().registerScene("IntroScene", [this](engine::Engine& owner) {
             owner.scenes().createRoot("Global")->addComponent<Global>();
             buildLobby(owner);
         });
-        engine.scenes().registerScene("GameScene", [this](engine::Engine& owner) { buildTableScene(owner); });
-    }
-
-    ~GlobalTest() override
-    {
-        engine::HttpClient::setCurrent(nullptr);
-        engine::PackagedFiles::resetRoot();
-        engine::DeviceInfo::current().reset();
     }
 
     void buildLobby(engine::Engine& owner)
@@ -69,38 +60,18 @@ protected:
         lobbyPopup = lobby->addComponent<CommonUiPopup>();
     }
 
-    // Tables in slots 0 and 2, slot 0 in focus, each view with its own message box; the box
-    // created last (slot 2's) is the one the static field holds.
-    void buildTableScene(engine::Engine& owner)
+    // Enters the client's table scene with the lobby's table in slot 0 (focused) and a second
+    // table in slot 1, bound to server channels 10 and 11; each table view has its own message
+    // box, and the box created last (slot 1's) is the one the static field holds.
+    void enterTablesScene()
     {
-        engine::Node* sceneRoot = owner.scenes().createRoot("GameRoot");
-        Tessary* tessary = sceneRoot->addComponent<Tessary>();
-        sceneRoot->addComponent<CtrUI>();
-        sceneRoot->addComponent<GamesApiConnect>();
-        sceneRoot->addComponent<SocketController>()->onPacketSent.connect(
-            [this](int32_t channel, const std::string& type, const Json&) {
-                sentPackets.push_back(type + "@" + std::to_string(channel));
-            });
-        tablePopups.clear();
-        for (int slot : {0, 2}) {
-            engine::Node* viewNode = sceneRoot->createChild("Table" + std::to_string(slot));
-            tessary->gView[static_cast<size_t>(slot)] = viewNode->addComponent<GameView>();
-            tablePopups.push_back(viewNode->createChild("CommonUi")->addComponent<CommonUiPopup>());
+        enterTableScene();
+        openTable(500, 1);
+        for (int slot : {0, 1}) {
+            scene.tessary->channelList.bySlot(slot)->connectChannel = 10 + slot;
         }
-        tessary->gameChannel = 0;
-    }
-
-    // The open tables of the table scene, in slots 0 and 2 on server channels 10 and 12; set after
-    // the scene's first frame, in which the registry is built afresh.
-    static void registerOpenTables()
-    {
-        Tessary::tessary->channelList.clear();
-        for (int slot : {0, 2}) {
-            Json entry = Json::object();
-            entry.set("channel", slot);
-            entry.set("connectChannel", 10 + slot);
-            Tessary::tessary->channelList.push_back(entry);
-        }
+        scene.tessary->gameChannel = 0;
+        bridge.clear();
     }
 
     // Loads the lobby scene and runs its first frame, in which the start-up runs.
@@ -130,7 +101,7 @@ protected:
         if (withColours) {
             scratch.write("local_www/config/color-config.json", R"({"common":{"mainColor":"#112233"}})");
         }
-        engine::PackagedFiles::setRoot(scratch.path());
+        engine.services().packagedFiles().setRoot(scratch.path());
     }
 
     static std::string defaultWebsiteConfig()
@@ -138,13 +109,11 @@ protected:
         return "var websiteConfig = {'apiHost': 'http://127.0.0.1:18080', 'agentNumber': '7301'};\n";
     }
 
-    FakeHttpClient http;
+    testsupport::FakeBackEnd backEnd{engine};
+    FakeHttpClient& http = backEnd.http();
     testcore::ScratchFolder scratch;
     CommonUiLoading* loading = nullptr;
     CommonUiPopup* lobbyPopup = nullptr;
-    std::vector<CommonUiPopup*> tablePopups;
-    // The packets the table scene's bridge sent, as "type@server channel".
-    std::vector<std::string> sentPackets;
 };
 
 TEST_F(GlobalTest, StartUpReadsThePackagedFilesAndAsksTheAttributesOnce)
@@ -323,34 +292,41 @@ TEST_F(GlobalTest, ASecondGlobalIsDestroyedAndTheFirstSurvivesSceneLoads)
     Global* first = Global::global;
     ASSERT_NE(first, nullptr);
     first->sessionToken = "kept";
-    engine.scenes().loadScene("GameScene");
-    runner.frames(2);
+    enterTableScene();
     EXPECT_EQ(Global::global, first);
     engine.scenes().loadScene("IntroScene");
-    runner.frames(3);
+    auto globals = [this] {
+        int count = 0;
+        for (engine::Node* node : engine.scenes().roots()) {
+            count += node->getComponent<Global>() != nullptr ? 1 : 0;
+        }
+        return count;
+    };
+    // The copy the lobby brings is gone with the frame that built the scene.
+    runner.frame();
+    EXPECT_EQ(globals(), 1);
+    runner.frames(2);
     EXPECT_EQ(Global::global, first);
     EXPECT_EQ(first->sessionToken, "kept");
-    int globals = 0;
-    for (engine::Node* node : engine.scenes().roots()) {
-        globals += node->getComponent<Global>() != nullptr ? 1 : 0;
-    }
-    EXPECT_EQ(globals, 1);
+    EXPECT_EQ(globals(), 1);
     // The copy did not run the start-up again.
-    EXPECT_EQ(http.requests().size(), 1U);
+    const auto attributeRequests = std::count_if(http.requests().begin(), http.requests().end(),
+        [](const engine::HttpRequest& request) { return request.url == kAttributesUrl; });
+    EXPECT_EQ(attributeRequests, 1);
 }
 
 TEST_F(GlobalTest, TheBackKeyAsksToCloseOnAndroidOnly)
 {
     http.answer("GET", kAttributesUrl, FakeHttpClient::Answer::ok("{}"));
     startLobby();
-    engine::EventSystem& events = engine::EventSystem::of(engine);
+    engine::EventSystem& events = engine.services().events();
     events.pressBack();
     runner.frames(5);
     EXPECT_EQ(lobbyPopup->openCount(), 1);
     EXPECT_EQ(lobbyPopup->shownType(), 1000);
     EXPECT_EQ(lobbyPopup->shownMessage(), "Do you want to close Mistvale?");
 
-    engine::DeviceInfo::current().setPlatformKind(engine::PlatformKind::IOS);
+    engine.services().device().setPlatformKind(engine::PlatformKind::IOS);
     events.pressBack();
     runner.frames(2);
     EXPECT_EQ(lobbyPopup->openCount(), 1);
@@ -360,15 +336,13 @@ TEST_F(GlobalTest, TheBackKeyAtTablesUsesTheFocusedTablesBox)
 {
     http.answer("GET", kAttributesUrl, FakeHttpClient::Answer::ok("{}"));
     startLobby();
-    engine.scenes().loadScene("GameScene");
+    enterTablesScene();
+    engine.services().events().pressBack();
     runner.frame();
-    engine::EventSystem::of(engine).pressBack();
-    runner.frame();
-    ASSERT_EQ(tablePopups.size(), 2U);
-    EXPECT_EQ(CommonUiPopup::popup, tablePopups[1]);
-    EXPECT_EQ(tablePopups[0]->openCount(), 1);
-    EXPECT_EQ(tablePopups[0]->shownType(), 1000);
-    EXPECT_EQ(tablePopups[1]->openCount(), 0);
+    EXPECT_EQ(CommonUiPopup::popup, popupOf(1));
+    EXPECT_EQ(popupOf(0)->openCount(), 1);
+    EXPECT_EQ(popupOf(0)->shownType(), 1000);
+    EXPECT_EQ(popupOf(1)->openCount(), 0);
 }
 
 TEST_F(GlobalTest, QuittingLeavesTablesOnlyInTheTableScene)
@@ -376,19 +350,17 @@ TEST_F(GlobalTest, QuittingLeavesTablesOnlyInTheTableScene)
     http.answer("GET", kAttributesUrl, FakeHttpClient::Answer::ok("{}"));
     startLobby();
     Global::global->onApplicationQuit();
-    engine.scenes().loadScene("GameScene");
-    runner.frame();
-    EXPECT_TRUE(sentPackets.empty());
-    registerOpenTables();
+    enterTablesScene();
+    EXPECT_TRUE(bridge.sent.empty());
     Global::global->onApplicationQuit();
-    EXPECT_EQ(sentPackets, (std::vector<std::string>{"Leave@10", "Leave@12"}));
+    EXPECT_EQ(bridge.described(), (std::vector<std::string>{"Leave@10", "Leave@11"}));
 }
 
 TEST_F(GlobalTest, NextPhaseAccountsComeFromThePackagedList)
 {
     Global* state = root->addComponent<Global>();
     EXPECT_FALSE(state->isNextPahseAccount());
-    const Json list = Json::parse(*engine::PackagedFiles::readText(Global::kNextPhaseAccountsPath));
+    const Json list = Json::parse(*engine.services().packagedFiles().readText(Global::kNextPhaseAccountsPath));
     ASSERT_EQ(list["accounts"].size(), 13U);
     const std::string listed = list["accounts"][5].asString();
     state->externalId = listed;

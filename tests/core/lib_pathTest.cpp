@@ -7,7 +7,7 @@
 #include "table/scene/CtrUI.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/TableSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,41 +16,28 @@
 
 namespace {
 
-class LibPathTest : public testsupport::EngineFixture {
+class LibPathTest : public testsupport::TableSceneFixture {
 protected:
-    LibPathTest()
-    {
-        tessary = root->addComponent<Tessary>();
-        root->addComponent<CtrUI>();
-        socket = root->addComponent<SocketController>();
-        socket->onPacketSent.connect([this](int32_t channel, const std::string& type, const engine::Json&) {
-            sentPackets.push_back(type + "@" + std::to_string(channel));
-        });
-        root->addComponent<GamesApiConnect>();
-        root->addComponent<TableInfoViewController>();
-        // The first frame starts the session, which builds its registry afresh; the tests set
-        // their own tables afterwards.
-        runner.frame();
-    }
-
+    // A fresh table scene with `count` cash tables in slots 0 upwards, bound to server channels
+    // 20 upwards; the scene's own view holds slot 0.
     void openTables(int count)
     {
+        enterTableScene();
         for (int slot = 0; slot < count; ++slot) {
-            engine::Node* node = root->createChild("Table" + std::to_string(slot));
-            tessary->gView[static_cast<size_t>(slot)] = node->addComponent<GameView>();
-            engine::Json entry = engine::Json::object();
-            entry.set("channel", slot);
-            entry.set("connectChannel", 20 + slot);
-            tessary->channelList.push_back(entry);
+            ASSERT_EQ(scene.connect->addNewChannel(200 + slot, 1, -1, slot == 0, -1, "Cash"), slot);
+            scene.tessary->channelList.bySlot(slot)->connectChannel = 20 + slot;
         }
+        socket = scene.bridge;
+        capture.clear();
+        bridge.clear();
     }
 
     bool leftAlone() const { return capture.contains("leaveChannel slot 1 connected"); }
     // A leave for slot 1 went to the bridge, or was refused for want of one.
     bool sentLeave() const
     {
-        for (const std::string& packet : sentPackets) {
-            if (packet.rfind("Leave@", 0) == 0) {
+        for (const std::string& packet : bridge.described()) {
+            if (packet.rfind("Leave", 0) == 0) {
                 return true;
             }
         }
@@ -59,9 +46,7 @@ protected:
     bool wentToLobby() const { return capture.contains("goLobby"); }
 
     engine::log::LogCapture capture;
-    Tessary* tessary = nullptr;
     SocketController* socket = nullptr;
-    std::vector<std::string> sentPackets;
 };
 
 TEST_F(LibPathTest, OneOfSeveralTablesClosesAlone)
@@ -82,14 +67,10 @@ TEST_F(LibPathTest, LastTableLeavesForTheLobby)
     };
     for (const Row row : { Row { 2, false }, Row { 1, true }, Row { 1, false } }) {
         SCOPED_TRACE(std::to_string(row.tables) + " tables, connected " + std::to_string(row.connected));
-        tessary->gView = {};
-        tessary->channelList.clear();
-        capture.clear();
-        sentPackets.clear();
         if (row.tables == 1) {
             // The single open table sits in slot 1.
             openTables(2);
-            tessary->channelList.pop_back();
+            scene.tessary->channelList.remove(0);
         } else {
             openTables(row.tables);
         }
@@ -109,14 +90,14 @@ TEST_F(LibPathTest, NoTableNoAction)
         lib_path::closeWindow(channel);
     }
     EXPECT_FALSE(capture.contains("leaveChannel"));
-    EXPECT_TRUE(sentPackets.empty());
+    EXPECT_TRUE(bridge.sent.empty());
     EXPECT_FALSE(wentToLobby());
 }
 
 TEST_F(LibPathTest, MissingBridgeCountsAsNoConnection)
 {
     openTables(2);
-    root->destroyComponent(socket);
+    scene.root->destroyComponent(socket);
     runner.frame();
     ASSERT_EQ(SocketController::socketManager, nullptr);
     lib_path::closeWindow(1);

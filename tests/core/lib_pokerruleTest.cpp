@@ -11,7 +11,7 @@
 #include "tests/core/PokerTexts.h"
 
 #include <ostream>
-#include "tests/support/EngineFixture.h"
+#include "tests/support/TableSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -95,20 +95,24 @@ TEST(PokerRuleGameType, UnlistedCategoriesCountAsCash)
 
 // Tests on a table ---------------------------------------------------------------------------
 
-class PokerRuleTable : public testsupport::EngineFixture {
+class PokerRuleTable : public testsupport::TableSceneFixture {
 protected:
-    PokerRuleTable() { tessary = root->addComponent<Tessary>(); }
+    PokerRuleTable()
+    {
+        enterTableScene();
+        tessary = scene.tessary;
+    }
 
-    // Opens a table in a slot; withTournament adds the tournament model.
+    // The table view of a slot (slot 0's is the scene's own); without withTournament its
+    // tournament model is taken away, so the rules see a table without tournament facts.
     gameModel* open(int slot, bool withTournament = false)
     {
-        engine::Node* node = root->createChild("Table" + std::to_string(slot));
-        tessary->gView[static_cast<size_t>(slot)] = node->addComponent<GameView>();
-        gameModel* model = node->addComponent<gameModel>();
-        if (withTournament) {
-            node->addComponent<tournamentModel>();
+        GameView* table = slot == 0 ? view(0) : tessary->addGameView(slot);
+        if (!withTournament) {
+            table->node()->destroyComponent(table->tournament());
+            runner.frame();
         }
-        return model;
+        return table->model();
     }
     tournamentModel* tournament(int slot) { return tessary->viewAt(slot)->tournament(); }
 

@@ -1,6 +1,6 @@
 // The running client writes a screenshot: the executable, headless, against its own local network.
 #include "platform/render/RenderTarget.h"
-#include "tests/platform/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ TEST(ClientScreenshotTest, TheRunningClientWritesAPictureOfItsScreen)
 {
     const char* source = std::getenv("CLIENT_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
-    testplatform::ScratchFolder scratch;
+    testsupport::ScratchFolder scratch;
     // The packaged files with the loopback ports moved to a free one, so the run meets no other.
     fs::copy(fs::path(source) / "local_www", scratch / "local_www", fs::copy_options::recursive);
     fs::create_directories(scratch / "localnet/scenarios");

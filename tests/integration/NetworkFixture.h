@@ -3,7 +3,7 @@
 
 #include "localnet/LocalNetwork.h"
 
-#include "tests/support/EngineFixture.h"
+#include "tests/support/ClientFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace testintegration {
 
-class NetworkFixture : public testsupport::EngineFixture {
+class NetworkFixture : public testsupport::ClientFixture {
 protected:
     NetworkFixture() { wallClock->setFollowsEngine(false); }
 

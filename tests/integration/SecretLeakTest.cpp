@@ -25,6 +25,7 @@
 #include "session/GamesApiDataSet.h"
 #include "session/MessageController.h"
 #include "table/scene/CtrUI.h"
+#include "table/scene/GameScene.h"
 #include "table/scene/GameView.h"
 #include "table/scene/PokerModel.h"
 #include "table/scene/Tessary.h"
@@ -50,12 +51,6 @@ constexpr const char* kSessionToken = "sess-T0KEN-kept";
 constexpr const char* kInternalToken = "int-T0KEN-kept";
 constexpr const char* kTermsToken = "terms-T0KEN-kept";
 constexpr const char* kTablePassword = "table-pw-kept";
-
-std::filesystem::path sourceDir()
-{
-    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-    return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::current_path();
-}
 
 std::string scenario()
 {
@@ -104,10 +99,8 @@ protected:
         if (::mkdtemp(pattern.data()) != nullptr) {
             m_appFolder = pattern;
         }
-        engine::AppFolder::setRoot(m_appFolder);
-        engine::SecureStore::setCurrent(std::make_unique<engine::MemorySecureStore>());
-        engine::PackagedFiles::setRoot(sourceDir());
-        engine::HttpClient::setCurrent(&http);
+        engine.services().appFolder().setRoot(m_appFolder);
+        engine.services().exchange<engine::SecureStore>(std::make_unique<engine::MemorySecureStore>());
         engine.scenes().registerScene("IntroScene", [this](engine::Engine& owner) {
             owner.scenes().createRoot("Global")->addComponent<Global>();
             engine::Node* lobby = owner.scenes().createRoot("Lobby");
@@ -116,32 +109,19 @@ protected:
             bridge = lobby->addComponent<SocketController>();
             CommonUi::build(lobby);
         });
-        engine.scenes().registerScene("GameScene", [this](engine::Engine& owner) {
-            engine::Node* sceneRoot = owner.scenes().createRoot("GameRoot");
-            tessary = sceneRoot->addComponent<Tessary>();
-            sceneRoot->addComponent<PokerModel>();
-            sceneRoot->addComponent<MessageController>();
-            connect = sceneRoot->addComponent<GamesApiConnect>();
-            sceneRoot->addComponent<CtrUI>();
-            sceneRoot->addComponent<GamesApi>();
-            sceneRoot->addComponent<GamesApiCo>();
-            sceneRoot->addComponent<GamesApiSys>();
-            sceneRoot->addComponent<GamesApiDataSet>();
-            sceneRoot->addComponent<RestCash>();
-            bridge = sceneRoot->addComponent<SocketController>();
-            tessary->addGameView(0);
+        GameScene::registerIn(engine, GameScene::Options(), [this](const GameScene::Parts& parts) {
+            tessary = parts.tessary;
+            connect = parts.connect;
+            bridge = parts.bridge;
         });
     }
 
     ~SecretLeakTest() override
     {
         engine.scenes().destroyAll();
-        engine::KeyValueStore::shared().close();
-        engine::ConnectorPage::setDefaultSettings({});
-        engine::HttpClient::setCurrent(nullptr);
-        engine::PackagedFiles::resetRoot();
-        engine::SecureStore::resetCurrent();
-        engine::AppFolder::resetRoot();
+        if (engine::KeyValueStore* store = engine.services().find<engine::KeyValueStore>()) {
+            store->close();
+        }
         std::error_code error;
         std::filesystem::remove_all(m_appFolder, error);
     }
@@ -150,11 +130,10 @@ protected:
     {
         const std::string document = scenario();
         startNetwork(document.c_str());
-        engine::ConnectorPageSettings settings;
+        engine::ConnectorPageSettings& settings = engine.services().pageSettings();
         // The packaged skin names the environment "local".
         settings.serverUrls["local"] = network.gameServerUrl();
         settings.maxPieceBytes = 100;
-        engine::ConnectorPage::setDefaultSettings(settings);
     }
 
     // The account login of the back-end with the page's credential; the session token, or empty.
@@ -189,7 +168,8 @@ protected:
         return transfer->isDone() ? transfer->completion().value() : engine::QelmWebResponse{};
     }
 
-    engine::CurlHttpClient http{engine};
+    engine::ScopedService<engine::HttpClient, engine::CurlHttpClient> httpService{engine.services(), engine};
+    engine::CurlHttpClient& http = *httpService;
     SocketController* bridge = nullptr;
     Tessary* tessary = nullptr;
     GamesApiConnect* connect = nullptr;
@@ -207,7 +187,7 @@ TEST_F(SecretLeakTest, NoSecretReachesTheLogTheWritableFolderOrThePacketLog)
     ASSERT_NE(Global::global, nullptr);
     Global* state = Global::global;
     state->websiteConfig.set("apiHost", network.baseUrl());
-    engine::KeyValueStore::shared().set("last-user", "alice");
+    engine.services().keyValueStore().set("last-user", "alice");
 
     // A wrong password first, then the login and the authorisation.
     EXPECT_TRUE(accountLogin("not-the-password").empty());
@@ -260,8 +240,8 @@ TEST_F(SecretLeakTest, NoSecretReachesTheLogTheWritableFolderOrThePacketLog)
     ASSERT_EQ(network.receivedPackets("TryJoin")[0]["payload"]["request"]["password"].asString(), kTablePassword);
     ASSERT_NE(network.requests()[4].path.find(kTermsToken), std::string::npos);
 
-    engine::KeyValueStore::shared().close();
-    const std::string files = filesBelow(engine::AppFolder::path());
+    engine.services().keyValueStore().close();
+    const std::string files = filesBelow(engine.services().appFolder().path());
     ASSERT_NE(files.find("last-user"), std::string::npos);
     const std::string& packetLog = tessary->viewAt(0)->messageBuffer;
     ASSERT_NE(packetLog.find("TableState"), std::string::npos);

@@ -2,35 +2,26 @@
 // send and receive a packet in pieces, lose the connection and come back by the scene reload.
 #include "core/Global.h"
 #include "lobby/LobbyController.h"
-#include "platform/files/PackagedFiles.h"
 #include "platform/http/FakeHttpClient.h"
-#include "platform/webview/ConnectorPage.h"
+#include "platform/webview/ConnectorPageSettings.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
-#include "server/RestCash.h"
 #include "server/RestConfiguration.h"
 #include "server/SocketController.h"
 #include "session/GamesApiDataSet.h"
-#include "table/scene/PokerModel.h"
-#include "table/scene/Tessary.h"
+#include "table/scene/GameScene.h"
+#include "tests/support/FakeBackEnd.h"
+#include "tests/support/RecordingDataSet.h"
 
 #include "tests/integration/NetworkFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 namespace testintegration {
 namespace {
 
 using engine::Json;
-
-std::filesystem::path sourceDir()
-{
-    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-    return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::current_path();
-}
 
 // A note as a player types it, with every character a script literal must escape.
 const std::string kNote = "it's \"mine\" \\ back\nslash\r\xE2\x80\xA8 end";
@@ -55,19 +46,10 @@ std::string scenario()
     return document.dump();
 }
 
-class RecordingDataSet : public GamesApiDataSet {
-public:
-    int requests = 0;
-    void sendMessage_DataSetForGames(int32_t, int32_t, int32_t, const std::string&) override { ++requests; }
-};
-
 class SocketControllerNetworkTest : public NetworkFixture {
 protected:
     SocketControllerNetworkTest()
-        : http(&engine)
     {
-        engine::PackagedFiles::setRoot(sourceDir());
-        engine::HttpClient::setCurrent(&http);
         http.answer("GET", "http://127.0.0.1:18080/frontend/attributes/7301", engine::FakeHttpClient::Answer::ok("{}"));
         engine.scenes().registerScene("IntroScene", [this](engine::Engine& owner) {
             owner.scenes().createRoot("Global")->addComponent<Global>();
@@ -80,36 +62,25 @@ protected:
             commonUi->addComponent<CommonUiPopup>();
             watch();
         });
-        engine.scenes().registerScene("GameScene", [this](engine::Engine& owner) {
-            engine::Node* sceneRoot = owner.scenes().createRoot("GameRoot");
-            Tessary* tessary = sceneRoot->addComponent<Tessary>();
-            sceneRoot->addComponent<PokerModel>();
-            dataSet = sceneRoot->addComponent<RecordingDataSet>();
-            sceneRoot->addComponent<RestCash>();
-            bridge = sceneRoot->addComponent<SocketController>();
-            tessary->addGameView(0);
-            ++tableScenes;
-            watch();
-        });
+        GameScene::registerIn(engine, GameScene::Options().replace<GamesApiDataSet, testsupport::RecordingDataSet>(),
+            [this](const GameScene::Parts& parts) {
+                bridge = parts.bridge;
+                dataSet = dynamic_cast<testsupport::RecordingDataSet*>(GamesApiDataSet::gamesApiDataSet);
+                ++tableScenes;
+                watch();
+            });
     }
 
-    ~SocketControllerNetworkTest() override
-    {
-        engine.scenes().destroyAll();
-        engine::ConnectorPage::setDefaultSettings({});
-        engine::HttpClient::setCurrent(nullptr);
-        engine::PackagedFiles::resetRoot();
-    }
+    ~SocketControllerNetworkTest() override { engine.scenes().destroyAll(); }
 
     void startAll()
     {
         std::string document = scenario();
         startNetwork(document.c_str());
-        engine::ConnectorPageSettings settings;
+        engine::ConnectorPageSettings& settings = engine.services().pageSettings();
         // The packaged skin names the environment "local".
         settings.serverUrls["local"] = network.gameServerUrl();
         settings.maxPieceBytes = 200;
-        engine::ConnectorPage::setDefaultSettings(settings);
     }
 
     void watch()
@@ -118,9 +89,10 @@ protected:
         bridge->onPacketReceived.connect([this](const Json& packet) { received.push_back(packet); });
     }
 
-    engine::FakeHttpClient http;
+    testsupport::FakeBackEnd backEnd{engine};
+    engine::FakeHttpClient& http = backEnd.http();
     SocketController* bridge = nullptr;
-    RecordingDataSet* dataSet = nullptr;
+    testsupport::RecordingDataSet* dataSet = nullptr;
     int tableScenes = 0;
     std::vector<Json> received;
 };
@@ -166,7 +138,7 @@ TEST_F(SocketControllerNetworkTest, TheTableSceneReloadsItselfAfterALostConnecti
     Global::global->internalToken = "internal-demo";
     Global::global->reloadGCcnt = 2;
     engine.scenes().loadScene("GameScene");
-    ASSERT_TRUE(frameUntil([&] { return tableScenes == 1 && bridge->isConnected && dataSet->requests == 1; }));
+    ASSERT_TRUE(frameUntil([&] { return tableScenes == 1 && bridge->isConnected && dataSet->gameRequests.size() == 1; }));
     EXPECT_EQ(bridge->scene, "GameScene");
     EXPECT_EQ(Global::global->reloadGCcnt, 0);
     EXPECT_EQ(Global::global->diffServerTime, 1500);
@@ -176,7 +148,7 @@ TEST_F(SocketControllerNetworkTest, TheTableSceneReloadsItselfAfterALostConnecti
     ASSERT_TRUE(frameUntil([&] { return tableScenes == 2; }));
     EXPECT_EQ(Global::global->reloadGCcnt, 1);
     // The new scene's bridge connects anew and asks the entered table again.
-    ASSERT_TRUE(frameUntil([&] { return bridge->isConnected && dataSet->requests == 1; }));
+    ASSERT_TRUE(frameUntil([&] { return bridge->isConnected && dataSet->gameRequests.size() == 1; }));
     EXPECT_EQ(Global::global->reloadGCcnt, 0);
     EXPECT_TRUE(frameUntil([&] { return network.receivedPackets("LiveConnectivity").size() == 2; }));
     EXPECT_EQ(tableScenes, 2);

@@ -6,7 +6,7 @@
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/TableSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +16,16 @@ namespace {
 
 using engine::Json;
 
-class CurrencyTest : public testsupport::EngineFixture {
+class CurrencyTest : public testsupport::TableSceneFixture {
 protected:
     CurrencyTest()
     {
-        // The global state's start-up never runs: no frame is advanced.
+        // The global state's start-up is not wanted: its values are set by hand.
         state = root->addComponent<Global>();
-        tessary = root->addComponent<Tessary>();
-        tournament = root->addComponent<GamesApiTournament>();
-        tessary->addGameView(0);
+        state->setEnabled(false);
+        enterTableScene();
+        tessary = scene.tessary;
+        tournament = GamesApiTournament::gamesApiTournament;
         model()->gameNumber = 300;
         model()->mode = "real";
         table()->buyIn = 900;

@@ -2,7 +2,7 @@
 #include "platform/files/AppFolder.h"
 #include "platform/log/LogCapture.h"
 
-#include "ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,15 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testplatform::ScopedEnvironment;
-using testplatform::ScratchFolder;
+using testsupport::ScopedEnvironment;
+using testsupport::ScratchFolder;
 
 class AppFolderTest : public ::testing::Test {
 protected:
-    AppFolderTest() { AppFolder::setRoot(scratch / "app"); }
-    ~AppFolderTest() override { AppFolder::resetRoot(); }
+    AppFolderTest()
+        : folder(scratch / "app")
+    {
+    }
 
     std::vector<std::string> entries(const fs::path& folder) const
     {
@@ -31,65 +33,66 @@ protected:
     }
 
     ScratchFolder scratch;
+    AppFolder folder;
 };
 
 TEST_F(AppFolderTest, FolderIsCreatedOnDemandForTheOwnerOnly)
 {
     ASSERT_FALSE(fs::exists(scratch / "app"));
-    const fs::path folder = AppFolder::path();
-    EXPECT_EQ(folder, scratch / "app");
-    ASSERT_TRUE(fs::is_directory(folder));
+    const fs::path made = folder.path();
+    EXPECT_EQ(made, scratch / "app");
+    ASSERT_TRUE(fs::is_directory(made));
     struct stat info {};
-    ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+    ASSERT_EQ(::stat(made.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
 TEST_F(AppFolderTest, DefaultFolderFollowsXdgDataHomeThenHome)
 {
-    AppFolder::resetRoot();
+    const AppFolder defaultFolder;
     {
         ScopedEnvironment xdg("XDG_DATA_HOME", (scratch / "xdg").c_str());
-        EXPECT_EQ(AppFolder::path(), scratch / "xdg" / "poker-client");
+        EXPECT_EQ(defaultFolder.path(), scratch / "xdg" / "poker-client");
     }
     {
         // A relative XDG_DATA_HOME is ignored, as the XDG rules ask.
         ScopedEnvironment xdg("XDG_DATA_HOME", "relative/data");
         ScopedEnvironment home("HOME", (scratch / "home").c_str());
-        EXPECT_EQ(AppFolder::path(), scratch / "home" / ".local" / "share" / "poker-client");
+        EXPECT_EQ(defaultFolder.path(), scratch / "home" / ".local" / "share" / "poker-client");
     }
 }
 
 TEST_F(AppFolderTest, AtomicWriteReplacesContentsAndLeavesNoTemporaryFile)
 {
     const std::string binary("line\n\0tail", 10);
-    ASSERT_TRUE(AppFolder::writeFileAtomic("data.bin", "old contents that are longer"));
-    ASSERT_TRUE(AppFolder::writeFileAtomic("data.bin", binary));
-    EXPECT_EQ(AppFolder::readFile("data.bin"), binary);
-    EXPECT_EQ(entries(AppFolder::path()), std::vector<std::string>{"data.bin"});
+    ASSERT_TRUE(folder.writeFileAtomic("data.bin", "old contents that are longer"));
+    ASSERT_TRUE(folder.writeFileAtomic("data.bin", binary));
+    EXPECT_EQ(folder.readFile("data.bin"), binary);
+    EXPECT_EQ(entries(folder.path()), std::vector<std::string>{"data.bin"});
 
-    ASSERT_TRUE(AppFolder::writeFileAtomic("cache/images/notice.png", "png"));
-    EXPECT_EQ(AppFolder::readFile("cache/images/notice.png"), "png");
+    ASSERT_TRUE(folder.writeFileAtomic("cache/images/notice.png", "png"));
+    EXPECT_EQ(folder.readFile("cache/images/notice.png"), "png");
 }
 
 TEST_F(AppFolderTest, RefusedNamesWriteNothingAnywhere)
 {
     log::LogCapture capture;
-    EXPECT_FALSE(AppFolder::writeFileAtomic("../escaped.txt", "x"));
-    EXPECT_FALSE(AppFolder::writeFileAtomic("/tmp/escaped.txt", "x"));
-    EXPECT_FALSE(AppFolder::readFile("../escaped.txt"));
-    EXPECT_FALSE(AppFolder::removeFile("../app"));
+    EXPECT_FALSE(folder.writeFileAtomic("../escaped.txt", "x"));
+    EXPECT_FALSE(folder.writeFileAtomic("/tmp/escaped.txt", "x"));
+    EXPECT_FALSE(folder.readFile("../escaped.txt"));
+    EXPECT_FALSE(folder.removeFile("../app"));
     EXPECT_EQ(entries(scratch.path()), std::vector<std::string>{"app"});
-    EXPECT_TRUE(entries(AppFolder::path()).empty());
+    EXPECT_TRUE(entries(folder.path()).empty());
 }
 
 TEST_F(AppFolderTest, MissingFilesReadAsNothingAndRemoveCountsAsDone)
 {
-    EXPECT_FALSE(AppFolder::readFile("downloaded.apk"));
-    EXPECT_TRUE(AppFolder::removeFile("downloaded.apk"));
-    ASSERT_TRUE(AppFolder::writeFileAtomic("downloaded.apk", "package"));
-    EXPECT_TRUE(AppFolder::exists("downloaded.apk"));
-    EXPECT_TRUE(AppFolder::removeFile("downloaded.apk"));
-    EXPECT_FALSE(AppFolder::exists("downloaded.apk"));
+    EXPECT_FALSE(folder.readFile("downloaded.apk"));
+    EXPECT_TRUE(folder.removeFile("downloaded.apk"));
+    ASSERT_TRUE(folder.writeFileAtomic("downloaded.apk", "package"));
+    EXPECT_TRUE(folder.exists("downloaded.apk"));
+    EXPECT_TRUE(folder.removeFile("downloaded.apk"));
+    EXPECT_FALSE(folder.exists("downloaded.apk"));
 }
 
 } // namespace

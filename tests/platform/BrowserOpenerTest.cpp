@@ -2,6 +2,7 @@
 #include "platform/device/BrowserOpener.h"
 #include "platform/device/RecordingBrowserOpener.h"
 #include "platform/device/XdgBrowserOpener.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -80,14 +81,16 @@ TEST(BrowserOpenerTest, DesktopOpenerPassesTheAddressAsOneArgument)
     EXPECT_EQ(XdgBrowserOpener::arguments(url), (std::vector<std::string>{"xdg-open", url}));
 }
 
-TEST(BrowserOpenerTest, SharedOpenerCanBeReplaced)
+TEST(BrowserOpenerTest, EngineOpenerIsReplacedForAScopeAndComesBack)
 {
-    auto recording = std::make_unique<RecordingBrowserOpener>();
-    RecordingBrowserOpener* recorder = recording.get();
-    BrowserOpener::setCurrent(std::move(recording));
-    EXPECT_TRUE(BrowserOpener::current().open("https://example.com/help"));
-    EXPECT_EQ(recorder->openedUrls(), std::vector<std::string>{"https://example.com/help"});
-    BrowserOpener::resetCurrent();
+    Engine engine;
+    BrowserOpener* desktop = &engine.services().browser();
+    {
+        ScopedService<BrowserOpener, RecordingBrowserOpener> recorder(engine.services());
+        EXPECT_TRUE(engine.services().browser().open("https://example.com/help"));
+        EXPECT_EQ(recorder->openedUrls(), std::vector<std::string>{"https://example.com/help"});
+    }
+    EXPECT_EQ(&engine.services().browser(), desktop);
 }
 
 } // namespace

@@ -7,9 +7,10 @@
 #include "platform/device/RecordingHaptics.h"
 #include "platform/device/RecordingPackageInstaller.h"
 #include "platform/device/RecordingPushMessages.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 
-#include "ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ class PackageInstallerTest : public ::testing::Test {
 protected:
     PackageInstallerTest() { std::ofstream(package, std::ios::binary) << "PK"; }
 
-    testplatform::ScratchFolder scratch;
+    testsupport::ScratchFolder scratch;
     fs::path package = scratch / "downloaded.apk";
     PackageIdentity own{"com.example.pokerclient", "ab12"};
 };
@@ -65,9 +66,11 @@ TEST_F(PackageInstallerTest, OnlyTheApplicationsOwnPackageReachesTheSystemInstal
 TEST_F(PackageInstallerTest, DesktopHasNoInstaller)
 {
     log::LogCapture capture;
-    EXPECT_EQ(PackageInstaller::current().install(package), InstallResult::Unavailable);
-    EXPECT_FALSE(PackageInstaller::current().canRequestPackageInstalls());
-    EXPECT_FALSE(PackageInstaller::current().openInstallPermissionScreen());
+    Engine engine;
+    PackageInstaller& desktop = engine.services().installer();
+    EXPECT_EQ(desktop.install(package), InstallResult::Unavailable);
+    EXPECT_FALSE(desktop.canRequestPackageInstalls());
+    EXPECT_FALSE(desktop.openInstallPermissionScreen());
 }
 
 TEST(PushMessagesTest, ListenersMayRemoveThemselvesAndOthersDuringDelivery)
@@ -106,9 +109,10 @@ TEST(PushMessagesTest, TokenIsKeptAndSetUpCompletesWhenTheServiceAnswers)
 
     // The desktop has no push service; set-up says so at once.
     std::optional<bool> desktopReady;
-    PushMessages::current().initialize([&](bool available) { desktopReady = available; });
+    Engine engine;
+    engine.services().push().initialize([&](bool available) { desktopReady = available; });
     EXPECT_EQ(desktopReady, false);
-    EXPECT_EQ(LocalNotifications::current().schedule(LocalNotification{}, "channel"), LocalNotifications::kNoNotification);
+    EXPECT_EQ(engine.services().notifications().schedule(LocalNotification{}, "channel"), LocalNotifications::kNoNotification);
 }
 
 TEST(HapticsTest, ContinuousHapticsAreClampedAndNeedAPositiveDuration)
@@ -124,12 +128,13 @@ TEST(HapticsTest, ContinuousHapticsAreClampedAndNeedAPositiveDuration)
     EXPECT_EQ(haptics.requests()[0].intensity, 1.0f);
     EXPECT_EQ(haptics.requests()[0].sharpness, 0.0f);
     EXPECT_EQ(haptics.requests()[1].style, ImpactStyle::Heavy);
-    EXPECT_FALSE(Haptics::current().impact(ImpactStyle::Light));
+    Engine engine;
+    EXPECT_FALSE(engine.services().haptics().impact(ImpactStyle::Light));
 }
 
 TEST(DeviceInfoTest, DefaultsDescribeTheAndroidPhoneBuildAndResetRestoresThem)
 {
-    DeviceInfo& device = DeviceInfo::current();
+    DeviceInfo device;
     device.setPlatformKind(PlatformKind::IOS);
     device.setApiLevel(25);
     device.setNetworkReachability(NetworkReachability::NotReachable);

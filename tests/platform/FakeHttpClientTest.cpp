@@ -3,7 +3,7 @@
 #include "platform/http/HttpRedirect.h"
 #include "platform/log/LogCapture.h"
 
-#include "tests/platform/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -172,7 +172,7 @@ TEST(HttpRedirectTest, MethodsAndRefusedLocations)
 
 TEST_F(FakeHttpClientTest, DownloadWritesTheFileOnlyOnSuccess)
 {
-    testplatform::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     std::filesystem::path target = folder / "downloaded.apk";
     {
         std::ofstream(target) << "old installer";

@@ -57,12 +57,12 @@ TEST_F(KeyInputTest, ReturnBreaksTheLineOfAMultiLineField)
 TEST_F(KeyInputTest, EscapeIsTheBackKeyAtTheNextInputStage)
 {
     int backs = 0;
-    EventSystem::of(engine).onBack.connect([&] { ++backs; });
+    engine.services().events().onBack.connect([&] { ++backs; });
     keys.key(EditKey::Escape);
     EXPECT_EQ(backs, 0);
     runner.frame();
     EXPECT_EQ(backs, 1);
-    EXPECT_TRUE(EventSystem::of(engine).backPressedThisFrame());
+    EXPECT_TRUE(engine.services().events().backPressedThisFrame());
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/store/KeyValueStore.h"
 
-#include "ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testplatform::ScratchFolder;
+using testsupport::ScratchFolder;
 
 class KeyValueStoreTest : public ::testing::Test {
 protected:
@@ -135,14 +135,13 @@ TEST_F(KeyValueStoreTest, AnUnopenableLocationFailsCleanly)
 
 TEST_F(KeyValueStoreTest, DefaultFileLivesInTheApplicationFolder)
 {
-    AppFolder::setRoot(scratch / "app");
+    const AppFolder folder(scratch / "app");
     {
         KeyValueStore store;
-        ASSERT_TRUE(store.openDefault());
+        ASSERT_TRUE(store.openDefault(folder));
         EXPECT_EQ(store.file(), scratch / "app" / "settings.db");
         ASSERT_TRUE(store.set("k", "v"));
     }
-    AppFolder::resetRoot();
     EXPECT_TRUE(fs::exists(scratch / "app" / "settings.db"));
 }
 

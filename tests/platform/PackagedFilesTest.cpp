@@ -2,7 +2,7 @@
 #include "platform/files/PackagedFiles.h"
 #include "platform/log/LogCapture.h"
 
-#include "ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testplatform::ScopedEnvironment;
-using testplatform::ScratchFolder;
+using testsupport::ScopedEnvironment;
+using testsupport::ScratchFolder;
 
 void writeFile(const fs::path& file, const std::string& contents)
 {
@@ -30,46 +30,46 @@ protected:
         writeFile(scratch / "package/Audio/Default/Bet", "b");
         fs::create_directories(scratch / "package/Audio/Default/Nested");
         writeFile(scratch / "outside.txt", "secret");
-        PackagedFiles::setRoot(scratch / "package");
+        files.setRoot(scratch / "package");
     }
-    ~PackagedFilesTest() override { PackagedFiles::resetRoot(); }
 
     ScratchFolder scratch;
+    PackagedFiles files;
 };
 
 TEST_F(PackagedFilesTest, ReadsByRelativePathWithOrWithoutLeadingSlash)
 {
-    EXPECT_EQ(PackagedFiles::readText("/local_www/skin-info/mobile-skin.json"), "{'name':'demo'}");
-    EXPECT_EQ(PackagedFiles::readText("local_www/skin-info/mobile-skin.json"), "{'name':'demo'}");
-    EXPECT_TRUE(PackagedFiles::exists("local_www/skin-info/mobile-skin.json"));
-    EXPECT_FALSE(PackagedFiles::exists("local_www/skin-info"));
+    EXPECT_EQ(files.readText("/local_www/skin-info/mobile-skin.json"), "{'name':'demo'}");
+    EXPECT_EQ(files.readText("local_www/skin-info/mobile-skin.json"), "{'name':'demo'}");
+    EXPECT_TRUE(files.exists("local_www/skin-info/mobile-skin.json"));
+    EXPECT_FALSE(files.exists("local_www/skin-info"));
 }
 
 TEST_F(PackagedFilesTest, MissingAndEscapingPathsAreLoggedAndReadAsNothing)
 {
     log::LogCapture capture;
-    EXPECT_FALSE(PackagedFiles::readText("local_www/missing.json"));
+    EXPECT_FALSE(files.readText("local_www/missing.json"));
     EXPECT_TRUE(capture.contains(log::Level::Error, "missing"));
-    EXPECT_FALSE(PackagedFiles::readText("local_www"));
-    EXPECT_FALSE(PackagedFiles::readText("../outside.txt"));
-    EXPECT_FALSE(PackagedFiles::readText("local_www/../../outside.txt"));
-    EXPECT_FALSE(PackagedFiles::exists("../outside.txt"));
+    EXPECT_FALSE(files.readText("local_www"));
+    EXPECT_FALSE(files.readText("../outside.txt"));
+    EXPECT_FALSE(files.readText("local_www/../../outside.txt"));
+    EXPECT_FALSE(files.exists("../outside.txt"));
     EXPECT_TRUE(capture.contains(log::Level::Error, "refused"));
 }
 
 TEST_F(PackagedFilesTest, ListsOnlyTheFilesOfAFolderInOrder)
 {
-    EXPECT_EQ(PackagedFiles::listFiles("Audio/Default"), (std::vector<std::string>{"Bet", "Check"}));
-    EXPECT_TRUE(PackagedFiles::listFiles("Audio/Missing").empty());
-    EXPECT_TRUE(PackagedFiles::listFiles("..").empty());
+    EXPECT_EQ(files.listFiles("Audio/Default"), (std::vector<std::string>{"Bet", "Check"}));
+    EXPECT_TRUE(files.listFiles("Audio/Missing").empty());
+    EXPECT_TRUE(files.listFiles("..").empty());
 }
 
 TEST_F(PackagedFilesTest, DefaultRootComesFromTheEnvironment)
 {
-    PackagedFiles::resetRoot();
+    const PackagedFiles defaultFiles;
     ScopedEnvironment root("CLIENT_PACKAGE_ROOT", (scratch / "package").c_str());
-    EXPECT_EQ(PackagedFiles::root(), scratch / "package");
-    EXPECT_TRUE(PackagedFiles::exists("Audio/Default/Check"));
+    EXPECT_EQ(defaultFiles.root(), scratch / "package");
+    EXPECT_TRUE(defaultFiles.exists("Audio/Default/Check"));
 }
 
 } // namespace

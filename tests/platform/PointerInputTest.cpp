@@ -29,7 +29,7 @@ protected:
         renderer.draw();
     }
 
-    EventSystem& events() { return EventSystem::of(engine); }
+    EventSystem& events() { return engine.services().events(); }
 
     void tap(Vec2 down, Vec2 up)
     {

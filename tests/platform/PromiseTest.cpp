@@ -88,6 +88,13 @@ TEST(PromiseTest, ErrorContextKeepsTheCause)
     ASSERT_TRUE(wrapped.cause);
     EXPECT_EQ(wrapped.cause->message, "503");
     EXPECT_EQ(wrapped.message, "503");
+
+    // Every layer shows its context, outermost first; a layer with a message of its own shows it.
+    EXPECT_EQ(wrapped.withContext("lobby").describe(), "lobby: lobby refresh: 503");
+    Error other("rest", "no balance");
+    other.cause = std::make_shared<const Error>(wrapped);
+    EXPECT_EQ(other.withContext("header").describe(), "header: no balance: lobby refresh: 503");
+    EXPECT_EQ(Error("http", "0").describe(), "0");
 }
 
 TEST(PromiseTest, UnsettledPromiseReleasesNothingItDoesNotOwn)

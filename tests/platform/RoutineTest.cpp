@@ -1,4 +1,5 @@
 // Routines: waits, nesting, and stopping with their node or component.
+#include "platform/routines/PromiseAwait.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 #include "tests/support/EngineFixture.h"
@@ -37,6 +38,13 @@ public:
         steps.push_back("outer-begin");
         co_await inner();
         steps.push_back("outer-end");
+    }
+
+    Routine awaiting(engine::Promise<int> request)
+    {
+        steps.push_back("asked");
+        const engine::Settled<int> answer = co_await request;
+        steps.push_back(answer ? "value " + std::to_string(answer.value()) : "error " + answer.error().message);
     }
 };
 
@@ -136,6 +144,37 @@ TEST_F(RoutineTest, InactiveNodeStartsNoRoutine)
     auto handle = probe->startRoutine(probe->timed(1.0));
     EXPECT_FALSE(handle.isRunning());
     EXPECT_TRUE(probe->steps.empty());
+}
+
+TEST_F(RoutineTest, AnAwaitedPromiseResumesTheRoutineInTheFrameLoopWithItsValueOrError)
+{
+    engine::Promise<int> resolved;
+    engine::Promise<int> rejected;
+    probe->startRoutine(probe->awaiting(resolved));
+    probe->startRoutine(probe->awaiting(rejected));
+    resolved.resolve(7);
+    rejected.reject(engine::Error("http", "503"));
+    // Settling runs no routine: the frame loop resumes them.
+    EXPECT_EQ(probe->steps, (std::vector<std::string>{"asked", "asked"}));
+    runner.frame();
+    EXPECT_EQ(probe->steps, (std::vector<std::string>{"asked", "asked", "value 7", "error 503"}));
+
+    // A promise settled before it is awaited goes on at once.
+    probe->steps.clear();
+    probe->startRoutine(probe->awaiting(engine::Promise<int>::resolved(3)));
+    EXPECT_EQ(probe->steps, (std::vector<std::string>{"asked", "value 3"}));
+}
+
+TEST_F(RoutineTest, ARoutineAwaitingAPromiseStopsWithItsComponent)
+{
+    engine::Promise<int> pending;
+    auto handle = probe->startRoutine(probe->awaiting(pending));
+    probe->node()->destroyComponent(probe);
+    runner.frame();
+    EXPECT_FALSE(handle.isRunning());
+    // The late answer reaches nothing.
+    pending.resolve(1);
+    runner.frame();
 }
 
 } // namespace

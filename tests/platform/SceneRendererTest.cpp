@@ -10,7 +10,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/RenderFixture.h"
-#include "tests/platform/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <fstream>
 #include <functional>
@@ -209,8 +209,8 @@ TEST_F(SceneRendererTest, ScrollViewsClipAndMoveTheirContent)
 
 TEST_F(SceneRendererTest, SpritesComeFromPackagedFilesOrStandIns)
 {
-    testplatform::ScratchFolder scratch;
-    PackagedFiles::setRoot(scratch.path());
+    testsupport::ScratchFolder scratch;
+    engine.services().packagedFiles().setRoot(scratch.path());
     std::filesystem::create_directories(scratch / "sprites");
     // A real picture: a 4x4 blue square, tinted by the image colour.
     PixelBuffer(4, 4, std::vector<uint32_t>(16, 0xFF0000FFU)).savePng(scratch / "sprites/blue.png");
@@ -248,7 +248,6 @@ TEST_F(SceneRendererTest, SpritesComeFromPackagedFilesOrStandIns)
     logs.clear();
     drawn();
     EXPECT_TRUE(logs.contains(log::Level::Error, "sprite \"../blue\": refused"));
-    PackagedFiles::resetRoot();
 }
 
 TEST_F(SceneRendererTest, DrawsTextInsideItsRectangleAndBoxesWithoutAFont)

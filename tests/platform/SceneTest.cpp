@@ -228,4 +228,33 @@ TEST_F(SceneTest, WorldPositionAppliesParentTransforms)
     EXPECT_NEAR(position.y, 2, 1e-4);
 }
 
+// Destroys its own node as soon as it wakes, as a second copy of a one-per-run object does.
+class SelfRemover : public engine::Component {
+protected:
+    void awake() override { node()->destroy(); }
+};
+
+TEST_F(SceneTest, ANodeDestroyedWhileItsSceneIsBuiltIsGoneBeforeAnythingOfItStarts)
+{
+    Recorder* staying = nullptr;
+    engine.scenes().registerScene("Built", [&staying](engine::Engine& owner) {
+        Node* copy = owner.scenes().createRoot("Copy");
+        copy->addComponent<SelfRemover>();
+        copy->addComponent<Recorder>("copy");
+        copy->createChild("Part")->addComponent<Recorder>("part");
+        staying = owner.scenes().createRoot("Kept")->addComponent<Recorder>("kept");
+    });
+    engine.scenes().loadScene("Built");
+    runner.frame();
+    // The load ran at the end of that frame; the copy is gone before the next one.
+    EXPECT_EQ(engine.scenes().findRoot("Copy"), nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"copy:awake", "copy:enable", "part:awake", "part:enable",
+                           "kept:awake", "kept:enable", "copy:disable", "copy:destroy", "part:disable",
+                           "part:destroy"}));
+    journal.clear();
+    runner.frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"kept:start"}));
+    EXPECT_EQ(staying->updates, 1);
+}
+
 } // namespace

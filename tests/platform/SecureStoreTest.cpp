@@ -1,12 +1,12 @@
 // Tests of the secure stores: nothing is written when no secret service answers.
-#include "platform/files/AppFolder.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 #include "platform/store/MemorySecureStore.h"
 #include "platform/store/SecretServiceStore.h"
 #include "platform/store/SecureStore.h"
 #include "platform/store/UnavailableSecureStore.h"
 
-#include "ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testplatform::ScopedEnvironment;
-using testplatform::ScratchFolder;
+using testsupport::ScopedEnvironment;
+using testsupport::ScratchFolder;
 
 std::size_t countEntries(const fs::path& folder)
 {
@@ -34,9 +34,7 @@ protected:
     {
         fs::create_directories(scratch / "home");
         fs::create_directories(scratch / "data");
-        AppFolder::setRoot(scratch / "data" / "poker-client");
     }
-    ~SecureStoreTest() override { AppFolder::resetRoot(); }
 
     ScratchFolder scratch;
     ScopedEnvironment home;
@@ -83,14 +81,12 @@ TEST_F(SecureStoreTest, MemoryStoreKeepsSecretsUntilMadeUnavailable)
     EXPECT_EQ(store.size(), 0u);
 }
 
-TEST_F(SecureStoreTest, SharedStoreCanBeReplaced)
+TEST_F(SecureStoreTest, EngineStoreCanBeReplacedForAScope)
 {
-    auto memory = std::make_unique<MemorySecureStore>();
-    MemorySecureStore* inMemory = memory.get();
-    SecureStore::setCurrent(std::move(memory));
-    EXPECT_TRUE(SecureStore::current().set("k", "v"));
+    Engine engine;
+    ScopedService<SecureStore, MemorySecureStore> inMemory(engine.services());
+    EXPECT_TRUE(engine.services().secureStore().set("k", "v"));
     EXPECT_EQ(inMemory->get("k"), "v");
-    SecureStore::resetCurrent();
 }
 
 } // namespace

@@ -89,8 +89,8 @@ TEST(SilentAudioSourceTest, ClipsWithoutLengthOrNoClipNeverPlay)
     source.play();
     EXPECT_FALSE(source.isPlaying());
 
-    AudioClips::clear();
-    source.setClip(AudioClips::clip("Audio/Default/Unknown"));
+    const AudioClips clips;
+    source.setClip(clips.clip("Audio/Default/Unknown"));
     EXPECT_TRUE(capture.contains(log::Level::Warn, "unknown"));
     source.play();
     EXPECT_FALSE(source.isPlaying());
@@ -132,9 +132,9 @@ TEST(AudioMixerTest, AdvancesEveryLiveSourceAndForgetsReleasedOnes)
 
 TEST(AudioClipsTest, ManifestListsClipsByFolderAndSkipsMalformedLines)
 {
-    AudioClips::clear();
+    AudioClips clips;
     log::LogCapture capture;
-    const int read = AudioClips::loadManifest(
+    const int read = clips.loadManifest(
         "# clip lengths\n"
         "Audio/Default/Check 0.42\n"
         "Audio/Default/Bet\t1.5\r\n"
@@ -147,14 +147,13 @@ TEST(AudioClipsTest, ManifestListsClipsByFolderAndSkipsMalformedLines)
     EXPECT_TRUE(capture.contains(log::Level::Warn, "line 5"));
     EXPECT_TRUE(capture.contains(log::Level::Warn, "line 6"));
 
-    const auto defaults = AudioClips::clipsIn("Audio/Default");
+    const auto defaults = clips.clipsIn("Audio/Default");
     ASSERT_EQ(defaults.size(), 2u);
     EXPECT_EQ(defaults[0].name, "Bet");
     EXPECT_DOUBLE_EQ(defaults[0].length, 1.5);
     EXPECT_EQ(defaults[1].resourcePath, "Audio/Default/Check");
-    EXPECT_EQ(AudioClips::find("Audio/Classic/Check")->length, 0.3);
-    EXPECT_FALSE(AudioClips::find("Audio/Classic/Bet"));
-    AudioClips::clear();
+    EXPECT_EQ(clips.find("Audio/Classic/Check")->length, 0.3);
+    EXPECT_FALSE(clips.find("Audio/Classic/Bet"));
 }
 
 } // namespace

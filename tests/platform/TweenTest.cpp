@@ -310,8 +310,8 @@ TEST_F(TweenTest, KillTweensOfANodeLeavesOtherNodesAlone)
     runner.advance(0.5);
     EXPECT_EQ(Tween::killTweensOf(chip, KillMode::Complete), 3);
     EXPECT_EQ(chip->transform().rotation, 90);
-    EXPECT_FALSE(engine::TweenManager::of(engine).isTweening(chip));
-    EXPECT_TRUE(engine::TweenManager::of(engine).isTweening(other));
+    EXPECT_FALSE(engine.services().tweens().isTweening(chip));
+    EXPECT_TRUE(engine.services().tweens().isTweening(other));
     runner.advance(0.5);
     EXPECT_EQ(other->transform().localPosition.x, 10);
 }
@@ -344,7 +344,7 @@ TEST_F(TweenTest, DestroyedTargetFinishesQuietly)
     EXPECT_FALSE(child.isActive());
     EXPECT_FALSE(linked.isActive());
     own.kill(KillMode::Complete); // the handle outlives the node safely
-    EXPECT_EQ(engine::TweenManager::of(engine).activeCount(), 0u);
+    EXPECT_EQ(engine.services().tweens().activeCount(), 0u);
 }
 
 TEST_F(TweenTest, SequenceGoesOnWhenOneOfItsTargetsIsDestroyed)

@@ -21,7 +21,7 @@ public:
 protected:
     void update(double) override
     {
-        EventSystem* events = EventSystem::find(engine());
+        EventSystem* events = engine().services().findEvents();
         backSeen.push_back(events->backPressedThisFrame());
         touchSeen.push_back(events->touchBeganThisFrame());
     }
@@ -30,7 +30,7 @@ protected:
 class UiEventSystemTest : public testsupport::EngineFixture {
 protected:
     UiEventSystemTest()
-        : events(EventSystem::of(engine))
+        : events(engine.services().events())
     {
         events.onSwipe.connect([this](SwipeDirection direction) { swipes.push_back(direction); });
     }
@@ -160,8 +160,8 @@ TEST_F(UiEventSystemTest, OneEventSystemPerEngineSurvivingSceneLoads)
     engine.scenes().registerScene("Next", [](Engine&) {});
     engine.scenes().loadScene("Next");
     runner.frame();
-    EXPECT_EQ(&EventSystem::of(engine), &events);
-    EXPECT_EQ(EventSystem::find(engine), &events);
+    EXPECT_EQ(&engine.services().events(), &events);
+    EXPECT_EQ(engine.services().findEvents(), &events);
     swipe({0, 0}, {0, 100}, 0.1);
     EXPECT_EQ(swipes, (std::vector<SwipeDirection>{SwipeDirection::Up}));
 }

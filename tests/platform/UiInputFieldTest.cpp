@@ -25,7 +25,7 @@ protected:
         return field;
     }
 
-    EventSystem& events() { return EventSystem::of(engine); }
+    EventSystem& events() { return engine.services().events(); }
     std::vector<std::string> journal;
 };
 

@@ -120,7 +120,7 @@ TEST_F(UiTextTest, LinkTapsReportTheLinkId)
     std::vector<std::string> opened;
     label->addComponent<LinkClickHandler>()->onLinkClicked.connect([&](const std::string& id) { opened.push_back(id); });
 
-    EventSystem& events = EventSystem::of(engine);
+    EventSystem& events = engine.services().events();
     EXPECT_TRUE(events.press(label, {15, -5}));
     events.press(label, {65, -5});
     events.queuePress(label, Vec2{35, -5});
@@ -135,7 +135,7 @@ TEST_F(UiTextTest, ImageRecordsSpriteSwapsAndChecksThemAgainstTheManifest)
     image->setSprite("anything");
     EXPECT_EQ(image->resolvedSprite(), "anything");
 
-    SpriteManifest& manifest = SpriteManifest::of(engine);
+    SpriteManifest& manifest = engine.services().sprites();
     ASSERT_TRUE(manifest.loadFromJson(R"({"sprites":["chip_red",{"name":"card_back","width":60,"height":90},{"width":1},""]})"));
     EXPECT_EQ(manifest.size(), 2U);
     manifest.setFallback("placeholder");
@@ -168,7 +168,7 @@ TEST_F(UiTextTest, ImageRecordsSpriteSwapsAndChecksThemAgainstTheManifest)
 
 TEST_F(UiTextTest, ManifestLoadingRejectsBrokenInputAndKeepsWhatItHas)
 {
-    SpriteManifest& manifest = SpriteManifest::of(engine);
+    SpriteManifest& manifest = engine.services().sprites();
     EXPECT_EQ(manifest.loadFromList("# lobby\nlobby/bg\n\n  table/felt  \r\n"), 2);
     log::LogCapture capture;
     EXPECT_FALSE(manifest.loadFromJson("[\"a\","));

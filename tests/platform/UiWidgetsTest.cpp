@@ -20,7 +20,7 @@ namespace {
 
 class UiWidgetsTest : public testsupport::EngineFixture {
 protected:
-    EventSystem& events() { return EventSystem::of(engine); }
+    EventSystem& events() { return engine.services().events(); }
 };
 
 // Root/Panel/Inner/Button, with the condition under test applied to the tree.

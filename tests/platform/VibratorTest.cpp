@@ -1,6 +1,7 @@
 // Tests of the vibrator's request checks, seen through the recording vibrator.
 #include "platform/device/RecordingVibrator.h"
 #include "platform/device/Vibrator.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -77,8 +78,9 @@ TEST(VibratorTest, WithoutAVibratorNothingIsStarted)
     EXPECT_TRUE(vibrator.requests().empty());
 
     // The desktop has no vibrator at all.
-    EXPECT_FALSE(Vibrator::current().hasVibrator());
-    EXPECT_FALSE(Vibrator::current().vibrateOneShot(100));
+    Engine engine;
+    EXPECT_FALSE(engine.services().vibrator().hasVibrator());
+    EXPECT_FALSE(engine.services().vibrator().vibrateOneShot(100));
 }
 
 } // namespace

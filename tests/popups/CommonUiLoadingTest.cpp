@@ -95,7 +95,7 @@ TEST_F(CommonUiLoadingTest, TheRootIsLaidOutForTheReferenceWidthOfTheScreensShap
     };
     for (const Row row : {Row{{1080, 2400}, 800}, Row{{1000, 1700}, 1000}, Row{{1536, 2048}, 1400}}) {
         SCOPED_TRACE(std::to_string(row.screen.width) + "x" + std::to_string(row.screen.height));
-        engine::DeviceInfo::current().setScreenSize(row.screen);
+        engine.services().device().setScreenSize(row.screen);
         engine::Node* built = CommonUi::build(root->createChild("View"));
         EXPECT_EQ(built->getComponent<engine::Canvas>()->referenceResolution(), (engine::Vec2{row.width, 600}));
     }

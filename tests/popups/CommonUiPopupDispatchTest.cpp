@@ -152,7 +152,7 @@ protected:
 
     bool sent(const std::string& type) const
     {
-        return std::any_of(packets.begin(), packets.end(), [&](const testpopups::SentPacket& packet) {
+        return std::any_of(packets().begin(), packets().end(), [&](const testpopups::SentPacket& packet) {
             return packet.type == type && packet.channel == serverChannelOf(kFocusedSlot);
         });
     }
@@ -163,7 +163,7 @@ protected:
         seen.tryJoin = sent("TryJoin");
         seen.unjoin = sent("Unjoin");
         seen.left = sent("Leave");
-        seen.quit = engine::Application::isQuitRequested();
+        seen.quit = engine.isQuitRequested();
         seen.soundOn = sound->playedSounds().size() > soundsBefore
             && sound->playedSounds().back() == std::make_pair(kFocusedSlot, 9);
         seen.soundOff = pokerModel != nullptr && !pokerModel->isSoundOn;
@@ -181,7 +181,7 @@ TEST_F(CommonUiPopupDispatchTest, EveryButtonOfEveryKindRunsItsCallbackOrItsBuil
         SCOPED_TRACE("code " + std::to_string(row.code) + ", " + name(row.button) + " button, expecting "
             + (row.callbackRuns ? "the callback" : name(row.effect)));
         enterTableScene();
-        engine::Application::clearQuitRequest();
+        engine.clearQuitRequest();
         state->isFromGC = false;
         state->targetIntroView = LobbyMenu::Intro;
         pokerModel->isSoundOn = true;
@@ -253,7 +253,7 @@ TEST_F(CommonUiPopupDispatchTest, TheLobbysBoxHasNoTableToLeaveJoinOrPlayFor)
         EXPECT_TRUE(lobbyPopup->getHidden());
     }
     EXPECT_EQ(lobbyPopup->tableChannel(), -1);
-    EXPECT_TRUE(packets.empty());
+    EXPECT_TRUE(packets().empty());
     EXPECT_TRUE(sound->playedSounds().empty());
 }
 

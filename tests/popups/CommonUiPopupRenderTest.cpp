@@ -2,7 +2,6 @@
 // box and its button, the body's text, inactive panels, a faded group, and a mouse click.
 #include "PopupFixture.h"
 
-#include "platform/files/PackagedFiles.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/ui/CanvasGroup.h"
@@ -29,9 +28,7 @@ class CommonUiPopupRenderTest : public testpopups::PopupFixture, public ::testin
 protected:
     void SetUp() override
     {
-        const char* source = std::getenv("CLIENT_SOURCE_DIR");
-        ASSERT_NE(source, nullptr);
-        engine::PackagedFiles::setRoot(source);
+        ASSERT_NE(std::getenv("CLIENT_SOURCE_DIR"), nullptr);
         if (GetParam() == TargetKind::Window) {
             display = std::make_unique<testsupport::VirtualDisplay>();
             if (!display->isRunning()) {
@@ -61,7 +58,6 @@ protected:
     {
         pointer.reset();
         window.reset();
-        engine::PackagedFiles::resetRoot();
     }
 
     engine::render::PixelBuffer drawn()
@@ -170,7 +166,7 @@ TEST_P(CommonUiPopupRenderTest, AClickOnTheButtonClosesTheBoxAndEscapeIsTheBackK
         engine::render::SceneRenderer::kDefaultBackground);
 
     int backs = 0;
-    engine::EventSystem::of(engine).onBack.connect([&] { ++backs; });
+    engine.services().events().onBack.connect([&] { ++backs; });
     if (window != nullptr) {
         SDL_Event event{};
         event.type = SDL_KEYDOWN;
@@ -195,8 +191,8 @@ TEST_P(CommonUiPopupWindowTest, AResizedWindowIsTheNewScreenSize)
 {
     SDL_SetWindowSize(window->sdlWindow(), 600, 800);
     runner.frames(2);
-    EXPECT_EQ(engine::DeviceInfo::current().screenSize().width, 600);
-    EXPECT_EQ(engine::DeviceInfo::current().screenSize().height, 800);
+    EXPECT_EQ(engine.services().device().screenSize().width, 600);
+    EXPECT_EQ(engine.services().device().screenSize().height, 800);
     const engine::render::PixelBuffer pixels = drawn();
     EXPECT_EQ(pixels.width(), 600);
     EXPECT_EQ(pixels.height(), 800);

@@ -200,7 +200,7 @@ TEST_F(CommonUiPopupTest, TheCountdownShowsThreeTwoOneAndClosesWithoutACallback)
     EXPECT_TRUE(box()->getHidden());
     EXPECT_FALSE(lobbyLoading->isDim());
     EXPECT_EQ(callbacks, 0);
-    EXPECT_TRUE(packets.empty());
+    EXPECT_TRUE(packets().empty());
 }
 
 TEST_F(CommonUiPopupTest, TheCheckBoxCountdownMayLeaveTheTitleAlone)
@@ -379,7 +379,7 @@ TEST_F(CommonUiPopupTest, BodyLinksOpenOnlyWithAnAllowedScheme)
         box()->openPopUpWithOneButton(row.message, 0, nullptr, "");
         runner.advance(0.3);
         engine::Text* label = box()->bodyText();
-        engine::EventSystem::of(engine).press(label->node(), pointOnCharacter(label, row.tapAt));
+        engine.services().events().press(label->node(), pointOnCharacter(label, row.tapAt));
         EXPECT_EQ(browser->openedUrls(), row.opened);
         box()->closePopUp();
     }
@@ -393,7 +393,7 @@ TEST_F(CommonUiPopupTest, LinkTagsThatMayNotOpenShowAsText)
     EXPECT_TRUE(box()->bodyText()->content().links().empty());
 
     // The site's own scheme, once the opener allows it, stays a link.
-    ASSERT_TRUE(engine::BrowserOpener::current().allowScheme("sitepoker"));
+    ASSERT_TRUE(engine.services().browser().allowScheme("sitepoker"));
     EXPECT_EQ(ServerTextLinks::showUnsafeLinksAsText("<link=\"sitepoker://lobby\">Lobby</link>"),
         "<link=\"sitepoker://lobby\">Lobby</link>");
     EXPECT_EQ(ServerTextLinks::showUnsafeLinksAsText("<LINK=data:x>A</LINK> <link=\"https://a.example\">B</link>"),

@@ -35,7 +35,7 @@ TEST_F(CommonUiTest, AtTablesTheStaticIsTheRootCreatedLastAndEachSlotFindsItsOwn
     EXPECT_EQ(focused->tableChannel(), kFocusedSlot);
     EXPECT_EQ(other->tableChannel(), kOtherSlot);
     EXPECT_EQ(tessary->viewAt(kFocusedSlot)->commonUiRootPanel(), focused->node());
-    EXPECT_EQ(CommonUi::ofChannel<CommonUiPopup>(1), nullptr);
+    EXPECT_EQ(CommonUi::ofChannel<CommonUiPopup>(2), nullptr);
 
     // A table's box and spinner are its own: the other table's stay as they were.
     focused->openPopUpWithOneButton("Here", 0, nullptr, "");

@@ -6,7 +6,6 @@
 #include "core/lib_sound.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/RecordingBrowserOpener.h"
-#include "platform/engine/Application.h"
 #include "platform/json/Json.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -25,7 +24,7 @@
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 #include "table/seats/PlayView.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/TableSceneFixture.h"
 
 #include <memory>
 #include <string>
@@ -33,32 +32,23 @@
 
 namespace testpopups {
 
-struct SentPacket {
-    int32_t channel = -1;
-    std::string type;
-    engine::Json payload;
-};
+using testsupport::SentPacket;
 
-// The two table slots of the table scene; slot 0 has the focus and is created first, so slot 2's
+// The two table slots of the table scene; slot 0 has the focus and is created first, so slot 1's
 // popups are the static instances there.
 inline constexpr int32_t kFocusedSlot = 0;
-inline constexpr int32_t kOtherSlot = 2;
+inline constexpr int32_t kOtherSlot = 1;
 // The server channel of a slot.
 inline int32_t serverChannelOf(int32_t slot)
 {
     return 100 + slot;
 }
 
-class PopupFixture : public testsupport::EngineFixture {
+class PopupFixture : public testsupport::TableSceneFixture {
 protected:
     PopupFixture()
     {
         root->setSurvivesSceneLoad(true);
-        engine::DeviceInfo::current().reset();
-        engine::Application::clearQuitRequest();
-        auto opener = std::make_unique<engine::RecordingBrowserOpener>();
-        browser = opener.get();
-        engine::BrowserOpener::setCurrent(std::move(opener));
 
         // The global state's own start-up is not wanted here: its tables are set by hand.
         state = root->createChild("Global")->addComponent<Global>();
@@ -76,16 +66,17 @@ protected:
             "WL-specific-generic-login-error-msg": "Login failed (%1)", "WL-connection-interrupted": "Connection lost",
             "WL-login-incorrect": "Wrong name or password", "ML-incorrect-password": "Incorrect password"})json");
 
+        // The table scene opens the lobby's chosen table in slot 0.
+        state->gameNumber = 7000 + kFocusedSlot;
+        state->tableNumber = 1;
+
         sound = root->addComponent<lib_sound>();
-        // The bridge is only observed: its start would open the connector page.
+        // The lobby's bridge is only observed: its start would open the connector page.
         socket = root->addComponent<SocketController>();
         socket->setEnabled(false);
-        socket->onPacketSent.connect([this](int32_t channel, const std::string& type, const engine::Json& payload) {
-            packets.push_back({channel, type, payload});
-        });
+        bridge.attach(socket);
 
         engine.scenes().registerScene("IntroScene", [](engine::Engine&) {});
-        engine.scenes().registerScene("GameScene", [this](engine::Engine& owner) { buildTableScene(owner); });
         engine.scenes().sceneLoaded.connect([this](const std::string& name) { loadedScenes.push_back(name); });
 
         lobbyRoot = CommonUi::build(root->createChild("Lobby"));
@@ -93,50 +84,22 @@ protected:
         lobbyLoading = lobbyRoot->getComponent<CommonUiLoading>();
     }
 
-    ~PopupFixture() override
-    {
-        engine::BrowserOpener::resetCurrent();
-        engine::Application::clearQuitRequest();
-        engine::DeviceInfo::current().reset();
-    }
-
-    // Loads the table scene and runs the frame that builds it.
+    // Loads the client's table scene with the lobby's table in slot 0 (focused) and a second cash
+    // table in slot 1, each bound to its server channel, and forgets what that sent.
     void enterTableScene()
     {
-        engine.scenes().loadScene("GameScene");
-        runner.frame();
-        packets.clear();
-        loadedScenes.clear();
-    }
-
-    void buildTableScene(engine::Engine& owner)
-    {
-        engine::Node* sceneRoot = owner.scenes().createRoot("GameRoot");
-        tessary = sceneRoot->addComponent<Tessary>();
-        sceneRoot->addComponent<CtrUI>();
-        pokerModel = sceneRoot->addComponent<PokerModel>();
-        // The registry is set by hand below; the session's own set-up would replace it.
-        sceneRoot->addComponent<GamesApiConnect>()->setEnabled(false);
+        testsupport::TableSceneFixture::enterTableScene();
+        tessary = scene.tessary;
+        pokerModel = scene.pokerModel;
+        sound = lib_sound::sound;
+        openTable(7000 + kOtherSlot, 1);
         for (int32_t slot : {kFocusedSlot, kOtherSlot}) {
-            engine::Node* viewNode = sceneRoot->createChild("GameView" + std::to_string(slot));
-            GameView* view = viewNode->addComponent<GameView>();
-            gameModel* model = viewNode->addComponent<gameModel>();
-            model->channel = slot;
-            model->gameNumber = 7000 + slot;
-            model->tableNumber = 1;
-            model->category = "cash";
-            viewNode->addComponent<tournamentModel>();
-            viewNode->createChild("PlayView")->addComponent<PlayView>();
-            CommonUi::build(viewNode);
-            tessary->gView[static_cast<size_t>(slot)] = view;
-            engine::Json entry = engine::Json::object();
-            entry.set("channel", slot);
-            entry.set("connectChannel", serverChannelOf(slot));
-            entry.set("gameNumber", model->gameNumber);
-            entry.set("tableNumber", model->tableNumber);
-            tessary->channelList.push_back(entry);
+            modelOf(slot)->category = "cash";
+            tessary->channelList.bySlot(slot)->connectChannel = serverChannelOf(slot);
         }
         tessary->gameChannel = kFocusedSlot;
+        bridge.clear();
+        loadedScenes.clear();
     }
 
     gameModel* modelOf(int32_t slot) const { return tessary->viewAt(slot)->model(); }
@@ -149,30 +112,24 @@ protected:
     // Taps a button of the root the box sits on.
     bool press(CommonUiPopup* box, std::string_view path)
     {
-        return engine::EventSystem::of(engine).press(part(box->node(), path));
+        return engine.services().events().press(part(box->node(), path));
     }
 
     static std::string textOf(engine::Text* label) { return label != nullptr ? label->text() : "<none>"; }
 
-    std::vector<std::string> packetTypes() const
-    {
-        std::vector<std::string> types;
-        for (const SentPacket& packet : packets) {
-            types.push_back(packet.type);
-        }
-        return types;
-    }
+    std::vector<std::string> packetTypes() const { return bridge.types(); }
+    const std::vector<SentPacket>& packets() const { return bridge.sent; }
 
     Global* state = nullptr;
     lib_sound* sound = nullptr;
     SocketController* socket = nullptr;
-    engine::RecordingBrowserOpener* browser = nullptr;
+    engine::ScopedService<engine::BrowserOpener, engine::RecordingBrowserOpener> browserService{engine.services()};
+    engine::RecordingBrowserOpener* browser = browserService.get();
     engine::Node* lobbyRoot = nullptr;
     CommonUiPopup* lobbyPopup = nullptr;
     CommonUiLoading* lobbyLoading = nullptr;
     Tessary* tessary = nullptr;
     PokerModel* pokerModel = nullptr;
-    std::vector<SentPacket> packets;
     std::vector<std::string> loadedScenes;
 };
 

@@ -17,7 +17,7 @@ class PrivatePopupTest : public testpopups::PopupFixture {
 protected:
     void typePassword(CommonUiPopup* box, const std::string& password)
     {
-        engine::EventSystem& events = engine::EventSystem::of(engine);
+        engine::EventSystem& events = engine.services().events();
         box->privatePassword()->select();
         events.typeText(password);
     }

@@ -6,7 +6,6 @@
 #include "lobby/LobbyController.h"
 #include "lobby/SideNaviController.h"
 #include "platform/device/DeviceInfo.h"
-#include "platform/files/PackagedFiles.h"
 #include "platform/http/FakeHttpClient.h"
 #include "platform/json/Json.h"
 #include "platform/net/UrlCoding.h"
@@ -21,23 +20,19 @@
 #include "session/GamesApiDataSet.h"
 #include "table/scene/GameView.h"
 #include "table/scene/PokerModel.h"
+#include "table/scene/GameScene.h"
 #include "table/scene/Tessary.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/FakeBackEnd.h"
+#include "tests/support/RecordingBridge.h"
+#include "tests/support/RecordingDataSet.h"
+#include "tests/support/ClientFixture.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace testserver {
-
-inline std::filesystem::path sourceDir()
-{
-    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-    return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::current_path();
-}
 
 // Counts the named broadcasts that reach the bridge's node.
 class BroadcastProbe : public engine::Component {
@@ -53,54 +48,22 @@ protected:
     }
 };
 
-// Records the game-row requests of the table scene.
-class RecordingDataSet : public GamesApiDataSet {
-public:
-    struct Request {
-        int32_t gameNumber;
-        int32_t tableNumber;
-        int32_t entryIndex;
-        std::string playType;
-    };
-    std::vector<Request> requests;
-
-    void sendMessage_DataSetForGames(
-        int32_t gameNumber, int32_t tableNumber, int32_t entryIndex, const std::string& playType) override
-    {
-        requests.push_back(Request{gameNumber, tableNumber, entryIndex, playType});
-    }
-};
-
-class BridgeFixture : public testsupport::EngineFixture {
+class BridgeFixture : public testsupport::ClientFixture {
 protected:
-    static constexpr const char* kApiHost = "http://127.0.0.1:18080";
+    static constexpr const char* kApiHost = testsupport::FakeBackEnd::kApiHost;
 
     BridgeFixture()
-        : http(&engine)
     {
-        engine::HttpClient::setCurrent(&http);
-        engine::PackagedFiles::setRoot(sourceDir());
-        engine::DeviceInfo::current().reset();
-        engine::DeviceInfo::current().setScreenSize({1080, 1920});
+        engine.services().device().setScreenSize({1080, 1920});
         http.answer("GET", std::string(kApiHost) + "/frontend/attributes/7301", engine::FakeHttpClient::Answer::ok("{}"));
-        engine::WebView::setFactory([this]() {
-            auto view = std::make_unique<engine::FakeWebView>();
-            views.push_back(view.get());
-            return view;
-        });
         engine.scenes().registerScene("IntroScene", [this](engine::Engine& owner) { buildLobby(owner); });
-        engine.scenes().registerScene("GameScene", [this](engine::Engine& owner) { buildTableScene(owner); });
+        // The client's table scene with its bridge running on a fake web view.
+        GameScene::registerIn(engine, GameScene::Options().replace<GamesApiDataSet, testsupport::RecordingDataSet>(),
+            [this](const GameScene::Parts& parts) { onTableSceneBuilt(parts); });
         state = engine.scenes().createRoot("Global")->addComponent<Global>();
     }
 
-    ~BridgeFixture() override
-    {
-        engine.scenes().destroyAll();
-        engine::WebView::resetFactory();
-        engine::HttpClient::setCurrent(nullptr);
-        engine::PackagedFiles::resetRoot();
-        engine::DeviceInfo::current().reset();
-    }
+    ~BridgeFixture() override { engine.scenes().destroyAll(); }
 
     void buildLobby(engine::Engine& owner)
     {
@@ -119,18 +82,13 @@ protected:
 
     // Tables in slots 0 and 1 with slot 1 in focus, so the focused table's popups are not the
     // ones the static fields hold by chance.
-    void buildTableScene(engine::Engine& owner)
+    void onTableSceneBuilt(const GameScene::Parts& scene)
     {
-        engine::Node* sceneRoot = owner.scenes().createRoot("GameRoot");
-        tessary = sceneRoot->addComponent<Tessary>();
-        sceneRoot->addComponent<PokerModel>();
-        dataSet = sceneRoot->addComponent<RecordingDataSet>();
-        sceneRoot->addComponent<RestConfiguration>();
-        sceneRoot->addComponent<RestCash>();
-        bridge = sceneRoot->addComponent<SocketController>();
-        probe = sceneRoot->createChild("Probe")->addComponent<BroadcastProbe>();
+        tessary = scene.tessary;
+        bridge = scene.bridge;
+        dataSet = dynamic_cast<testsupport::RecordingDataSet*>(GamesApiDataSet::gamesApiDataSet);
+        probe = scene.root->createChild("Probe")->addComponent<BroadcastProbe>();
         tessary->addGameView(1);
-        tessary->addGameView(0);
         tessary->gameChannel = 1;
         engine::Node* focused = tessary->viewAt(1)->node();
         loading = focused->getComponentInChildren<CommonUiLoading>(engine::Lookup::IncludeInactive);
@@ -145,11 +103,9 @@ protected:
         engine.scenes().loadScene(name);
         runner.frames(2);
         received.clear();
-        sent.clear();
         bridge->onPacketReceived.connect([this](const engine::Json& packet) { received.push_back(packet); });
-        bridge->onPacketSent.connect([this](int32_t channel, const std::string& type, const engine::Json& payload) {
-            sent.push_back(Sent{channel, type, payload});
-        });
+        recorder.clear();
+        recorder.attach(bridge);
     }
 
     // Enters the scene with a login token and the page loaded, and forgets the scripts so far.
@@ -181,36 +137,28 @@ protected:
         return call ? call->arguments : std::vector<engine::ScriptValue>{};
     }
 
-    struct Sent {
-        int32_t channel;
-        std::string type;
-        engine::Json payload;
-    };
+    const std::vector<testsupport::SentPacket>& sentPackets() const { return recorder.sent; }
+    std::vector<testsupport::SentPacket> sentOfType(const std::string& type) const { return recorder.sentOf(type); }
 
-    std::vector<Sent> sentOfType(const std::string& type) const
-    {
-        std::vector<Sent> found;
-        for (const Sent& entry : sent) {
-            if (entry.type == type) {
-                found.push_back(entry);
-            }
-        }
-        return found;
-    }
-
-    engine::FakeHttpClient http;
+    testsupport::FakeBackEnd backEnd{engine};
+    engine::FakeHttpClient& http = backEnd.http();
     std::vector<engine::FakeWebView*> views;
+    engine::ScopedService<engine::WebViewFactory> viewFactory{engine.services(), [this]() {
+        auto view = std::make_unique<engine::FakeWebView>();
+        views.push_back(view.get());
+        return std::unique_ptr<engine::WebView>(std::move(view));
+    }};
     Global* state = nullptr;
     SocketController* bridge = nullptr;
     LobbyController* lobbyRoot = nullptr;
     SideNaviController* sideNavigation = nullptr;
     Tessary* tessary = nullptr;
     BroadcastProbe* probe = nullptr;
-    RecordingDataSet* dataSet = nullptr;
+    testsupport::RecordingDataSet* dataSet = nullptr;
     CommonUiLoading* loading = nullptr;
     CommonUiPopup* popup = nullptr;
     std::vector<engine::Json> received;
-    std::vector<Sent> sent;
+    testsupport::RecordingBridge recorder;
 };
 
 } // namespace testserver

@@ -29,10 +29,10 @@ protected:
     CtrLogTest()
     {
         reports = root->addComponent<LogController>();
-        buildScene = [this](engine::Node* sceneRoot) { ctr = sceneRoot->addComponent<CtrLog>(); };
         wallClock->setNowUtcMillis(1767225600000);
         wallClock->setFollowsEngine(false);
         enter("GameScene");
+        ctr = CtrLog::ctr;
         model = tableView->model();
         model->gameNumber = 12;
         model->tableNumber = 3;

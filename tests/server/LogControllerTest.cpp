@@ -22,12 +22,9 @@ class LogControllerTest : public SessionServicesFixture {
 protected:
     LogControllerTest()
     {
-        engine::DeviceInfo::current().reset();
         reports = root->addComponent<LogController>();
         enter("IntroScene");
     }
-
-    ~LogControllerTest() override { engine::DeviceInfo::current().reset(); }
 
     void file(int32_t errorCode, const std::string& description = "failed")
     {
@@ -95,7 +92,7 @@ TEST_F(LogControllerTest, TheRecordNamesTheTableTheHandAndThePlatformOnlyWhenThe
         {-1, 45, engine::PlatformKind::Android, "", R"("platform":"mobileapp:android","errorCode":7,"playType":"Cash","uniqueId":"12:H45"})"},
     };
     for (const Row& row : rows) {
-        engine::DeviceInfo::current().setPlatformKind(row.platform);
+        engine.services().device().setPlatformKind(row.platform);
         const Json record = LogController::buildRecord("d", "Cash", 12, row.tableNumber, row.handNumber, 7, row.description);
         EXPECT_EQ(record.has("tableNumber"), row.tableNumber > 0);
         EXPECT_EQ(record["retryCnt"].asInt(), 0);
@@ -199,13 +196,14 @@ TEST_F(LogControllerTest, ARecordArrivingInAnEmptyQueueGoesAtOnceAndOthersWaitTh
 TEST_F(LogControllerTest, TheQueueSurvivesSceneLoadsAndALaterInstanceRemovesItself)
 {
     http.answer("POST", kReportUrl, FakeHttpClient::Answer::ok("{}"));
-    buildScene = [](engine::Node* sceneRoot) { sceneRoot->addComponent<LogController>(); };
+    buildLobby = [](engine::Node* lobbyRoot) { lobbyRoot->addComponent<LogController>(); };
     file(1);
     enter("GameScene");
     runner.frame();
     EXPECT_EQ(LogController::logCtr, reports);
     ASSERT_EQ(reports->logQueue.size(), 1U);
     enter("IntroScene");
+    runner.frame();
     logIn();
     runner.advance(31);
     EXPECT_EQ(postedCodes(), (std::vector<int64_t>{1}));

@@ -34,7 +34,7 @@ protected:
     {
         packageSkin("2.3.9");
         publish(R"({"version":"2.3.9"})");
-        buildScene = [this](engine::Node* sceneRoot) { session = sceneRoot->addComponent<SessionController>(); };
+        buildLobby = [this](engine::Node* lobbyRoot) { session = lobbyRoot->addComponent<SessionController>(); };
     }
 
     // The manifest the update host serves from now on; the balance is not answered.

@@ -1,19 +1,22 @@
-// A fixture for the session services: a scripted HTTP client, a global state set by hand, packaged
-// files from a scratch folder, the lobby scene with its message box and a table scene of one
-// table with its own box.
+// A fixture for the session services: the scripted back-end, a global state set by hand, packaged
+// files from a scratch folder, the lobby scene with its message box, and the client's table scene
+// with one table and its own box.
 #pragma once
 
 #include "core/Global.h"
+#include "platform/engine/Engine.h"
 #include "platform/files/PackagedFiles.h"
 #include "platform/http/FakeHttpClient.h"
 #include "platform/json/Json.h"
 #include "popups/CommonUi.h"
 #include "popups/CommonUiPopup.h"
 #include "server/RestCash.h"
+#include "table/scene/GameScene.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
-#include "tests/core/CoreFixture.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/ClientFixture.h"
+#include "tests/support/FakeBackEnd.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <functional>
 #include <string>
@@ -22,15 +25,15 @@
 
 namespace testserver {
 
-inline constexpr const char* kApiHost = "http://127.0.0.1:18080";
+inline constexpr const char* kApiHost = testsupport::FakeBackEnd::kApiHost;
 
-class SessionServicesFixture : public testsupport::EngineFixture {
+class SessionServicesFixture : public testsupport::ClientFixture {
 protected:
     SessionServicesFixture()
-        : http(&engine)
+        : backEnd(engine)
+        , http(backEnd.http())
     {
-        engine::HttpClient::setCurrent(&http);
-        engine::PackagedFiles::setRoot(files.path());
+        engine.services().packagedFiles().setRoot(files.path());
         // The fixture's root carries the global state through every scene load.
         root->setSurvivesSceneLoad(true);
         state = root->createChild("Global")->addComponent<Global>();
@@ -43,29 +46,18 @@ protected:
             lobbyPopup = CommonUi::build(lobby)->getComponent<CommonUiPopup>();
             cash = lobby->addComponent<RestCash>();
             cash->lobbyController = lobby;
-            if (buildScene) {
-                buildScene(lobby);
+            if (buildLobby) {
+                buildLobby(lobby);
             }
         });
-        engine.scenes().registerScene("GameScene", [this](engine::Engine& owner) {
-            engine::Node* tableRoot = owner.scenes().createRoot("GameRoot");
-            Tessary* tessary = tableRoot->addComponent<Tessary>();
-            tableView = tessary->addGameView(0);
-            tessary->gameChannel = 0;
-            cash = tableRoot->addComponent<RestCash>();
-            if (buildScene) {
-                buildScene(tableRoot);
-            }
+        GameScene::registerIn(engine, GameScene::Options().withQuietBridge(), [this](const GameScene::Parts& parts) {
+            tableView = parts.firstView;
+            parts.tessary->gameChannel = 0;
         });
         engine.scenes().registerScene("LiveUpdateScene", [](engine::Engine&) {});
     }
 
-    ~SessionServicesFixture() override
-    {
-        engine.scenes().destroyAll();
-        engine::HttpClient::setCurrent(nullptr);
-        engine::PackagedFiles::resetRoot();
-    }
+    ~SessionServicesFixture() override { engine.scenes().destroyAll(); }
 
     // Loads a scene and runs the frame that builds it.
     void enter(const std::string& scene)
@@ -81,7 +73,7 @@ protected:
     }
 
     // The packaged skin file the version check reads.
-    void packageSkin(std::string_view version, std::string_view host = "http://127.0.0.1:18080")
+    void packageSkin(std::string_view version, std::string_view host = kApiHost)
     {
         files.write("local_www/skin-info/mobile-skin.json",
             "{'name': 'Mistvale', 'version': '" + std::string(version) + "', 'host': '" + std::string(host) + "'}");
@@ -90,7 +82,7 @@ protected:
     // The requests whose address starts with the back-end's host followed by the path.
     std::vector<engine::HttpRequest> requestsTo(std::string_view path) const
     {
-        const std::string prefix = std::string(kApiHost) + std::string(path);
+        const std::string prefix = testsupport::FakeBackEnd::url(path);
         std::vector<engine::HttpRequest> found;
         for (const engine::HttpRequest& request : http.requests()) {
             if (request.url.compare(0, prefix.size(), prefix) == 0) {
@@ -123,15 +115,16 @@ protected:
         return times;
     }
 
-    testcore::ScratchFolder files;
-    engine::FakeHttpClient http;
+    testsupport::ScratchFolder files;
+    testsupport::FakeBackEnd backEnd;
+    engine::FakeHttpClient& http;
     Global* state = nullptr;
     engine::Node* lobby = nullptr;
     CommonUiPopup* lobbyPopup = nullptr;
     GameView* tableView = nullptr;
     RestCash* cash = nullptr;
-    // Adds the components under test to each scene's root as it is built.
-    std::function<void(engine::Node* sceneRoot)> buildScene;
+    // Adds the components under test to the lobby scene's root as it is built.
+    std::function<void(engine::Node* lobbyRoot)> buildLobby;
 };
 
 } // namespace testserver

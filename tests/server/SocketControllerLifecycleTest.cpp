@@ -62,7 +62,7 @@ TEST_F(SocketControllerLifecycleTest, ThePageWaitsForTheLoginToken)
 
 TEST_F(SocketControllerLifecycleTest, TheTableSceneStartsAsTableClientAndFallbackAddressesGoFirst)
 {
-    engine::DeviceInfo::current().setPlatformKind(engine::PlatformKind::IOS);
+    engine.services().device().setPlatformKind(engine::PlatformKind::IOS);
     state->internalToken = "internal-demo";
     enterScene("GameScene");
     state->isTriedToFallbackUrl = true;
@@ -163,11 +163,11 @@ TEST_P(SocketControllerWelcomeEntryTest, TheTableWelcomeAsksTheEnteredTableWithT
     EXPECT_EQ(state->diffServerTime, 250);
     EXPECT_EQ(probe->connectedServer, 1);
     EXPECT_EQ(probe->initWsPageLoad, 0);
-    ASSERT_EQ(dataSet->requests.size(), 1U);
-    EXPECT_EQ(dataSet->requests[0].gameNumber, 12);
-    EXPECT_EQ(dataSet->requests[0].tableNumber, 3);
-    EXPECT_EQ(dataSet->requests[0].entryIndex, entry.asked);
-    EXPECT_EQ(dataSet->requests[0].playType, "Cash");
+    ASSERT_EQ(dataSet->gameRequests.size(), 1U);
+    EXPECT_EQ(dataSet->gameRequests[0].gameNumber, 12);
+    EXPECT_EQ(dataSet->gameRequests[0].tableNumber, 3);
+    EXPECT_EQ(dataSet->gameRequests[0].entryIndex, entry.asked);
+    EXPECT_EQ(dataSet->gameRequests[0].playType, "Cash");
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryIndexes, SocketControllerWelcomeEntryTest,
@@ -243,7 +243,7 @@ TEST_F(SocketControllerLifecycleTest, AnOpenedConnectionBetweenLossesResetsTheRe
 TEST_F(SocketControllerLifecycleTest, WithoutNetworkTheTableGivesUpAfterAHundredTries)
 {
     enterLoaded("GameScene");
-    engine::DeviceInfo::current().setNetworkReachability(engine::NetworkReachability::NotReachable);
+    engine.services().device().setNetworkReachability(engine::NetworkReachability::NotReachable);
     loseConnection();
     runner.advance(19.9);
     EXPECT_EQ(bridge->reloadTries(), 99);
@@ -258,14 +258,41 @@ TEST_F(SocketControllerLifecycleTest, WithoutNetworkTheTableGivesUpAfterAHundred
     EXPECT_EQ(views.size(), 1U);
 }
 
+TEST_F(SocketControllerLifecycleTest, GivingUpCancelsTheFirstConnectionWaitSoNoLaterBoxReplacesIt)
+{
+    for (const bool offline : {true, false}) {
+        SCOPED_TRACE(offline ? "a hundred tries without network" : "the sixth loss in a row");
+        // The page has loaded and no connection ever opened: the first-connection wait runs.
+        enterLoaded("GameScene");
+        if (offline) {
+            engine.services().device().setNetworkReachability(engine::NetworkReachability::NotReachable);
+        } else {
+            state->reloadGCcnt = SocketController::kMaxSceneReloads + 1;
+        }
+        loseConnection();
+        runner.advance(offline ? 20.1 : 0.1);
+        ASSERT_FALSE(popup->getHidden());
+        const std::string giveUp = popup->shownMessage();
+        const int openings = popup->openCount();
+        runner.advance(SocketController::kFirstConnectionWaitSeconds);
+        EXPECT_EQ(popup->openCount(), openings);
+        EXPECT_EQ(popup->shownMessage(), giveUp);
+        // Its button still leads back to the lobby's login view.
+        popup->OnClickOneButton();
+        runner.frames(2);
+        EXPECT_EQ(engine.scenes().activeSceneName(), "IntroScene");
+        engine.services().device().setNetworkReachability(engine::NetworkReachability::ViaLocalArea);
+    }
+}
+
 TEST_F(SocketControllerLifecycleTest, TheNetworkComingBackDuringTheTriesReloads)
 {
     enterLoaded("GameScene");
-    engine::DeviceInfo::current().setNetworkReachability(engine::NetworkReachability::NotReachable);
+    engine.services().device().setNetworkReachability(engine::NetworkReachability::NotReachable);
     loseConnection();
     runner.advance(3.05);
     EXPECT_EQ(bridge->reloadTries(), 15);
-    engine::DeviceInfo::current().setNetworkReachability(engine::NetworkReachability::ViaCarrier);
+    engine.services().device().setNetworkReachability(engine::NetworkReachability::ViaCarrier);
     runner.advance(0.2);
     runner.frame();
     EXPECT_EQ(views.size(), 2U);

@@ -235,9 +235,14 @@ TEST_F(SocketControllerMessagesTest, PayloadsArePrintedCompactlyWithEmptyObjectF
     EXPECT_EQ(view()->scripts().back(), "window.kSendCorePacket('RegisteredGames', '{}');");
     bridge->getDataSetWithString(R"({"classes":["tables","cash"]})");
     EXPECT_EQ(view()->scripts().back(), "window.kSendCorePacket('DataSet', '{\"classes\":[\"tables\",\"cash\"]}');");
+    const std::vector<testsupport::SentPacket>& sent = sentPackets();
     ASSERT_EQ(sent.size(), 5U);
     EXPECT_EQ(sent[0].payload.dump(), "{}");
     EXPECT_EQ(sent[2].channel, -3);
+    // Only the table packet went out on a channel, even one the registry never gives.
+    for (std::size_t index = 0; index < sent.size(); ++index) {
+        EXPECT_EQ(sent[index].hasChannel(), index == 2) << sent[index].type;
+    }
 }
 
 TEST_F(SocketControllerMessagesTest, PageCallsWithoutArgumentsHaveTheirExactTexts)
@@ -305,7 +310,8 @@ TEST_F(SocketControllerMessagesTest, PayloadParsersReadTheTextWithoutQuotes)
 {
     EXPECT_EQ(SocketController::getPayloadParseInt(engine::Json::parse("42")), 42);
     EXPECT_EQ(SocketController::getPayloadParseInt(engine::Json("-7")), -7);
-    EXPECT_EQ(SocketController::getPayloadParseString(engine::Json("a\"b")), "a\\b");
+    // A text's own characters, its escapes decoded and its double quotes removed.
+    EXPECT_EQ(SocketController::getPayloadParseString(engine::Json("a\"b\nc")), "ab\nc");
     EXPECT_EQ(SocketController::getPayloadParseString(engine::Json::parse("[1,\"x\"]")), "[1,x]");
     EXPECT_TRUE(SocketController::getPayloadParseBool(engine::Json("True")));
     EXPECT_FALSE(SocketController::getPayloadParseBool(engine::Json(false)));

@@ -19,8 +19,8 @@ namespace {
         std::vector<int32_t> slots() const
         {
             std::vector<int32_t> result;
-            for (const Json& entry : tessary->channelList) {
-                result.push_back(static_cast<int32_t>(entry["channel"].asInt()));
+            for (const ChannelEntry& entry : tessary->channelList) {
+                result.push_back(entry.channel);
             }
             return result;
         }
@@ -37,7 +37,7 @@ namespace {
     TEST_F(GamesApiConnectTest, TheSceneStartsWithTheChosenTableInSlotZero)
     {
         ASSERT_EQ(tessary->channelList.size(), 1U);
-        EXPECT_EQ(tessary->channelList[0].dump(),
+        EXPECT_EQ(tessary->channelList[0].toJson().dump(),
             R"({"channel":0,"gameNumber":100,"tableNumber":7,"entranceFrom":-1,"connectChannel":-1,)"
             R"("entryIndex":-1,"specificPlayType":"","entered":false,"isConnected":false})");
         EXPECT_EQ(model(0)->gameNumber, 100);
@@ -51,12 +51,12 @@ namespace {
         state->entryIndexes = Json::parse("[3, 5, 7]");
         connect->setupInitChannels();
         ASSERT_EQ(tessary->channelList.size(), 1U);
-        EXPECT_EQ(tessary->channelList[0]["entryIndex"].asInt(), 3);
-        EXPECT_EQ(tessary->channelList[0]["specificPlayType"].asString(), "Fleetor");
+        EXPECT_EQ(tessary->channelList[0].entryIndex, 3);
+        EXPECT_EQ(tessary->channelList[0].specificPlayType, "Fleetor");
         EXPECT_EQ(PokerModel::tessaryModel->reqEntryIndex, 3);
         ASSERT_EQ(tessary->registeredGames.size(), 2U);
-        EXPECT_EQ(tessary->registeredGames[0]["entryIndex"].asInt(), 5);
-        EXPECT_EQ(tessary->registeredGames[1]["entryIndex"].asInt(), 7);
+        EXPECT_EQ(tessary->registeredGames[0].entryIndex, 5);
+        EXPECT_EQ(tessary->registeredGames[1].entryIndex, 7);
     }
 
     TEST_F(GamesApiConnectTest, NewTablesTakeTheLowestFreeSlotAndAFifthIsRefused)
@@ -68,7 +68,7 @@ namespace {
         EXPECT_EQ(model(2)->entranceFrom, 55);
 
         // Slot 1 is left: the next table takes it, the one after slot 3.
-        tessary->channelList.erase(tessary->channelList.begin() + 1);
+        tessary->channelList.remove(1);
         EXPECT_EQ(connect->addNewChannel(400, 2, -1, false, 9, "Cash"), 1);
         EXPECT_EQ(connect->addNewChannel(500, 3, -1, false, -1, "Cash"), 3);
         EXPECT_EQ(slots(), (std::vector<int32_t> {0, 2, 1, 3}));
@@ -147,7 +147,7 @@ namespace {
         ASSERT_EQ(enters.size(), 1U);
         EXPECT_EQ(enters[0].payload.dump(),
             R"({"gameNumber":100,"externalId":"ext-9","internalToken":"token-1","tableNumber":7,"entryIndex":2})");
-        EXPECT_TRUE(tessary->channelList[0]["entered"].asBool());
+        EXPECT_TRUE(tessary->channelList[0].entered);
 
         const int32_t slot = connect->addNewChannel(300, -1, -1, false, -1, "SitGo");
         connect->enterGame(slot, -1);
@@ -170,13 +170,12 @@ namespace {
 
     TEST_F(GamesApiConnectTest, TheFirstTableStateOpensTheNextPendingTable)
     {
-        tessary->registeredGames.push_back(Json::parse(
-            R"({"gameNumber": 200, "tableNumber": "", "entranceFrom": "", "entryIndex": 5, "specificPlayType": "Fleetor"})"));
+        tessary->registeredGames.push_back(PendingRegisteredGame{200, std::nullopt, std::nullopt, 5, "Fleetor"});
         bindSlot0(40);
         ASSERT_NE(view(1), nullptr);
-        EXPECT_EQ(tessary->channelList[1]["entryIndex"].asInt(), 5);
-        EXPECT_EQ(tessary->channelList[1]["tableNumber"].asInt(), -1);
-        EXPECT_TRUE(tessary->channelList[0]["isConnected"].asBool());
+        EXPECT_EQ(tessary->channelList[1].entryIndex, 5);
+        EXPECT_EQ(tessary->channelList[1].tableNumber, -1);
+        EXPECT_TRUE(tessary->channelList[0].isConnected);
         EXPECT_TRUE(tessary->registeredGames.empty());
 
         // The second snapshot of a connected table opens nothing; with nothing pending the bar
@@ -199,7 +198,7 @@ namespace {
         connect->sendMessage_Leave(0);
         connect->sendMessage_Leave(-1);
         std::vector<std::string> wire;
-        for (const SentPacket& entry : sent) {
+        for (const SentPacket& entry : bridge.sent) {
             wire.push_back(std::to_string(entry.channel) + " " + entry.type + " " + entry.payload.dump());
         }
         EXPECT_EQ(wire,
@@ -245,8 +244,8 @@ namespace {
         std::vector<std::string> pending() const
         {
             std::vector<std::string> result;
-            for (const Json& entry : tessary->registeredGames) {
-                result.push_back(entry.dump());
+            for (const PendingRegisteredGame& entry : tessary->registeredGames) {
+                result.push_back(entry.toJson().dump());
             }
             return result;
         }
@@ -370,10 +369,7 @@ namespace {
     {
         const int32_t slot = connect->addNewChannel(300, -1, 90, false, -1, "Jackpot");
         tournamentOf(slot)->isJackpot = true;
-        Json pending = Json::object();
-        pending.set("gameNumber", 90);
-        pending.set("channel", slot);
-        tessary->tryJoinWithJackpotChannel.push_back(pending);
+        tessary->tryJoinWithJackpotChannel.push_back(PendingJackpotJoin{90, slot});
         deliver("JoinResult", -1, Json::parse(R"({"gameNumber": 90})"));
         EXPECT_EQ(popupOf(slot)->shownMessage(), "Rematch.");
         EXPECT_EQ(popupOf(slot)->shownType(), 1);
@@ -384,10 +380,7 @@ namespace {
         // A jackpot table whose lobby game is unknown (-1), with a re-join pending for it.
         const int32_t slot = connect->addNewChannel(300, -1, -1, false, -1, "Jackpot");
         tournamentOf(slot)->isJackpot = true;
-        Json pending = Json::object();
-        pending.set("gameNumber", -1);
-        pending.set("channel", slot);
-        tessary->tryJoinWithJackpotChannel.push_back(pending);
+        tessary->tryJoinWithJackpotChannel.push_back(PendingJackpotJoin{-1, slot});
         for (const char* payload : {R"({"result": {}})", R"({"gameNumber": null})", R"({"failure": "702"})"}) {
             SCOPED_TRACE(payload);
             deliver("JoinResult", 40, Json::parse(payload));
@@ -404,11 +397,10 @@ namespace {
         connect->addNewChannel(200, 1, -1, false, -1, "Cash");
         const int32_t slot = connect->addNewChannel(300, -1, -1, false, -1, "SitGo");
         ASSERT_EQ(slot, 2);
-        tessary->registeredGames.push_back(Json::parse(
-            R"({"gameNumber": 400, "tableNumber": 2, "entranceFrom": "", "entryIndex": "", "specificPlayType": "Cash"})"));
+        tessary->registeredGames.push_back(PendingRegisteredGame{400, 2, std::nullopt, std::nullopt, "Cash"});
         deliver("EnterFailure", -1, Json::parse(R"({"gameNumber": 300, "failure": "100"})"));
         EXPECT_TRUE(capture.contains("leaveChannel slot 2 connected"));
-        EXPECT_EQ(tessary->channelList.back()["gameNumber"].asInt(), 400);
+        EXPECT_EQ(tessary->channelList.back().gameNumber, 400);
         EXPECT_TRUE(popupOf(2)->getHidden());
         EXPECT_TRUE(failures->failures.empty());
     }
@@ -480,7 +472,7 @@ namespace {
             R"(-1 {"gameNumber":90,"request":{"currencies":[{"type":"Cash","value":700},)"
             R"({"type":"Tournament Dollars","value":300}]}})");
         ASSERT_EQ(tessary->tryJoinWithJackpotChannel.size(), 1U);
-        EXPECT_EQ(tessary->tryJoinWithJackpotChannel[0].dump(), R"({"gameNumber":90,"channel":1})");
+        EXPECT_EQ(tessary->tryJoinWithJackpotChannel[0].toJson().dump(), R"({"gameNumber":90,"channel":1})");
         EXPECT_TRUE(tournamentOf(slot)->rebuyType.empty());
     }
 

@@ -11,7 +11,7 @@ struct GameRowCase {
     const char* expected; // the query as printed, or "" when nothing is sent
 };
 
-class GameRowQueryTest : public testsupport::EngineFixture, public ::testing::WithParamInterface<GameRowCase> {};
+class GameRowQueryTest : public testsupport::ClientFixture, public ::testing::WithParamInterface<GameRowCase> {};
 
 TEST_P(GameRowQueryTest, AsksTheRowThePlayTypeNames)
 {
@@ -19,7 +19,8 @@ TEST_P(GameRowQueryTest, AsksTheRowThePlayTypeNames)
     auto* bridge = root->addComponent<SocketController>();
     auto* dataSet = root->addComponent<GamesApiDataSet>();
     std::vector<std::string> sent;
-    bridge->onPacketSent.connect([&](int32_t channel, const std::string& type, const Json& payload) {
+    bridge->onPacketSent.connect([&](SocketController::SendForm form, int32_t channel, const std::string& type, const Json& payload) {
+        EXPECT_EQ(form, SocketController::SendForm::WithoutChannel);
         EXPECT_EQ(channel, -1);
         EXPECT_EQ(type, "DataSet");
         sent.push_back(payload.dump());

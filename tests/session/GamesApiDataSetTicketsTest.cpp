@@ -18,7 +18,7 @@ protected:
         table->gameNumber = 100;
         table->tableNumber = 7;
         table->category = "cash";
-        sent.clear();
+        bridge.clear();
     }
 
     std::function<void()> counting(int& calls)
@@ -85,7 +85,7 @@ TEST_F(GamesApiDataSetTicketsTest, RailTableTicketsAreAskedOnlyForCashTablesThat
     const Row rows[] = {
         {"cash", false, true}, {"rush", false, false}, {"sit-and-go", false, false}, {"cash", true, false}};
     for (const Row& row : rows) {
-        sent.clear();
+        bridge.clear();
         model(0)->category = row.category;
         model(0)->isObserved = row.isObserved;
         dataSet->sendMessage_FetchRailTableTickets(0);

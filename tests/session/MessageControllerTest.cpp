@@ -3,6 +3,8 @@
 
 #include "TableSceneFixture.h"
 #include "core/Format.h"
+#include "core/Global.h"
+#include "tests/support/TableSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +90,7 @@ namespace {
         messages->nextDelayPacketTurnWithWaiting(slot, 1.0F);
         view(slot)->node()->destroy();
         tessary->gView[static_cast<size_t>(slot)] = nullptr;
-        tessary->channelList.pop_back();
+        tessary->channelList.remove(slot);
         runner.frame();
 
         // A new table in the same slot whose handler holds the turn.
@@ -406,6 +408,13 @@ namespace {
 
     class InvitationTest : public MessageControllerTest {
     protected:
+        // The tracker answers the running count; the invitation goes on in the next frame.
+        void answerCount(int32_t count)
+        {
+            tracker->CallBackRunningCount(count);
+            runner.frame();
+        }
+
         static Json invitation(const std::string& playType, int32_t gameNumber, std::optional<int32_t> tableNumber)
         {
             Json payload = Json::object();
@@ -424,7 +433,7 @@ namespace {
     {
         deliver("Invite", -1, invitation("Cash", 200, 4));
         ASSERT_EQ(sentOf("RegisteredGames").size(), 1U);
-        tracker->CallBackRunningCount(4);
+        answerCount(4);
         const auto acks = sentOf("InvitationAcknowledgement");
         ASSERT_EQ(acks.size(), 1U);
         EXPECT_EQ(acks[0].channel, -1);
@@ -440,7 +449,7 @@ namespace {
     TEST_F(InvitationTest, WithFiveGamesTheLimitIsShownAndNothingIsAcknowledged)
     {
         deliver("Invite", -1, invitation("Cash", 200, 4));
-        tracker->CallBackRunningCount(5);
+        answerCount(5);
         EXPECT_TRUE(sentOf("InvitationAcknowledgement").empty());
         EXPECT_EQ(popupOf(0)->shownType(), 9);
         EXPECT_EQ(view(1), nullptr);
@@ -451,7 +460,7 @@ namespace {
         const int32_t slot = connect->addNewChannel(200, 4, -1, false, -1, "Cash");
         model(slot)->tableTitle = "Riverside";
         deliver("Invite", -1, invitation("Cash", 200, 4));
-        tracker->CallBackRunningCount(1);
+        answerCount(1);
         EXPECT_EQ(tessary->channelList.size(), 2U);
         EXPECT_EQ(tessary->gameChannel, slot);
         EXPECT_EQ(popupOf(slot)->shownType(), 7);
@@ -465,15 +474,15 @@ namespace {
         payload.set("entryIndex", "");
         payload.set("entranceExpiryTime", 1767225700000);
         deliver("Invite", -1, payload);
-        tracker->CallBackRunningCount(0);
+        answerCount(0);
         EXPECT_TRUE(state->isInvite);
         EXPECT_EQ(PokerModel::tessaryModel->entranceExpiryTime, "1767225700000");
         ASSERT_EQ(tessary->channelList.size(), 2U);
-        const Json entry = tessary->channelList.back();
-        EXPECT_EQ(entry["tableNumber"].asInt(), -1);
-        EXPECT_EQ(entry["entranceFrom"].asInt(), 12);
-        EXPECT_EQ(entry["entryIndex"].asInt(), -1);
-        EXPECT_EQ(entry["specificPlayType"].asString(), "SitGo");
+        const ChannelEntry& entry = tessary->channelList.back();
+        EXPECT_EQ(entry.tableNumber, -1);
+        EXPECT_EQ(entry.entranceFrom, 12);
+        EXPECT_EQ(entry.entryIndex, -1);
+        EXPECT_EQ(entry.specificPlayType, "SitGo");
     }
 
     TEST_F(InvitationTest, AnInvitationThatNamesNoGameOpensNoTable)
@@ -482,7 +491,7 @@ namespace {
         for (const char* payload : {R"({"playType": "Cash", "tableNumber": 4})", R"({"playType": "SitGo"})"}) {
             SCOPED_TRACE(payload);
             deliver("Invite", -1, Json::parse(payload));
-            tracker->CallBackRunningCount(0);
+            answerCount(0);
         }
         EXPECT_EQ(tessary->channelList.size(), 1U);
         EXPECT_EQ(view(1), nullptr);
@@ -501,6 +510,51 @@ namespace {
         EXPECT_FALSE(view(0)->loadingSpinner()->isSpinning());
         EXPECT_TRUE(sentOf("InvitationAcknowledgement").empty());
         EXPECT_EQ(view(1), nullptr);
+    }
+
+    // The client's table scene with its own handlers, which hand every queued packet's turn back
+    // at once.
+    class RealReceiversTest : public testsupport::TableSceneFixture {
+    protected:
+        RealReceiversTest()
+        {
+            Global* state = root->addComponent<Global>();
+            state->setEnabled(false);
+            state->gameNumber = 100;
+            state->tableNumber = 7;
+            enterTableScene();
+            Json snapshot = Json::object();
+            snapshot.set("gameNumber", 100);
+            snapshot.set("tableNumber", 7);
+            deliver("TableState", kServerChannel, snapshot);
+        }
+
+        static constexpr int32_t kServerChannel = 30;
+    };
+
+    TEST_F(RealReceiversTest, TenThousandPacketsThatHandBackAtOnceRunInOnePassWithoutDeepeningTheStack)
+    {
+        constexpr int kPackets = 10000;
+        ASSERT_EQ(scene.connect->getConnectChannel(0), kServerChannel);
+        // Held back by the table's lock, the packets wait; freeing the table runs them all.
+        tournamentOf(0)->packetLock = true;
+        for (int index = 0; index < kPackets; ++index) {
+            Json payload = Json::object();
+            payload.set("n", index);
+            deliver(index % 2 == 0 ? "HoleCards" : "Seat", kServerChannel, payload);
+        }
+        DelayPacketQueue& queue = view(0)->delayQueue;
+        ASSERT_EQ(queue.size(), static_cast<std::size_t>(kPackets));
+        tournamentOf(0)->packetLock = false;
+        scene.messages->nextDelayPacketTurn(0);
+        EXPECT_TRUE(queue.empty());
+        EXPECT_TRUE(queue.switchOn);
+        EXPECT_EQ(model(0)->curPacket["payload"]["n"].asInt(), kPackets - 1);
+        EXPECT_EQ(model(0)->prevPacket["payload"]["n"].asInt(), kPackets - 2);
+        // The next packet is taken at once, through the open gate.
+        deliver("HoleCards", kServerChannel, Json::parse(R"({"n": -1})"));
+        EXPECT_EQ(model(0)->curPacket["payload"]["n"].asInt(), -1);
+        EXPECT_TRUE(queue.switchOn);
     }
 
 } // namespace

@@ -3,17 +3,18 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
-namespace testplatform {
+namespace testsupport {
 
 class ScratchFolder {
 public:
     ScratchFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "platform-test-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "client-test-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             throw std::runtime_error("cannot create a scratch folder");
         m_path = pattern;
@@ -28,6 +29,14 @@ public:
 
     const std::filesystem::path& path() const { return m_path; }
     std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
+
+    // Writes a file below the folder, making its folders.
+    void write(const std::string& relative, const std::string& contents) const
+    {
+        const std::filesystem::path file = m_path / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << contents;
+    }
 
 private:
     std::filesystem::path m_path;
@@ -60,4 +69,4 @@ private:
     std::optional<std::string> m_previous;
 };
 
-} // namespace testplatform
+} // namespace testsupport

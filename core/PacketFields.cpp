@@ -1,11 +1,16 @@
-// Reading optional numbers of packets and registry entries.
-#include "session/PacketFields.h"
+// The one reader of numbers that come over the wire.
+#include "core/PacketFields.h"
 
 #include <limits>
 
 bool PacketFields::isGiven(const engine::Json& value)
 {
     return !value.isEmpty() && !value.isNull() && !(value.isString() && value.asString().empty());
+}
+
+int64_t PacketFields::longOr(const engine::Json& value, int64_t fallback)
+{
+    return isGiven(value) ? value.asInt(fallback) : fallback;
 }
 
 int32_t PacketFields::intOr(const engine::Json& value, int32_t fallback)

@@ -1,0 +1,91 @@
+// The table scene "GameScene".
+#include "table/scene/GameScene.h"
+
+#include "core/SceneNames.h"
+#include "core/lib_sound.h"
+#include "packets/GamesApiCo.h"
+#include "packets/GamesApiPlay.h"
+#include "packets/GamesApiPlayerNote.h"
+#include "packets/GamesApiSelection.h"
+#include "packets/GamesApiSys.h"
+#include "packets/GamesApiTournament.h"
+#include "platform/engine/Engine.h"
+#include "server/CtrLog.h"
+#include "server/RestCash.h"
+#include "server/RestConfiguration.h"
+#include "server/SessionController.h"
+#include "server/SocketController.h"
+#include "server/restAccount.h"
+#include "session/GamesApi.h"
+#include "session/GamesApiBuy.h"
+#include "session/GamesApiConnect.h"
+#include "session/GamesApiDataSet.h"
+#include "session/Login.h"
+#include "session/MessageController.h"
+#include "session/RegisteredGamesController.h"
+#include "table/controls/TableInfoViewController.h"
+#include "table/scene/CtrUI.h"
+#include "table/scene/MultiTableBarView.h"
+#include "table/scene/PokerModel.h"
+#include "table/scene/Tessary.h"
+
+static_assert(GameScene::kName == SceneNames::kTableScene);
+
+GameScene::Parts GameScene::build(engine::Engine& engine)
+{
+    return build(engine, Options());
+}
+
+GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options)
+{
+    Parts parts;
+    engine::Node* root = engine.scenes().createRoot("GameRoot");
+    parts.root = root;
+    parts.tessary = options.add<Tessary>(*root);
+    parts.pokerModel = options.add<PokerModel>(*root);
+    parts.messages = options.add<MessageController>(*root);
+    parts.connect = options.add<GamesApiConnect>(*root);
+    parts.ctrUI = options.add<CtrUI>(*root);
+    options.add<GamesApi>(*root);
+    options.add<GamesApiDataSet>(*root);
+    options.add<RegisteredGamesController>(*root);
+    options.add<Login>(*root);
+    options.add<GamesApiPlay>(*root);
+    options.add<GamesApiCo>(*root);
+    options.add<GamesApiSelection>(*root);
+    options.add<GamesApiTournament>(*root);
+    options.add<GamesApiBuy>(*root);
+    options.add<GamesApiSys>(*root);
+    options.add<GamesApiPlayerNote>(*root);
+    options.add<RestConfiguration>(*root);
+    options.add<RestCash>(*root);
+    options.add<restAccount>(*root);
+    options.add<SessionController>(*root);
+    options.add<CtrLog>(*root);
+    options.add<lib_sound>(*root);
+    parts.bridge = options.add<SocketController>(*root);
+    if (options.isBridgeQuiet()) {
+        parts.bridge->setEnabled(false);
+    }
+    parts.tableInfoView = options.add<TableInfoViewController>(*root->createChild("TableInfoView"));
+    parts.multiTableBar = options.add<MultiTableBarView>(*root->createChild("MultiTableBar"));
+    // The scene's own table view is slot 0.
+    parts.firstView = parts.tessary->addGameView(0);
+    return parts;
+}
+
+void GameScene::registerIn(engine::Engine& engine)
+{
+    registerIn(engine, Options(), {});
+}
+
+void GameScene::registerIn(engine::Engine& engine, Options options, std::function<void(const Parts&)> onBuilt)
+{
+    engine.scenes().registerScene(
+        std::string(kName), [options = std::move(options), onBuilt = std::move(onBuilt)](engine::Engine& owner) {
+            const Parts parts = build(owner, options);
+            if (onBuilt) {
+                onBuilt(parts);
+            }
+        });
+}
