@@ -15,7 +15,7 @@ namespace {
 
 using engine::Json;
 
-const std::set<std::string> kHandlers = {"accountLogin", "authorize", "frontendLogin", "profile", "balance"};
+const std::set<std::string> kHandlers = {"accountLogin", "authorize", "frontendLogin", "profile", "balance", "clientReport"};
 
 std::string upperCase(std::string text)
 {
