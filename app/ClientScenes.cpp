@@ -4,7 +4,9 @@
 #include "core/Global.h"
 #include "core/SceneNames.h"
 #include "lobby/CashGamesController.h"
+#include "lobby/HeaderController.h"
 #include "lobby/LobbyController.h"
+#include "lobby/MessageCenterController.h"
 #include "lobby/SideNaviController.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/PackagedFiles.h"
@@ -15,9 +17,11 @@
 #include "server/LogController.h"
 #include "server/RestCash.h"
 #include "server/RestConfiguration.h"
+#include "server/RestMessageCenter.h"
 #include "server/SessionController.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
+#include "session/Login.h"
 #include "session/TournamentTableService.h"
 #include "table/scene/GameScene.h"
 #include "tournaments/lists/JackpotsController.h"
@@ -44,13 +48,20 @@ void registerClientScenes(engine::Engine& engine)
         // The lobby canvas: its root, the back-end clients and the server bridge side by side,
         // the screens that take the bridge's broadcasts below.
         engine::Node* lobby = owner.scenes().createRoot("Lobby");
-        lobby->addComponent<LobbyController>();
+        auto* lobbyRoot = lobby->addComponent<LobbyController>();
         lobby->addComponent<RestConfiguration>();
         lobby->addComponent<restAccount>();
+        lobby->addComponent<RestMessageCenter>();
         lobby->addComponent<RestCash>()->lobbyController = lobby;
         lobby->addComponent<SocketController>();
         lobby->addComponent<SessionController>();
         lobby->addComponent<TournamentTableService>();
+        // Beside the bridge, so the login's "OpenWebViewForSocketIO" broadcast reaches it.
+        lobby->addComponent<Login>();
+        lobbyRoot->headerView = lobby->createChild("Header");
+        lobbyRoot->headerView->addComponent<HeaderController>();
+        lobbyRoot->messageCenterView = lobby->createChild("MessageCenter");
+        lobbyRoot->messageCenterView->addComponent<MessageCenterController>();
         lobby->createChild("SideNavigation")->addComponent<SideNaviController>();
         lobby->createChild("CashGames")->addComponent<CashGamesController>();
         lobby->createChild("TournamentGames")->addComponent<TournamentGamesController>();

@@ -1,6 +1,7 @@
 // The in-process local network of the run command.
 #include "app/LocalNetworkRun.h"
 
+#include "app/DemoSignIn.h"
 #include "core/Global.h"
 #include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
@@ -58,7 +59,7 @@ uint16_t LocalNetworkRun::loopbackPort(const std::string& url)
     return static_cast<uint16_t>(port);
 }
 
-bool LocalNetworkRun::start(const std::filesystem::path& scenarioFile)
+bool LocalNetworkRun::start(const std::filesystem::path& scenarioFile, const std::string& userId)
 {
     std::string error;
     std::optional<localnet::Scenario> scenario = localnet::Scenario::fromFile(scenarioFile, &error);
@@ -91,17 +92,23 @@ bool LocalNetworkRun::start(const std::filesystem::path& scenarioFile)
         m_networks.push_back(std::move(network));
     }
     for (const localnet::Account& account : scenario->accounts) {
-        if (!account.internalToken.empty()) {
-            m_demoToken = account.internalToken;
+        if (!account.password.empty() && (userId.empty() || account.id == userId)) {
+            m_userId = account.id;
+            m_password = account.password;
             break;
         }
     }
-    if (!m_demoToken.empty()) {
-        const std::string token = m_demoToken;
-        m_engine.scenes().sceneLoaded.connect([token](const std::string& name) {
-            if (name == SceneNames::kLobbyScene && Global::global != nullptr && Global::global->internalToken.empty()) {
-                engine::log::info("local network: the lobby signs in with the demo account's token");
-                Global::global->internalToken = token;
+    if (m_userId.empty()) {
+        engine::log::warn("local network: the scenario has no account " + (userId.empty() ? "with a password" : userId)
+            + "; nobody signs in");
+    } else {
+        const std::string id = m_userId;
+        const std::string password = m_password;
+        m_engine.scenes().sceneLoaded.connect([this, id, password](const std::string& name) {
+            if (name == SceneNames::kLobbyScene && (Global::global == nullptr || Global::global->internalToken.empty())) {
+                auto* signIn = m_engine.scenes().createRoot("DemoSignIn")->addComponent<DemoSignIn>();
+                signIn->userId = id;
+                signIn->password = password;
             }
         });
     }

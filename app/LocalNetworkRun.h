@@ -14,8 +14,8 @@ class Engine;
 
 // Serves the scenario on the packaged skin's loopback ports (the back-end on the website
 // configuration's "apiHost", the game server on the skin's "gsUrl") from the engine's frame loop,
-// and signs the lobby in with the scenario's demo token, since the client has no login screen of
-// its own yet.
+// and signs one of the scenario's accounts in when the lobby opens, since the client has no login
+// screen of its own yet.
 class LocalNetworkRun {
 public:
     explicit LocalNetworkRun(engine::Engine& engine);
@@ -24,7 +24,8 @@ public:
     LocalNetworkRun& operator=(const LocalNetworkRun&) = delete;
 
     // False, logged, when the scenario cannot be read or no port can be served.
-    bool start(const std::filesystem::path& scenarioFile);
+    // The account signed in is `userId`, or the scenario's first one with a password when empty.
+    bool start(const std::filesystem::path& scenarioFile, const std::string& userId = {});
     void stop();
 
     // The loopback port of an address such as "ws://127.0.0.1:18081/gs"; 0 when it has none or
@@ -34,5 +35,6 @@ public:
 private:
     engine::Engine& m_engine;
     std::vector<std::unique_ptr<localnet::LocalNetwork>> m_networks;
-    std::string m_demoToken;
+    std::string m_userId;
+    std::string m_password;
 };

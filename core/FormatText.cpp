@@ -288,3 +288,13 @@ std::string Format::TimeToString(const engine::Json& record)
     }
     return text;
 }
+
+std::string Format::ToUpperAscii(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return text;
+}

@@ -135,6 +135,12 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
         const std::string password = account["password"].asString();
         scripts += "window.getHashingAuth(" + ScriptLiteral::quote(id) + ", " + ScriptLiteral::quote(password) + ");\n";
         corpora["bridge_messages"].insert("callback_getHashingAuth?auth=" + engine::url::percentEncode(id));
+        // The front-end login answer that carries the account's stored preference document.
+        Json answer = Json::object();
+        answer.set("internalToken", "internal-fuzz");
+        answer.set("profile", account["profile"]);
+        answer.set("preference", account.has("preference") ? account["preference"] : Json(nullptr));
+        corpora["preference"].insert(answer.dump());
     }
     corpora["script_call"].insert(scripts + "window.pushPacket();\nwindow.isSocketConnected();\nwindow.closeCoreServer()");
 

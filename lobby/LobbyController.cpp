@@ -95,6 +95,24 @@ void LobbyController::onPlayerRestrictions(const engine::Json& update)
     RestrictionCopy::merge(m_restrictions, update);
 }
 
+void LobbyController::setDisableGames()
+{
+    // FIXME: the home view and the side navigation's game groups are not built yet.
+    engine::log::debug("lobby: setDisableGames is not built yet");
+}
+
+void LobbyController::SetLocalizableString()
+{
+    // FIXME: the lobby views' texts are not built yet.
+    engine::log::debug("lobby: SetLocalizableString is not built yet");
+}
+
+void LobbyController::SetLanguageForSettingView()
+{
+    // FIXME: the settings view is not built yet.
+    engine::log::debug("lobby: SetLanguageForSettingView is not built yet");
+}
+
 void LobbyController::updateBalanceText()
 {
     // FIXME: the header's balance text is not built yet.

@@ -13,6 +13,11 @@ public:
     // The root of the lobby canvas that carries this bridge node, or null.
     static LobbyController* find(const engine::Node* canvas);
 
+    // The header's node (with its HeaderController) and the message-centre view's node (with its
+    // MessageCenterController); null where the scene has none.
+    engine::Node* headerView = nullptr;
+    engine::Node* messageCenterView = nullptr;
+
     // Stores the view as the target and current lobby view. Leaving for anything but the account
     // pages drops the bridge's half-received pieces; the login view also logs the player out.
     void setActiveView(LobbyMenu view);
@@ -22,6 +27,12 @@ public:
     void onSocketMessage(const engine::Json& packet);
     // {"restrictions": document}: takes its "temporary" and "permanent" game maps into the copy.
     void onPlayerRestrictions(const engine::Json& update);
+    // Takes the preference document's disabled game groups into the lobby views.
+    void setDisableGames();
+    // Applies the current language tables to the lobby views' texts.
+    void SetLocalizableString();
+    // Lets the settings view mark the profile's language as selected.
+    void SetLanguageForSettingView();
     // Refreshes the header's balance text from the balances of the global state.
     void updateBalanceText();
 

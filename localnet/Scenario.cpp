@@ -15,7 +15,8 @@ namespace {
 
 using engine::Json;
 
-const std::set<std::string> kHandlers = {"accountLogin", "authorize", "frontendLogin", "profile", "balance", "clientReport"};
+const std::set<std::string> kHandlers
+    = {"accountLogin", "verifyOtp", "authorize", "frontendLogin", "profile", "preference", "balance", "clientReport"};
 
 std::string upperCase(std::string text)
 {
@@ -127,6 +128,7 @@ std::optional<Scenario> Scenario::fromJson(const Json& document, std::string* er
         account.sessionToken = entry["sessionToken"].asString("session-" + account.id);
         account.internalToken = entry["internalToken"].asString("internal-" + account.id);
         account.newDeviceId = entry["newDeviceId"].asString();
+        account.otp = entry["otp"].asString();
         account.profile = entry.has("profile") ? entry["profile"] : Json::object();
         account.preference = entry.has("preference") ? entry["preference"] : Json(nullptr);
         account.balance = entry.has("balance") ? entry["balance"] : Json::object();

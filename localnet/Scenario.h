@@ -19,6 +19,8 @@ struct Account {
     std::string sessionToken;
     std::string internalToken;
     std::string newDeviceId;
+    // When set, a login from a device other than `newDeviceId` asks for this one-time password.
+    std::string otp;
     engine::Json profile;
     engine::Json preference;
     engine::Json balance;
@@ -46,7 +48,8 @@ struct Route {
     std::string method;
     // Exact path; a "*" segment matches any one segment ("/agent/*/account/login").
     std::string path;
-    // A built-in answer: "accountLogin", "authorize", "frontendLogin", "profile", "balance".
+    // A built-in answer: "accountLogin", "verifyOtp", "authorize", "frontendLogin", "profile",
+    // "preference", "balance".
     std::string handler;
     // "internal" or "session": the request needs "Authorization: Bearer" with a known token.
     std::string auth;

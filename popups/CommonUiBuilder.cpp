@@ -4,15 +4,18 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LinkClickHandler.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "popups/CommonUi.h"
 #include "popups/CommonUiBuyInPopup.h"
 #include "popups/CommonUiLayout.h"
 #include "popups/CommonUiLoading.h"
+#include "popups/CommonUiOTPPopup.h"
 #include "popups/CommonUiPopup.h"
 #include "popups/CommonUiZephraRegisterPopup.h"
 
@@ -104,6 +107,7 @@ engine::Node* CommonUiBuilder::build(engine::Node* parent)
     buildSheetPanels(root);
     buildMessageBox(root);
     buildPrivateBox(root);
+    buildOTPBox(root);
     // The spinner is drawn over everything else of the root.
     if (engine::Node* spinner = root->find(layout::kLoadingPanel, engine::Lookup::IncludeInactive)) {
         spinner->setAsLastSibling();
@@ -113,6 +117,7 @@ engine::Node* CommonUiBuilder::build(engine::Node* parent)
     root->addComponent<CommonUiPopup>();
     root->addComponent<CommonUiBuyInPopup>();
     root->addComponent<CommonUiZephraRegisterPopup>();
+    root->addComponent<CommonUiOTPPopup>();
     connectControls(root);
     return root;
 }
@@ -191,6 +196,54 @@ void CommonUiBuilder::buildPrivateBox(engine::Node* root)
     incorrect->node()->setActive(false);
     makeButton(root, layout::kPrivateContinueBtn, layout::kPrivateContinueBtnText, {-170, -220});
     makeButton(root, layout::kPrivateCancelBtn, layout::kPrivateCancelBtnText, {170, -220});
+    box->setActive(false);
+}
+
+void CommonUiBuilder::buildOTPBox(engine::Node* root)
+{
+    constexpr engine::Vec2 kOTPBoxSize{640, 480};
+    constexpr engine::Vec2 kDigitSize{72, 88};
+    engine::Node* box = makeNode(root, layout::kOTPPopupObj, kOTPBoxSize);
+    makeNode(root, layout::kOTPBg, kOTPBoxSize)->addComponent<engine::Image>()->setSprite("popup_box");
+    engine::Node* close = makeNode(root, layout::kOTPCloseBtn, {56, 56}, {270, 200});
+    close->addComponent<engine::Image>()->setSprite("popup_close");
+    close->addComponent<engine::Button>();
+    makeLabel(root, layout::kOTPTitle, {kOTPBoxSize.x, 60}, kTitleFontSize)->setFontStyle(engine::FontStyle::Bold);
+    root->find(layout::kOTPTitle, engine::Lookup::IncludeInactive)->transform().localPosition = {0, 170};
+
+    makeNode(root, layout::kOTPMainBody, {kOTPBoxSize.x, 360}, {0, -40});
+    makeLabel(root, layout::kOTPInputContainerLabel, {560, 40}, 24)->node()->transform().localPosition = {0, 130};
+    makeNode(root, layout::kOTPDigits, {560, kDigitSize.y}, {0, 50});
+    for (int index = 0; index < CommonUiOTPPopup::kDigitCount; ++index) {
+        const std::string boxPath = std::string(layout::kOTPDigitBoxPrefix) + std::to_string(index);
+        engine::Node* digitBox = makeNode(root, boxPath, kDigitSize, {-225.0F + 90.0F * static_cast<float>(index), 0});
+        digitBox->addComponent<engine::Image>()->setColor(engine::Color::fromBytes(0xee, 0xee, 0xee));
+        engine::Text* digit = makeLabel(root, boxPath + "/" + std::string(layout::kOTPDigitText), kDigitSize, 48);
+        engine::Outline* outline = digit->node()->addComponent<engine::Outline>();
+        outline->setEffectColor(engine::Color::kBlack);
+        outline->setEffectDistance({2, -2});
+    }
+    // The typing goes to an input that is never seen; the digit boxes show it.
+    engine::Node* hidden = makeNode(root, layout::kOTPInputValueContainer, {560, kDigitSize.y}, {0, 50});
+    hidden->addComponent<engine::CanvasGroup>()->setAlpha(0);
+    auto* input = hidden->addComponent<engine::InputField>();
+    input->setContentType(engine::ContentType::Pin);
+    input->setCharacterLimit(CommonUiOTPPopup::kDigitCount);
+    engine::Text* wrong = makeLabel(root, layout::kOTPWrongCode, {560, 40}, 22);
+    wrong->setColor(engine::Color::kRed);
+    wrong->node()->transform().localPosition = {0, -20};
+    wrong->node()->setActive(false);
+    engine::Text* requested = makeLabel(root, layout::kOTPResendRequested, {560, 40}, 22);
+    requested->node()->transform().localPosition = {0, -20};
+    requested->node()->setActive(false);
+    engine::Text* resend = makeLabel(root, layout::kOTPResendCodeText, {360, 48}, 24);
+    resend->setRichText(true);
+    resend->node()->transform().localPosition = {0, -110};
+    resend->node()->addComponent<engine::Button>();
+
+    engine::Node* verifying = makeNode(root, layout::kOTPVerifyingContainer, {kOTPBoxSize.x, 360}, {0, -40});
+    makeNode(root, layout::kOTPVerifyingFrameImage, {160, 160})->addComponent<engine::Image>()->setSprite("otp_verifying_00");
+    verifying->setActive(false);
     box->setActive(false);
 }
 

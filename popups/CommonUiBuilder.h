@@ -1,4 +1,5 @@
-// Builds a common UI root in code: the dim, the spinner, the message box and the password box.
+// Builds a common UI root in code: the dim, the spinner, the message box, the password box and
+// the one-time-password box.
 #pragma once
 
 namespace engine {
@@ -16,6 +17,7 @@ private:
     static void buildDimAndSpinner(engine::Node* root);
     static void buildMessageBox(engine::Node* root);
     static void buildPrivateBox(engine::Node* root);
+    static void buildOTPBox(engine::Node* root);
     static void buildSheetPanels(engine::Node* root);
     static void connectControls(engine::Node* root);
 };

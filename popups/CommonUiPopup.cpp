@@ -58,17 +58,6 @@ std::string skinColor(std::string_view key, std::string_view fallback)
     return value.isString() ? value.asString() : std::string(fallback);
 }
 
-// ASCII letters upper-cased; other characters (any script without case) unchanged.
-std::string upperCase(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return text;
-}
-
 bool isTableScene(engine::Engine& owner)
 {
     return owner.scenes().activeSceneName() == SceneNames::kTableScene;
@@ -236,10 +225,10 @@ void CommonUiPopup::showPrivatePopup(int32_t type, callbackPrivatePopUpWithConti
     setLabel(privatePopupBodyText(),
         LanguageText::findGameView("common", "this-is-private-table").value_or("") + "\r\n"
             + LanguageText::findGameView("common", "enter-password").value_or(""));
-    setLabel(privatePopupTitleText(), upperCase(LanguageText::findGameView("common", "PrivateTable").value_or("")));
+    setLabel(privatePopupTitleText(), Format::ToUpperAscii(LanguageText::findGameView("common", "PrivateTable").value_or("")));
     setLabel(incorrectPasswordText(), LanguageText::findCommonMessage("ML-incorrect-password").value_or(""));
-    setLabel(privateContinueBtnText(), upperCase(LanguageText::findGameView("common", "continue-btn").value_or("")));
-    setLabel(privateCancelBtnText(), upperCase(LanguageText::findGameView("common", "cancel-btn").value_or("")));
+    setLabel(privateContinueBtnText(), Format::ToUpperAscii(LanguageText::findGameView("common", "continue-btn").value_or("")));
+    setLabel(privateCancelBtnText(), Format::ToUpperAscii(LanguageText::findGameView("common", "cancel-btn").value_or("")));
     privateContinueButtonCallBack = std::move(callBackContinue);
     privateCancelButtonCallBack = std::move(callBackCancel);
     showDimAndStyle();

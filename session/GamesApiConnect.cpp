@@ -130,8 +130,8 @@ void GamesApiConnect::setupInitChannels()
         engine::log::error("session: the table scene starts without the global state or its root");
         return;
     }
-    if (Login::login_ != nullptr) {
-        Login::login_->requestLogin();
+    if (Login::login != nullptr) {
+        Login::login->requestLogin();
     }
     if (!state->isRush) {
         addNewChannel(state->gameNumber, state->tableNumber, state->entranceFrom, true, -1, "");

@@ -16,6 +16,7 @@
 #include "server/SessionController.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
+#include "session/AccountApi.h"
 #include "session/GamesApi.h"
 #include "session/GamesApiBuy.h"
 #include "session/GamesApiConnect.h"
@@ -50,6 +51,7 @@ GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options
     options.add<GamesApiDataSet>(*root);
     options.add<RegisteredGamesController>(*root);
     options.add<Login>(*root);
+    options.add<AccountApi>(*root);
     options.add<GamesApiPlay>(*root);
     options.add<GamesApiCo>(*root);
     options.add<GamesApiSelection>(*root);
