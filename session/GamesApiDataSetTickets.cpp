@@ -31,11 +31,6 @@ GameView* viewOf(int32_t slot)
     return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
 }
 
-int32_t frontSlot()
-{
-    return Tessary::tessary != nullptr ? Tessary::tessary->gameChannel : -1;
-}
-
 // Sends on the server channel of the table in a slot.
 void sendForTable(int32_t slot, const std::string& type)
 {
@@ -57,13 +52,21 @@ void sendWithoutTable(const std::string& type, const Json& payload)
     SocketController::socketManager->sendCorePacket(type, payload);
 }
 
-void reportFailure(const Json& failure, int32_t slot)
+// A failed answer of the owned-tickets exchange drops its callback and goes to the failure
+// handler for the table in front; true when the answer was one.
+bool endsOwnedTickets(const Json& payload, GamesApiDataSet::CallbackOwnedTicketsResult& pending)
 {
-    if (GamesApi::gamesApi == nullptr) {
-        engine::log::warn("tickets: failure " + failure.dump() + " without a failure handler");
-        return;
+    if (!payload.has("failure")) {
+        return false;
     }
-    GamesApi::gamesApi->receiveMessage_callback_failure(failure, slot);
+    pending = {};
+    const int32_t front = Tessary::tessary != nullptr ? Tessary::tessary->gameChannel : -1;
+    if (GamesApi::gamesApi == nullptr) {
+        engine::log::warn("tickets: failure " + payload["failure"].dump() + " without a failure handler");
+    } else {
+        GamesApi::gamesApi->receiveMessage_callback_failure(payload["failure"], front);
+    }
+    return true;
 }
 
 // Runs a pending callback once: it is taken out first, so the callback may start a new request.
@@ -210,13 +213,8 @@ void GamesApiDataSet::sendMessage_TicketUsableGames(const Json& tickets)
 
 void GamesApiDataSet::receiveMessage_OwnedTicketsResult(const Json& payload)
 {
-    if (payload.has("failure")) {
-        cb_ownedTicketsResult = {};
-        reportFailure(payload["failure"], frontSlot());
-        return;
-    }
     Global* state = Global::global;
-    if (state == nullptr) {
+    if (endsOwnedTickets(payload, cb_ownedTicketsResult) || state == nullptr) {
         return;
     }
     state->useableTicketToDetails.clear();
@@ -241,13 +239,8 @@ void GamesApiDataSet::receiveMessage_OwnedTicketsResult(const Json& payload)
 
 void GamesApiDataSet::receiveMessage_TicketUsableGamesResult(const Json& payload)
 {
-    if (payload.has("failure")) {
-        cb_ownedTicketsResult = {};
-        reportFailure(payload["failure"], frontSlot());
-        return;
-    }
     Global* state = Global::global;
-    if (state == nullptr) {
+    if (endsOwnedTickets(payload, cb_ownedTicketsResult) || state == nullptr) {
         return;
     }
     state->useableGameToTickets.clear();
