@@ -94,6 +94,9 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
         const std::string payload = packet["payload"].dump();
         corpora["json"].insert(printed);
         corpora["dispatcher"].insert(printed);
+        if (type == "DataSetResult") {
+            corpora["table_data_sets"].insert(payload);
+        }
         hand += printed + "\n";
 
         const std::string whole = "callback_socketMessage?packet="

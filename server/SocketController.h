@@ -86,6 +86,35 @@ public:
     void sendCorePacketWithChannel(int32_t channel, const std::string& type, const engine::Json& payload);
     // Sends one data-set query text as a "DataSet" packet.
     void getDataSetWithString(const std::string& query);
+
+    // Data-set queries, each sent as one "DataSet" packet (or, for several at once, one
+    // "DataSets" packet whose "requests" keep their order); the answers arrive later as
+    // "DataSetResult" or "DataSetsResult" and are matched on their "classes" and "where".
+    // `isUseCache` is true for the refresh of a list already shown.
+    void getDataSetForCashGames(bool isUseCache);
+    void getDataSetsForCashGames(bool isUseCache);
+    void getDataSetForFleetorGames();
+    void getCashGameDataSetWithGameNumber(int32_t gameNumber, int32_t tableNumber);
+    void getRushGameDataSetWithGameNumber(int32_t gameNumber);
+    void getDataSetJackpots(bool isUseCache);
+    void getDataSetsForTournamentGames(bool isUseCache);
+    // The tournament builders ask "scheduled" for the play type "Scheduled", "sit-and-go" else.
+    void getDataSetTournamentWithGameNumber(const std::string& playType, int32_t gameNumber);
+    void getGameDetailsDataSetTournamentWithGameNumber(const std::string& playType, int32_t gameNumber);
+    void getPrizeStructuresDataSetTournamentWithGameNumber(const std::string& playType, int32_t gameNumber);
+    void getPrizesDataSetsForTournamentGamesWithGameNumber(
+        const std::string& playType, int32_t gameNumber, bool isUseCache);
+    void getTablesDataSetsForTournamentGamesWithGameNumber(
+        const std::string& playType, int32_t gameNumber, bool isUseCache);
+    void getLevelsDataSetForTournamentGamesWithGameNumber(const std::string& playType, int32_t gameNumber);
+    void getBreaksDataSetForTournamentGamesWithGameNumber(const std::string& playType, int32_t gameNumber);
+    void getRanksDataSetForTournamentGamesWithGameNumber(
+        const std::string& playType, int32_t gameNumber, bool isUseCache);
+    // The staking lists filtered by a caller's key and value; the integer form writes the value
+    // as a bare number.
+    void getStakingDataSet(bool isUseCache, const std::string& key, const std::string& value);
+    void getStakingDataSet(bool isUseCache, const std::string& key, int32_t value);
+    void getStakingSubscriptionDataSet(bool isUseCache, const std::string& key, const std::string& value);
     // Asks the registered games ("RegisteredGames" with an empty payload).
     void fetchRegisteredGames();
     // Asks the page to hash the login credentials; the answer arrives as "callback_getHashingAuth"

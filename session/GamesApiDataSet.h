@@ -1,14 +1,22 @@
-// The data-set queries and answers of the tables: game rows, waiting lists, tickets, bomb pots.
+// The data-set queries and answers of the tables: game rows, game details, the refresh after a
+// hand, waiting lists, levels, prizes, ranks, tickets and bomb pots.
 #pragma once
 
 #include "platform/json/Json.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
-// The operations are virtual so that tests can watch the requests made of them.
+class GameView;
+
+// A table being opened knows only its game, table, entry and play type; its game's data-set row
+// gives it the rest and decides what comes next: a cash table is entered at once, a tournament
+// table first asks its details, prize structure and levels, and is entered on the first details
+// answer. The operations are virtual so that tests can watch the requests made of them.
 class GamesApiDataSet : public engine::Component {
 public:
     static GamesApiDataSet* gamesApiDataSet;
@@ -34,24 +42,75 @@ public:
     // Asks the games each of these ticket serials can be used for.
     virtual void sendMessage_TicketUsableGames(const engine::Json& tickets);
 
-    // Answers, handled as soon as they arrive.
+    // The refresh routine last started after a hand or a resume.
+    engine::RoutineHandle runSendDataSetsForStatisticsCoroutine;
+
+    // Routes a "DataSetResult" by its class words: a failure to the failure handler, game rows,
+    // game details, then waiting list, levels, prizes and ranks; any other class is ignored.
     virtual void receiveMessage_DataSetResult(const engine::Json& payload);
     virtual void receiveMessage_FetchRailTableTicketsResult(int32_t slot, const engine::Json& payload);
     virtual void receiveMessage_TicketUsableGamesResult(const engine::Json& payload);
     virtual void receiveMessage_OwnedTicketsResult(const engine::Json& payload);
     virtual void receiveMessage_BombPotInfo(int32_t slot, const engine::Json& payload);
 
-    // Asks the data set of a game being opened; its answer leads to entering the table.
+    // Asks the game row of a game being opened, by play type ("Cash", "Fleetor", "Wendral",
+    // "SitGo", "Jackpot", "Scheduled"); any other play type asks nothing.
     virtual void sendMessage_DataSetForGames(
         int32_t gameNumber, int32_t tableNumber, int32_t entryIndex, const std::string& specificPlayType);
-    // Asks the waiting list of a table again.
-    virtual void sendMessage_DataSetForWaitlist(int32_t slot);
-    // Turns the waiting-list watch of a table on or off.
-    virtual void setScheduleWaitList(int32_t slot, bool isOn);
-    // Asks the statistics data sets of a tournament table.
+    // Applies a game-row answer to every open table of its game, then sets up the table being
+    // opened, or only ends a refresh.
+    void receiveMessage_DataSetResultForGames(const engine::Json& payload);
+    // Asks the game details of a tournament or fast-fold satellite table.
+    virtual void sendMessage_GameDetails(int32_t slot);
+    // Applies the game details; the first answer enters the table.
+    void receiveMessage_DataSetResultForGamesDetails(const engine::Json& payload);
+    // Asks the game row again to refresh a table that is already set up.
     virtual void sendMessage_DataSetForGamesForStatistics(int32_t slot);
+
+    // Starts the refresh of a tournament table after a hand, seconds from now, and keeps its
+    // handle; the refresh asks the row, the details and, for a played tournament, ranks and
+    // prizes once.
+    void sendDataSetsForStatistics(int32_t slot, int32_t seconds);
+    // The refresh routine, not started.
+    engine::Routine runSendDataSetsForStatistics(int32_t slot, int32_t seconds);
+    // Stops the refresh routine last started.
+    void stopRunSendDataSetsForStatistics();
+    // A resumed tournament refreshes its table after the same short wait.
+    void receiveMessage_Topic(int32_t slot, const engine::Json& payload);
+
+    // The waiting list, levels, prizes, ranks and prize structure of a table.
+    virtual void sendMessage_DataSetForWaitlist(int32_t slot);
+    virtual void setScheduleWaitList(int32_t slot, bool isOn);
+    virtual void sendMessage_Levels(int32_t slot);
+    virtual void sendMessage_Prizes(int32_t slot, bool isUseCache);
+    virtual void sendMessage_Ranks(int32_t slot, bool isUseCache);
+    virtual void sendMessage_PrizeStructure(int32_t slot);
+    void receiveMessage_DataSetResultForWaitlist(const engine::Json& payload);
+    void receiveMessage_DataSetResultForLevels(const engine::Json& payload);
+    void receiveMessage_DataSetResultForPrizes(const engine::Json& payload);
+    void receiveMessage_DataSetResultForRanks(const engine::Json& payload);
+
+    // Seconds a refresh waits after a hand, and after a hand of a tournament whose random-bounty
+    // list is shown.
+    static constexpr int32_t kRefreshSeconds = 3;
+    static constexpr int32_t kRefreshSecondsWithBounties = 8;
 
 protected:
     void awake() override;
     void onDestroy() override;
+
+private:
+    // Sets the fields a game row gives to the table in a slot.
+    void applyGameRow(const engine::Json& row, int32_t slot);
+    // The set-up of a table whose game row came for the first time.
+    void setUpTable(const engine::Json& classes, int32_t slot);
+    // What happens when a game-row answer matched no open table.
+    void onGameRowWithoutTable(const engine::Json& elements);
+    // Applies one details row to the table in a slot.
+    void applyGameDetails(const engine::Json& row, int32_t slot);
+    // Sends a ready query text as a "DataSet" packet.
+    static void sendQuery(const engine::Json& query);
+    static GameView* slotView(int32_t slot);
+    // Whole-word membership of a class word.
+    static bool hasClass(const engine::Json& classes, std::string_view word);
 };

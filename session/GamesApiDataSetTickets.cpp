@@ -26,11 +26,6 @@ namespace {
 
 using engine::Json;
 
-GameView* viewOf(int32_t slot)
-{
-    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-}
-
 // Sends on the server channel of the table in a slot.
 void sendForTable(int32_t slot, const std::string& type)
 {
@@ -92,7 +87,7 @@ void clearJoinRestriction(GameView& view)
 
 void GamesApiDataSet::sendMessage_RequestBombPotInfo(int32_t channel, CallbackRequestBombPotInfo callback)
 {
-    const GameView* view = viewOf(channel);
+    const GameView* view = slotView(channel);
     const gameModel* model = view != nullptr ? view->model() : nullptr;
     if (model == nullptr || model->isObserved) {
         return;
@@ -110,7 +105,7 @@ void GamesApiDataSet::receiveMessage_BombPotInfo(int32_t slot, const Json& paylo
         }
         return;
     }
-    const GameView* view = viewOf(slot);
+    const GameView* view = slotView(slot);
     if (gameModel* model = view != nullptr ? view->model() : nullptr) {
         model->bombPotCountPerHour = Format::ToString(payload["countPerHour"]);
         model->bombPotMultiplier = PacketFields::intOr(payload["multiplier"], 0);
@@ -122,7 +117,7 @@ void GamesApiDataSet::receiveMessage_BombPotInfo(int32_t slot, const Json& paylo
 
 void GamesApiDataSet::sendMessage_FetchRailTableTickets(int32_t channel, CallbackFetchRailTableTicketsResult callback)
 {
-    const GameView* view = viewOf(channel);
+    const GameView* view = slotView(channel);
     gameModel* model = view != nullptr ? view->model() : nullptr;
     if (model == nullptr || model->isObserved || !lib_pokerrule::isCashCategory(model->category)
         || lib_pokerrule::isRushPoker(channel)) {
@@ -137,7 +132,7 @@ void GamesApiDataSet::sendMessage_FetchRailTableTickets(int32_t channel, Callbac
 
 void GamesApiDataSet::receiveMessage_FetchRailTableTicketsResult(int32_t slot, const Json& payload)
 {
-    GameView* view = viewOf(slot);
+    GameView* view = slotView(slot);
     gameModel* model = view != nullptr ? view->model() : nullptr;
     if (model == nullptr) {
         return;

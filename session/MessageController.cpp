@@ -40,7 +40,7 @@ using engine::Json;
 constexpr int32_t kInvitationTableLimit = 5;
 constexpr int32_t kDefaultInviteSeconds = 10;
 
-GameView* tableView(int32_t slot)
+GameView* slotView(int32_t slot)
 {
     return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
 }
@@ -91,7 +91,7 @@ bool MessageController::hasTurnHandler(std::string_view type)
 
 GameView* MessageController::viewOf(int32_t slot) const
 {
-    return tableView(slot);
+    return slotView(slot);
 }
 
 void MessageController::handTurnBack(int32_t slot)

@@ -3,6 +3,7 @@
 
 #include "platform/log/Log.h"
 #include "session/GamesApiConnect.h"
+#include "session/GamesApiDataSet.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
@@ -25,6 +26,10 @@ void CtrUI::onDestroy()
 
 void CtrUI::leaveChannel(int32_t slot, bool isConnected)
 {
+    if (isConnected && GamesApiDataSet::gamesApiDataSet != nullptr) {
+        // A refresh still waiting would ask the data sets of a table that is gone.
+        GamesApiDataSet::gamesApiDataSet->stopRunSendDataSetsForStatistics();
+    }
     // FIXME: the teardown of the slot's view, queue and bar entry is not built yet.
     engine::log::info("table: leaveChannel slot " + std::to_string(slot) + (isConnected ? " connected" : " offline"));
 }
@@ -75,4 +80,33 @@ std::pair<std::string, std::string> CtrUI::getTableTitle(int32_t slot) const
     // FIXME: the limit and stakes line is built with the table title texts; until then the
     // first line is the table's own title.
     return {model->tableTitle, std::string()};
+}
+
+// FIXME: the table's background, timers, all-in-or-fold pad, bounty snapshot and for-the-win
+// control are not built yet; these operations are logged.
+
+void CtrUI::OnChangeBackGround(int32_t slot)
+{
+    engine::log::debug("table: the background of slot " + std::to_string(slot) + " is not built yet");
+}
+
+void CtrUI::updateTimeToShowTimerBySpeedType(int32_t slot)
+{
+    engine::log::debug("table: the turn timers of slot " + std::to_string(slot) + " are not built yet");
+}
+
+void CtrUI::setAOFLButton(int32_t slot)
+{
+    engine::log::debug("table: the all-in-or-fold buttons of slot " + std::to_string(slot) + " are not built yet");
+}
+
+void CtrUI::updateBountyPublishSnapshot(int32_t slot)
+{
+    engine::log::debug("table: the bounty snapshot of slot " + std::to_string(slot) + " is not built yet");
+}
+
+void CtrUI::clickFtwBtn(int32_t slot, bool isReserved)
+{
+    engine::log::debug("table: the for-the-win control of slot " + std::to_string(slot) + " is not built yet ("
+        + (isReserved ? "reserved" : "free") + ")");
 }

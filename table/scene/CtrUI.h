@@ -24,6 +24,18 @@ public:
     // The table's title in two lines; "error" for both when the slot has no table.
     std::pair<std::string, std::string> getTableTitle(int32_t slot) const;
 
+    // Re-applies the table background, except on jackpot, time-based, final-table or filled
+    // tables.
+    void OnChangeBackGround(int32_t slot);
+    // Refreshes the seats' turn-timer display for the table's speed type.
+    void updateTimeToShowTimerBySpeedType(int32_t slot);
+    // Refreshes the all-in-or-fold buttons of the pad.
+    void setAOFLButton(int32_t slot);
+    // Refreshes the mystery-bounty snapshot shown on the table.
+    void updateBountyPublishSnapshot(int32_t slot);
+    // Sets the table's for-the-win control to the reserved state or back.
+    void clickFtwBtn(int32_t slot, bool isReserved);
+
 protected:
     void awake() override;
     void onDestroy() override;

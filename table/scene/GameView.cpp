@@ -4,6 +4,9 @@
 #include "popups/CommonUi.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
+#include "table/controls/padViewController.h"
+#include "table/controls/tableView.h"
+#include "table/scene/BoardCardLayer.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 #include "table/seats/PlayView.h"
@@ -39,4 +42,28 @@ engine::Node* GameView::commonUiRootPanel() const
     const CommonUi* root
         = node() != nullptr ? node()->getComponentInChildren<CommonUi>(engine::Lookup::IncludeInactive) : nullptr;
     return root != nullptr ? root->node() : nullptr;
+}
+
+BoardCardLayer* GameView::boardCardLayer() const
+{
+    return node() != nullptr ? node()->getComponentInChildren<BoardCardLayer>(engine::Lookup::IncludeInactive)
+                             : nullptr;
+}
+
+padViewController* GameView::padView() const
+{
+    return node() != nullptr ? node()->getComponentInChildren<padViewController>(engine::Lookup::IncludeInactive)
+                             : nullptr;
+}
+
+::tableView* GameView::tableView() const
+{
+    return node() != nullptr ? node()->getComponentInChildren<::tableView>(engine::Lookup::IncludeInactive) : nullptr;
+}
+
+void GameView::broadcastOnChannel(int32_t slot)
+{
+    if (node() != nullptr) {
+        node()->broadcastMessage("onChannel", slot);
+    }
 }

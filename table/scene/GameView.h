@@ -4,11 +4,15 @@
 #include "platform/scene/Component.h"
 #include "session/DelayPacketQueue.h"
 
+#include <cstdint>
 #include <string>
 
+class BoardCardLayer;
 class CommonUiLoading;
 class CommonUiPopup;
 class PlayView;
+class padViewController;
+class tableView;
 class gameModel;
 class tournamentModel;
 
@@ -29,6 +33,13 @@ public:
     PlayView* playerView() const;
     CommonUiPopup* messagePopup() const;
     CommonUiLoading* loadingSpinner() const;
+    // The board, the action pad and the felt of this table; null when missing.
+    BoardCardLayer* boardCardLayer() const;
+    padViewController* padView() const;
+    ::tableView* tableView() const;
+
+    // Tells every component of the table view its slot ("onChannel" with the slot).
+    void broadcastOnChannel(int32_t slot);
 
     // The latest packets' texts, kept for error reports.
     std::string messageBuffer;

@@ -4,6 +4,9 @@
 #include "platform/log/Log.h"
 #include "popups/CommonUi.h"
 #include "popups/CommonUiPopup.h"
+#include "table/controls/padViewController.h"
+#include "table/controls/tableView.h"
+#include "table/scene/BoardCardLayer.h"
 #include "table/scene/GameView.h"
 #include "table/scene/MultiTableBarView.h"
 #include "table/scene/gameModel.h"
@@ -58,13 +61,16 @@ GameView* Tessary::addGameView(int32_t slot)
         place->node()->destroy();
         place = nullptr;
     }
-    // FIXME: the view template's parts (board, pad, felt, frame) are not built yet; the view has
-    // its models, its seats and its own message box and spinner.
+    // FIXME: the view template's frame is not built yet; the view has its models, its seats,
+    // board, pad and felt, and its own message box and spinner.
     engine::Node* viewNode = node()->createChild("GameView" + std::to_string(slot));
     GameView* view = viewNode->addComponent<GameView>();
     viewNode->addComponent<gameModel>();
     viewNode->addComponent<tournamentModel>();
     viewNode->createChild("PlayView")->addComponent<PlayView>();
+    viewNode->createChild("BoardCardLayer")->addComponent<BoardCardLayer>();
+    viewNode->createChild("PadView")->addComponent<padViewController>();
+    viewNode->createChild("TableView")->addComponent<tableView>();
     CommonUi::build(viewNode);
     place = view;
     return view;

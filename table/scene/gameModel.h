@@ -27,6 +27,30 @@ public:
     bool isPrivate = false;
     bool isInvite = false;
     int32_t inviteWaitTimeout = 0;
+    // Stakes, limits and buy-in, from the game's data-set row; amounts in cents.
+    int64_t sblindAmount = 0;
+    int64_t bblindAmount = 0;
+    int32_t minStakes = 0;
+    int32_t maxStakes = 0;
+    bool isAnte = false;
+    int64_t anteAmount = 0;
+    int64_t originDisplayMin = 0;
+    int64_t originDisplayMax = 0;
+    // The player's balance in this table's currency.
+    int64_t userAmount = 0;
+    std::string betSpeedType = "Normal";
+    int32_t level = -1;
+    // Seconds per level.
+    int32_t levelInterval = 0;
+    bool isRunItMore = false;
+    bool isReShuffle = false;
+    bool isBombPotGame = false;
+    // The state of the double-or-nothing offer.
+    engine::Json donModel = defaultDonModel();
+    // A refresh of the game row is awaited; its answer does not set the table up again.
+    bool reqGameDataForStatistics = false;
+    // The game details have been applied once; later answers do not enter the table again.
+    bool reqDetailForStatistics = false;
     int32_t mySeat = -1;
     int32_t sitState = -1;
     int32_t reservedSeat = -1;
@@ -65,6 +89,15 @@ public:
     bool isRunningTableState = false;
     // The pending delayed resume of the table's queue, at most one.
     engine::RoutineHandle startNextDelayPacketTurnWithWaitingCoroutine;
+
+    static engine::Json defaultDonModel()
+    {
+        return engine::Json::parse(R"({"status":"NotYet","tryJoinLock":false,"entryNumber":0,"prevCurrency":{},)"
+                                   R"("isGameWin":false,"risk":{"value":0},"win":{"value":0},"timeout":0,)"
+                                   R"("timestamp":"","afterCurrency":{},"card":{},"isDonWin":false,)"
+                                   R"("gameFinished":false,"isBet":false,"isWaitingForJoingingResult":false,)"
+                                   R"("isGetFirstGameWin":false})");
+    }
 
 protected:
     // The delayed resume ends with the table it would resume.

@@ -12,6 +12,17 @@
 // The format flags that the core rules read come from TournamentFacts.
 class tournamentModel : public engine::Component, public TournamentFacts {
 public:
+    bool isRebuyOption = false;
+    bool isLowerSatellite = false;
+    bool isDealMaking = false;
+    bool isCashBack = false;
+    bool isFreeBuy = false;
+    bool isPrivateZephra = false;
+    bool isFrozenPrizePool = false;
+    bool isSplitGame = false;
+    // The player has reserved the for-the-win purchase.
+    bool isReservedFtw = false;
+
     // While set, the table's delayed packet queue takes no turn (long tournament animations).
     bool packetLock = false;
     // The seats that won and lost bounties in the latest "Bounties" packet.
@@ -25,6 +36,25 @@ public:
     // Buy-in and fee in cents; at jackpot tables the price is the rebuy pair.
     int64_t buyIn = 0;
     int64_t buyInFee = 0;
+    int64_t buyInOrigin = 0;
+    int64_t buyInFeeOrigin = 0;
+    // Rebuy and add-on prices and fees; -1 until known.
     int64_t rebuyIn = -1;
     int64_t rebuyInFee = -1;
+    int64_t addonAmount = -1;
+    int64_t addonFee = -1;
+    // Chips given for a rebuy and for an add-on, and the last levels that allow them.
+    int64_t chipToCharge = 0;
+    int32_t rebuyAllowedLevel = 0;
+    int32_t addonChipToCharge = 0;
+    int32_t addonAllowedLevel = 0;
+    // The fast-fold satellite's prize: its chips and its prize object.
+    int64_t zonePrizeChip = 0;
+    engine::Json zonePrizeItem;
+    int64_t bountyPool = 0;
+    // Jackpot games: the drawn multipliers, the prize, and the deal rates turned into amounts.
+    std::vector<int32_t> multiplier;
+    int32_t jackpotPrize = 0;
+    std::vector<engine::Json> jackpotDealPrize;
+    bool jackpotDealMaking = false;
 };

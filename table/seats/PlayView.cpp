@@ -1,6 +1,8 @@
 // The seats of one table view.
 #include "table/seats/PlayView.h"
 
+#include "platform/log/Log.h"
+
 // FIXME: the seat views are not built yet; these operations keep only the state they change.
 
 void PlayView::clearSeat(int32_t seat)
@@ -19,6 +21,16 @@ void PlayView::forcedReservedForWaitPlayers()
 void PlayView::revertReservedForWaitPlayers()
 {
     m_isReservedForWaitPlayers = false;
+}
+
+void PlayView::setViewForTournament()
+{
+    engine::log::debug("seats: the tournament dress is not built yet");
+}
+
+void PlayView::updatePlayerBalance()
+{
+    engine::log::debug("seats: the balance labels are not built yet");
 }
 
 void PlayView::setJoinRestriction(bool isRestricted)

@@ -14,6 +14,11 @@ public:
     void forcedReservedForWaitPlayers();
     // Empties again every seat so marked.
     void revertReservedForWaitPlayers();
+    // Marks every seat but the player's as taking part and dresses the free seats for a
+    // tournament table.
+    void setViewForTournament();
+    // Refreshes every seat's balance label.
+    void updatePlayerBalance();
 
     // Holds back (true) or allows again (false) the seat touches that would join the table.
     void setJoinRestriction(bool isRestricted);
