@@ -3,6 +3,7 @@
 
 #include "core/Format.h"
 #include "core/Global.h"
+#include "core/inc_path.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/Services.h"
 #include "platform/log/Log.h"
@@ -180,13 +181,13 @@ engine::Json LogController::buildBody(const engine::Json& record)
 
 engine::HttpRequest LogController::buildRequest(const engine::Json& record)
 {
-    engine::HttpRequest request = RestRequest::build("POST", kReportPath, RestRequest::Authorization::Internal);
+    engine::HttpRequest request = RestRequest::build("POST", inc_path::common::postClientReport, RestRequest::Authorization::Internal);
     // The convention gives "Content-Type" and "Authorization"; the cache headers and "Accept" go
     // in front of them.
     const engine::HttpHeaders front = {
         {"Cache-Control", "no-cache"}, {"Pragma", "no-cache"}, {"Expires", "0"}, {"Accept", "application/json"}};
     request.headers.insert(request.headers.begin(), front.begin(), front.end());
-    request.body = buildBody(record).dump();
+    RestRequest::setJsonBody(request, buildBody(record));
     return request;
 }
 
@@ -244,10 +245,10 @@ void LogController::send(const engine::Json& record)
 {
     m_isSending = true;
     cancelInvoke(kLogQueueTimer);
-    engine::Promise<engine::Json> answer;
-    RestRequest::send(buildRequest(record), "client report", [answer](const engine::QelmWebResponse* response) {
-        RestRequest::settleStandard(answer, response, "client report");
-    });
+    const engine::Promise<engine::Json> answer = RestRequest::standardCall("client report",
+        [&record](RestRequest::Completion completion) {
+            RestRequest::send(buildRequest(record), "client report", std::move(completion));
+        });
     // No routine here: the pump must hear the outcome even while its node is inactive.
     auto self = weakRef(this);
     answer.then([self, record](const engine::Json&) {

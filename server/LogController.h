@@ -25,7 +25,6 @@ public:
     static constexpr double kLoggedOutSeconds = 30;
     // Failed sends after which a record is dropped.
     static constexpr int32_t kMaxFailedSends = 3;
-    static constexpr std::string_view kReportPath = "/frontend/client-report";
 
     // Pending report records, oldest first.
     std::deque<engine::Json> logQueue;

@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/SceneNames.h"
+#include "core/inc_path.h"
 #include "lobby/LobbyController.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -32,14 +33,12 @@ engine::Promise<engine::Json> RestCash::getCashBalance()
         return engine::Promise<engine::Json>::rejected(
             engine::Error("rest", "invalid internalToken").withContext("balance"));
     }
-    engine::HttpRequest request = RestRequest::build("GET", "/frontend/balance", RestRequest::Authorization::Internal);
+    engine::HttpRequest request = RestRequest::build("GET", inc_path::cashService::cashBalance, RestRequest::Authorization::Internal);
     request.header("Cache-Control", "no-cache");
     request.header("Pragma", "no-cache");
     request.header("Expires", "0");
-    engine::Promise<engine::Json> answered;
-    RestRequest::send(std::move(request), "balance", [answered](const engine::QelmWebResponse* response) {
-        RestRequest::settleStandard(answered, response, "balance");
-    });
+    const engine::Promise<engine::Json> answered = RestRequest::standardCall("balance",
+        [&request](RestRequest::Completion completion) { RestRequest::send(std::move(request), "balance", std::move(completion)); });
     auto self = weakRef(this);
     return answered.then([self](const engine::Json& answer) {
         try {

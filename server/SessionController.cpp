@@ -8,6 +8,7 @@
 #include "core/SceneNames.h"
 #include "core/TextReplace.h"
 #include "core/inc_mode.h"
+#include "core/inc_path.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/PackagedFiles.h"
 #include "platform/log/Log.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr std::string_view kManifestRoute = "/updapp/mobile-skin.json";
 constexpr std::string_view kOneButtonKey = "APP-live-update-one-button";
 
 // The update runs in the update scene, which downloads at once for a player sent from here.
@@ -97,16 +97,13 @@ void SessionController::getVersion()
         engine::log::warn("session: the packaged skin names no update host; no version check");
         return;
     }
-    engine::HttpRequest request;
-    request.method = "GET";
-    request.url = host + std::string(kManifestPath) + DateFormat::getLocalTimestamp();
-    request.route = std::string(kManifestRoute);
-    request.header("Content-Type", "application/json");
-    engine::Promise<engine::Json> manifest;
-    RestRequest::send(std::move(request), "version check", [manifest](const engine::QelmWebResponse* response) {
-        RestRequest::settleStandard(manifest, response, "version check");
-    });
-    startRoutine(compareVersions(manifest));
+    // No time-out and no fallback host: a check that fails waits for the next one.
+    engine::HttpRequest request = RestRequest::buildAt("GET",
+        host + std::string(inc_path::updapp__mobile_skin) + "?timestamp=" + DateFormat::getLocalTimestamp(),
+        inc_path::updapp__mobile_skin, RestRequest::Authorization::None);
+    startRoutine(compareVersions(RestRequest::standardCall("version check", [&request](RestRequest::Completion completion) {
+        RestRequest::send(std::move(request), "version check", std::move(completion));
+    })));
 }
 
 engine::Routine SessionController::compareVersions(engine::Promise<engine::Json> manifest)

@@ -20,7 +20,6 @@ public:
     static constexpr double kRetrySeconds = 60;
     static constexpr double kVersionCheckSeconds = 600;
     static constexpr std::string_view kSkinInfoPath = "/local_www/skin-info/mobile-skin.json";
-    static constexpr std::string_view kManifestPath = "/updapp/mobile-skin.json?timestamp=";
 
     // The balance address of the latest keep-alive.
     std::string url__hardcoded;
