@@ -1,20 +1,26 @@
 // The scenes of the client executable.
 #include "app/ClientScenes.h"
 
+#include "core/EffectManager.h"
 #include "core/Global.h"
 #include "core/SceneNames.h"
+#include "core/lib_sound.h"
 #include "lobby/CashGamesController.h"
 #include "lobby/HeaderController.h"
 #include "lobby/LobbyController.h"
 #include "lobby/MessageCenterController.h"
 #include "lobby/SideNaviController.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 #include "platform/files/PackagedFiles.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/webview/ConnectorPageSettings.h"
 #include "popups/CommonUi.h"
+#include "server/LiveUpdate.h"
 #include "server/LogController.h"
+#include "server/PushgateSetter.h"
 #include "server/RestCash.h"
 #include "server/RestConfiguration.h"
 #include "server/RestMessageCenter.h"
@@ -29,14 +35,16 @@
 #include "tournaments/page/LobbyperController.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 void registerClientScenes(engine::Engine& engine)
 {
-    // FIXME: the update check of this scene is not built yet; it goes straight on to the lobby.
+    // The update check; it goes on to the lobby scene when the client is current.
     engine.scenes().registerScene(std::string(SceneNames::kUpdateScene), [](engine::Engine& owner) {
-        owner.scenes().createRoot("LiveUpdate");
-        owner.scenes().loadScene(std::string(SceneNames::kLobbyScene));
+        // The notification set-up runs once, when the application starts, and then stays.
+        owner.scenes().createRoot("Notifications")->addComponent<PushgateSetter>();
+        LiveUpdate::buildScene(owner);
     });
     // The lobby scene carries the global state object, which runs the start-up against the
     // packaged files in its first frame and then survives every later scene load.
@@ -45,6 +53,8 @@ void registerClientScenes(engine::Engine& engine)
         engine::Node* globalRoot = owner.scenes().createRoot("Global");
         globalRoot->addComponent<Global>();
         globalRoot->addComponent<LogController>();
+        // The sound manager survives scene loads like the global state object.
+        owner.scenes().createRoot("Sound")->addComponent<lib_sound>();
         // The lobby canvas: its root, the back-end clients and the server bridge side by side,
         // the screens that take the bridge's broadcasts below.
         engine::Node* lobby = owner.scenes().createRoot("Lobby");
@@ -56,6 +66,7 @@ void registerClientScenes(engine::Engine& engine)
         lobby->addComponent<SocketController>();
         lobby->addComponent<SessionController>();
         lobby->addComponent<TournamentTableService>();
+        lobby->addComponent<EffectManager>();
         // Beside the bridge, so the login's "OpenWebViewForSocketIO" broadcast reaches it.
         lobby->addComponent<Login>();
         lobbyRoot->headerView = lobby->createChild("Header");
@@ -70,6 +81,20 @@ void registerClientScenes(engine::Engine& engine)
         CommonUi::build(lobby);
     });
     GameScene::registerIn(engine);
+}
+
+namespace {
+
+constexpr const char* kAudioClipsPath = "local_www/audio/clips.txt";
+
+} // namespace
+
+void loadPackagedAudioClips(engine::Engine& engine)
+{
+    engine::Services& services = engine.services();
+    const std::optional<std::string> manifest = services.packagedFiles().readText(kAudioClipsPath);
+    const int count = manifest ? services.audioClips().loadManifest(*manifest) : 0;
+    engine::log::info("client: " + std::to_string(count) + " packaged audio clips");
 }
 
 void configureConnectorPage(engine::Engine& engine)

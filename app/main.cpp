@@ -130,6 +130,7 @@ int main(int argc, char** argv)
     }
     installClientHooks(engine);
     configureConnectorPage(engine);
+    loadPackagedAudioClips(engine);
     registerClientScenes(engine);
     engine.scenes().loadScene(std::string(SceneNames::kUpdateScene));
     engine.scenes().sceneLoaded.connect([](const std::string& name) { engine::log::info("scene loaded: " + name); });

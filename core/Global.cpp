@@ -69,11 +69,7 @@ void Global::awake()
         return;
     }
     global = this;
-    engine::Node* root = node();
-    while (root->parent() != nullptr) {
-        root = root->parent();
-    }
-    root->setSurvivesSceneLoad(true);
+    keepRootAcrossSceneLoads();
     setWantsUpdate(true);
 }
 

@@ -1,7 +1,8 @@
 // Writes the seed corpora of the fuzz targets from the local network's scenarios: their documents,
 // their packets (as texts, as page messages, as script calls, HTML- and URL-encoded), their
-// balances and published versions, and the texts and numbers they carry. Seeds are named "seed-" and a digest of their bytes; the earlier
-// seeds of a target are replaced, every other file of its corpus (inputs that once failed) stays.
+// balances, and the texts and numbers they carry. Seeds are named "seed-" and a digest of their
+// bytes; the earlier seeds of a target are replaced, every other file of its corpus (inputs that
+// once failed) stays.
 //
 //     fuzz_seeds <scenario folder> <corpus folder>
 #include "platform/json/Json.h"
@@ -76,6 +77,12 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
 {
     corpora["json"].insert(text);
     corpora["json"].insert(scenario.dump());
+    for (const Json& route : scenario["routes"].items()) {
+        if (route["path"].asString() == "/updapp/mobile-skin.json") {
+            corpora["update_manifest"].insert(route["body"].dump());
+            corpora["update_manifest"].insert("2.3\n2.3.0\n" + route["body"].dump());
+        }
+    }
 
     std::vector<Json> packets;
     collectPackets(scenario, packets);
@@ -155,14 +162,6 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
         const bool looksTimed = leaf.starts_with("P") || leaf.find('T') != std::string::npos;
         if (looksTimed || (!leaf.empty() && leaf.find_first_not_of("-0123456789") == std::string::npos)) {
             corpora["core_dates"].insert(leaf);
-        }
-    }
-    // Published versions against the packaged one and against themselves.
-    for (const Json& route : scenario["routes"].items()) {
-        if (route["body"].has("version")) {
-            const std::string published = route["body"]["version"].asString();
-            corpora["session_answers"].insert("versions\n1.0.0\n" + published);
-            corpora["session_answers"].insert("versions\n" + published + "\n" + published + ".0");
         }
     }
     // Periods with their beginnings, as the restriction details pair them.

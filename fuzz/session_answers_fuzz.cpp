@@ -1,13 +1,12 @@
 // The session services' readers of outside input: the balance answer stored in the global state,
-// the published and packaged client versions compared, and the texts of client error reports
-// with their secrets hidden and the text of a caught error capped. The first line of the input
-// names the reader ("balance", "versions" or "report"); the rest is its input.
+// and the texts of client error reports with their secrets hidden and the text of a caught error
+// capped. The first line of the input names the reader ("balance" or "report"); the rest is its
+// input. The published version's comparison is fuzzed with the update manifest.
 #include "core/Global.h"
 #include "fuzz/FuzzInput.h"
 #include "platform/engine/Engine.h"
 #include "platform/json/Json.h"
 #include "platform/time/WallClock.h"
-#include "server/ClientVersion.h"
 #include "server/CtrLog.h"
 #include "server/LogController.h"
 #include "server/RestCash.h"
@@ -40,33 +39,6 @@ void checkBalance(Global& state, std::string_view text)
         if (!answer.has(field.key) && field.value != kUnset) {
             fuzz::fail("a balance the answer does not hold was changed", field.key);
         }
-    }
-}
-
-void checkVersions(std::string_view text)
-{
-    const std::size_t split = text.find('\n');
-    const std::string_view packaged = text.substr(0, split);
-    const std::string_view published = split == std::string_view::npos ? std::string_view() : text.substr(split + 1);
-    for (std::string_view version : {packaged, published}) {
-        if (const auto parts = ClientVersion::parse(version)) {
-            if (parts->size() < 2 || parts->size() > 4) {
-                fuzz::fail("a version of the wrong length was read", version);
-            }
-            for (int32_t part : *parts) {
-                if (part < 0) {
-                    fuzz::fail("a negative version part was read", version);
-                }
-            }
-        }
-    }
-    const auto older = ClientVersion::isOlder(packaged, published);
-    const auto newer = ClientVersion::isOlder(published, packaged);
-    if (older.has_value() != newer.has_value() || (older && *older && *newer)) {
-        fuzz::fail("two versions are each older than the other", text);
-    }
-    if (const auto same = ClientVersion::isOlder(packaged, packaged); same && *same) {
-        fuzz::fail("a version is older than itself", packaged);
     }
 }
 
@@ -111,8 +83,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     state->sessionToken = "session-fuzz-token";
     if (reader == "balance") {
         checkBalance(*state, rest);
-    } else if (reader == "versions") {
-        checkVersions(rest);
     } else {
         checkReport(*state, rest);
     }

@@ -391,7 +391,7 @@ void CommonUiPopup::fitBodyHeight(const std::string& finalText)
 void CommonUiPopup::UpdateSkinColor()
 {
     UpdateDimColor();
-    if (isUpdated || Global::global == nullptr || Global::global->colorConfig.isEmpty()) {
+    if (isUpdated) {
         return;
     }
     const auto paint = [](engine::Image* image, std::string_view key, std::string_view fallback) {
@@ -416,7 +416,9 @@ void CommonUiPopup::UpdateSkinColor()
             label->setColor(textColor);
         }
     }
-    isUpdated = true;
+    // Before the global state has read the skin's colours (the update scene) the box shows the
+    // default colours, and takes the skin's once they are there.
+    isUpdated = Global::global != nullptr && !Global::global->colorConfig.isEmpty();
 }
 
 void CommonUiPopup::UpdateDimColor()

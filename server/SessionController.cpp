@@ -16,6 +16,7 @@
 #include "popups/CommonUi.h"
 #include "popups/CommonUiPopup.h"
 #include "server/ClientVersion.h"
+#include "server/LiveUpdate.h"
 #include "server/RestCash.h"
 #include "server/RestRequest.h"
 
@@ -88,7 +89,7 @@ void SessionController::onKeepAliveFailed()
 
 void SessionController::getVersion()
 {
-    std::string text = engine().services().packagedFiles().readText(kSkinInfoPath).value_or("");
+    std::string text = engine().services().packagedFiles().readText(LiveUpdate::kSkinInfoPath).value_or("");
     std::replace(text.begin(), text.end(), '\'', '"');
     skinInfo = engine::Json::parse(text);
     oldVersion = Format::ToString(skinInfo["version"]);

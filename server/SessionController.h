@@ -8,7 +8,6 @@
 #include "platform/scene/Component.h"
 
 #include <string>
-#include <string_view>
 
 // One per scene that a logged-in player sees (the lobby and the table scene). Its two schedules
 // start with the component and end with it: the keep-alive at once and every 300 s, the version
@@ -19,7 +18,6 @@ public:
     static constexpr double kKeepAliveSeconds = 300;
     static constexpr double kRetrySeconds = 60;
     static constexpr double kVersionCheckSeconds = 600;
-    static constexpr std::string_view kSkinInfoPath = "/local_www/skin-info/mobile-skin.json";
 
     // The balance address of the latest keep-alive.
     std::string url__hardcoded;

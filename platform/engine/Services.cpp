@@ -16,6 +16,7 @@
 #include "platform/device/UnavailableVibrator.h"
 #include "platform/device/Vibrator.h"
 #include "platform/device/XdgBrowserOpener.h"
+#include "platform/engine/DisplaySettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/AppFolder.h"
 #include "platform/files/PackagedFiles.h"
@@ -113,6 +114,11 @@ PushMessages& Services::push()
 LocalNotifications& Services::notifications()
 {
     return get<LocalNotifications>([] { return std::make_unique<UnavailableLocalNotifications>(); });
+}
+
+DisplaySettings& Services::display()
+{
+    return get<DisplaySettings>();
 }
 
 Vibrator& Services::vibrator()

@@ -16,6 +16,7 @@ class AudioClips;
 class AudioMixer;
 class BrowserOpener;
 class DeviceInfo;
+class DisplaySettings;
 class Engine;
 class EventSystem;
 class Haptics;
@@ -59,6 +60,8 @@ public:
     // The settings of the connector pages that createWebView makes.
     ConnectorPageSettings& pageSettings();
     DeviceInfo& device();
+    // The application-wide display settings (background running, frame rate, sleep, rotation).
+    DisplaySettings& display();
     BrowserOpener& browser();
     PackageInstaller& installer();
     PushMessages& push();

@@ -90,6 +90,9 @@ protected:
 
     // Per-frame updates are asked for explicitly.
     void setWantsUpdate(bool wants);
+    // Marks the root node above this component to survive scene loads (a manager that lives for
+    // the whole run).
+    void keepRootAcrossSceneLoads();
 
 private:
     friend class Node;

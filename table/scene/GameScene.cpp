@@ -1,6 +1,7 @@
 // The table scene "GameScene".
 #include "table/scene/GameScene.h"
 
+#include "core/EffectManager.h"
 #include "core/SceneNames.h"
 #include "core/lib_sound.h"
 #include "packets/GamesApiCo.h"
@@ -64,7 +65,10 @@ GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options
     options.add<restAccount>(*root);
     options.add<SessionController>(*root);
     options.add<CtrLog>(*root);
-    options.add<lib_sound>(*root);
+    // The sound manager keeps its own root across scene loads; the one the lobby made first stays
+    // and this one removes itself.
+    options.add<lib_sound>(*engine.scenes().createRoot("Sound"));
+    options.add<EffectManager>(*root);
     parts.bridge = options.add<SocketController>(*root);
     if (options.isBridgeQuiet()) {
         parts.bridge->setEnabled(false);

@@ -334,8 +334,9 @@ TEST_F(CommonUiPopupTest, ALongBodyGrowsTheLabelAfterTheMeasuringDelay)
 TEST_F(CommonUiPopupTest, SkinColoursComeFromTheColourConfigurationOnceAndTheDimEveryTime)
 {
     box()->openPopUpWithOneButton("Text", 0, nullptr, "");
-    // Without the colour configuration only the dim is set, in its default colour.
+    // Without the colour configuration the box shows the default colours and takes the skin's later.
     EXPECT_EQ(lobbyLoading->dimColor().toHtml(), "#00000099");
+    EXPECT_EQ(box()->oneBtn()->color().toHtmlRgb(), "#FF0000");
     EXPECT_FALSE(box()->isUpdated);
 
     state->colorConfig = engine::Json::parse(R"({"commonUiPopup": {"popUp": {"popUpDim": "#10203040",
