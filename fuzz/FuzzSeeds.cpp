@@ -159,6 +159,7 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
     for (const std::string& leaf : leaves) {
         corpora["core_numbers"].insert(leaf);
         corpora["text_coding"].insert(leaf);
+        corpora["server_text"].insert(leaf);
         const bool looksTimed = leaf.starts_with("P") || leaf.find('T') != std::string::npos;
         if (looksTimed || (!leaf.empty() && leaf.find_first_not_of("-0123456789") == std::string::npos)) {
             corpora["core_dates"].insert(leaf);

@@ -2,10 +2,12 @@
 #include "session/TournamentTableService.h"
 
 #include "core/Format.h"
+#include "core/PacketFields.h"
 
 #include <array>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 TournamentTableService* TournamentTableService::tourneyTableService = nullptr;
 
@@ -122,18 +124,23 @@ int32_t TournamentTableService::getStakingTicketSerialNumberForReEnter(
     const Json offer = reEnterResult["firstStakingTicket"];
     const std::string staker = Format::ToString(offer["stakerExternalName"]);
     const std::string offered = Format::ToString(offer["offered"]);
-    int32_t serial = -1;
+    // The game's staking tickets come as an object of tickets or as a list of them.
+    std::vector<Json> tickets = entry->second.items();
     for (const auto& [key, ticket] : entry->second.members()) {
+        tickets.push_back(ticket);
+    }
+    int32_t serial = -1;
+    for (const Json& ticket : tickets) {
         if (Format::ToString(ticket["stakerExternalName"]) != staker
             || Format::ToString(ticket["offered"]) != offered) {
             continue;
         }
-        try {
-            serial = Format::ToInt(ticket["serial"]);
-        } catch (const FormatError&) {
-            // A ticket without a readable serial cannot be spent.
+        // A ticket without a readable serial cannot be spent.
+        const int32_t readable = PacketFields::intOr(ticket["serial"], -1);
+        if (readable < 0) {
             continue;
         }
+        serial = readable;
         if (Format::ToString(ticket["constraint"]) == "Bounded") {
             break;
         }

@@ -25,8 +25,10 @@ public:
     // Every ticket of the list by the same class order, list order within a class; a ticket bound
     // in more than one way is listed once per way.
     static std::vector<std::string> getPriorityTicketArray(const engine::Json& ticketList, const TicketDetails& ticketDetailList);
-    // The serial of the staking ticket that matches a re-entry offer (staker and offered share):
-    // the first bounded match, else the last match; -1 when none matches.
+    // The serial of the player's staking ticket that matches the re-entry offer's
+    // "firstStakingTicket" (same staker, same "offered" share) among the staking tickets usable
+    // for the game (keyed by the game number in decimal, an object or a list of tickets): the
+    // first "Bounded" match, else the last match; -1 when none matches.
     static int32_t getStakingTicketSerialNumberForReEnter(
         int32_t gameNumber, const engine::Json& reEnterResult, const TicketDetails& useableGameToStakingTicketsObj);
 

@@ -27,6 +27,8 @@
 #include "session/RegisteredGamesController.h"
 #include "table/controls/TableInfoViewController.h"
 #include "table/scene/CtrUI.h"
+#include "table/scene/CtrUiCondition.h"
+#include "table/scene/CtrUiPopup.h"
 #include "table/scene/MultiTableBarView.h"
 #include "table/scene/PokerModel.h"
 #include "table/scene/Tessary.h"
@@ -48,6 +50,8 @@ GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options
     parts.messages = options.add<MessageController>(*root);
     parts.connect = options.add<GamesApiConnect>(*root);
     parts.ctrUI = options.add<CtrUI>(*root);
+    options.add<CtrUiPopup>(*root);
+    options.add<CtrUiCondition>(*root);
     options.add<GamesApi>(*root);
     options.add<GamesApiDataSet>(*root);
     options.add<RegisteredGamesController>(*root);

@@ -89,6 +89,19 @@ public:
     bool isRunningTableState = false;
     // The pending delayed resume of the table's queue, at most one.
     engine::RoutineHandle startNextDelayPacketTurnWithWaitingCoroutine;
+    // The betting round; "NoRound" between hands.
+    std::string round = "NoRound";
+    // The fast-fold waiting notice shows a while after it is asked for, unless a hand starts.
+    engine::RoutineHandle waitingMessageTimerCoroutine;
+    bool isWaitingMessageTimerRunning = false;
+
+    static constexpr double kWaitingMessageDelay = 3;
+
+    // Shows the waiting notice in the slot's banner after the delay; replaces a running wait.
+    void waitingMessageTimer(int32_t slot);
+    void clearWaitingMessageTimer();
+    // Shows the waiting notice in the slot's banner when no hand is being played there.
+    void showWaitingMessage(int32_t slot);
 
     static engine::Json defaultDonModel()
     {
@@ -100,10 +113,9 @@ public:
     }
 
 protected:
-    // The delayed resume ends with the table it would resume.
-    void onDestroy() override
-    {
-        startNextDelayPacketTurnWithWaitingCoroutine.stop();
-        railTableTimer.stop();
-    }
+    // The delayed resume and the waiting notice end with the table they belong to.
+    void onDestroy() override;
+
+private:
+    engine::Routine runWaitingMessageTimer(int32_t slot);
 };

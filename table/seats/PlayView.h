@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class PlayView : public engine::Component {
@@ -20,6 +21,14 @@ public:
     // Refreshes every seat's balance label.
     void updatePlayerBalance();
 
+    // The player on a seat; empty when the seat holds nobody.
+    virtual std::string getPlayerExternalId(int32_t seat) const;
+    virtual std::string getPlayerNickname(int32_t seat) const;
+    // The number of taken seats.
+    virtual int32_t getSeatPlayerCount() const;
+    // Sets the note mark of the seat whose player has that nickname or identifier; the player's
+    // own identifier is ignored.
+    virtual void setNoteInfo(const std::string& nickName, const std::string& text, const std::string& style, bool isNote);
     // Holds back (true) or allows again (false) the seat touches that would join the table.
     void setJoinRestriction(bool isRestricted);
 

@@ -103,6 +103,12 @@ TEST(TournamentTableServiceTest, AReEntryTakesTheFirstBoundedMatchElseTheLastMat
         EXPECT_EQ(TournamentTableService::getStakingTicketSerialNumberForReEnter(7001, offer, byGame), row.expected)
             << row.name;
     }
+    // The game's tickets may also come as a list.
+    Details listed;
+    listed["7001"] = Json::parse(R"([{"stakerExternalName":"ann","offered":"50","serial":11,"constraint":"Generic"},
+        {"stakerExternalName":"ann","offered":"50","serial":12,"constraint":"Bounded"},
+        {"stakerExternalName":"ann","offered":"50","serial":13,"constraint":"Generic"}])");
+    EXPECT_EQ(TournamentTableService::getStakingTicketSerialNumberForReEnter(7001, offer, listed), 12);
     Details byGame;
     byGame["7001"] = Json::parse(R"({"a":{"stakerExternalName":"ann","offered":"50","serial":11}})");
     EXPECT_EQ(TournamentTableService::getStakingTicketSerialNumberForReEnter(7002, offer, byGame), -1);
