@@ -181,7 +181,8 @@ engine::Json LogController::buildBody(const engine::Json& record)
 
 engine::HttpRequest LogController::buildRequest(const engine::Json& record)
 {
-    engine::HttpRequest request = RestRequest::build("POST", inc_path::common::postClientReport, RestRequest::Authorization::Internal);
+    engine::HttpRequest request
+        = RestRequest::build("POST", inc_path::common::postClientReport, RestRequest::Authorization::Internal);
     // The convention gives "Content-Type" and "Authorization"; the cache headers and "Accept" go
     // in front of them.
     const engine::HttpHeaders front = {

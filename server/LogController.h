@@ -44,8 +44,8 @@ public:
     // The game number, then ":T" and the table number, then ":H" and the hand number, each only
     // when the record has it.
     static std::string uniqueId(const engine::Json& record);
-    // The text with the session's tokens and every "password" value of a JSON text replaced, so
-    // no report carries a secret.
+    // The text with the session's tokens, and the value of every JSON member whose key ends in
+    // "password" or "token", replaced, so no report carries a secret.
     static std::string withoutSecrets(std::string text);
 
     // Whether a pump wait is pending, and whether a send is in flight.

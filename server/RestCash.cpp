@@ -33,12 +33,15 @@ engine::Promise<engine::Json> RestCash::getCashBalance()
         return engine::Promise<engine::Json>::rejected(
             engine::Error("rest", "invalid internalToken").withContext("balance"));
     }
-    engine::HttpRequest request = RestRequest::build("GET", inc_path::cashService::cashBalance, RestRequest::Authorization::Internal);
+    engine::HttpRequest request
+        = RestRequest::build("GET", inc_path::cashService::cashBalance, RestRequest::Authorization::Internal);
     request.header("Cache-Control", "no-cache");
     request.header("Pragma", "no-cache");
     request.header("Expires", "0");
     const engine::Promise<engine::Json> answered = RestRequest::standardCall("balance",
-        [&request](RestRequest::Completion completion) { RestRequest::send(std::move(request), "balance", std::move(completion)); });
+        [&request](RestRequest::Completion completion) {
+            RestRequest::send(std::move(request), "balance", std::move(completion));
+        });
     auto self = weakRef(this);
     return answered.then([self](const engine::Json& answer) {
         try {

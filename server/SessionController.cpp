@@ -59,7 +59,7 @@ void SessionController::extendSessionToken()
         engine::log::warn("session: no balance client in this scene; the keep-alive is skipped");
         return;
     }
-    url__hardcoded = Format::ToString(state->websiteConfig["apiHost"]) + "/frontend/balance";
+    url__hardcoded = RestRequest::apiHost() + std::string(inc_path::cashService::cashBalance);
     internalToken = state->internalToken;
     startRoutine(keepAlive(cash->getCashBalance()));
 }
@@ -102,9 +102,10 @@ void SessionController::getVersion()
     engine::HttpRequest request = RestRequest::buildAt("GET",
         host + std::string(inc_path::updapp__mobile_skin) + "?timestamp=" + DateFormat::getLocalTimestamp(),
         inc_path::updapp__mobile_skin, RestRequest::Authorization::None);
-    startRoutine(compareVersions(RestRequest::standardCall("version check", [&request](RestRequest::Completion completion) {
-        RestRequest::send(std::move(request), "version check", std::move(completion));
-    })));
+    startRoutine(compareVersions(
+        RestRequest::standardCall("version check", [&request](RestRequest::Completion completion) {
+            RestRequest::send(std::move(request), "version check", std::move(completion));
+        })));
 }
 
 engine::Routine SessionController::compareVersions(engine::Promise<engine::Json> manifest)

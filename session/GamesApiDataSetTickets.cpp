@@ -143,12 +143,13 @@ void GamesApiDataSet::receiveMessage_FetchRailTableTicketsResult(int32_t slot, c
             model->extraRailTableTicketCnt = 0;
             clearJoinRestriction(*view);
             if (CommonUiPopup* box = view->messagePopup()) {
-                box->openPopUpWithOneButton(LanguageText::commonMessage("WL-interrupted"), inc_mode::ONE_CLOSE, [] {}, "");
+                box->openPopUpWithOneButton(
+                    LanguageText::commonMessage("WL-interrupted"), inc_mode::ONE_CLOSE, [] {}, "");
             }
         }
         return;
     }
-    model->railTableTickets = payload.has("tickets") && payload["tickets"].isArray() ? payload["tickets"] : Json::array();
+    model->railTableTickets = payload["tickets"].isArray() ? payload["tickets"] : Json::array();
 
     // From the last ticket to the first: the latest use on this table, the earliest use of any
     // used ticket, and the tickets not used yet.

@@ -21,10 +21,12 @@ public:
     // The first ticket of the best class: game-bound, option-bound and satellite-bound tickets
     // first, then other bound tickets, then promotion and generic ones; staking tickets never.
     // {"serial", "ticketType"}, or none.
-    static std::optional<engine::Json> getPriorityTicket(const engine::Json& ticketList, const TicketDetails& ticketDetailList);
+    static std::optional<engine::Json> getPriorityTicket(
+        const engine::Json& ticketList, const TicketDetails& ticketDetailList);
     // Every ticket of the list by the same class order, list order within a class; a ticket bound
     // in more than one way is listed once per way.
-    static std::vector<std::string> getPriorityTicketArray(const engine::Json& ticketList, const TicketDetails& ticketDetailList);
+    static std::vector<std::string> getPriorityTicketArray(
+        const engine::Json& ticketList, const TicketDetails& ticketDetailList);
     // The serial of the player's staking ticket that matches the re-entry offer's
     // "firstStakingTicket" (same staker, same "offered" share) among the staking tickets usable
     // for the game (keyed by the game number in decimal, an object or a list of tickets): the
