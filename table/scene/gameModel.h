@@ -182,7 +182,7 @@ public:
     bool isSplashPotAniPlayedInTheEntryByMe = false;
 
     // Rail table, display and timers.
-    engine::Json railTableTickets;
+    engine::Json railTableTickets = engine::Json::array();
     int32_t extraRailTableTicketCnt = -1;
     bool isRailTableViewUsing = false;
     bool isRestrictedJoinTable = false;
