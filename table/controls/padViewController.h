@@ -1,19 +1,35 @@
-// The action pad of one table view: the operations the game-server session uses of it.
+// The action pad of one table view: the operations the table scene and the game-server session
+// use of it.
 #pragma once
 
 #include "platform/scene/Component.h"
+
+#include <cstdint>
 
 namespace engine {
 class Node;
 }
 
+// FIXME: the pad's buttons, slider and pre-actions are not built yet; these operations keep only
+// the mode they set, or are logged.
 class padViewController : public engine::Component {
 public:
+    static constexpr int32_t kActionMode = 1;
+    static constexpr int32_t kOptionMode = 2;
+
+    // 1 shows the bet slider, 2 hides it; nothing on fixed-limit tables.
+    void UpdateOptionMode(int32_t mode);
+    void stopTimersAndAnimations();
     // The containers of the game buttons and of the jackpot raise row, shown again when the
     // restyled key pad is cancelled; null while the pad's view has none.
     engine::Node* gameButtons() const;
     engine::Node* whirloButtons() const;
-
     // Hides the pad's switch between the action pad and the sit-out view, for a watched table.
     void inActivePadActionBtnForObserver();
+
+    // The mode last set; 1 until one is.
+    int32_t optionMode() const { return m_optionMode; }
+
+private:
+    int32_t m_optionMode = kActionMode;
 };
