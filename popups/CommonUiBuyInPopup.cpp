@@ -211,7 +211,7 @@ void CommonUiBuyInPopup::UpdateSkinColor()
     }
     const engine::Json section = Global::global->colorConfig["commonUiBuyInPopUp"];
     const auto color = [&section](std::string_view key, std::string_view fallback) {
-        return Format::ParseColor(section[key].isString() ? section[key].asString() : std::string(fallback));
+        return skinColor(section, key, fallback);
     };
     if (auto* image = part<engine::Image>(sheet::path(sheet::kBg))) {
         image->setColor(color("bg", "#102544"));

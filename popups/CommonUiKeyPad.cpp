@@ -41,13 +41,10 @@ void CommonUiKeyPad::UpdateSkinColor()
         return;
     }
     const engine::Json colors = Global::global->colorConfig;
-    const auto color = [](const engine::Json& section, std::string_view key, std::string_view fallback) {
-        return Format::ParseColor(section[key].isString() ? section[key].asString() : std::string(fallback));
-    };
     const engine::Json pad = colors["commonUiKeyPad"];
     const std::string panel(kPanel);
     if (auto* image = part<engine::Image>(panel + "/KeyPadBg")) {
-        image->setColor(color(colors["common"], "mainBg", "#102544"));
+        image->setColor(skinColor(colors["common"], "mainBg", "#102544"));
     }
     for (const std::string& name : keyPadBtns()) {
         engine::Button* button = buttonNamed(name);
@@ -55,23 +52,23 @@ void CommonUiKeyPad::UpdateSkinColor()
             continue;
         }
         if (auto* image = button->node()->getComponent<engine::Image>()) {
-            image->setColor(color(pad, "padBtnBg", "#ffffff"));
+            image->setColor(skinColor(pad, "padBtnBg", "#ffffff"));
         }
         if (auto* text = part<engine::Text>(panel + "/" + name + "/Text")) {
-            text->setColor(color(pad, "padBtnText", "#102544"));
+            text->setColor(skinColor(pad, "padBtnText", "#102544"));
         }
     }
     if (auto* icon = part<engine::Image>(panel + "/" + std::string(BTN_DEL) + "/Icon")) {
-        icon->setColor(color(pad, "delBtnIcon", "#102544"));
+        icon->setColor(skinColor(pad, "delBtnIcon", "#102544"));
     }
     if (auto* image = part<engine::Image>(panel + "/" + std::string(BTN_CANCEL))) {
-        image->setColor(color(pad, "cancelBtnBg", "#484848"));
+        image->setColor(skinColor(pad, "cancelBtnBg", "#484848"));
     }
     if (auto* image = part<engine::Image>(panel + "/" + std::string(BTN_OK))) {
-        image->setColor(color(pad, "okBtnBg", "#102544"));
+        image->setColor(skinColor(pad, "okBtnBg", "#102544"));
     }
     if (auto* text = part<engine::Text>(panel + "/" + std::string(BTN_OK) + "/Text")) {
-        text->setColor(color(pad, "okBtnText", "#ffffff"));
+        text->setColor(skinColor(pad, "okBtnText", "#ffffff"));
     }
     isUpdated = true;
 }
