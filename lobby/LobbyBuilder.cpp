@@ -32,12 +32,15 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiBuilder.h"
 #include "popups/CommonUi.h"
+#include "server/LogController.h"
 #include "server/RestCash.h"
 #include "server/RestConfiguration.h"
 #include "server/RestMessageCenter.h"
+#include "server/SessionController.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
 #include "session/Login.h"
+#include "session/TournamentTableService.h"
 #include "settings/SettingController.h"
 #include "tournaments/lists/JackpotsController.h"
 #include "tournaments/lists/MyTournamentsController.h"
@@ -189,7 +192,10 @@ LobbyController* LobbyBuilder::build(engine::Node* lobby)
 
 LobbyController* LobbyBuilder::buildScene(engine::Engine& owner)
 {
-    owner.scenes().createRoot("Global")->addComponent<Global>();
+    // The report queue rides on the global state's root, which survives every scene load.
+    engine::Node* globalRoot = owner.scenes().createRoot("Global");
+    globalRoot->addComponent<Global>();
+    globalRoot->addComponent<LogController>();
     // The sound manager survives scene loads like the global state object.
     owner.scenes().createRoot("Sound")->addComponent<lib_sound>();
     engine::Node* lobby = owner.scenes().createRoot(std::string(layout::kRoot));
@@ -199,6 +205,8 @@ LobbyController* LobbyBuilder::buildScene(engine::Engine& owner)
     lobby->addComponent<RestMessageCenter>();
     lobby->addComponent<RestCash>()->lobbyController = lobby;
     lobby->addComponent<SocketController>();
+    lobby->addComponent<SessionController>();
+    lobby->addComponent<TournamentTableService>();
     lobby->addComponent<EffectManager>();
     // Beside the bridge, so the login's "OpenWebViewForSocketIO" broadcast reaches it.
     lobby->addComponent<Login>();

@@ -11,8 +11,10 @@
 #include "packets/GamesApiSys.h"
 #include "packets/GamesApiTournament.h"
 #include "platform/engine/Engine.h"
+#include "server/CtrLog.h"
 #include "server/RestCash.h"
 #include "server/RestConfiguration.h"
+#include "server/SessionController.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
 #include "session/AccountApi.h"
@@ -65,6 +67,8 @@ GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options
     options.add<RestConfiguration>(*root);
     options.add<RestCash>(*root);
     options.add<restAccount>(*root);
+    options.add<SessionController>(*root);
+    options.add<CtrLog>(*root);
     // The sound manager keeps its own root across scene loads; the one the lobby made first stays
     // and this one removes itself.
     options.add<lib_sound>(*engine.scenes().createRoot("Sound"));

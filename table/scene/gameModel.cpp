@@ -9,6 +9,7 @@ void gameModel::onDestroy()
 {
     startNextDelayPacketTurnWithWaitingCoroutine.stop();
     waitingMessageTimerCoroutine.stop();
+    railTableTimer.stop();
 }
 
 void gameModel::waitingMessageTimer(int32_t slot)

@@ -58,6 +58,24 @@ public:
     // The stored re-entry offer of a tournament table, or empty.
     engine::Json reenterPayload;
 
+    // Bomb pots of a bomb-pot cash table: how many per hour (as the server writes it) and the
+    // multiplier.
+    std::string bombPotCountPerHour;
+    int32_t bombPotMultiplier = 0;
+    // Rail-table watching: the player's rail-table tickets, the use time of the ticket running
+    // on this table and of the earliest used one (server time texts), the tickets left (-1 until
+    // the first answer), and the running watch.
+    engine::Json railTableTickets = engine::Json::array();
+    std::string railTableUsedTime;
+    std::string longestUsedGetTime;
+    int32_t extraRailTableTicketCnt = -1;
+    bool isRailTableViewUsing = false;
+    bool isRestrictedJoinTable = false;
+    // Seconds; -1 for none.
+    int32_t extraRailTableViewExpireTime = -1;
+    int32_t extraChargeTime = -1;
+    engine::RoutineHandle railTableTimer;
+
     // The delayed packet queue's record of this table: the packet being handled and a copy of the
     // one before, and the latest packet time stamp.
     engine::Json curPacket;

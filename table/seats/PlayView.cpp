@@ -53,3 +53,8 @@ void PlayView::updatePlayerBalance()
 {
     engine::log::debug("seats: the balance labels are not built yet");
 }
+
+void PlayView::setJoinRestriction(bool isRestricted)
+{
+    m_isJoinRestricted = isRestricted;
+}

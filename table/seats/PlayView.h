@@ -29,12 +29,16 @@ public:
     // Sets the note mark of the seat whose player has that nickname or identifier; the player's
     // own identifier is ignored.
     virtual void setNoteInfo(const std::string& nickName, const std::string& text, const std::string& style, bool isNote);
+    // Holds back (true) or allows again (false) the seat touches that would join the table.
+    void setJoinRestriction(bool isRestricted);
 
     bool isReservedForWaitPlayers() const { return m_isReservedForWaitPlayers; }
+    bool isJoinRestricted() const { return m_isJoinRestricted; }
     // The seats cleared so far, in order.
     const std::vector<int32_t>& clearedSeats() const { return m_clearedSeats; }
 
 private:
     bool m_isReservedForWaitPlayers = false;
+    bool m_isJoinRestricted = false;
     std::vector<int32_t> m_clearedSeats;
 };
