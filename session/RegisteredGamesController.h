@@ -127,8 +127,8 @@ public:
     void OnSngJackpotInvite(const engine::Json& payload);
     // The log-out reset.
     void OnInitRegisteredTournamentData();
-    // The log-out withdrawal: the tournament and jackpot registrations, then, when any was sent,
-    // the cash waiting lists. `isExit` is not used.
+    // The log-out withdrawal: the tournament and jackpot registrations, then the cash waiting
+    // lists. `isExit` is not used.
     void unRegegisterAllForced(bool isExit);
 
 protected:
