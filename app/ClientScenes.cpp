@@ -26,6 +26,9 @@
 #include "server/SocketController.h"
 #include "server/restAccount.h"
 #include "session/Login.h"
+#include "session/Ws_common.h"
+#include "session/ws_cash.h"
+#include "session/ws_tournament.h"
 #include "table/scene/GameScene.h"
 #include "tournaments/lists/JackpotsController.h"
 #include "tournaments/lists/TournamentGamesController.h"
@@ -59,6 +62,10 @@ void registerClientScenes(engine::Engine& engine)
         lobby->addComponent<RestCash>()->lobbyController = lobby;
         lobby->addComponent<SocketController>();
         lobby->addComponent<EffectManager>();
+        // The lobby's request builders, which hand their packets to the bridge beside them.
+        lobby->addComponent<ws_cash>();
+        lobby->addComponent<ws_tournament>();
+        lobby->addComponent<Ws_common>();
         // Beside the bridge, so the login's "OpenWebViewForSocketIO" broadcast reaches it.
         lobby->addComponent<Login>();
         lobbyRoot->headerView = lobby->createChild("Header");

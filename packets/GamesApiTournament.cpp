@@ -1,6 +1,7 @@
 // The tournament packets of one table and the currency of a new entry.
 #include "packets/GamesApiTournament.h"
 
+#include "core/Currency.h"
 #include "core/Global.h"
 #include "core/PacketFields.h"
 #include "session/MessageController.h"
@@ -173,14 +174,6 @@ void GamesApiTournament::receiveMessage_DealMakingConfirmationResult(int32_t slo
 }
 namespace {
 
-engine::Json currency(std::string_view type, int64_t value)
-{
-    engine::Json result = engine::Json::object();
-    result.set("type", type);
-    result.set("value", value);
-    return result;
-}
-
 // A ticket qualifies when it is active and not staked.
 bool qualifies(const engine::Json& details)
 {
@@ -273,7 +266,7 @@ engine::Json GamesApiTournament::getCurrency(int32_t slot, bool isReplyType, boo
 
     const auto finalRule = [&]() -> engine::Json {
         if ((isFun && state->playMoney >= price) || cash >= price || cash + tournamentDollars >= price) {
-            return currency("Cash", price);
+            return Currency::object("Cash", price);
         }
         return engine::Json();
     };
@@ -281,35 +274,35 @@ engine::Json GamesApiTournament::getCurrency(int32_t slot, bool isReplyType, boo
     if (isReplyType) {
         if (!tickets.isEmpty()) {
             if (const auto serial = getPriorityTicketForReplyType(tickets)) {
-                return currency("Ticket Serial Number", *serial);
+                return Currency::object("Ticket Serial Number", *serial);
             }
             if (tournamentDollars >= price) {
-                return currency("Tournament Dollars", price);
+                return Currency::object("Tournament Dollars", price);
             }
             if (cash >= price) {
-                return currency("Cash", price);
+                return Currency::object("Cash", price);
             }
             return engine::Json::object();
         }
         if (buyIn == 0) {
-            return currency("Free", 0);
+            return Currency::object("Free", 0);
         }
         if (!isFun && tournamentDollars >= price) {
-            return currency("Tournament Dollars", price);
+            return Currency::object("Tournament Dollars", price);
         }
         return finalRule();
     }
     if (!tickets.isEmpty()) {
         if (const auto serial = getPriorityTicket(tickets)) {
-            return currency("Ticket Serial Number", *serial);
+            return Currency::object("Ticket Serial Number", *serial);
         }
         // No usable ticket qualifies: the entry is paid as if the game had none.
     }
     if (buyIn == 0) {
-        return currency("Free", 0);
+        return Currency::object("Free", 0);
     }
     if (tournamentDollars >= price) {
-        return currency("Tournament Dollars", price);
+        return Currency::object("Tournament Dollars", price);
     }
     return finalRule();
 }

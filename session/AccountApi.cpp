@@ -1,6 +1,7 @@
 // The preference and top-up packets of a table session, and the profile and preference re-reads.
 #include "session/AccountApi.h"
 
+#include "core/Currency.h"
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/InvariantNumber.h"
@@ -81,11 +82,8 @@ void AccountApi::SetOneTimeTopup(int32_t slot, int64_t amount)
         engine::log::error("account: no game-server session to top up slot " + std::to_string(slot));
         return;
     }
-    Json currency = Json::object();
-    currency.set("type", "Cash");
-    currency.set("value", amount);
     Json payload = Json::object();
-    payload.set("currency", currency);
+    payload.set("currency", Currency::object(inc_mode::BUYIN_CASH, amount));
     SocketController::socketManager->sendCorePacketWithChannel(
         GamesApiConnect::gamesApiConnect->getConnectChannel(slot), "OneTimeTopUp", payload);
 }

@@ -1,23 +1,13 @@
 // The "TryJoin" payload that joins another game of a jackpot lobby.
 #include "session/JackpotRejoinRequest.h"
+
+#include "core/Currency.h"
 #include "core/PacketFields.h"
 
 #include <algorithm>
 #include <string_view>
 
-namespace {
-
 using engine::Json;
-
-Json currencyEntry(std::string_view type, int64_t value)
-{
-    Json entry = Json::object();
-    entry.set("type", type);
-    entry.set("value", value);
-    return entry;
-}
-
-} // namespace
 
 std::optional<Json> JackpotRejoinRequest::build(
     int32_t lobbyGameNumber, const Json& currency, int64_t tournamentDollars)
@@ -35,12 +25,12 @@ std::optional<Json> JackpotRejoinRequest::build(
         const int64_t cashPart = price - tournamentPart;
         if (cashPart > 0) {
             Json currencies = Json::array();
-            currencies.push(currencyEntry("Cash", cashPart));
-            currencies.push(currencyEntry("Tournament Dollars", tournamentPart));
+            currencies.push(Currency::object("Cash", cashPart));
+            currencies.push(Currency::object("Tournament Dollars", tournamentPart));
             request.set("currencies", currencies);
         } else {
             // The tournament dollars cover the whole price.
-            request.set("currency", currencyEntry("Tournament Dollars", price));
+            request.set("currency", Currency::object("Tournament Dollars", price));
             request.set("entriesToBeJoin", 1);
         }
     } else {
