@@ -16,7 +16,9 @@
 #include "popups/CommonUiLayout.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiOTPPopup.h"
+#include "popups/CommonUiOpenSimilarPopup.h"
 #include "popups/CommonUiPopup.h"
+#include "popups/CommonUiSystemWidePopup.h"
 #include "popups/CommonUiZephraRegisterPopup.h"
 
 #include <string>
@@ -118,6 +120,8 @@ engine::Node* CommonUiBuilder::build(engine::Node* parent)
     root->addComponent<CommonUiBuyInPopup>();
     root->addComponent<CommonUiZephraRegisterPopup>();
     root->addComponent<CommonUiOTPPopup>();
+    root->addComponent<CommonUiSystemWidePopup>();
+    root->addComponent<CommonUiOpenSimilarPopup>();
     connectControls(root);
     return root;
 }

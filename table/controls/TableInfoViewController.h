@@ -3,12 +3,17 @@
 
 #include "platform/scene/Component.h"
 
+#include <cstdint>
+#include <string>
+
 class TableInfoViewController : public engine::Component {
 public:
     static TableInfoViewController* tableInfoViewController;
 
     // Stops the table's suspense and bounty sounds and loads the lobby page that fits the table.
     void goLobby();
+    // The stakes text of the table of a slot.
+    std::string GetStakesText(int32_t slot) const;
 
 protected:
     void awake() override;

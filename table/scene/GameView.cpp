@@ -7,6 +7,7 @@
 #include "table/controls/padViewController.h"
 #include "table/controls/tableView.h"
 #include "table/scene/BoardCardLayer.h"
+#include "table/scene/FrameView.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 #include "table/seats/PlayView.h"
@@ -59,6 +60,11 @@ padViewController* GameView::padView() const
 ::tableView* GameView::tableView() const
 {
     return node() != nullptr ? node()->getComponentInChildren<::tableView>(engine::Lookup::IncludeInactive) : nullptr;
+}
+
+FrameView* GameView::frameView() const
+{
+    return node() != nullptr ? node()->getComponentInChildren<FrameView>(engine::Lookup::IncludeInactive) : nullptr;
 }
 
 void GameView::broadcastOnChannel(int32_t slot)

@@ -10,6 +10,7 @@
 class BoardCardLayer;
 class CommonUiLoading;
 class CommonUiPopup;
+class FrameView;
 class PlayView;
 class padViewController;
 class tableView;
@@ -33,10 +34,12 @@ public:
     PlayView* playerView() const;
     CommonUiPopup* messagePopup() const;
     CommonUiLoading* loadingSpinner() const;
-    // The board, the action pad and the felt of this table; null when missing.
+    // The board, the action pad, the felt and the frame animations of this table; null when
+    // missing.
     BoardCardLayer* boardCardLayer() const;
     padViewController* padView() const;
     ::tableView* tableView() const;
+    FrameView* frameView() const;
 
     // Tells every component of the table view its slot ("onChannel" with the slot).
     void broadcastOnChannel(int32_t slot);

@@ -7,6 +7,7 @@
 #include "table/controls/padViewController.h"
 #include "table/controls/tableView.h"
 #include "table/scene/BoardCardLayer.h"
+#include "table/scene/FrameView.h"
 #include "table/scene/GameView.h"
 #include "table/scene/MultiTableBarView.h"
 #include "table/scene/gameModel.h"
@@ -71,6 +72,7 @@ GameView* Tessary::addGameView(int32_t slot)
     viewNode->createChild("BoardCardLayer")->addComponent<BoardCardLayer>();
     viewNode->createChild("PadView")->addComponent<padViewController>();
     viewNode->createChild("TableView")->addComponent<tableView>();
+    viewNode->createChild("FrameView")->addComponent<FrameView>();
     CommonUi::build(viewNode);
     place = view;
     return view;

@@ -20,7 +20,7 @@ public:
     int64_t handNumber = 0;
     int32_t entranceFrom = -1;
     int32_t entryIndex = -1;
-    std::string entryNumber;
+    int64_t entryNumber = -1;
     std::string mode;
     std::string tableTitle;
     bool isObserved = false;
@@ -52,9 +52,34 @@ public:
     // The game details have been applied once; later answers do not enter the table again.
     bool reqDetailForStatistics = false;
     int32_t mySeat = -1;
+    // -1 not seated, 0 reserved, 1 sitting in, 2 sitting out, 4 sitting out within the hand.
     int32_t sitState = -1;
     int32_t reservedSeat = -1;
     int32_t maxSeat = 0;
+
+    // Buying in: the table's limits and default in cents, the seconds to decide, the time stamp of
+    // the pending buy-in request (echoed in the answer), the amount chosen in the buy-in popup
+    // (0 when none), and whether the player asked to buy more.
+    int64_t displayMin = 0;
+    int64_t displayMax = 0;
+    int32_t defaultBuyin = 0;
+    int32_t timeout = 0;
+    std::string buytimpStamp;
+    int32_t remainedRatholingTimeout = 0;
+    bool isSitOutTimeBankRathole = false;
+    int64_t requestBuyChip = 0;
+    bool isTryBuyMore = false;
+    // The wait-for-big-blind pre-action is ticked.
+    bool isWaitFor = true;
+    // The player's chips at the table.
+    int64_t currentBalance = 0;
+
+    // The waiting list of a full cash table: the poll runs, and the player's 1-based position (-1
+    // when not waiting).
+    bool isWaitListOn = false;
+    int32_t isWaitNumber = -1;
+    // The tournament's level rows, in answer order.
+    engine::Json levelArray = engine::Json::array();
     // The stored re-entry offer of a tournament table, or empty.
     engine::Json reenterPayload;
 
@@ -81,7 +106,14 @@ public:
                                    R"("isGetFirstGameWin":false})");
     }
 
+    static constexpr double kWaitListPollSeconds = 5;
+
+    // Asks the table's waiting list at once and every 5 s; a running poll is replaced.
+    void scheduleWithDelayForWaitList();
+    void unscheduleForWaitList();
+    void runWaitListPolling();
+
 protected:
-    // The delayed resume ends with the table it would resume.
-    void onDestroy() override { startNextDelayPacketTurnWithWaitingCoroutine.stop(); }
+    // The delayed resume and the waiting-list poll end with the table.
+    void onDestroy() override;
 };

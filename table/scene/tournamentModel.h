@@ -32,7 +32,25 @@ public:
     engine::Json randomBountyDistribution;
     // The player's seat was ranked.
     bool isRanked = false;
+    // "Buy-In", "Rebuy", "Addon", or empty once answered.
     std::string rebuyType;
+    // The buy-in methods a rebuy or add-on accepts, and its price in points.
+    engine::Json buyInMethods = engine::Json::array();
+    int64_t buyInPoint = 0;
+    // Rebuys or add-ons left as the server counts them (-1 when not given), and as counted here
+    // after a successful one.
+    int32_t remainedRebuyOrAddonCount = -1;
+    int32_t remainedRebuyCount = -1;
+    int32_t remainedAddonCount = -1;
+    // "Replay" while a replay offer waits for the balance; the re-entry view shows.
+    std::string reGameType;
+    bool isShowReEnterView = false;
+    // The kind of the prize won, empty when none.
+    std::string prizeType;
+    // The merged prize and rank rows keyed by position, and one {"place", "prizes"} per paid place.
+    engine::Json prizeDataSet = engine::Json::object();
+    std::vector<engine::Json> prizeArray;
+    engine::Json rankDataSet = engine::Json::object();
     // Buy-in and fee in cents; at jackpot tables the price is the rebuy pair.
     int64_t buyIn = 0;
     int64_t buyInFee = 0;

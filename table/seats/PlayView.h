@@ -19,6 +19,10 @@ public:
     void setViewForTournament();
     // Refreshes every seat's balance label.
     void updatePlayerBalance();
+    // The number of taken seats.
+    int32_t getSeatPlayerCount() const { return m_seatPlayerCount; }
+    // FIXME: the seat packets that fill the seats are not built yet; they give the count here.
+    void setSeatPlayerCount(int32_t count) { m_seatPlayerCount = count; }
 
     bool isReservedForWaitPlayers() const { return m_isReservedForWaitPlayers; }
     // The seats cleared so far, in order.
@@ -26,5 +30,6 @@ public:
 
 private:
     bool m_isReservedForWaitPlayers = false;
+    int32_t m_seatPlayerCount = 0;
     std::vector<int32_t> m_clearedSeats;
 };
