@@ -1,13 +1,14 @@
-// The run command's stand-in for the login screen: signs one scenario account in through the
-// account login, the one-time-password box when the back-end asks for it, and the front-end login.
+// The run command's sign-in of one scenario account: it types the account into the lobby's login
+// form and presses its button, as a person would.
 #pragma once
 
-#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 
 #include <string>
 
-// Waits until the global state has read the website configuration, then logs in once.
+// Waits until the login form shows and the connector page that hashes the pair has loaded, then
+// logs in once; a one-time password, when the back-end asks for one, is typed into its box by the
+// person at the window.
 class DemoSignIn : public engine::Component {
 public:
     std::string userId;
@@ -18,6 +19,5 @@ protected:
     void update(double deltaTime) override;
 
 private:
-    engine::Routine signIn();
     bool m_started = false;
 };

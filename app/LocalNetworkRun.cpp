@@ -91,17 +91,19 @@ bool LocalNetworkRun::start(const std::filesystem::path& scenarioFile, const std
         engine::log::info("local network: serving " + network->baseUrl() + " (game server " + network->gameServerUrl() + ")");
         m_networks.push_back(std::move(network));
     }
-    for (const localnet::Account& account : scenario->accounts) {
-        if (!account.password.empty() && (userId.empty() || account.id == userId)) {
-            m_userId = account.id;
-            m_password = account.password;
-            break;
+    if (!userId.empty()) {
+        for (const localnet::Account& account : scenario->accounts) {
+            if (account.id == userId && !account.password.empty()) {
+                m_userId = account.id;
+                m_password = account.password;
+                break;
+            }
+        }
+        if (m_userId.empty()) {
+            engine::log::warn("local network: the scenario has no account " + userId + " with a password; nobody signs in");
         }
     }
-    if (m_userId.empty()) {
-        engine::log::warn("local network: the scenario has no account " + (userId.empty() ? "with a password" : userId)
-            + "; nobody signs in");
-    } else {
+    if (!m_userId.empty()) {
         const std::string id = m_userId;
         const std::string password = m_password;
         m_engine.scenes().sceneLoaded.connect([this, id, password](const std::string& name) {

@@ -14,8 +14,7 @@ class Engine;
 
 // Serves the scenario on the packaged skin's loopback ports (the back-end on the website
 // configuration's "apiHost", the game server on the skin's "gsUrl") from the engine's frame loop,
-// and signs one of the scenario's accounts in when the lobby opens, since the client has no login
-// screen of its own yet.
+// and, when asked, signs one of the scenario's accounts in through the lobby's login form.
 class LocalNetworkRun {
 public:
     explicit LocalNetworkRun(engine::Engine& engine);
@@ -24,7 +23,8 @@ public:
     LocalNetworkRun& operator=(const LocalNetworkRun&) = delete;
 
     // False, logged, when the scenario cannot be read or no port can be served.
-    // The account signed in is `userId`, or the scenario's first one with a password when empty.
+    // With a `userId`, that account of the scenario is signed in whenever the lobby opens logged
+    // out; without one the login form waits for a person.
     bool start(const std::filesystem::path& scenarioFile, const std::string& userId = {});
     void stop();
 

@@ -1,11 +1,44 @@
-// The lobby header: the part the back-end clients use.
+// The lobby header: its buttons, title and balance as the view switch drives them, and the back
+// navigation.
 #pragma once
 
+#include "core/LobbyMenu.h"
 #include "platform/scene/Component.h"
 
-// FIXME: the header's buttons, balance text and running games are not built yet.
+namespace engine {
+class Image;
+class Node;
+class Text;
+} // namespace engine
+
+class LobbyController;
+
+// A child of the lobby root, which it reaches as its parent. Its references are set when the lobby
+// canvas is built.
+// FIXME: the titles by view, the multi-table choice, the balance text and the dim are not built yet.
 class HeaderController : public engine::Component {
 public:
+    engine::Node* backButton = nullptr;
+    engine::Node* MultitableButton = nullptr;
+    engine::Node* sideNaviButton = nullptr;
+    engine::Image* logo = nullptr;
+    engine::Text* headerTitle = nullptr;
+
+    // The title for a view; for now the logo shows for every view.
+    void SetHeaderTitle(LobbyMenu view);
     // True shows the side-navigation button and hides the back button; false the reverse.
     void setActiveSideNaviIcon(bool isActive);
+    void setActiveMultitableIcon(bool isActive);
+    void updateBalanceText(bool justUpdating);
+
+    // The back button: closes an open detail panel of the tournament page, or else goes back by
+    // the lobby's back table.
+    void OnClickBackButton();
+    // Closes the first open detail panel of the tournament page; false when none was open.
+    bool _closeBigLobbyDimIfOpened();
+    // The tournament page's own dim, a child of the tournament page; null without one.
+    engine::Node* bigLobbyDim() const;
+
+private:
+    LobbyController* lobbyRoot() const;
 };

@@ -12,24 +12,32 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "popups/CommonUi.h"
+#include "popups/CommonUiAvatarWheelPopup.h"
+#include "popups/CommonUiBubblePopup.h"
 #include "popups/CommonUiBuyInPopup.h"
+#include "popups/CommonUiJackpotDealMakingPopup.h"
+#include "popups/CommonUiJackpotRegisterPopup.h"
 #include "popups/CommonUiLayout.h"
+#include "popups/CommonUiLevelUpPopup.h"
 #include "popups/CommonUiLoading.h"
+#include "popups/CommonUiMysteryBountyTableInfoPopup.h"
 #include "popups/CommonUiOTPPopup.h"
 #include "popups/CommonUiOpenSimilarPopup.h"
+#include "popups/CommonUiPlayerNote.h"
 #include "popups/CommonUiPopup.h"
 #include "popups/CommonUiSystemWidePopup.h"
 #include "popups/CommonUiZephraRegisterPopup.h"
+#include "popups/PopupNodes.h"
 
 #include <string>
 
 namespace layout = commonui_layout;
+using popup_nodes::componentAt;
+using popup_nodes::kScreenSize;
+using popup_nodes::makeNode;
 
 namespace {
 
-// The full-screen panels' size in reference units: the widest reference width, and tall enough
-// for the canvas of any screen up to three times as tall as wide, so the dim covers every screen.
-constexpr engine::Vec2 kScreenSize{1400, 4200};
 constexpr engine::Vec2 kBoxSize{720, 560};
 constexpr engine::Vec2 kBodySize{660, 430};
 constexpr engine::Vec2 kBodyTextSize{620, CommonUiPopup::kInitialBodyHeight};
@@ -38,64 +46,25 @@ constexpr float kBodyFontSize = 28;
 constexpr float kTitleFontSize = 32;
 constexpr float kButtonFontSize = 28;
 
-// The last segment of a layout path.
-std::string leafName(std::string_view path)
-{
-    const std::size_t slash = path.rfind('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
-
-// A child of the root at a layout path, under its already made parent.
-engine::Node* makeNode(engine::Node* root, std::string_view path, engine::Vec2 size, engine::Vec2 position = {})
-{
-    const std::size_t slash = path.rfind('/');
-    engine::Node* parent
-        = slash == std::string_view::npos ? root : root->find(path.substr(0, slash), engine::Lookup::IncludeInactive);
-    engine::Node* created = parent->createChild(leafName(path));
-    created->transform().size = size;
-    created->transform().localPosition = position;
-    return created;
-}
-
 engine::Text* makeLabel(engine::Node* root, std::string_view path, engine::Vec2 size, float fontSize,
     engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter)
 {
-    auto* label = makeNode(root, path, size)->addComponent<engine::Text>();
-    label->setFontSize(fontSize);
-    label->setAlignment(alignment);
-    label->setColor(engine::Color::kBlack);
-    return label;
+    return popup_nodes::makeLabel(root, path, size, {}, fontSize, engine::Color::kBlack, alignment);
 }
 
-void makeButton(engine::Node* root, std::string_view path, std::string_view labelPath, engine::Vec2 position)
+void makeButton(engine::Node* root, std::string_view path, engine::Vec2 position)
 {
-    engine::Node* button = makeNode(root, path, kButtonSize, position);
-    button->addComponent<engine::Image>()->setSprite("popup_button");
-    button->addComponent<engine::Button>();
-    auto* label = makeLabel(root, labelPath, kButtonSize, kButtonFontSize);
-    label->setFontStyle(engine::FontStyle::Bold);
-    label->setColor(engine::Color::kWhite);
+    popup_nodes::makeButton(root, path, kButtonSize, position, engine::Color::kWhite, kButtonFontSize)
+        ->node()
+        ->getComponent<engine::Image>()
+        ->setSprite("popup_button");
 }
 
-template <class T>
-T* componentAt(engine::Node* root, std::string_view path)
-{
-    engine::Node* found = root->find(path, engine::Lookup::IncludeInactive);
-    return found != nullptr ? found->getComponent<T>() : nullptr;
-}
-
-// Connects a button to an operation of the message box; the box may be gone by the time of a
-// tap, so the connection holds it weakly.
+// Connects a button to an operation of the message box.
 template <class Action>
 void onClick(engine::Node* root, std::string_view path, CommonUiPopup* box, Action action)
 {
-    if (auto* button = componentAt<engine::Button>(root, path)) {
-        button->onClick.connect([weak = box->weakRef(box), action] {
-            if (CommonUiPopup* target = weak.get()) {
-                (target->*action)();
-            }
-        });
-    }
+    popup_nodes::onClick(root, path, box, [action](CommonUiPopup& target) { (target.*action)(); });
 }
 
 } // namespace
@@ -105,8 +74,20 @@ engine::Node* CommonUiBuilder::build(engine::Node* parent)
     engine::Node* root = parent->createChild(std::string(layout::kRoot));
     root->transform().size = kScreenSize;
     root->addComponent<engine::Canvas>();
+    // Drawn in this order: the dim under everything, the table notices, the sheets and popups,
+    // the message box and the password box, the spinner over all.
     buildDimAndSpinner(root);
+    CommonUiSystemWidePopup::buildPanel(root);
+    CommonUiBubblePopup::buildPanel(root);
+    CommonUiLevelUpPopup::buildPanel(root);
+    CommonUiPlayerNote::buildPanel(root);
+    CommonUiMysteryBountyTableInfoPopup::buildPanel(root);
+    CommonUiAvatarWheelPopup::buildPanel(root);
     buildSheetPanels(root);
+    CommonUiZephraRegisterPopup::buildPanel(root);
+    CommonUiJackpotRegisterPopup::buildPanel(root);
+    CommonUiOpenSimilarPopup::buildPanel(root);
+    CommonUiJackpotDealMakingPopup::buildPanel(root);
     buildMessageBox(root);
     buildPrivateBox(root);
     buildOTPBox(root);
@@ -119,9 +100,16 @@ engine::Node* CommonUiBuilder::build(engine::Node* parent)
     root->addComponent<CommonUiPopup>();
     root->addComponent<CommonUiBuyInPopup>();
     root->addComponent<CommonUiZephraRegisterPopup>();
-    root->addComponent<CommonUiOTPPopup>();
     root->addComponent<CommonUiSystemWidePopup>();
+    root->addComponent<CommonUiBubblePopup>();
+    root->addComponent<CommonUiLevelUpPopup>();
+    root->addComponent<CommonUiPlayerNote>();
+    root->addComponent<CommonUiMysteryBountyTableInfoPopup>();
+    root->addComponent<CommonUiAvatarWheelPopup>();
+    root->addComponent<CommonUiJackpotRegisterPopup>();
     root->addComponent<CommonUiOpenSimilarPopup>();
+    root->addComponent<CommonUiJackpotDealMakingPopup>();
+    root->addComponent<CommonUiOTPPopup>();
     connectControls(root);
     return root;
 }
@@ -138,10 +126,8 @@ void CommonUiBuilder::buildDimAndSpinner(engine::Node* root)
 
 void CommonUiBuilder::buildSheetPanels(engine::Node* root)
 {
-    // The sheets that keep the dim across a spinner switch-off; their contents come with them.
-    for (std::string_view path : {layout::kBuyInPopupPanel, layout::kZephraRegisterPopupPanel, layout::kReEnterPopupPanel}) {
-        makeNode(root, path, kScreenSize)->setActive(false);
-    }
+    // The buy-in sheet keeps the dim across a spinner switch-off; its contents come with it.
+    makeNode(root, layout::kBuyInPopupPanel, kScreenSize)->setActive(false);
 }
 
 void CommonUiBuilder::buildMessageBox(engine::Node* root)
@@ -164,10 +150,10 @@ void CommonUiBuilder::buildMessageBox(engine::Node* root)
     trick->setRaycastTarget(false);
 
     makeNode(root, layout::kOneButtonPanel, {kBoxSize.x, 100}, {0, -220});
-    makeButton(root, layout::kOneBtn, layout::kOneButtonText, {});
+    makeButton(root, layout::kOneBtn, {});
     makeNode(root, layout::kTwoButtonPanel, {kBoxSize.x, 100}, {0, -220});
-    makeButton(root, layout::kTwoBtnLeft, layout::kTwoButtonLeftText, {-170, 0});
-    makeButton(root, layout::kTwoBtnRight, layout::kTwoButtonRightText, {170, 0});
+    makeButton(root, layout::kTwoBtnLeft, {-170, 0});
+    makeButton(root, layout::kTwoBtnRight, {170, 0});
 
     makeNode(root, layout::kCheckBoxPanel, {kBoxSize.x, 60}, {0, -150});
     makeNode(root, layout::kCheckBox, {48, 48}, {-300, 0})->addComponent<engine::Toggle>();
@@ -198,8 +184,8 @@ void CommonUiBuilder::buildPrivateBox(engine::Node* root)
     incorrect->setColor(engine::Color::kRed);
     incorrect->node()->transform().localPosition = {0, -60};
     incorrect->node()->setActive(false);
-    makeButton(root, layout::kPrivateContinueBtn, layout::kPrivateContinueBtnText, {-170, -220});
-    makeButton(root, layout::kPrivateCancelBtn, layout::kPrivateCancelBtnText, {170, -220});
+    makeButton(root, layout::kPrivateContinueBtn, {-170, -220});
+    makeButton(root, layout::kPrivateCancelBtn, {170, -220});
     box->setActive(false);
 }
 
@@ -259,13 +245,8 @@ void CommonUiBuilder::connectControls(engine::Node* root)
     onClick(root, layout::kTwoBtnRight, box, &CommonUiPopup::OnClickTwoButtonRight);
     onClick(root, layout::kPrivateContinueBtn, box, &CommonUiPopup::OnClickPrivateContinueBtn);
     onClick(root, layout::kPrivateCancelBtn, box, &CommonUiPopup::OnClickPrivateCancelBtn);
-    if (auto* links = componentAt<engine::LinkClickHandler>(root, layout::kBodyText)) {
-        links->onLinkClicked.connect([weak = box->weakRef(box)](const std::string& linkId) {
-            if (CommonUiPopup* target = weak.get()) {
-                target->openBodyLink(linkId);
-            }
-        });
-    }
+    popup_nodes::onLink(
+        root, layout::kBodyText, box, [](CommonUiPopup& target, const std::string& linkId) { target.openBodyLink(linkId); });
     // The toggle's two images show its state.
     auto* toggle = componentAt<engine::Toggle>(root, layout::kCheckBox);
     engine::Image* onImage = componentAt<engine::Image>(root, layout::kCheckBtnOn);

@@ -242,15 +242,7 @@ engine::Routine CommonUiOTPPopup::awaitVerification(engine::Promise<engine::Json
     }
     const std::string loginId = id;
     closeOTPPopup();
-    const std::string sessionToken = Format::ToString((*answer)["sessionToken"]);
-    if (Global::global != nullptr) {
-        Global::global->sessionToken = sessionToken;
-    }
-    if (Login::login != nullptr) {
-        Login::login->runAuthorizeAndLoginToFrontend(sessionToken, loginId);
-    } else {
-        engine::log::error("popups: no front-end login to continue the one-time-password login");
-    }
+    Login::continueAccountLogin(*answer, loginId);
 }
 
 void CommonUiOTPPopup::onResendCodeClicked()

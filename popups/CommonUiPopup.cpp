@@ -644,14 +644,8 @@ void CommonUiPopup::OnPointerClick(engine::Vec2 position)
 
 void CommonUiPopup::openBodyLink(const std::string& linkId)
 {
-    if (linkId.empty() || !isActiveAndEnabled()) {
-        return;
-    }
-    // A refused or failed opening is logged by the opener and otherwise ignored.
-    if (std::optional<std::string> address = ServerTextLinks::addressOf(linkId)) {
-        engine().services().browser().open(*address);
-    } else {
-        engine::log::warn("message box: a body link with a scheme that may not open was ignored");
+    if (isActiveAndEnabled()) {
+        ServerTextLinks::openInBrowser(linkId, "message box");
     }
 }
 

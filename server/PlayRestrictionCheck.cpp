@@ -6,6 +6,7 @@
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/PacketFields.h"
+#include "lobby/RestrictionCopy.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUiPopup.h"
 #include "server/RestConfiguration.h"
@@ -33,16 +34,6 @@ bool holdsName(const engine::Json& list, std::string_view name)
 bool namesGameGroup(const engine::Json& list)
 {
     return holdsName(list, "Casino") || holdsName(list, "Poker") || holdsName(list, "Sports");
-}
-
-engine::Json emptyDocument()
-{
-    engine::Json games = engine::Json::object();
-    games.set("temporary", engine::Json::object());
-    games.set("permanent", engine::Json::object());
-    engine::Json document = engine::Json::object();
-    document.set("games", games);
-    return document;
 }
 
 // The evaluation may find a stored document without one of the two maps; it adds the map so
@@ -173,7 +164,7 @@ engine::Promise<engine::Json> PlayRestrictionCheck::run(const engine::Json& payl
     engine::Promise<engine::Json> promise;
     Global* state = Global::global;
     const bool hasStored = state != nullptr && !state->playerRestrictions.isEmpty() && !state->playerRestrictions.isNull();
-    engine::Json working = hasStored ? state->playerRestrictions : emptyDocument();
+    engine::Json working = hasStored ? state->playerRestrictions : RestrictionCopy::empty();
     if (payload.isEmpty() || payload.isNull()) {
         return promise;
     }

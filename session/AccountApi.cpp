@@ -1,7 +1,6 @@
 // The preference and top-up packets of a table session, and the profile and preference re-reads.
 #include "session/AccountApi.h"
 
-#include "core/Currency.h"
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/InvariantNumber.h"
@@ -12,6 +11,7 @@
 #include "server/SocketController.h"
 #include "server/restAccount.h"
 #include "session/GamesApiConnect.h"
+#include "session/PaymentSplit.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
@@ -83,7 +83,7 @@ void AccountApi::SetOneTimeTopup(int32_t slot, int64_t amount)
         return;
     }
     Json payload = Json::object();
-    payload.set("currency", Currency::object(inc_mode::BUYIN_CASH, amount));
+    payload.set("currency", PaymentSplit::currency(inc_mode::BUYIN_CASH, amount));
     SocketController::socketManager->sendCorePacketWithChannel(
         GamesApiConnect::gamesApiConnect->getConnectChannel(slot), "OneTimeTopUp", payload);
 }

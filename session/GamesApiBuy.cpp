@@ -1,7 +1,6 @@
 // The buy-in, top-up, cash-out and prize packets of a table.
 #include "session/GamesApiBuy.h"
 
-#include "core/Currency.h"
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/LanguageText.h"
@@ -16,6 +15,7 @@
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
 #include "popups/CommonUiSystemWidePopup.h"
+#include "server/CtrLog.h"
 #include "server/SocketController.h"
 #include "session/AccountApi.h"
 #include "session/GamesApi.h"
@@ -23,6 +23,7 @@
 #include "session/GamesApiConnect.h"
 #include "session/MessageController.h"
 #include "session/PacketLog.h"
+#include "session/PaymentSplit.h"
 #include "table/controls/TableInfoViewController.h"
 #include "table/controls/padViewController.h"
 #include "table/controls/tableView.h"
@@ -121,12 +122,6 @@ std::string chipsText(int64_t amount, int32_t slot, bool isCurrency = false)
     return Format::KeyPadCommmaFormat(Format::CentFixFormat(amount, false), isCurrency, slot, false);
 }
 
-// FIXME: the client error reports of the tables are not built yet; the report is logged.
-void reportRefusedBuyIn(int32_t slot, int32_t code, const std::string& description)
-{
-    engine::log::warn("buy: report " + std::to_string(code) + " for slot " + std::to_string(slot) + ": " + description);
-}
-
 } // namespace
 
 void GamesApiBuy::awake()
@@ -159,7 +154,7 @@ Json GamesApiBuy::buyChipCurrency(const std::string& category, int64_t amount, i
         return Json(nullptr);
     }
     const bool isTournamentTable = category != inc_mode::CATEGORY_CASH && category != inc_mode::CATEGORY_RUSH;
-    return Currency::object(isTournamentTable && tournamentDollars >= amount ? inc_mode::BUYIN_TournamentDollar
+    return PaymentSplit::currency(isTournamentTable && tournamentDollars >= amount ? inc_mode::BUYIN_TournamentDollar
                                                                               : inc_mode::BUYIN_CASH,
         amount);
 }
@@ -218,7 +213,7 @@ engine::Routine GamesApiBuy::runBuyPrize(SlotTable table, int64_t amount)
         co_return;
     }
     Json payload = Json::object();
-    payload.set("currency", Currency::object(inc_mode::BUYIN_CASH, amount));
+    payload.set("currency", PaymentSplit::currency(inc_mode::BUYIN_CASH, amount));
     sendOnChannel(table.slot(), "BuyPrize", payload);
 }
 
@@ -531,7 +526,10 @@ void GamesApiBuy::receiveMessage_BuyChipResult(int32_t slot, const Json& payload
         } else {
             handFailure(slot, payload["failure"]);
         }
-        reportRefusedBuyIn(slot, kBuyChipFailureReport, "BuyChipResult failure. Message Buffer => " + view->messageBuffer);
+        if (CtrLog::ctr != nullptr) {
+            CtrLog::ctr->requestErrorLogToServer(
+                slot, kBuyChipFailureReport, "BuyChipResult failure. Message Buffer => " + view->messageBuffer);
+        }
         tournament->rebuyType.clear();
         return;
     }

@@ -302,6 +302,16 @@ int32_t GamesApiConnect::enterRegisteredGames(int32_t serverChannel)
 
 // ---- Senders ----
 
+bool GamesApiConnect::sendForTable(int32_t slot, const std::string& type, const Json& payload)
+{
+    if (gamesApiConnect == nullptr) {
+        engine::log::error("session: no game-server session to send \"" + type + "\" for slot " + std::to_string(slot));
+        return false;
+    }
+    gamesApiConnect->sendOnChannel(slot, type, payload);
+    return true;
+}
+
 void GamesApiConnect::sendOnChannel(int32_t slot, const std::string& type, const Json& payload) const
 {
     if (SocketController::socketManager == nullptr) {

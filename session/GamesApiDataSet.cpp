@@ -1,5 +1,6 @@
 // The data-set queries of the tables, the routing of their answers and the refresh after a hand;
-// the waiting list, levels, prizes, ranks and prize structure are in GamesApiDataSetLists.cpp.
+// the waiting list, levels, prizes, ranks and prize structure are in GamesApiDataSetLists.cpp, the
+// ticket and bomb-pot exchanges in GamesApiDataSetTickets.cpp.
 #include "session/GamesApiDataSet.h"
 
 #include "core/Format.h"
@@ -212,22 +213,3 @@ void GamesApiDataSet::receiveMessage_Topic(int32_t slot, const Json& /*payload*/
     sendDataSetsForStatistics(slot, kRefreshSeconds);
 }
 
-// ---- Tickets and bomb pots ----
-
-// FIXME: the ticket and bomb-pot answers are not built yet; they change nothing.
-
-void GamesApiDataSet::receiveMessage_FetchRailTableTicketsResult(int32_t /*slot*/, const Json& /*payload*/)
-{
-}
-
-void GamesApiDataSet::receiveMessage_TicketUsableGamesResult(const Json& /*payload*/)
-{
-}
-
-void GamesApiDataSet::receiveMessage_OwnedTicketsResult(const Json& /*payload*/)
-{
-}
-
-void GamesApiDataSet::receiveMessage_BombPotInfo(int32_t /*slot*/, const Json& /*payload*/)
-{
-}

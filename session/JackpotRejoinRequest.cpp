@@ -1,11 +1,8 @@
 // The "TryJoin" payload that joins another game of a jackpot lobby.
 #include "session/JackpotRejoinRequest.h"
-
-#include "core/Currency.h"
 #include "core/PacketFields.h"
 
-#include <algorithm>
-#include <string_view>
+#include "session/PaymentSplit.h"
 
 using engine::Json;
 
@@ -21,16 +18,11 @@ std::optional<Json> JackpotRejoinRequest::build(
     }
     Json request = Json::object();
     if (currency["type"].asString() == "Cash" && tournamentDollars > 0) {
-        const int64_t tournamentPart = std::min(tournamentDollars, price);
-        const int64_t cashPart = price - tournamentPart;
-        if (cashPart > 0) {
-            Json currencies = Json::array();
-            currencies.push(Currency::object("Cash", cashPart));
-            currencies.push(Currency::object("Tournament Dollars", tournamentPart));
-            request.set("currencies", currencies);
+        if (PaymentSplit::of(price, tournamentDollars).cash > 0) {
+            request.set("currencies", PaymentSplit::currencies(price, tournamentDollars));
         } else {
             // The tournament dollars cover the whole price.
-            request.set("currency", Currency::object("Tournament Dollars", price));
+            request.set("currency", PaymentSplit::currency("Tournament Dollars", price));
             request.set("entriesToBeJoin", 1);
         }
     } else {

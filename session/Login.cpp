@@ -48,6 +48,19 @@ void Login::onDestroy()
     }
 }
 
+void Login::continueAccountLogin(const engine::Json& accountAnswer, const std::string& id)
+{
+    const std::string sessionToken = Format::ToString(accountAnswer["sessionToken"]);
+    if (Global::global != nullptr) {
+        Global::global->sessionToken = sessionToken;
+    }
+    if (login == nullptr) {
+        engine::log::error("session: no front-end login to continue the account login");
+        return;
+    }
+    login->runAuthorizeAndLoginToFrontend(sessionToken, id);
+}
+
 void Login::runAuthorizeAndLoginToFrontend(const std::string& sessionToken, const std::string& id)
 {
     restAccount* account = restAccount::raccount;

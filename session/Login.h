@@ -24,6 +24,9 @@ public:
     // the lobby up. A rejection switches the spinner off and shows the login error box. The id is
     // the typed user id, sent in the beacon when the profile has no id.
     void runAuthorizeAndLoginToFrontend(const std::string& sessionToken, const std::string& id);
+    // A successful account login (straight, or after its one-time password): the answer's
+    // session token goes into the global state and the front-end login runs with it.
+    static void continueAccountLogin(const engine::Json& accountAnswer, const std::string& id);
 
     // Re-reads the profile's avatar and the preference document for the table scene.
     virtual void requestLogin();

@@ -6,6 +6,7 @@
 #include "platform/device/BrowserOpener.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/Haptics.h"
+#include "platform/device/Keyboard.h"
 #include "platform/device/LocalNotifications.h"
 #include "platform/device/PackageInstaller.h"
 #include "platform/device/PushMessages.h"
@@ -94,6 +95,11 @@ ConnectorPageSettings& Services::pageSettings()
 DeviceInfo& Services::device()
 {
     return get<DeviceInfo>();
+}
+
+Keyboard& Services::keyboard()
+{
+    return get<Keyboard>();
 }
 
 BrowserOpener& Services::browser()

@@ -22,6 +22,13 @@ public:
     // How much the reference layout is scaled to fill a screen of that size in pixels.
     float scaleFactor(Vec2 screenSize) const;
 
+    // A canvas tree is laid out centred on the screen and scaled by its outermost canvas: the
+    // root's point (0, 0) is the screen's centre and y grows upwards. The scale of the node's
+    // outermost canvas, 1 when it is under none.
+    static float scaleFactorOf(const Node* node, Vec2 screenSize);
+    // A point of the node's own space in screen pixels, origin at the bottom left.
+    static Vec2 screenPointOf(const Node* node, Vec2 pointInNode, Vec2 screenSize);
+
     // The canvas whose sorting order applies to the node: the nearest one that overrides
     // sorting, else the outermost; null when the node is under no canvas.
     static Canvas* sortingCanvasOf(const Node* node);

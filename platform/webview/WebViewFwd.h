@@ -7,6 +7,7 @@ struct WebViewMessage;
 class WebView;
 class FakeWebView;
 class NativeWebView;
+class SitePageView;
 class NativePage;
 class NativePageHost;
 class ConnectorPage;

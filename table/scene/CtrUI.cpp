@@ -2,6 +2,8 @@
 #include "table/scene/CtrUI.h"
 
 #include "platform/log/Log.h"
+#include "popups/CommonUi.h"
+#include "popups/CommonUiJackpotDealMakingPopup.h"
 #include "session/GamesApiConnect.h"
 #include "session/GamesApiDataSet.h"
 #include "table/scene/GameView.h"
@@ -80,6 +82,16 @@ std::pair<std::string, std::string> CtrUI::getTableTitle(int32_t slot) const
     // FIXME: the limit and stakes line is built with the table title texts; until then the
     // first line is the table's own title.
     return {model->tableTitle, std::string()};
+}
+
+void CtrUI::showDealMakingAccomplished(int32_t slot)
+{
+    // FIXME: the outcome banner with the agreed or the regular prizes is not built yet; the deal
+    // popup closes.
+    engine::log::info("table: the deal outcome of slot " + std::to_string(slot) + " is not shown yet");
+    if (auto* deal = CommonUi::ofChannel<CommonUiJackpotDealMakingPopup>(slot)) {
+        deal->closePopup();
+    }
 }
 
 // FIXME: the table's background, timers, all-in-or-fold pad, bounty snapshot and for-the-win

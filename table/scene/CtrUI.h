@@ -21,6 +21,8 @@ public:
     int32_t getChannelwithGameNumberAndTableNumber(int32_t gameNumber, int32_t tableNumber) const;
     // Resets the table's controls and seat state for a player without a seat.
     void OnEmptySeat(int32_t slot);
+    // The outcome of a jackpot deal: closes the table's deal-making popup.
+    void showDealMakingAccomplished(int32_t slot);
     // The table's title in two lines; "error" for both when the slot has no table.
     std::pair<std::string, std::string> getTableTitle(int32_t slot) const;
 

@@ -11,8 +11,10 @@
 #include "packets/GamesApiSys.h"
 #include "packets/GamesApiTournament.h"
 #include "platform/engine/Engine.h"
+#include "server/CtrLog.h"
 #include "server/RestCash.h"
 #include "server/RestConfiguration.h"
+#include "server/SessionController.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
 #include "session/AccountApi.h"
@@ -26,6 +28,8 @@
 #include "session/RegisteredGamesController.h"
 #include "table/controls/TableInfoViewController.h"
 #include "table/scene/CtrUI.h"
+#include "table/scene/CtrUiCondition.h"
+#include "table/scene/CtrUiPopup.h"
 #include "table/scene/MultiTableBarView.h"
 #include "table/scene/PokerModel.h"
 #include "table/scene/Tessary.h"
@@ -47,6 +51,8 @@ GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options
     parts.messages = options.add<MessageController>(*root);
     parts.connect = options.add<GamesApiConnect>(*root);
     parts.ctrUI = options.add<CtrUI>(*root);
+    options.add<CtrUiPopup>(*root);
+    options.add<CtrUiCondition>(*root);
     options.add<GamesApi>(*root);
     options.add<GamesApiDataSet>(*root);
     options.add<RegisteredGamesController>(*root);
@@ -63,6 +69,8 @@ GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options
     options.add<RestConfiguration>(*root);
     options.add<RestCash>(*root);
     options.add<restAccount>(*root);
+    options.add<SessionController>(*root);
+    options.add<CtrLog>(*root);
     // The sound manager keeps its own root across scene loads; the one the lobby made first stays
     // and this one removes itself.
     options.add<lib_sound>(*engine.scenes().createRoot("Sound"));

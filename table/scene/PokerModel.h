@@ -21,6 +21,8 @@ public:
     bool isGetStartFirstTableState = false;
     bool isGetFirstRegisteredGames = false;
     std::string entranceExpiryTime;
+    // Set when a player note was sent; the notes packet that answers it is then expected.
+    bool isReqNoteChanege = false;
 
 protected:
     void awake() override;

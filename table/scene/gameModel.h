@@ -83,6 +83,24 @@ public:
     // The stored re-entry offer of a tournament table, or empty.
     engine::Json reenterPayload;
 
+    // Bomb pots of a bomb-pot cash table: how many per hour (as the server writes it) and the
+    // multiplier.
+    std::string bombPotCountPerHour;
+    int32_t bombPotMultiplier = 0;
+    // Rail-table watching: the player's rail-table tickets, the use time of the ticket running
+    // on this table and of the earliest used one (server time texts), the tickets left (-1 until
+    // the first answer), and the running watch.
+    engine::Json railTableTickets = engine::Json::array();
+    std::string railTableUsedTime;
+    std::string longestUsedGetTime;
+    int32_t extraRailTableTicketCnt = -1;
+    bool isRailTableViewUsing = false;
+    bool isRestrictedJoinTable = false;
+    // Seconds; -1 for none.
+    int32_t extraRailTableViewExpireTime = -1;
+    int32_t extraChargeTime = -1;
+    engine::RoutineHandle railTableTimer;
+
     // The delayed packet queue's record of this table: the packet being handled and a copy of the
     // one before, and the latest packet time stamp.
     engine::Json curPacket;
@@ -96,6 +114,19 @@ public:
     bool isRunningTableState = false;
     // The pending delayed resume of the table's queue, at most one.
     engine::RoutineHandle startNextDelayPacketTurnWithWaitingCoroutine;
+    // The betting round; "NoRound" between hands.
+    std::string round = "NoRound";
+    // The fast-fold waiting notice shows a while after it is asked for, unless a hand starts.
+    engine::RoutineHandle waitingMessageTimerCoroutine;
+    bool isWaitingMessageTimerRunning = false;
+
+    static constexpr double kWaitingMessageDelay = 3;
+
+    // Shows the waiting notice in the slot's banner after the delay; replaces a running wait.
+    void waitingMessageTimer(int32_t slot);
+    void clearWaitingMessageTimer();
+    // Shows the waiting notice in the slot's banner when no hand is being played there.
+    void showWaitingMessage(int32_t slot);
 
     static engine::Json defaultDonModel()
     {
@@ -114,6 +145,10 @@ public:
     void runWaitListPolling();
 
 protected:
-    // The delayed resume and the waiting-list poll end with the table.
+    // The delayed resume, the waiting notice and the waiting-list poll end with the table they
+    // belong to.
     void onDestroy() override;
+
+private:
+    engine::Routine runWaitingMessageTimer(int32_t slot);
 };

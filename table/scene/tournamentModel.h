@@ -45,8 +45,6 @@ public:
     // "Replay" while a replay offer waits for the balance; the re-entry view shows.
     std::string reGameType;
     bool isShowReEnterView = false;
-    // The kind of the prize won, empty when none.
-    std::string prizeType;
     // The merged prize and rank rows keyed by position, and one {"place", "prizes"} per paid place.
     engine::Json prizeDataSet = engine::Json::object();
     std::vector<engine::Json> prizeArray;
@@ -75,4 +73,15 @@ public:
     int32_t jackpotPrize = 0;
     std::vector<engine::Json> jackpotDealPrize;
     bool jackpotDealMaking = false;
+
+    // The player's finishing place as an ordinal text ("1st") and the kind of the prize won.
+    std::string myRank;
+    std::string prizeType;
+    // Seconds to answer the replay offer.
+    int32_t timeout = 0;
+    // The server's time stamp of the open deal-making request or replay offer; -1 once the deal
+    // answer has been sent.
+    int64_t timestamp = -1;
+    // Whether the jackpot deal was agreed.
+    bool isDealMakingAccomplished = false;
 };

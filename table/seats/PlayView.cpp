@@ -23,6 +23,27 @@ void PlayView::revertReservedForWaitPlayers()
     m_isReservedForWaitPlayers = false;
 }
 
+std::string PlayView::getPlayerExternalId(int32_t /*seat*/) const
+{
+    return "";
+}
+
+std::string PlayView::getPlayerNickname(int32_t /*seat*/) const
+{
+    return "";
+}
+
+int32_t PlayView::getSeatPlayerCount() const
+{
+    return 0;
+}
+
+void PlayView::setNoteInfo(
+    const std::string& /*nickName*/, const std::string& /*text*/, const std::string& style, bool /*isNote*/)
+{
+    engine::log::info("seats: the note mark \"" + style + "\" is not shown, the seats are not built yet");
+}
+
 void PlayView::setViewForTournament()
 {
     engine::log::debug("seats: the tournament dress is not built yet");
@@ -31,4 +52,9 @@ void PlayView::setViewForTournament()
 void PlayView::updatePlayerBalance()
 {
     engine::log::debug("seats: the balance labels are not built yet");
+}
+
+void PlayView::setJoinRestriction(bool isRestricted)
+{
+    m_isJoinRestricted = isRestricted;
 }

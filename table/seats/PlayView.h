@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class PlayView : public engine::Component {
@@ -19,17 +20,25 @@ public:
     void setViewForTournament();
     // Refreshes every seat's balance label.
     void updatePlayerBalance();
+
+    // The player on a seat; empty when the seat holds nobody.
+    virtual std::string getPlayerExternalId(int32_t seat) const;
+    virtual std::string getPlayerNickname(int32_t seat) const;
     // The number of taken seats.
-    int32_t getSeatPlayerCount() const { return m_seatPlayerCount; }
-    // FIXME: the seat packets that fill the seats are not built yet; they give the count here.
-    void setSeatPlayerCount(int32_t count) { m_seatPlayerCount = count; }
+    virtual int32_t getSeatPlayerCount() const;
+    // Sets the note mark of the seat whose player has that nickname or identifier; the player's
+    // own identifier is ignored.
+    virtual void setNoteInfo(const std::string& nickName, const std::string& text, const std::string& style, bool isNote);
+    // Holds back (true) or allows again (false) the seat touches that would join the table.
+    void setJoinRestriction(bool isRestricted);
 
     bool isReservedForWaitPlayers() const { return m_isReservedForWaitPlayers; }
+    bool isJoinRestricted() const { return m_isJoinRestricted; }
     // The seats cleared so far, in order.
     const std::vector<int32_t>& clearedSeats() const { return m_clearedSeats; }
 
 private:
     bool m_isReservedForWaitPlayers = false;
-    int32_t m_seatPlayerCount = 0;
+    bool m_isJoinRestricted = false;
     std::vector<int32_t> m_clearedSeats;
 };

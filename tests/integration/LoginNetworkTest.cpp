@@ -20,34 +20,15 @@
 #include "session/PreferenceDocument.h"
 
 #include "tests/integration/NetworkFixture.h"
-#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace testintegration {
 namespace {
 
 using engine::Json;
 using testsupport::sourceDir;
-
-std::string readText(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void replaceAll(std::string& text, const std::string& from, const std::string& to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
 
 class LoginNetworkTest : public NetworkFixture {
 protected:
@@ -69,22 +50,6 @@ protected:
 
     ~LoginNetworkTest() override { engine.scenes().destroyAll(); }
 
-    // The packaged files as shipped, with the loopback addresses moved to this test's network.
-    void packageForNetwork()
-    {
-        const std::filesystem::path source = sourceDir() / "local_www";
-        std::filesystem::copy(source, packaged / "local_www", std::filesystem::copy_options::recursive);
-        for (const char* file : {"local_www/config/website-config.js", "local_www/skin-info/mobile-skin.json"}) {
-            std::string text = readText(source.parent_path() / file);
-            for (const char* port : {"18080", "18090"}) {
-                replaceAll(text, std::string("http://127.0.0.1:") + port, network.baseUrl());
-            }
-            std::ofstream(packaged / file, std::ios::binary | std::ios::trunc) << text;
-        }
-        engine.services().packagedFiles().setRoot(packaged.path());
-        engine.services().pageSettings().serverUrls["local"] = network.gameServerUrl();
-    }
-
     const localnet::RecordedRequest* received(std::string_view method, std::string_view path) const
     {
         const localnet::RecordedRequest* found = nullptr;
@@ -100,7 +65,6 @@ protected:
 
     engine::ScopedService<engine::HttpClient, engine::CurlHttpClient> http;
     engine::ScopedService<engine::SecureStore, engine::MemorySecureStore> secrets;
-    testsupport::ScratchFolder packaged;
     restAccount* account = nullptr;
     Login* login = nullptr;
     SocketController* bridge = nullptr;

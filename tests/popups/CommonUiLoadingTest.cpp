@@ -112,6 +112,9 @@ TEST_F(CommonUiLoadingTest, TheSheetsCloseTheirPanelsAndTheDim)
     EXPECT_TRUE(sheet->getZephraRegisterPopupOpened());
     lobbyPopup->openPopUpWithTwoButtons("Question", 10, nullptr, nullptr, 0);
     EXPECT_TRUE(buyIn->getHidden());
+    // The registration sheet slides down and its panel hides when it arrives.
+    EXPECT_FALSE(sheet->isOpend());
+    runner.frame();
     EXPECT_FALSE(sheet->getZephraRegisterPopupOpened());
     // The box shows the dim again in its own colour.
     EXPECT_TRUE(lobbyLoading->isDim());

@@ -370,7 +370,7 @@ TEST_F(SocketControllerLifecycleTest, JoinedRestrictionsAreCheckedMergedAndHande
     EXPECT_TRUE(bridge->isConnected);
     runner.frames(3);
     EXPECT_EQ(state->playerRestrictions["games"]["permanent"]["Poker"].asBool(), true);
-    EXPECT_EQ(lobbyRoot->restrictions()["games"]["permanent"]["Poker"].asBool(), true);
+    EXPECT_EQ(lobbyRoot->playerRestrictions["games"]["permanent"]["Poker"].asBool(), true);
     EXPECT_EQ(sideNavigation->restrictions()["games"]["permanent"]["Poker"].asBool(), true);
     const engine::HttpRequest* request = http.lastRequest();
     ASSERT_NE(request, nullptr);

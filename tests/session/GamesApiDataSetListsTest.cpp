@@ -22,6 +22,13 @@ using Texts = std::vector<std::string>;
 // A next-phase account of the packaged list.
 constexpr const char* kNextPhaseAccount = "566bf9d7-c55a-45f8-91a6-e55e9b9b1325";
 
+// Seats whose taken count the test sets.
+class CountedSeats : public PlayView {
+public:
+    int32_t getSeatPlayerCount() const override { return taken; }
+    int32_t taken = 0;
+};
+
 class RecordingCtrUI : public CtrUI {
 public:
     void OnWaitlistButton(int32_t slot) override { calls.push_back("join " + std::to_string(slot)); }
@@ -52,7 +59,9 @@ protected:
         tessary()->channelList.bySlot(0)->connectChannel = 12;
         model(0)->category = "cash";
         model(0)->maxSeat = 6;
-        view(0)->playerView()->setSeatPlayerCount(6);
+        // On the view's own node, so the view finds these seats first.
+        seats = view(0)->node()->addComponent<CountedSeats>();
+        seats->taken = 6;
         EXPECT_EQ(openTable(300, -1, "Scheduled"), 1);
         model(1)->category = "scheduled";
         bridge.clear();
@@ -78,6 +87,7 @@ protected:
     Global* state = nullptr;
     GamesApiDataSet* dataSet = nullptr;
     RecordingCtrUI* controller = nullptr;
+    CountedSeats* seats = nullptr;
 };
 
 constexpr const char* kWaitlistQuery
@@ -108,12 +118,12 @@ TEST_F(GamesApiDataSetListsTest, TheWaitingListIsAskedAtOnceAndEveryFiveSecondsU
 TEST_F(GamesApiDataSetListsTest, AFreeSeatOrTheirOwnSeatEndsThePollWithoutAsking)
 {
     dataSet->setScheduleWaitList(0, true);
-    view(0)->playerView()->setSeatPlayerCount(5);
+    seats->taken = 5;
     runner.advance(5.1);
     EXPECT_FALSE(model(0)->isWaitListOn);
     EXPECT_EQ(bridge.sent.size(), 1U);
 
-    view(0)->playerView()->setSeatPlayerCount(6);
+    seats->taken = 6;
     model(0)->mySeat = 2;
     dataSet->setScheduleWaitList(0, true);
     EXPECT_FALSE(model(0)->isWaitListOn);

@@ -1,0 +1,12 @@
+// Opening tables from the lobby, and the tests of a game's buy-in methods.
+#pragma once
+
+#include "platform/json/Json.h"
+
+// FIXME: only the buy-in method test is built yet; opening a table from a lobby row is not.
+class gameTable {
+public:
+    // True when the game accepts nothing but tickets: exactly "Bounded Ticket" and
+    // "Generic Ticket", or exactly those two and "Promotion Ticket".
+    static bool isSupportOnlyTicket(const engine::Json& methods);
+};
