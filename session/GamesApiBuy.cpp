@@ -75,6 +75,13 @@ int64_t addClamped(int64_t a, int64_t b)
     return sum;
 }
 
+// A count less some taken, kept within 32 bits.
+int32_t lessClamped(int32_t count, int32_t taken)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{count} - taken, std::numeric_limits<int32_t>::min(),
+        std::numeric_limits<int32_t>::max()));
+}
+
 int64_t multiplyClamped(int64_t a, int64_t b)
 {
     int64_t product = 0;
@@ -566,8 +573,9 @@ void GamesApiBuy::showRebuyOrAddonDone(int32_t slot, int64_t amount)
     const int32_t count = tournament->remainedRebuyOrAddonCount;
     std::string text;
     if (tournament->rebuyType == inc_mode::BUYIN_REBUY) {
-        const int32_t times = tournament->chipToCharge == 0 || amount / tournament->chipToCharge < 2 ? 1 : 2;
-        tournament->remainedRebuyCount = count - times;
+        // Chips beyond twice what one rebuy gives were two rebuys.
+        const int32_t times = tournament->chipToCharge > 0 && amount / tournament->chipToCharge >= 2 ? 2 : 1;
+        tournament->remainedRebuyCount = lessClamped(count, times);
         const int64_t paid = multiplyClamped(times, addClamped(tournament->rebuyIn, tournament->rebuyInFee));
         const std::string left = count > kUnlimitedRebuys ? LanguageText::findGameView("reenter", "unlimited").value_or("")
                                                           : std::to_string(tournament->remainedRebuyCount);
@@ -577,7 +585,7 @@ void GamesApiBuy::showRebuyOrAddonDone(int32_t slot, int64_t amount)
         TextReplace::replaceAllIn(text, "%3", chips);
         TextReplace::replaceAllIn(text, "%4", Format::CentFixFormat(paid, true));
     } else if (tournament->rebuyType == inc_mode::BUYIN_ADD) {
-        tournament->remainedAddonCount = count - 1;
+        tournament->remainedAddonCount = lessClamped(count, 1);
         text = LanguageText::commonMessage("GT-success-addon-transaction");
         TextReplace::replaceAllIn(text, "%1", chips);
         TextReplace::replaceAllIn(text, "%2", Format::CentFixFormat(addClamped(tournament->addonAmount, tournament->addonFee), true));
