@@ -44,6 +44,7 @@
 #include "session/Ws_common.h"
 #include "session/ws_cash.h"
 #include "session/ws_tournament.h"
+#include "session/gameTable.h"
 #include "settings/SettingController.h"
 #include "tournaments/lists/JackpotsController.h"
 #include "tournaments/lists/MyTournamentsController.h"
@@ -208,6 +209,7 @@ LobbyController* LobbyBuilder::buildScene(engine::Engine& owner)
     lobby->addComponent<RestMessageCenter>();
     lobby->addComponent<RestCash>()->lobbyController = lobby;
     lobby->addComponent<SocketController>();
+    lobby->addComponent<gameTable>();
     lobby->addComponent<SessionController>();
     lobby->addComponent<TournamentTableService>();
     lobby->addComponent<EffectManager>();

@@ -1,4 +1,5 @@
-// The action pad of one table view: the operations the game-server session uses of it.
+// The action pad of one table view: the operations the table scene and the game-server session
+// use of it.
 #pragma once
 
 #include "platform/scene/Component.h"
@@ -8,11 +9,18 @@
 #include <optional>
 #include <string>
 
-// FIXME: the pad's buttons are not built yet. The special buttons ("AddOn", "Skip", "Rebuy-In",
-// "DoubleRebuy-In", "LeaveTournament", "ImBack") are only kept as shown or hidden with their
-// countdown and amount, so the pad can answer which of them shows.
+// FIXME: the pad's buttons, slider and pre-actions are not built yet. The mode set is kept, and
+// the special buttons ("AddOn", "Skip", "Rebuy-In", "DoubleRebuy-In", "LeaveTournament",
+// "ImBack") are kept as shown or hidden with their countdown and amount, so the pad can answer
+// which of them shows; the other operations are logged.
 class padViewController : public engine::Component {
 public:
+    static constexpr int32_t kActionMode = 1;
+    static constexpr int32_t kOptionMode = 2;
+
+    // 1 shows the bet slider, 2 hides it; nothing on fixed-limit tables.
+    void UpdateOptionMode(int32_t mode);
+    void stopTimersAndAnimations();
     // Hides the pad's switch between the action pad and the sit-out view, for a watched table.
     void inActivePadActionBtnForObserver();
     // Shows a special button with its countdown in seconds (-1 for none).
@@ -27,12 +35,15 @@ public:
     // Shows the wait-for-big-blind pre-action, ticked as the table's model says.
     void setCustomPreActionForWaitForBB();
 
+    // The mode last set; 1 until one is.
+    int32_t optionMode() const { return m_optionMode; }
     // The countdown a shown special button was given, or none while it is hidden.
     std::optional<int32_t> shownTimeout(const std::string& name) const;
     // The amount set on a special button; 0 when none was.
     int64_t shownAmount(const std::string& name) const;
 
 private:
+    int32_t m_optionMode = kActionMode;
     std::map<std::string, int32_t> m_shownButtons;
     std::map<std::string, int64_t> m_amounts;
 };

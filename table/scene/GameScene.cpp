@@ -11,6 +11,7 @@
 #include "packets/GamesApiSys.h"
 #include "packets/GamesApiTournament.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Camera.h"
 #include "server/CtrLog.h"
 #include "server/RestCash.h"
 #include "server/RestConfiguration.h"
@@ -28,9 +29,12 @@
 #include "session/RegisteredGamesController.h"
 #include "table/controls/TableInfoViewController.h"
 #include "table/scene/CtrUI.h"
+#include "table/scene/CtrUIAniCombination.h"
 #include "table/scene/CtrUiCondition.h"
 #include "table/scene/CtrUiPopup.h"
+#include "table/scene/GameViewBuilder.h"
 #include "table/scene/MultiTableBarView.h"
+#include "table/scene/MultiTableBuilder.h"
 #include "table/scene/PokerModel.h"
 #include "table/scene/Tessary.h"
 
@@ -46,11 +50,18 @@ GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options
     Parts parts;
     engine::Node* root = engine.scenes().createRoot("GameRoot");
     parts.root = root;
+    // The root's parts come first: the scene root takes them up when it is created.
+    root->createChild("Main Camera")->addComponent<engine::Camera>();
+    parts.tableInfoView = options.add<TableInfoViewController>(*root->createChild("TableInfoView"));
+    parts.multiTableBar = options.add<MultiTableBarView>(*MultiTableBuilder::buildBar(root));
+    // The scene's own table view is slot 0.
+    GameViewBuilder::build(root, "GameView")->transform().localPosition = {Tessary::kTableOffsetX, Tessary::kTableY};
     parts.tessary = options.add<Tessary>(*root);
     parts.pokerModel = options.add<PokerModel>(*root);
     parts.messages = options.add<MessageController>(*root);
     parts.connect = options.add<GamesApiConnect>(*root);
     parts.ctrUI = options.add<CtrUI>(*root);
+    options.add<CtrUIAniCombination>(*root);
     options.add<CtrUiPopup>(*root);
     options.add<CtrUiCondition>(*root);
     options.add<GamesApi>(*root);
@@ -79,10 +90,7 @@ GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options
     if (options.isBridgeQuiet()) {
         parts.bridge->setEnabled(false);
     }
-    parts.tableInfoView = options.add<TableInfoViewController>(*root->createChild("TableInfoView"));
-    parts.multiTableBar = options.add<MultiTableBarView>(*root->createChild("MultiTableBar"));
-    // The scene's own table view is slot 0.
-    parts.firstView = parts.tessary->addGameView(0);
+    parts.firstView = parts.tessary->viewAt(0);
     return parts;
 }
 
