@@ -1,6 +1,7 @@
 // The buy-in, top-up, cash-out and prize packets of a table.
 #include "session/GamesApiBuy.h"
 
+#include "core/ClampedMath.h"
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/LanguageText.h"
@@ -65,30 +66,11 @@ private:
     int32_t m_slot;
 };
 
-// Sums of outside amounts: an overflow stops at the type's bound.
-int64_t addClamped(int64_t a, int64_t b)
-{
-    int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) {
-        return a > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    }
-    return sum;
-}
-
 // A count less some taken, kept within 32 bits.
 int32_t lessClamped(int32_t count, int32_t taken)
 {
     return static_cast<int32_t>(std::clamp<int64_t>(int64_t{count} - taken, std::numeric_limits<int32_t>::min(),
         std::numeric_limits<int32_t>::max()));
-}
-
-int64_t multiplyClamped(int64_t a, int64_t b)
-{
-    int64_t product = 0;
-    if (__builtin_mul_overflow(a, b, &product)) {
-        return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-    }
-    return product;
 }
 
 CommonUiPopup* popupOf(int32_t slot)
@@ -398,7 +380,7 @@ GamesApiBuy::AutoBuyIn GamesApiBuy::chooseAutoBuyIn(const AutoBuyInFacts& facts)
             return {AutoBuyIn::Step::Send, facts.requestMax};
         }
         const int64_t blinds = PacketFields::longOr(facts.buyIn["NLPLBlinds"], AccountApi::kDefaultNlplBlinds);
-        const int64_t wanted = multiplyClamped(blinds, facts.bigBlind);
+        const int64_t wanted = ClampedMath::times(blinds, facts.bigBlind);
         if (wanted >= facts.displayMin && facts.balance >= wanted) {
             return {AutoBuyIn::Step::Send, std::min(wanted, facts.requestMax)};
         }
@@ -406,7 +388,7 @@ GamesApiBuy::AutoBuyIn GamesApiBuy::chooseAutoBuyIn(const AutoBuyInFacts& facts)
     }
     if (facts.isFixedLimit && PacketFields::boolOr(facts.buyIn["isFixedLimit"], false)) {
         const int64_t bets = PacketFields::longOr(facts.buyIn["FixedLimitBets"], AccountApi::kDefaultFixedLimitBets);
-        const int64_t wanted = multiplyClamped(bets, facts.maxStakes);
+        const int64_t wanted = ClampedMath::times(bets, facts.maxStakes);
         if (wanted >= facts.displayMin && facts.balance >= wanted) {
             return {AutoBuyIn::Step::Send, wanted};
         }
@@ -480,7 +462,7 @@ void GamesApiBuy::requestRebuyOrAddon(int32_t slot, const Json& payload)
         if (count > 0) {
             pad->setSButtons("AddOn", timeout);
             pad->setSButtons("Skip", timeout);
-            pad->updateShowBtnAmount("AddOn", addClamped(tournament->addonAmount, tournament->addonFee));
+            pad->updateShowBtnAmount("AddOn", ClampedMath::plus(tournament->addonAmount, tournament->addonFee));
         }
     } else if (tournament->rebuyType == inc_mode::BUYIN_REBUY) {
         if (model->currentBalance != 0) {
@@ -488,7 +470,7 @@ void GamesApiBuy::requestRebuyOrAddon(int32_t slot, const Json& payload)
             sendMessage_BuyChip(slot, 0);
             return;
         }
-        const int64_t price = addClamped(tournament->rebuyIn, tournament->rebuyInFee);
+        const int64_t price = ClampedMath::plus(tournament->rebuyIn, tournament->rebuyInFee);
         if (count > 0) {
             pad->setSButtons("Rebuy-In", timeout);
             pad->updateShowBtnAmount("Rebuy-In", price);
@@ -496,7 +478,7 @@ void GamesApiBuy::requestRebuyOrAddon(int32_t slot, const Json& payload)
         if (count > 1) {
             pad->setSButtons("DoubleRebuy-In", timeout);
             if (pad->isHiddenShowBtn("AddOn")) {
-                pad->updateShowBtnAmount("DoubleRebuy-In", multiplyClamped(2, price));
+                pad->updateShowBtnAmount("DoubleRebuy-In", ClampedMath::times(2, price));
             }
         }
         pad->setSButtons("LeaveTournament", 0);
@@ -576,7 +558,7 @@ void GamesApiBuy::showRebuyOrAddonDone(int32_t slot, int64_t amount)
         // Chips beyond twice what one rebuy gives were two rebuys.
         const int32_t times = tournament->chipToCharge > 0 && amount / tournament->chipToCharge >= 2 ? 2 : 1;
         tournament->remainedRebuyCount = lessClamped(count, times);
-        const int64_t paid = multiplyClamped(times, addClamped(tournament->rebuyIn, tournament->rebuyInFee));
+        const int64_t paid = ClampedMath::times(times, ClampedMath::plus(tournament->rebuyIn, tournament->rebuyInFee));
         const std::string left = count > kUnlimitedRebuys ? LanguageText::findGameView("reenter", "unlimited").value_or("")
                                                           : std::to_string(tournament->remainedRebuyCount);
         text = LanguageText::commonMessage("GT-success-rebuy-transaction");
@@ -588,7 +570,7 @@ void GamesApiBuy::showRebuyOrAddonDone(int32_t slot, int64_t amount)
         tournament->remainedAddonCount = lessClamped(count, 1);
         text = LanguageText::commonMessage("GT-success-addon-transaction");
         TextReplace::replaceAllIn(text, "%1", chips);
-        TextReplace::replaceAllIn(text, "%2", Format::CentFixFormat(addClamped(tournament->addonAmount, tournament->addonFee), true));
+        TextReplace::replaceAllIn(text, "%2", Format::CentFixFormat(ClampedMath::plus(tournament->addonAmount, tournament->addonFee), true));
     } else {
         return;
     }
@@ -683,7 +665,7 @@ void GamesApiBuy::receiveMessage_AdvancedPayout(int32_t slot, const Json& payloa
         if (!isTournamentDollars) {
             isTournamentDollars = PacketFields::textOf(entry["type"]) == inc_mode::BUYIN_TournamentDollar;
         }
-        sum = addClamped(sum, PacketFields::longOr(entry["value"], 0));
+        sum = ClampedMath::plus(sum, PacketFields::longOr(entry["value"], 0));
     }
     if (sum == 0 || isUnfinished || tournament->isFleetorSatellite) {
         return;
