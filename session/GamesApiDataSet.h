@@ -127,6 +127,8 @@ private:
     // The slot of the last open table whose game number is the answer's fourth class word; -1
     // when no open table plays that game.
     static int32_t slotOfGameWord(const engine::Json& classes);
+    // Empties the table's paid places and asks its "prizes" or "ranks".
+    void sendPrizeOrRankQuery(int32_t slot, std::string_view list, bool isUseCache);
     // A tournament list query of a table: [list, "tournament", class word, game number].
     static engine::Json tournamentListQuery(
         std::string_view list, std::string_view kind, int32_t gameNumber, int32_t size, bool useCache);

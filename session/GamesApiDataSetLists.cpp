@@ -239,7 +239,7 @@ void GamesApiDataSet::receiveMessage_DataSetResultForLevels(const Json& payload)
 
 // ---- Prizes and ranks ----
 
-void GamesApiDataSet::sendMessage_Prizes(int32_t slot, bool isUseCache)
+void GamesApiDataSet::sendPrizeOrRankQuery(int32_t slot, std::string_view list, bool isUseCache)
 {
     GameView* view = slotView(slot);
     const gameModel* model = view != nullptr ? view->model() : nullptr;
@@ -247,20 +247,19 @@ void GamesApiDataSet::sendMessage_Prizes(int32_t slot, bool isUseCache)
     if (model == nullptr || tournament == nullptr || model->gameNumber < 0) {
         return;
     }
+    // The paid places wait for the next prize answer.
     tournament->prizeArray.clear();
-    sendQuery(tournamentListQuery("prizes", model->category, model->gameNumber, DataSetQuery::kWholeList, isUseCache));
+    sendQuery(tournamentListQuery(list, model->category, model->gameNumber, DataSetQuery::kWholeList, isUseCache));
+}
+
+void GamesApiDataSet::sendMessage_Prizes(int32_t slot, bool isUseCache)
+{
+    sendPrizeOrRankQuery(slot, "prizes", isUseCache);
 }
 
 void GamesApiDataSet::sendMessage_Ranks(int32_t slot, bool isUseCache)
 {
-    GameView* view = slotView(slot);
-    const gameModel* model = view != nullptr ? view->model() : nullptr;
-    tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
-    if (model == nullptr || tournament == nullptr || model->gameNumber < 0) {
-        return;
-    }
-    tournament->prizeArray.clear();
-    sendQuery(tournamentListQuery("ranks", model->category, model->gameNumber, DataSetQuery::kWholeList, isUseCache));
+    sendPrizeOrRankQuery(slot, "ranks", isUseCache);
 }
 
 void GamesApiDataSet::receiveMessage_DataSetResultForPrizes(const Json& payload)

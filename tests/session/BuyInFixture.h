@@ -121,16 +121,7 @@ protected:
         return count;
     }
 
-    // "type@channel payload" of each packet sent ("type payload" without a channel).
-    std::vector<std::string> sentTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const testsupport::SentPacket& packet : bridge.sent) {
-            texts.push_back((packet.hasChannel() ? packet.type + "@" + std::to_string(packet.channel) : packet.type)
-                + " " + packet.payload.dump());
-        }
-        return texts;
-    }
+    std::vector<std::string> sentTexts() const { return bridge.texts(); }
 
     CommonUiBuyInPopup* buyInPopupOf(int32_t slot) const { return CommonUi::ofChannel<CommonUiBuyInPopup>(slot); }
     padViewController* padOf(int32_t slot) const { return view(slot)->padView(); }

@@ -67,16 +67,7 @@ protected:
         bridge.clear();
     }
 
-    // "type@channel payload" per packet sent ("type payload" without a channel).
-    Texts sentTexts() const
-    {
-        Texts texts;
-        for (const testsupport::SentPacket& packet : bridge.sent) {
-            texts.push_back((packet.hasChannel() ? packet.type + "@" + std::to_string(packet.channel) : packet.type)
-                + " " + packet.payload.dump());
-        }
-        return texts;
-    }
+    std::vector<std::string> sentTexts() const { return bridge.texts(); }
 
     static Json answer(const std::string& classes, const std::string& rows, int32_t totalSize = 1)
     {
