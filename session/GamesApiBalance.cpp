@@ -152,7 +152,8 @@ engine::Routine GamesApiBalance::runRequestBalance(SlotTable table)
     try {
         PatchDataOfRequestBalance(channel);
         RequestBalanceAll(channel);
-        if (TableInfoViewController* topBar = TableInfoViewController::tableInfoViewController) {
+        const GameView* view = viewAt(channel);
+        if (TableInfoViewController* topBar = view != nullptr ? view->tableInfoView.get() : nullptr) {
             topBar->node()->broadcastMessage("OnUpdatedBalance", channel);
         }
     } catch (const std::exception& error) {

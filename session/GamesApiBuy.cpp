@@ -19,6 +19,7 @@
 #include "server/CtrLog.h"
 #include "server/SocketController.h"
 #include "session/AccountApi.h"
+#include "session/AutoBuyIn.h"
 #include "session/GamesApi.h"
 #include "session/GamesApiBalance.h"
 #include "session/GamesApiConnect.h"
@@ -215,7 +216,7 @@ void GamesApiBuy::OpenBuyInPopup(int32_t slot)
         engine::log::warn("buy: no buy-in popup for slot " + std::to_string(slot));
         return;
     }
-    const TableInfoViewController* topBar = TableInfoViewController::tableInfoViewController;
+    const TableInfoViewController* topBar = view->tableInfoView.get();
     Json data = Json::object();
     data.set("channel", slot);
     data.set("displayMin", std::to_string(model->displayMin));
@@ -365,42 +366,10 @@ void GamesApiBuy::receiveMessage_RequestBuyChip(int32_t slot, const Json& payloa
     }
 }
 
-GamesApiBuy::AutoBuyIn GamesApiBuy::chooseAutoBuyIn(const AutoBuyInFacts& facts)
-{
-    const AutoBuyIn popup{AutoBuyIn::Step::OpenPopup, 0};
-    if (facts.balance < facts.displayMin || (!facts.isFixedLimit && facts.balance < facts.displayMax)) {
-        return popup;
-    }
-    if (!facts.isFixedLimit && PacketFields::boolOr(facts.buyIn["isNLPL"], false)) {
-        const std::string type = PacketFields::textOf(facts.buyIn["NLPLType"]);
-        if (type == "Min") {
-            return {AutoBuyIn::Step::Send, facts.requestMin};
-        }
-        if (type == "Max") {
-            return {AutoBuyIn::Step::Send, facts.requestMax};
-        }
-        const int64_t blinds = PacketFields::longOr(facts.buyIn["NLPLBlinds"], AccountApi::kDefaultNlplBlinds);
-        const int64_t wanted = ClampedMath::times(blinds, facts.bigBlind);
-        if (wanted >= facts.displayMin && facts.balance >= wanted) {
-            return {AutoBuyIn::Step::Send, std::min(wanted, facts.requestMax)};
-        }
-        return popup;
-    }
-    if (facts.isFixedLimit && PacketFields::boolOr(facts.buyIn["isFixedLimit"], false)) {
-        const int64_t bets = PacketFields::longOr(facts.buyIn["FixedLimitBets"], AccountApi::kDefaultFixedLimitBets);
-        const int64_t wanted = ClampedMath::times(bets, facts.maxStakes);
-        if (wanted >= facts.displayMin && facts.balance >= wanted) {
-            return {AutoBuyIn::Step::Send, wanted};
-        }
-        return popup;
-    }
-    return {};
-}
-
 void GamesApiBuy::autoBuyIn(int32_t slot, const Json& request)
 {
     const gameModel* model = viewAt(slot)->model();
-    AutoBuyInFacts facts;
+    AutoBuyIn::Facts facts;
     if (Global::global != nullptr) {
         facts.balance = model->mode == inc_mode::REAL ? Global::global->cashAmount : Global::global->playMoney;
         facts.buyIn = Global::global->preference["buyInTopUp"]["buyIn"];
@@ -412,7 +381,7 @@ void GamesApiBuy::autoBuyIn(int32_t slot, const Json& request)
     facts.maxStakes = model->maxStakes;
     facts.requestMin = PacketFields::longOr(request["buyInMethods"]["min"], 0);
     facts.requestMax = PacketFields::longOr(request["buyInMethods"]["max"], 0);
-    const AutoBuyIn choice = chooseAutoBuyIn(facts);
+    const AutoBuyIn::Choice choice = AutoBuyIn::choose(facts);
     if (choice.step == AutoBuyIn::Step::Send) {
         sendMessage_BuyChip(slot, choice.amount);
     } else if (choice.step == AutoBuyIn::Step::OpenPopup) {

@@ -58,27 +58,6 @@ public:
     // "Cash" otherwise.
     static engine::Json buyChipCurrency(const std::string& category, int64_t amount, int64_t tournamentDollars);
 
-    // What an automatic buy-in does once the balance is known.
-    struct AutoBuyIn {
-        enum class Step { Send, OpenPopup, Nothing };
-        Step step = Step::Nothing;
-        int64_t amount = 0;
-    };
-    // The facts it decides on: the balance of the table's money kind, the table's limits and
-    // stakes, the request's "min" and "max", and the "buyIn" preferences.
-    struct AutoBuyInFacts {
-        int64_t balance = 0;
-        int64_t displayMin = 0;
-        int64_t displayMax = 0;
-        bool isFixedLimit = false;
-        int64_t bigBlind = 0;
-        int64_t maxStakes = 0;
-        int64_t requestMin = 0;
-        int64_t requestMax = 0;
-        engine::Json buyIn;
-    };
-    static AutoBuyIn chooseAutoBuyIn(const AutoBuyInFacts& facts);
-
 protected:
     void awake() override;
     void onDestroy() override;
