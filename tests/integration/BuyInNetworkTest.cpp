@@ -1,7 +1,7 @@
 // A cash table's buy-in through the real stack: the local game server of the buy-in scenario
 // asks for a buy-in once the table is entered, the table's sheet slides up with the table's
 // limits and the balance from the back-end, and the amount the player buys goes back as a
-// buy-chip request whose result arrives.
+// buy-chip request whose result arrives; closing the sheet instead withdraws the buy-in.
 #include "core/Global.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/http/CurlHttpClient.h"
@@ -76,7 +76,15 @@ TEST_F(BuyInNetworkTest, TheTablesBuyInRequestOpensTheSheetAndTheAmountBoughtGoe
     EXPECT_EQ(buyIn->buyInAmountValueInput()->text(), "40");
     EXPECT_EQ(buyIn->label(buyin_sheet::kTableValue)->text(), "Mistvale 7");
 
-    buyIn->buyInAmountValueInput()->setTextWithoutNotify("55.5");
+    // The player types 55.5 over the default amount and leaves the field.
+    engine::InputField* field = buyIn->buyInAmountValueInput();
+    field->select();
+    field->setCaretPosition(static_cast<int>(field->text().size()));
+    while (field->backspace()) {
+    }
+    ASSERT_TRUE(field->typeText("55.5"));
+    field->deselect();
+    EXPECT_EQ(buyIn->requestBuyChip, 5550);
     ASSERT_TRUE(engine.services().events().press(buyIn->sheetPart(buyin_sheet::kBuyInBtn)));
     ASSERT_TRUE(frameUntil([&] { return !network.receivedPackets("BuyChip").empty(); }));
     const Json sent = network.receivedPackets("BuyChip").front();
@@ -85,6 +93,18 @@ TEST_F(BuyInNetworkTest, TheTablesBuyInRequestOpensTheSheetAndTheAmountBoughtGoe
     // The buy-in result clears the amount asked for.
     ASSERT_TRUE(frameUntil([&] { return tessary->viewAt(0)->model()->requestBuyChip == 0; }));
     EXPECT_TRUE(buyIn->getHidden());
+}
+
+TEST_F(BuyInNetworkTest, ClosingTheSheetWithdrawsTheBuyInWithANullCurrency)
+{
+    openTheTable();
+    ASSERT_TRUE(frameUntil([&] { return sheet() != nullptr && sheet()->isCompletelyOpened; }, 10));
+    ASSERT_TRUE(engine.services().events().press(sheet()->sheetPart(buyin_sheet::kCloseBtn)));
+    ASSERT_TRUE(frameUntil([&] { return !network.receivedPackets("BuyChip").empty(); }));
+    EXPECT_EQ(network.receivedPackets("BuyChip").front()["payload"].dump(),
+        R"({"currency":null,"timestamp":"1767225601000"})");
+    ASSERT_TRUE(frameUntil([&] { return sheet()->getHidden(); }));
+    EXPECT_FALSE(sheet()->isCompletelyOpened);
 }
 
 } // namespace
