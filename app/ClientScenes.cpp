@@ -1,56 +1,48 @@
 // The scenes of the client executable.
 #include "app/ClientScenes.h"
 
-#include "core/Global.h"
 #include "core/SceneNames.h"
-#include "lobby/CashGamesController.h"
-#include "lobby/LobbyController.h"
-#include "lobby/SideNaviController.h"
+#include "lobby/LobbyBuilder.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 #include "platform/files/PackagedFiles.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/webview/ConnectorPageSettings.h"
-#include "popups/CommonUi.h"
-#include "server/RestCash.h"
-#include "server/RestConfiguration.h"
-#include "server/SocketController.h"
-#include "server/restAccount.h"
+#include "server/LiveUpdate.h"
+#include "server/PushgateSetter.h"
 #include "table/scene/GameScene.h"
-#include "tournaments/lists/JackpotsController.h"
-#include "tournaments/lists/TournamentGamesController.h"
-#include "tournaments/page/LobbyperController.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 void registerClientScenes(engine::Engine& engine)
 {
-    // FIXME: the update check of this scene is not built yet; it goes straight on to the lobby.
+    // The update check; it goes on to the lobby scene when the client is current.
     engine.scenes().registerScene(std::string(SceneNames::kUpdateScene), [](engine::Engine& owner) {
-        owner.scenes().createRoot("LiveUpdate");
-        owner.scenes().loadScene(std::string(SceneNames::kLobbyScene));
+        // The notification set-up runs once, when the application starts, and then stays.
+        owner.scenes().createRoot("Notifications")->addComponent<PushgateSetter>();
+        LiveUpdate::buildScene(owner);
     });
-    // The lobby scene carries the global state object, which runs the start-up against the
-    // packaged files in its first frame and then survives every later scene load.
-    engine.scenes().registerScene(std::string(SceneNames::kLobbyScene), [](engine::Engine& owner) {
-        owner.scenes().createRoot("Global")->addComponent<Global>();
-        // The lobby canvas: its root, the back-end clients and the server bridge side by side,
-        // the screens that take the bridge's broadcasts below.
-        engine::Node* lobby = owner.scenes().createRoot("Lobby");
-        lobby->addComponent<LobbyController>();
-        lobby->addComponent<RestConfiguration>();
-        lobby->addComponent<restAccount>();
-        lobby->addComponent<RestCash>()->lobbyController = lobby;
-        lobby->addComponent<SocketController>();
-        lobby->createChild("SideNavigation")->addComponent<SideNaviController>();
-        lobby->createChild("CashGames")->addComponent<CashGamesController>();
-        lobby->createChild("TournamentGames")->addComponent<TournamentGamesController>();
-        lobby->createChild("Jackpots")->addComponent<JackpotsController>();
-        lobby->createChild("BigLobby")->addComponent<LobbyperController>();
-        CommonUi::build(lobby);
-    });
+    engine.scenes().registerScene(
+        std::string(SceneNames::kLobbyScene), [](engine::Engine& owner) { LobbyBuilder::buildScene(owner); });
     GameScene::registerIn(engine);
+}
+
+namespace {
+
+constexpr const char* kAudioClipsPath = "local_www/audio/clips.txt";
+
+} // namespace
+
+void loadPackagedAudioClips(engine::Engine& engine)
+{
+    engine::Services& services = engine.services();
+    const std::optional<std::string> manifest = services.packagedFiles().readText(kAudioClipsPath);
+    const int count = manifest ? services.audioClips().loadManifest(*manifest) : 0;
+    engine::log::info("client: " + std::to_string(count) + " packaged audio clips");
 }
 
 void configureConnectorPage(engine::Engine& engine)

@@ -8,5 +8,7 @@ class Engine;
 
 // Registers the scenes by name; the caller loads "LiveUpdateScene" first.
 void registerClientScenes(engine::Engine& engine);
+// Reads the packaged audio clips, which the sound manager finds by resource path.
+void loadPackagedAudioClips(engine::Engine& engine);
 // Tells the engine's connector pages the game-server address of the packaged skin's environment.
 void configureConnectorPage(engine::Engine& engine);

@@ -1,6 +1,8 @@
 // The in-process local network of the run command.
 #include "app/LocalNetworkRun.h"
 
+#include "app/DemoSignIn.h"
+#include "app/DemoTableOpening.h"
 #include "core/Global.h"
 #include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
@@ -58,7 +60,7 @@ uint16_t LocalNetworkRun::loopbackPort(const std::string& url)
     return static_cast<uint16_t>(port);
 }
 
-bool LocalNetworkRun::start(const std::filesystem::path& scenarioFile)
+bool LocalNetworkRun::start(const std::filesystem::path& scenarioFile, const std::string& userId)
 {
     std::string error;
     std::optional<localnet::Scenario> scenario = localnet::Scenario::fromFile(scenarioFile, &error);
@@ -90,18 +92,37 @@ bool LocalNetworkRun::start(const std::filesystem::path& scenarioFile)
         engine::log::info("local network: serving " + network->baseUrl() + " (game server " + network->gameServerUrl() + ")");
         m_networks.push_back(std::move(network));
     }
-    for (const localnet::Account& account : scenario->accounts) {
-        if (!account.internalToken.empty()) {
-            m_demoToken = account.internalToken;
-            break;
+    if (!userId.empty()) {
+        for (const localnet::Account& account : scenario->accounts) {
+            if (account.id == userId && !account.password.empty()) {
+                m_userId = account.id;
+                m_password = account.password;
+                break;
+            }
+        }
+        if (m_userId.empty()) {
+            engine::log::warn("local network: the scenario has no account " + userId + " with a password; nobody signs in");
         }
     }
-    if (!m_demoToken.empty()) {
-        const std::string token = m_demoToken;
-        m_engine.scenes().sceneLoaded.connect([token](const std::string& name) {
-            if (name == SceneNames::kLobbyScene && Global::global != nullptr && Global::global->internalToken.empty()) {
-                engine::log::info("local network: the lobby signs in with the demo account's token");
-                Global::global->internalToken = token;
+    if (!m_userId.empty()) {
+        const std::string id = m_userId;
+        const std::string password = m_password;
+        m_engine.scenes().sceneLoaded.connect([this, id, password](const std::string& name) {
+            if (name == SceneNames::kLobbyScene && (Global::global == nullptr || Global::global->internalToken.empty())) {
+                auto* signIn = m_engine.scenes().createRoot("DemoSignIn")->addComponent<DemoSignIn>();
+                signIn->userId = id;
+                signIn->password = password;
+            }
+        });
+    }
+    const engine::Json table = scenario->demo["openTable"];
+    if (table.isObject()) {
+        auto opened = std::make_shared<bool>(false);
+        m_engine.scenes().sceneLoaded.connect([this, table, opened](const std::string& name) {
+            if (name == SceneNames::kLobbyScene && !*opened) {
+                auto* opening = m_engine.scenes().createRoot("DemoTableOpening")->addComponent<DemoTableOpening>();
+                opening->row = table;
+                opening->opened = opened;
             }
         });
     }

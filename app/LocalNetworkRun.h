@@ -14,8 +14,9 @@ class Engine;
 
 // Serves the scenario on the packaged skin's loopback ports (the back-end on the website
 // configuration's "apiHost", the game server on the skin's "gsUrl") from the engine's frame loop,
-// and signs the lobby in with the scenario's demo token, since the client has no login screen of
-// its own yet.
+// and, when asked, signs one of the scenario's accounts in through the lobby's login form. A
+// scenario whose "demo" names an "openTable" row has that table opened once the lobby reaches the
+// game server, since the lobby's joins are not built yet.
 class LocalNetworkRun {
 public:
     explicit LocalNetworkRun(engine::Engine& engine);
@@ -24,7 +25,9 @@ public:
     LocalNetworkRun& operator=(const LocalNetworkRun&) = delete;
 
     // False, logged, when the scenario cannot be read or no port can be served.
-    bool start(const std::filesystem::path& scenarioFile);
+    // With a `userId`, that account of the scenario is signed in whenever the lobby opens logged
+    // out; without one the login form waits for a person.
+    bool start(const std::filesystem::path& scenarioFile, const std::string& userId = {});
     void stop();
 
     // The loopback port of an address such as "ws://127.0.0.1:18081/gs"; 0 when it has none or
@@ -34,5 +37,6 @@ public:
 private:
     engine::Engine& m_engine;
     std::vector<std::unique_ptr<localnet::LocalNetwork>> m_networks;
-    std::string m_demoToken;
+    std::string m_userId;
+    std::string m_password;
 };

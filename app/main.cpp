@@ -32,6 +32,8 @@ struct Options {
     // Serve the local network in this process on the packaged configuration's loopback ports.
     bool localNetwork = false;
     std::string scenario = "localnet/scenarios/default.json";
+    // The scenario account the run signs in; empty: its first one.
+    std::string user;
     ScreenOptions screen;
 };
 
@@ -79,6 +81,8 @@ Options parseOptions(int argc, char** argv)
             options.localNetwork = true;
         } else if (argument == "--scenario" && hasValue) {
             options.scenario = argv[++index];
+        } else if (argument == "--user" && hasValue) {
+            options.user = argv[++index];
         } else if (argument == "--headless") {
             options.screen.headless = true;
         } else if (argument == "--screenshot" && hasValue) {
@@ -122,10 +126,11 @@ int main(int argc, char** argv)
     const std::filesystem::path packageRoot = engine.services().packagedFiles().root();
     LocalNetworkRun localNetwork(engine);
     if (options.localNetwork) {
-        localNetwork.start(packageRoot / options.scenario);
+        localNetwork.start(packageRoot / options.scenario, options.user);
     }
     installClientHooks(engine);
     configureConnectorPage(engine);
+    loadPackagedAudioClips(engine);
     registerClientScenes(engine);
     engine.scenes().loadScene(std::string(SceneNames::kUpdateScene));
     engine.scenes().sceneLoaded.connect([](const std::string& name) { engine::log::info("scene loaded: " + name); });

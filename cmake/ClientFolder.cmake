@@ -23,7 +23,7 @@ function(client_library)
   foreach(target ${CLIENT_FOLDER_TARGETS})
     list(APPEND objects $<TARGET_OBJECTS:${target}>)
   endforeach()
-  add_library(client STATIC ${objects})
+  add_library(client ${CLIENT_LIBRARY_KIND} ${objects})
   target_include_directories(client PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(client PUBLIC platform)
 endfunction()
@@ -37,6 +37,8 @@ function(client_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support GTest::gmock GTest::gtest_main)
+  # The tests' writable folder (settings store and files) lives in the build tree, never in the
+  # user's own data folder.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "CLIENT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "CLIENT_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data")
 endfunction()

@@ -35,6 +35,8 @@ struct CoreHooks {
     std::function<void(int32_t channel)> sendLeave;
     // The top bar's way back to the lobby.
     std::function<void()> goLobby;
+    // The slot of the table on screen; none outside the table scene.
+    std::function<std::optional<int32_t>()> focusedTable;
 
     // The popups: the close-application question in the message box of the view in front (the
     // focused table's in the table scene); false when there is no box to ask in.

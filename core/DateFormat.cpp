@@ -370,3 +370,18 @@ std::string DateFormat::getUTCDateISO8601String()
 {
     return CivilTime::fromTicks(utcNowTicks()).toServerTime();
 }
+
+CivilTime DateFormat::localNow()
+{
+    return CivilTime::fromTicks(utcNowTicks() + offsetTicks());
+}
+
+std::string DateFormat::getLocalTimestamp()
+{
+    const CivilTime local = localNow();
+    std::string text = std::to_string(local.year);
+    for (int32_t part : {local.month, local.day, local.hour, local.minute, local.second}) {
+        text += addZero(part);
+    }
+    return text;
+}

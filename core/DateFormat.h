@@ -1,6 +1,7 @@
 // Server times, millisecond spans, ISO 8601 durations and their display texts.
 #pragma once
 
+#include "core/CivilTime.h"
 #include "platform/json/Json.h"
 
 #include <cstdint>
@@ -44,6 +45,10 @@ public:
     static std::string getCountDownByPTValue(const engine::Json& record);
     // The device's UTC now as "yyyy-MM-ddTHH:mm:ssZ".
     static std::string getUTCDateISO8601String();
+    // The device's local date and time now (its time zone applied, no server offset).
+    static CivilTime localNow();
+    // The device's local now as "yyyyMMddHHmmss".
+    static std::string getLocalTimestamp();
 
     static constexpr const char* kMonthNames[12] = {
         "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

@@ -288,3 +288,19 @@ std::string Format::TimeToString(const engine::Json& record)
     }
     return text;
 }
+
+std::string Format::ToUpperAscii(std::string text)
+{
+    for (char& c : text) {
+        c = toUpperAscii(c);
+    }
+    return text;
+}
+
+std::string Format::ToLowerAscii(std::string text)
+{
+    for (char& c : text) {
+        c = toLowerAscii(c);
+    }
+    return text;
+}

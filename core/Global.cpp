@@ -69,11 +69,7 @@ void Global::awake()
         return;
     }
     global = this;
-    engine::Node* root = node();
-    while (root->parent() != nullptr) {
-        root = root->parent();
-    }
-    root->setSurvivesSceneLoad(true);
+    keepRootAcrossSceneLoads();
     // The update only looks for the back key, which arrives with input: it keeps no idle client
     // awake.
     setWantsUpdate(true);

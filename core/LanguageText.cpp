@@ -55,3 +55,8 @@ std::string LanguageText::websiteView2(std::string_view section, std::string_vie
 {
     return findWebsiteView2(section, key).value_or(std::string());
 }
+
+std::optional<std::string> LanguageText::findWebsiteView1(std::string_view section, std::string_view key)
+{
+    return Global::global != nullptr ? find(Global::global->langDesktopWebsiteView1, section, key) : std::nullopt;
+}

@@ -22,6 +22,8 @@ public:
     static std::string gameViewCommon(std::string_view key);
     // A section of the game-view table.
     static std::optional<std::string> findGameView(std::string_view section, std::string_view key);
+    // A section of the first desktop-website table.
+    static std::optional<std::string> findWebsiteView1(std::string_view section, std::string_view key);
     // A section of the second desktop-website table.
     static std::string websiteView2(std::string_view section, std::string_view key);
     static std::optional<std::string> findWebsiteView2(std::string_view section, std::string_view key);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // The numbers are part of the lobby's saved navigation state, so they are fixed.
 enum class LobbyMenu : int32_t {
@@ -35,3 +36,7 @@ enum class LobbyMenu : int32_t {
     Help = 27,
     SpinToGeInInfo = 28,
 };
+
+// The value's name as written above ("Cashier" for 23); the server's texts are compared with
+// these names, so they are part of the interface. Empty for a number outside the enumeration.
+std::string_view lobbyMenuName(LobbyMenu view);

@@ -1,6 +1,8 @@
 // The one reader of numbers that come over the wire.
 #include "core/PacketFields.h"
 
+#include "core/Format.h"
+
 #include <limits>
 
 bool PacketFields::isGiven(const engine::Json& value)
@@ -23,4 +25,32 @@ int32_t PacketFields::intOr(const engine::Json& value, int32_t fallback)
         return fallback;
     }
     return static_cast<int32_t>(number);
+}
+
+bool PacketFields::boolOr(const engine::Json& value, bool fallback)
+{
+    if (value.isBool()) {
+        return value.asBool();
+    }
+    if (!value.isString()) {
+        return fallback;
+    }
+    std::string text = value.asString();
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    if (text == "true") {
+        return true;
+    }
+    return text == "false" ? false : fallback;
+}
+
+std::string PacketFields::textOf(const engine::Json& value)
+{
+    if (value.isEmpty() || value.isNull()) {
+        return std::string();
+    }
+    return value.isString() ? value.asString() : Format::ToString(value);
 }

@@ -4,7 +4,8 @@
 
 namespace engine {
 class Engine;
-}
+class TestRunner;
+} // namespace engine
 
 namespace fuzz {
 
@@ -17,5 +18,9 @@ enum class TableBridge { Quiet, Running };
 // Registers the client's table scene ("GameScene", one table view in slot 0, the dispatcher, the
 // registry and the handlers as they stand), its bridge quiet or running on the engine's web views.
 void registerTableScene(engine::Engine& engine, TableBridge bridge);
+
+// Loads the quiet table scene with the global state beside it, as the lobby leaves it, and opens
+// the table chosen in the lobby (game 100, table 7) in slot 0; fails when the scene did not build.
+void enterTableScene(engine::Engine& engine, engine::TestRunner& runner);
 
 } // namespace fuzz

@@ -1,7 +1,8 @@
 // Writes the seed corpora of the fuzz targets from the local network's scenarios: their documents,
-// their packets (as texts, as frames, as page messages, as script calls, HTML- and URL-encoded) and the
-// texts and numbers they carry. Seeds are named "seed-" and a digest of their bytes; the earlier
-// seeds of a target are replaced, every other file of its corpus (inputs that once failed) stays.
+// their packets (as texts, as frames, as page messages, as script calls, HTML- and URL-encoded),
+// their balances, and the texts and numbers they carry. Seeds are named "seed-" and a digest of
+// their bytes; the earlier seeds of a target are replaced, every other file of its corpus (inputs
+// that once failed) stays.
 //
 //     fuzz_seeds <scenario folder> <corpus folder>
 #include "platform/json/Json.h"
@@ -76,6 +77,12 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
 {
     corpora["json"].insert(text);
     corpora["json"].insert(scenario.dump());
+    for (const Json& route : scenario["routes"].items()) {
+        if (route["path"].asString() == "/updapp/mobile-skin.json") {
+            corpora["update_manifest"].insert(route["body"].dump());
+            corpora["update_manifest"].insert("2.3\n2.3.0\n" + route["body"].dump());
+        }
+    }
 
     std::vector<Json> packets;
     collectPackets(scenario, packets);
@@ -96,6 +103,9 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
         corpora["dispatcher"].insert(printed);
         corpora["frame_header"].insert(printed);
         corpora["frame_header"].insert(packet.dump().insert(1, " \"header\" : {\"custom\" : true}, "));
+        if (type == "DataSetResult") {
+            corpora["table_data_sets"].insert(payload);
+        }
         hand += printed + "\n";
 
         const std::string whole = "callback_socketMessage?packet="
@@ -117,6 +127,7 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
         corpora["script_call"].insert(send);
         corpora["script_call"].insert(sendOnChannel);
         scripts += sendOnChannel + "\n";
+        corpora["session_answers"].insert("report\n" + printed);
     }
     if (!hand.empty()) {
         corpora["dispatcher"].insert(hand);
@@ -129,10 +140,19 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
     corpora["bridge_messages"].insert(messages + "callback_socketClosed\n");
 
     for (const Json& account : scenario["accounts"].items()) {
+        if (account.has("balance")) {
+            corpora["session_answers"].insert("balance\n" + account["balance"].dump());
+        }
         const std::string id = account["id"].asString();
         const std::string password = account["password"].asString();
         scripts += "window.getHashingAuth(" + ScriptLiteral::quote(id) + ", " + ScriptLiteral::quote(password) + ");\n";
         corpora["bridge_messages"].insert("callback_getHashingAuth?auth=" + engine::url::percentEncode(id));
+        // The front-end login answer that carries the account's stored preference document.
+        Json answer = Json::object();
+        answer.set("internalToken", "internal-fuzz");
+        answer.set("profile", account["profile"]);
+        answer.set("preference", account.has("preference") ? account["preference"] : Json(nullptr));
+        corpora["preference"].insert(answer.dump());
     }
     corpora["script_call"].insert(scripts + "window.pushPacket();\nwindow.isSocketConnected();\nwindow.closeCoreServer()");
 
@@ -140,7 +160,9 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
     collectLeaves(scenario, leaves);
     for (const std::string& leaf : leaves) {
         corpora["core_numbers"].insert(leaf);
+        corpora["buyin_amounts"].insert(leaf);
         corpora["text_coding"].insert(leaf);
+        corpora["server_text"].insert(leaf);
         const bool looksTimed = leaf.starts_with("P") || leaf.find('T') != std::string::npos;
         if (looksTimed || (!leaf.empty() && leaf.find_first_not_of("-0123456789") == std::string::npos)) {
             corpora["core_dates"].insert(leaf);

@@ -3,11 +3,9 @@
 // stand; frames run between packets so queued turns, delays and routines play out.
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzScenes.h"
-#include "core/Global.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Runners.h"
 #include "platform/time/WallClock.h"
-#include "session/GamesApiConnect.h"
 #include "session/MessageController.h"
 
 #include <memory>
@@ -19,17 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     engine::Engine engine(std::make_shared<engine::ManualWallClock>());
     engine::TestRunner runner(engine);
-    fuzz::useRepositoryWithoutNetwork(engine);
-    fuzz::registerTableScene(engine, fuzz::TableBridge::Quiet);
-    // The global state survives the load, as it does when the lobby placed it.
-    engine.scenes().createRoot("Global")->addComponent<Global>();
-    engine.scenes().loadScene("GameScene");
-    runner.frames(2);
-    if (GamesApiConnect::gamesApiConnect == nullptr || MessageController::messageManager == nullptr) {
-        fuzz::fail("the table scene did not build");
-    }
-    // The table chosen in the lobby, as the registry holds it.
-    GamesApiConnect::gamesApiConnect->addNewChannel(100, 7, -1, false, -1, "");
+    fuzz::enterTableScene(engine, runner);
     for (std::string_view line : fuzz::lines(fuzz::asText(data, size))) {
         if (MessageController::messageManager == nullptr) {
             break;

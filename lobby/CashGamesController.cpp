@@ -14,6 +14,35 @@ void CashGamesController::initWsPageLoad()
     if (SocketController::socketManager == nullptr || !SocketController::socketManager->isConnected) {
         return;
     }
-    // FIXME: the data-set queries of this screen are not built yet.
     engine::log::info("cash list: would ask its data sets now");
+}
+
+void CashGamesController::OnMessageInitPageLoad()
+{
+    engine::log::debug("cash list: loading the list is not built yet");
+}
+
+void CashGamesController::onSocketMessage(const engine::Json& packet)
+{
+    engine::log::debug("cash list: packet " + packet["header"]["type"].asString());
+}
+
+void CashGamesController::SetLocalizableString()
+{
+    engine::log::debug("cash list: the texts are not built yet");
+}
+
+void CashGamesController::OnRegisteredWaitCashGames(const std::vector<engine::Json>& /*games*/)
+{
+    engine::log::debug("cash list: the waiting-list marks are not built yet");
+}
+
+void CashGamesController::OnRegisteredCashGames(const std::vector<engine::Json>& /*games*/)
+{
+    engine::log::debug("cash list: the seated-table marks are not built yet");
+}
+
+void CashGamesController::OnRegisteredFleetorGames(const std::vector<engine::Json>& /*games*/)
+{
+    engine::log::debug("cash list: the fast-fold take-my-seat control is not built yet");
 }

@@ -1,14 +1,20 @@
 // Merging play-restriction updates into a lobby screen's copy.
 #include "lobby/RestrictionCopy.h"
 
+engine::Json RestrictionCopy::empty()
+{
+    engine::Json games = engine::Json::object();
+    games.set("temporary", engine::Json::object());
+    games.set("permanent", engine::Json::object());
+    engine::Json copy = engine::Json::object();
+    copy.set("games", games);
+    return copy;
+}
+
 bool RestrictionCopy::merge(engine::Json& copy, const engine::Json& update)
 {
     if (copy.isEmpty() || copy.isNull()) {
-        engine::Json games = engine::Json::object();
-        games.set("temporary", engine::Json::object());
-        games.set("permanent", engine::Json::object());
-        copy = engine::Json::object();
-        copy.set("games", games);
+        copy = empty();
     }
     const engine::Json games = update["restrictions"]["games"];
     if (!games.isObject()) {

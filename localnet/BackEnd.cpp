@@ -1,10 +1,14 @@
-// Route matching, the built-in login, profile and balance answers, and address templates.
+// Route matching, the built-in login, profile, balance and client-report answers, and address
+// templates.
 #include "localnet/BackEnd.h"
 
 #include "platform/json/Json.h"
 #include "platform/net/LoginCredential.h"
 #include "platform/net/Sha256.h"
 #include "platform/net/UrlCoding.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace localnet {
 
@@ -120,22 +124,122 @@ RouteAnswer BackEnd::answer(const RecordedRequest& request)
     return refusal(404, "no route for " + request.method + " " + request.path, RouteAnswer{});
 }
 
-RouteAnswer BackEnd::builtIn(const Route& route, const RouteAnswer& base, const RecordedRequest& request) const
+const Account* BackEnd::credentialAccount(const RecordedRequest& request) const
 {
-    if (route.handler == "accountLogin") {
-        std::optional<engine::LoginCredential> credential = engine::LoginCredential::decode(credentialOf(request, "Basic"));
-        const Account* account = credential ? m_scenario.findAccount(credential->identifier) : nullptr;
-        auto flag = request.query.find("hashed_secret");
-        bool hashed = flag == request.query.end() || flag->second != "false";
-        if (account == nullptr || credential->passwordDigest != (hashed ? engine::sha256Hex(account->password) : account->password)) {
-            return refusal(401, "invalid credentials", base);
+    std::optional<engine::LoginCredential> credential = engine::LoginCredential::decode(credentialOf(request, "Basic"));
+    const Account* account = credential ? m_scenario.findAccount(credential->identifier) : nullptr;
+    auto flag = request.query.find("hashed_secret");
+    bool hashed = flag == request.query.end() || flag->second != "false";
+    if (account == nullptr || credential->passwordDigest != (hashed ? engine::sha256Hex(account->password) : account->password)) {
+        return nullptr;
+    }
+    return account;
+}
+
+BackEnd::AccountState& BackEnd::stateOf(const Account& account)
+{
+    auto found = m_accounts.find(account.id);
+    if (found == m_accounts.end()) {
+        found = m_accounts.emplace(account.id, AccountState{account.profile.clone(), account.preference.clone()}).first;
+    }
+    return found->second;
+}
+
+Json BackEnd::preferenceOf(std::string_view accountId) const
+{
+    auto found = m_accounts.find(accountId);
+    if (found != m_accounts.end()) {
+        return found->second.preference;
+    }
+    const Account* account = m_scenario.findAccount(accountId);
+    return account != nullptr ? account->preference : Json();
+}
+
+RouteAnswer BackEnd::accountLogin(const RouteAnswer& base, const RecordedRequest& request)
+{
+    const Account* account = credentialAccount(request);
+    if (account == nullptr) {
+        return refusal(401, "invalid credentials", base);
+    }
+    auto device = request.query.find("new_device");
+    const bool knownDevice = device != request.query.end() && !account->newDeviceId.empty() && device->second == account->newDeviceId;
+    if (!account->otp.empty() && !knownDevice) {
+        // One request per account stays open; asking again sends a new code for it.
+        auto open = std::find_if(m_challenges.begin(), m_challenges.end(), [account](const Challenge& challenge) {
+            return challenge.accountId == account->id;
+        });
+        if (open == m_challenges.end()) {
+            const std::string number = std::to_string(m_nextChallenge++);
+            m_challenges.push_back(Challenge{account->id, "otp-" + number, "iv-" + number, 0, 0});
+            open = m_challenges.end() - 1;
+        } else if (++open->newCodes > kMaxNewCodes) {
+            m_challenges.erase(open);
+            return refusal(464, "too many new codes", base);
         }
         Json body = Json::object();
-        body.set("sessionToken", account->sessionToken);
-        if (!account->newDeviceId.empty()) {
-            body.set("newDeviceId", account->newDeviceId);
+        body.set("id", open->id);
+        body.set("iv", open->iv);
+        return jsonAnswer(202, body, base);
+    }
+    Json body = Json::object();
+    body.set("sessionToken", account->sessionToken);
+    if (!account->newDeviceId.empty()) {
+        body.set("newDeviceId", account->newDeviceId);
+    }
+    return jsonAnswer(200, body, base);
+}
+
+RouteAnswer BackEnd::verifyOtp(const RouteAnswer& base, const RecordedRequest& request)
+{
+    const Account* account = credentialAccount(request);
+    if (account == nullptr) {
+        return refusal(401, "invalid credentials", base);
+    }
+    const Json body = Json::parse(request.body);
+    auto open = std::find_if(m_challenges.begin(), m_challenges.end(), [&](const Challenge& challenge) {
+        return challenge.accountId == account->id && challenge.id == body["id"].asString() && challenge.iv == body["iv"].asString();
+    });
+    if (open == m_challenges.end()) {
+        return refusal(465, "no such one-time-password request", base);
+    }
+    if (body["otp"].asString() != account->otp) {
+        if (++open->wrongCodes >= kMaxWrongCodes) {
+            m_challenges.erase(open);
+            return refusal(465, "too many wrong codes", base);
         }
-        return jsonAnswer(200, body, base);
+        Json answer = Json::object();
+        answer.set("isValid", false);
+        return jsonAnswer(200, answer, base);
+    }
+    m_challenges.erase(open);
+    Json answer = Json::object();
+    answer.set("isValid", true);
+    answer.set("sessionToken", account->sessionToken);
+    return jsonAnswer(200, answer, base);
+}
+
+RouteAnswer BackEnd::stored(const RouteAnswer& base, const RecordedRequest& request, const Account& account, bool preference)
+{
+    AccountState& state = stateOf(account);
+    Json& document = preference ? state.preference : state.profile;
+    if (request.method == "PUT") {
+        std::optional<Json> sent = Json::parseStrict(request.body);
+        if (!sent || !sent->isObject()) {
+            return refusal(400, "the document is not a JSON object", base);
+        }
+        document = *sent;
+        return jsonAnswer(200, preference ? Json::object() : document, base);
+    }
+    return jsonAnswer(200, document.isEmpty() ? Json(nullptr) : document, base);
+}
+
+RouteAnswer BackEnd::builtIn(const Route& route, const RouteAnswer& base, const RecordedRequest& request)
+{
+    if (route.handler == "accountLogin") {
+        return accountLogin(base, request);
+    }
+    if (route.handler == "verifyOtp") {
+        return verifyOtp(base, request);
     }
     if (route.handler == "authorize") {
         const Account* account = bearerAccount(request, "session");
@@ -160,17 +264,34 @@ RouteAnswer BackEnd::builtIn(const Route& route, const RouteAnswer& base, const 
         if (account == nullptr) {
             return refusal(401, "unknown authorisation code", base);
         }
+        AccountState& state = stateOf(*account);
         Json body = Json::object();
         body.set("internalToken", account->internalToken);
-        body.set("profile", account->profile.clone());
-        body.set("preference", account->preference.isEmpty() ? Json(nullptr) : account->preference.clone());
+        body.set("profile", state.profile.clone());
+        body.set("preference", state.preference.isEmpty() ? Json(nullptr) : state.preference.clone());
         return jsonAnswer(200, body, base);
     }
     const Account* account = bearerAccount(request, "internal");
     if (account == nullptr) {
         return refusal(401, "unknown token", base);
     }
-    return jsonAnswer(200, route.handler == "profile" ? account->profile : account->balance, base);
+    if (route.handler == "clientReport") {
+        // The base answer's status stands for a back-end that fails; a report it takes must name
+        // its time, code and game.
+        if (base.status != 200) {
+            return refusal(base.status, "reports are not taken now", base);
+        }
+        const std::optional<Json> report = Json::parseStrict(request.body);
+        if (!report || !report->isObject() || !(*report)["dateTime"].isString() || !(*report)["errorCode"].isInt()
+            || !(*report)["uniqueId"].isString()) {
+            return refusal(400, "not a client report", base);
+        }
+        return jsonAnswer(200, Json::object(), base);
+    }
+    if (route.handler == "profile" || route.handler == "preference") {
+        return stored(base, request, *account, route.handler == "preference");
+    }
+    return jsonAnswer(200, account->balance, base);
 }
 
 } // namespace localnet

@@ -23,8 +23,15 @@ struct RecordedRequest {
     std::string body;
 };
 
+// What the built-in answers remember between requests: each account's profile and preference
+// document (saved ones replace the scenario's), and the open one-time-password requests.
 class BackEnd {
 public:
+    // Wrong codes of one one-time-password request before it ends with 465, and new codes a
+    // login may ask for while one is open before it gets 464.
+    static constexpr int kMaxWrongCodes = 3;
+    static constexpr int kMaxNewCodes = 3;
+
     explicit BackEnd(const Scenario& scenario);
 
     // "{baseUrl}" and "{gameServerUrl}" in bodies and header values become these.
@@ -36,12 +43,36 @@ public:
     // "*" matches one segment; everything else must be equal.
     static bool pathMatches(std::string_view pattern, std::string_view path);
 
+    // The account's preference document as the back-end holds it now.
+    engine::Json preferenceOf(std::string_view accountId) const;
+
 private:
-    RouteAnswer builtIn(const Route& route, const RouteAnswer& base, const RecordedRequest& request) const;
+    struct AccountState {
+        engine::Json profile;
+        engine::Json preference;
+    };
+    struct Challenge {
+        std::string accountId;
+        std::string id;
+        std::string iv;
+        int wrongCodes = 0;
+        int newCodes = 0;
+    };
+
+    RouteAnswer builtIn(const Route& route, const RouteAnswer& base, const RecordedRequest& request);
+    RouteAnswer accountLogin(const RouteAnswer& base, const RecordedRequest& request);
+    RouteAnswer verifyOtp(const RouteAnswer& base, const RecordedRequest& request);
+    RouteAnswer stored(const RouteAnswer& base, const RecordedRequest& request, const Account& account, bool preference);
+    // The account whose Basic credential the request carries, or null.
+    const Account* credentialAccount(const RecordedRequest& request) const;
     const Account* bearerAccount(const RecordedRequest& request, std::string_view kind) const;
+    AccountState& stateOf(const Account& account);
     std::string expand(std::string text) const;
 
     const Scenario& m_scenario;
+    std::map<std::string, AccountState, std::less<>> m_accounts;
+    std::vector<Challenge> m_challenges;
+    int m_nextChallenge = 1;
     std::vector<std::size_t> m_used;
     std::string m_baseUrl;
     std::string m_gameServerUrl;

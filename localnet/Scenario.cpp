@@ -15,7 +15,8 @@ namespace {
 
 using engine::Json;
 
-const std::set<std::string> kHandlers = {"accountLogin", "authorize", "frontendLogin", "profile", "balance"};
+const std::set<std::string> kHandlers
+    = {"accountLogin", "verifyOtp", "authorize", "frontendLogin", "profile", "preference", "balance", "clientReport"};
 
 std::string upperCase(std::string text)
 {
@@ -127,6 +128,7 @@ std::optional<Scenario> Scenario::fromJson(const Json& document, std::string* er
         account.sessionToken = entry["sessionToken"].asString("session-" + account.id);
         account.internalToken = entry["internalToken"].asString("internal-" + account.id);
         account.newDeviceId = entry["newDeviceId"].asString();
+        account.otp = entry["otp"].asString();
         account.profile = entry.has("profile") ? entry["profile"] : Json::object();
         account.preference = entry.has("preference") ? entry["preference"] : Json(nullptr);
         account.balance = entry.has("balance") ? entry["balance"] : Json::object();
@@ -172,6 +174,7 @@ std::optional<Scenario> Scenario::fromJson(const Json& document, std::string* er
         scenario.routes.push_back(std::move(route));
     }
 
+    scenario.demo = document["demo"];
     Json game = document["gameServer"];
     GameServerScenario& server = scenario.gameServer;
     server.path = game["path"].asString(server.path);
@@ -187,6 +190,10 @@ std::optional<Scenario> Scenario::fromJson(const Json& document, std::string* er
         rule.type = entry["type"].asString();
         if (entry.has("channel")) {
             rule.channel = entry["channel"].asInt();
+        }
+        rule.payload = entry["payload"];
+        if (entry.has("payload") && !rule.payload.isObject()) {
+            return fail("a rule's payload is an object of members to match");
         }
         rule.times = static_cast<int>(entry["times"].asInt(-1));
         if (rule.event != "login" && rule.event != "packet") {

@@ -1,7 +1,20 @@
 // The player-note packets of one table.
 #include "packets/GamesApiPlayerNote.h"
 
+#include "session/GamesApiConnect.h"
 #include "session/MessageController.h"
+#include "table/scene/PokerModel.h"
+
+namespace {
+
+void sendNote(int32_t slot, const std::string& type, const engine::Json& payload)
+{
+    if (GamesApiConnect::sendForTable(slot, type, payload) && PokerModel::tessaryModel != nullptr) {
+        PokerModel::tessaryModel->isReqNoteChanege = true;
+    }
+}
+
+} // namespace
 
 GamesApiPlayerNote* GamesApiPlayerNote::gamesApiPlayerNote = nullptr;
 
@@ -23,4 +36,23 @@ void GamesApiPlayerNote::onDestroy()
 void GamesApiPlayerNote::receiveMessage_PlayerNotes(int32_t slot, const engine::Json& /*payload*/)
 {
     MessageController::handTurnBack(slot);
+}
+
+void GamesApiPlayerNote::sendMessage_AddPlayerNote(
+    int32_t slot, const std::string& externalId, const std::string& note, const std::string& style)
+{
+    engine::Json content = engine::Json::object();
+    content.set("text", note);
+    content.set("styles", style);
+    engine::Json payload = engine::Json::object();
+    payload.set("externalId", externalId);
+    payload.set("note", content);
+    sendNote(slot, "AddPlayerNote", payload);
+}
+
+void GamesApiPlayerNote::sendMessage_RemovePlayerNote(int32_t slot, const std::string& externalId)
+{
+    engine::Json payload = engine::Json::object();
+    payload.set("externalId", externalId);
+    sendNote(slot, "RemovePlayerNote", payload);
 }

@@ -12,6 +12,9 @@ class GamesApiSys : public engine::Component {
 public:
     static GamesApiSys* gamesApiSys;
 
+    // How long a notice without its own duration shows.
+    static constexpr int32_t kDefaultNoticeSeconds = 10;
+
     // Handled as soon as the packet arrives.
     virtual void receiveMessage_GameCancellation(int32_t slot);
     virtual void receiveMessage_GameCompletion(int32_t slot);

@@ -2,8 +2,19 @@
 #include "packets/GamesApiTournament.h"
 
 #include "core/Global.h"
+#include "core/inc_mode.h"
+#include "platform/log/Log.h"
+#include "popups/CommonUi.h"
+#include "popups/CommonUiJackpotDealMakingPopup.h"
+#include "popups/CommonUiOpenSimilarPopup.h"
+#include "popups/CommonUiPopup.h"
+#include "core/LanguageText.h"
+#include "session/GamesApiConnect.h"
 #include "core/PacketFields.h"
+#include "platform/log/Log.h"
 #include "session/MessageController.h"
+#include "session/PaymentSplit.h"
+#include "table/scene/CtrUI.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
@@ -26,16 +37,77 @@ void GamesApiTournament::onDestroy()
     }
 }
 
-// FIXME: the handlers' table work is not built yet: packets handled on arrival change nothing,
+namespace {
+
+GameView* viewOf(int32_t slot)
+{
+    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+}
+
+tournamentModel* tournamentOf(int32_t slot)
+{
+    GameView* view = viewOf(slot);
+    return view != nullptr ? view->tournament() : nullptr;
+}
+
+// A common-message text in the table's own message box.
+void showTableMessage(int32_t slot, std::string_view key, int32_t type)
+{
+    GameView* view = viewOf(slot);
+    if (CommonUiPopup* box = view != nullptr ? view->messagePopup() : nullptr) {
+        box->openPopUpWithOneButton(LanguageText::findCommonMessage(key).value_or(std::string(key)), type);
+    }
+}
+
+} // namespace
+
+// Packets handled on arrival leave the table's queue alone: their handlers hold no turn, and
+// taking the queue's next turn from here would start a packet while another is still running.
+
+void GamesApiTournament::receiveMessage_RequestDealMakingConfirmation(int32_t slot, const engine::Json& payload)
+{
+    tournamentModel* tournament = tournamentOf(slot);
+    if (tournament == nullptr) {
+        return;
+    }
+    if (payload.has("timestamp")) {
+        tournament->timestamp = PacketFields::longOr(payload["timestamp"], -1);
+    }
+    if (!tournament->isJackpot) {
+        return;
+    }
+    // Each table's own popup counts down, so two jackpot tables answer their own offers.
+    if (auto* deal = CommonUi::ofChannel<CommonUiJackpotDealMakingPopup>(slot)) {
+        deal->setTimeout(PacketFields::intOr(payload["timeout"], -1), true);
+    }
+    tournament->isDealMaking = true;
+}
+
+void GamesApiTournament::receiveMessage_ReplayConfirmationResult(int32_t slot, const engine::Json& payload)
+{
+    GameView* view = viewOf(slot);
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        return;
+    }
+    const auto* offer = CommonUi::ofChannel<CommonUiOpenSimilarPopup>(slot);
+    const bool keepWatching = offer != nullptr && offer->isKeepWatchingChecked();
+    if (payload.has("failure")) {
+        showTableMessage(slot, "WL-interrupted", inc_mode::ONE_WINDOWCLOSE);
+    } else if (payload.has("registration")) {
+        const engine::Json registration = payload["registration"];
+        if (registration.has("gameNumber")) {
+            model->gameNumber = PacketFields::intOr(registration["gameNumber"], model->gameNumber);
+        }
+        showTableMessage(slot, "GT-rematch", keepWatching ? inc_mode::ONE_CLOSE : inc_mode::ONE_WINDOWCLOSE);
+    } else if (model->donModel.has("status") && model->donModel["status"].asString() != "InProgress"
+        && !keepWatching) {
+        showTableMessage(slot, "GT-jackpot-lose", inc_mode::ONE_WINDOWCLOSE);
+    }
+}
+
+// FIXME: the table work of the other tournament handlers is not built yet: they change nothing,
 // and each queued packet hands the turn back at once.
-
-void GamesApiTournament::receiveMessage_RequestDealMakingConfirmation(int32_t /*slot*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_ReplayConfirmationResult(int32_t /*slot*/, const engine::Json& /*payload*/)
-{
-}
 
 void GamesApiTournament::receiveMessage_ReentranceStateResult(int32_t /*slot*/, const engine::Json& /*payload*/)
 {
@@ -167,19 +239,68 @@ void GamesApiTournament::receiveMessage_RequestReplayConfirmation(int32_t slot, 
     MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_DealMakingConfirmationResult(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiTournament::receiveMessage_DealMakingConfirmationResult(int32_t slot, const engine::Json& payload)
 {
+    tournamentModel* tournament = tournamentOf(slot);
+    if (payload.has("failure")) {
+        showTableMessage(slot, "GC-error-network", inc_mode::ONE_RELOAD);
+    } else if (tournament != nullptr && tournament->isJackpot) {
+        if (payload.has("accomplished")) {
+            tournament->isDealMakingAccomplished = payload["accomplished"].asBool();
+            if (CtrUI::ctrUI != nullptr) {
+                CtrUI::ctrUI->showDealMakingAccomplished(slot);
+            }
+            if (!tournament->isDealMakingAccomplished) {
+                tournament->isDealMaking = false;
+            }
+        } else if (payload.has("remained")) {
+            if (auto* deal = CommonUi::ofChannel<CommonUiJackpotDealMakingPopup>(slot)) {
+                deal->setRemained(PacketFields::intOr(payload["remained"], 0));
+            }
+        }
+    }
     MessageController::handTurnBack(slot);
 }
-namespace {
 
-engine::Json currency(std::string_view type, int64_t value)
+void GamesApiTournament::sendMessage_DealMakingConfirmation(int32_t slot, bool accepted)
 {
-    engine::Json result = engine::Json::object();
-    result.set("type", type);
-    result.set("value", value);
-    return result;
+    tournamentModel* tournament = tournamentOf(slot);
+    if (tournament == nullptr) {
+        return;
+    }
+    engine::Json payload = engine::Json::object();
+    payload.set("accepted", accepted);
+    payload.set("timestamp", std::to_string(tournament->timestamp));
+    GamesApiConnect::sendForTable(slot, "DealMakingConfirmation", payload);
+    tournament->timestamp = -1;
 }
+
+void GamesApiTournament::sendMessage_ReplayConfirmation(int32_t slot, bool isClose)
+{
+    tournamentModel* tournament = tournamentOf(slot);
+    if (tournament == nullptr) {
+        return;
+    }
+    engine::Json payload = engine::Json::object();
+    payload.set("timestamp", std::to_string(tournament->timestamp));
+    if (!isClose) {
+        const engine::Json entry = getCurrency(slot, true, false);
+        if (!entry.has("type")) {
+            engine::log::warn("tournament: the replay of slot " + std::to_string(slot) + " cannot be paid; no answer sent");
+            return;
+        }
+        const int64_t tournamentDollars = Global::global != nullptr ? Global::global->tournamentDollars : 0;
+        engine::Json currencies = engine::Json::array();
+        if (entry["type"].asString() == "Cash" && tournamentDollars > 0) {
+            currencies = PaymentSplit::currencies(entry["value"].asInt(), tournamentDollars);
+        } else {
+            currencies.push(entry);
+        }
+        payload.set("currencies", currencies);
+    }
+    GamesApiConnect::sendForTable(slot, "ReplayConfirmation", payload);
+}
+namespace {
 
 // A ticket qualifies when it is active and not staked.
 bool qualifies(const engine::Json& details)
@@ -273,7 +394,7 @@ engine::Json GamesApiTournament::getCurrency(int32_t slot, bool isReplyType, boo
 
     const auto finalRule = [&]() -> engine::Json {
         if ((isFun && state->playMoney >= price) || cash >= price || cash + tournamentDollars >= price) {
-            return currency("Cash", price);
+            return PaymentSplit::currency("Cash", price);
         }
         return engine::Json();
     };
@@ -281,35 +402,40 @@ engine::Json GamesApiTournament::getCurrency(int32_t slot, bool isReplyType, boo
     if (isReplyType) {
         if (!tickets.isEmpty()) {
             if (const auto serial = getPriorityTicketForReplyType(tickets)) {
-                return currency("Ticket Serial Number", *serial);
+                return PaymentSplit::currency("Ticket Serial Number", *serial);
             }
             if (tournamentDollars >= price) {
-                return currency("Tournament Dollars", price);
+                return PaymentSplit::currency("Tournament Dollars", price);
             }
             if (cash >= price) {
-                return currency("Cash", price);
+                return PaymentSplit::currency("Cash", price);
             }
             return engine::Json::object();
         }
         if (buyIn == 0) {
-            return currency("Free", 0);
+            return PaymentSplit::currency("Free", 0);
         }
         if (!isFun && tournamentDollars >= price) {
-            return currency("Tournament Dollars", price);
+            return PaymentSplit::currency("Tournament Dollars", price);
         }
         return finalRule();
     }
     if (!tickets.isEmpty()) {
         if (const auto serial = getPriorityTicket(tickets)) {
-            return currency("Ticket Serial Number", *serial);
+            return PaymentSplit::currency("Ticket Serial Number", *serial);
         }
         // No usable ticket qualifies: the entry is paid as if the game had none.
     }
     if (buyIn == 0) {
-        return currency("Free", 0);
+        return PaymentSplit::currency("Free", 0);
     }
     if (tournamentDollars >= price) {
-        return currency("Tournament Dollars", price);
+        return PaymentSplit::currency("Tournament Dollars", price);
     }
     return finalRule();
+}
+
+void GamesApiTournament::stopRunRequestBalanceForRequestReplyCoroutine()
+{
+    engine::log::debug("tournament: the replay offer's balance routine is not built yet; nothing to stop");
 }

@@ -48,10 +48,19 @@ public:
     virtual void receiveMessage_RequestReplayConfirmation(int32_t slot, const engine::Json& payload);
     virtual void receiveMessage_DealMakingConfirmationResult(int32_t slot, const engine::Json& payload);
 
+    // The player's answer to a jackpot deal offer, with the offer's time stamp, which is then
+    // spent (-1).
+    void sendMessage_DealMakingConfirmation(int32_t slot, bool accepted);
+    // The answer to the replay offer: a refusal (isClose) carries only the time stamp; an
+    // acceptance also the currencies of the new entry, and is not sent when nothing can pay it.
+    void sendMessage_ReplayConfirmation(int32_t slot, bool isClose);
+
     // The currency of the table's next entry: {"type", "value"} with a ticket serial, "Free",
     // "Tournament Dollars" or "Cash" in cents; an empty object for a replay that nothing pays;
     // an empty handle when the player cannot pay.
     virtual engine::Json getCurrency(int32_t slot, bool isReplyType, bool isReEnter);
+    // Stops the balance routine of the replay offer when it runs, whatever table it serves.
+    virtual void stopRunRequestBalanceForRequestReplyCoroutine();
     // The serial of the ticket to use from the game's usable tickets, or none.
     static std::optional<int64_t> getPriorityTicket(const engine::Json& ticketList);
     static std::optional<int64_t> getPriorityTicketForReplyType(const engine::Json& ticketList);

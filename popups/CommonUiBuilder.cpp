@@ -4,27 +4,42 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LinkClickHandler.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "popups/CommonUi.h"
+#include "popups/CommonUiAvatarWheelPopup.h"
+#include "popups/CommonUiBubblePopup.h"
 #include "popups/CommonUiBuyInPopup.h"
+#include "popups/CommonUiJackpotDealMakingPopup.h"
+#include "popups/CommonUiKeyPad.h"
+#include "popups/CommonUiKeyPadV2.h"
+#include "popups/CommonUiJackpotRegisterPopup.h"
 #include "popups/CommonUiLayout.h"
+#include "popups/CommonUiLevelUpPopup.h"
 #include "popups/CommonUiLoading.h"
+#include "popups/CommonUiMysteryBountyTableInfoPopup.h"
+#include "popups/CommonUiOTPPopup.h"
+#include "popups/CommonUiOpenSimilarPopup.h"
+#include "popups/CommonUiPlayerNote.h"
 #include "popups/CommonUiPopup.h"
+#include "popups/CommonUiSystemWidePopup.h"
 #include "popups/CommonUiZephraRegisterPopup.h"
+#include "popups/PopupNodes.h"
 
 #include <string>
 
 namespace layout = commonui_layout;
+using popup_nodes::componentAt;
+using popup_nodes::kScreenSize;
+using popup_nodes::makeNode;
 
 namespace {
 
-// The full-screen panels' size in reference units: the widest reference width, and tall enough
-// for the canvas of any screen up to three times as tall as wide, so the dim covers every screen.
-constexpr engine::Vec2 kScreenSize{1400, 4200};
 constexpr engine::Vec2 kBoxSize{720, 560};
 constexpr engine::Vec2 kBodySize{660, 430};
 constexpr engine::Vec2 kBodyTextSize{620, CommonUiPopup::kInitialBodyHeight};
@@ -33,64 +48,25 @@ constexpr float kBodyFontSize = 28;
 constexpr float kTitleFontSize = 32;
 constexpr float kButtonFontSize = 28;
 
-// The last segment of a layout path.
-std::string leafName(std::string_view path)
-{
-    const std::size_t slash = path.rfind('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
-
-// A child of the root at a layout path, under its already made parent.
-engine::Node* makeNode(engine::Node* root, std::string_view path, engine::Vec2 size, engine::Vec2 position = {})
-{
-    const std::size_t slash = path.rfind('/');
-    engine::Node* parent
-        = slash == std::string_view::npos ? root : root->find(path.substr(0, slash), engine::Lookup::IncludeInactive);
-    engine::Node* created = parent->createChild(leafName(path));
-    created->transform().size = size;
-    created->transform().localPosition = position;
-    return created;
-}
-
 engine::Text* makeLabel(engine::Node* root, std::string_view path, engine::Vec2 size, float fontSize,
     engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter)
 {
-    auto* label = makeNode(root, path, size)->addComponent<engine::Text>();
-    label->setFontSize(fontSize);
-    label->setAlignment(alignment);
-    label->setColor(engine::Color::kBlack);
-    return label;
+    return popup_nodes::makeLabel(root, path, size, {}, fontSize, engine::Color::kBlack, alignment);
 }
 
-void makeButton(engine::Node* root, std::string_view path, std::string_view labelPath, engine::Vec2 position)
+void makeButton(engine::Node* root, std::string_view path, engine::Vec2 position)
 {
-    engine::Node* button = makeNode(root, path, kButtonSize, position);
-    button->addComponent<engine::Image>()->setSprite("popup_button");
-    button->addComponent<engine::Button>();
-    auto* label = makeLabel(root, labelPath, kButtonSize, kButtonFontSize);
-    label->setFontStyle(engine::FontStyle::Bold);
-    label->setColor(engine::Color::kWhite);
+    popup_nodes::makeButton(root, path, kButtonSize, position, engine::Color::kWhite, kButtonFontSize)
+        ->node()
+        ->getComponent<engine::Image>()
+        ->setSprite("popup_button");
 }
 
-template <class T>
-T* componentAt(engine::Node* root, std::string_view path)
-{
-    engine::Node* found = root->find(path, engine::Lookup::IncludeInactive);
-    return found != nullptr ? found->getComponent<T>() : nullptr;
-}
-
-// Connects a button to an operation of the message box; the box may be gone by the time of a
-// tap, so the connection holds it weakly.
+// Connects a button to an operation of the message box.
 template <class Action>
 void onClick(engine::Node* root, std::string_view path, CommonUiPopup* box, Action action)
 {
-    if (auto* button = componentAt<engine::Button>(root, path)) {
-        button->onClick.connect([weak = box->weakRef(box), action] {
-            if (CommonUiPopup* target = weak.get()) {
-                (target->*action)();
-            }
-        });
-    }
+    popup_nodes::onClick(root, path, box, [action](CommonUiPopup& target) { (target.*action)(); });
 }
 
 } // namespace
@@ -100,10 +76,25 @@ engine::Node* CommonUiBuilder::build(engine::Node* parent)
     engine::Node* root = parent->createChild(std::string(layout::kRoot));
     root->transform().size = kScreenSize;
     root->addComponent<engine::Canvas>();
+    // Drawn in this order: the dim under everything, the table notices, the sheets and popups,
+    // the message box and the password box, the spinner over all.
     buildDimAndSpinner(root);
+    CommonUiSystemWidePopup::buildPanel(root);
+    CommonUiBubblePopup::buildPanel(root);
+    CommonUiLevelUpPopup::buildPanel(root);
+    CommonUiPlayerNote::buildPanel(root);
+    CommonUiMysteryBountyTableInfoPopup::buildPanel(root);
+    CommonUiAvatarWheelPopup::buildPanel(root);
     buildSheetPanels(root);
+    CommonUiKeyPad::buildPanel(root);
+    CommonUiKeyPadV2::buildPanel(root);
+    CommonUiZephraRegisterPopup::buildPanel(root);
+    CommonUiJackpotRegisterPopup::buildPanel(root);
+    CommonUiOpenSimilarPopup::buildPanel(root);
+    CommonUiJackpotDealMakingPopup::buildPanel(root);
     buildMessageBox(root);
     buildPrivateBox(root);
+    buildOTPBox(root);
     // The spinner is drawn over everything else of the root.
     if (engine::Node* spinner = root->find(layout::kLoadingPanel, engine::Lookup::IncludeInactive)) {
         spinner->setAsLastSibling();
@@ -112,7 +103,19 @@ engine::Node* CommonUiBuilder::build(engine::Node* parent)
     root->addComponent<CommonUiLoading>();
     root->addComponent<CommonUiPopup>();
     root->addComponent<CommonUiBuyInPopup>();
+    root->addComponent<CommonUiKeyPad>();
+    root->addComponent<CommonUiKeyPadV2>();
     root->addComponent<CommonUiZephraRegisterPopup>();
+    root->addComponent<CommonUiSystemWidePopup>();
+    root->addComponent<CommonUiBubblePopup>();
+    root->addComponent<CommonUiLevelUpPopup>();
+    root->addComponent<CommonUiPlayerNote>();
+    root->addComponent<CommonUiMysteryBountyTableInfoPopup>();
+    root->addComponent<CommonUiAvatarWheelPopup>();
+    root->addComponent<CommonUiJackpotRegisterPopup>();
+    root->addComponent<CommonUiOpenSimilarPopup>();
+    root->addComponent<CommonUiJackpotDealMakingPopup>();
+    root->addComponent<CommonUiOTPPopup>();
     connectControls(root);
     return root;
 }
@@ -129,10 +132,8 @@ void CommonUiBuilder::buildDimAndSpinner(engine::Node* root)
 
 void CommonUiBuilder::buildSheetPanels(engine::Node* root)
 {
-    // The sheets that keep the dim across a spinner switch-off; their contents come with them.
-    for (std::string_view path : {layout::kBuyInPopupPanel, layout::kZephraRegisterPopupPanel, layout::kReEnterPopupPanel}) {
-        makeNode(root, path, kScreenSize)->setActive(false);
-    }
+    // The buy-in sheet keeps the dim across a spinner switch-off.
+    CommonUiBuyInPopup::buildPanel(root);
 }
 
 void CommonUiBuilder::buildMessageBox(engine::Node* root)
@@ -155,10 +156,10 @@ void CommonUiBuilder::buildMessageBox(engine::Node* root)
     trick->setRaycastTarget(false);
 
     makeNode(root, layout::kOneButtonPanel, {kBoxSize.x, 100}, {0, -220});
-    makeButton(root, layout::kOneBtn, layout::kOneButtonText, {});
+    makeButton(root, layout::kOneBtn, {});
     makeNode(root, layout::kTwoButtonPanel, {kBoxSize.x, 100}, {0, -220});
-    makeButton(root, layout::kTwoBtnLeft, layout::kTwoButtonLeftText, {-170, 0});
-    makeButton(root, layout::kTwoBtnRight, layout::kTwoButtonRightText, {170, 0});
+    makeButton(root, layout::kTwoBtnLeft, {-170, 0});
+    makeButton(root, layout::kTwoBtnRight, {170, 0});
 
     makeNode(root, layout::kCheckBoxPanel, {kBoxSize.x, 60}, {0, -150});
     makeNode(root, layout::kCheckBox, {48, 48}, {-300, 0})->addComponent<engine::Toggle>();
@@ -189,8 +190,56 @@ void CommonUiBuilder::buildPrivateBox(engine::Node* root)
     incorrect->setColor(engine::Color::kRed);
     incorrect->node()->transform().localPosition = {0, -60};
     incorrect->node()->setActive(false);
-    makeButton(root, layout::kPrivateContinueBtn, layout::kPrivateContinueBtnText, {-170, -220});
-    makeButton(root, layout::kPrivateCancelBtn, layout::kPrivateCancelBtnText, {170, -220});
+    makeButton(root, layout::kPrivateContinueBtn, {-170, -220});
+    makeButton(root, layout::kPrivateCancelBtn, {170, -220});
+    box->setActive(false);
+}
+
+void CommonUiBuilder::buildOTPBox(engine::Node* root)
+{
+    constexpr engine::Vec2 kOTPBoxSize{640, 480};
+    constexpr engine::Vec2 kDigitSize{72, 88};
+    engine::Node* box = makeNode(root, layout::kOTPPopupObj, kOTPBoxSize);
+    makeNode(root, layout::kOTPBg, kOTPBoxSize)->addComponent<engine::Image>()->setSprite("popup_box");
+    engine::Node* close = makeNode(root, layout::kOTPCloseBtn, {56, 56}, {270, 200});
+    close->addComponent<engine::Image>()->setSprite("popup_close");
+    close->addComponent<engine::Button>();
+    makeLabel(root, layout::kOTPTitle, {kOTPBoxSize.x, 60}, kTitleFontSize)->setFontStyle(engine::FontStyle::Bold);
+    root->find(layout::kOTPTitle, engine::Lookup::IncludeInactive)->transform().localPosition = {0, 170};
+
+    makeNode(root, layout::kOTPMainBody, {kOTPBoxSize.x, 360}, {0, -40});
+    makeLabel(root, layout::kOTPInputContainerLabel, {560, 40}, 24)->node()->transform().localPosition = {0, 130};
+    makeNode(root, layout::kOTPDigits, {560, kDigitSize.y}, {0, 50});
+    for (int index = 0; index < CommonUiOTPPopup::kDigitCount; ++index) {
+        const std::string boxPath = std::string(layout::kOTPDigitBoxPrefix) + std::to_string(index);
+        engine::Node* digitBox = makeNode(root, boxPath, kDigitSize, {-225.0F + 90.0F * static_cast<float>(index), 0});
+        digitBox->addComponent<engine::Image>()->setColor(engine::Color::fromBytes(0xee, 0xee, 0xee));
+        engine::Text* digit = makeLabel(root, boxPath + "/" + std::string(layout::kOTPDigitText), kDigitSize, 48);
+        engine::Outline* outline = digit->node()->addComponent<engine::Outline>();
+        outline->setEffectColor(engine::Color::kBlack);
+        outline->setEffectDistance({2, -2});
+    }
+    // The typing goes to an input that is never seen; the digit boxes show it.
+    engine::Node* hidden = makeNode(root, layout::kOTPInputValueContainer, {560, kDigitSize.y}, {0, 50});
+    hidden->addComponent<engine::CanvasGroup>()->setAlpha(0);
+    auto* input = hidden->addComponent<engine::InputField>();
+    input->setContentType(engine::ContentType::Pin);
+    input->setCharacterLimit(CommonUiOTPPopup::kDigitCount);
+    engine::Text* wrong = makeLabel(root, layout::kOTPWrongCode, {560, 40}, 22);
+    wrong->setColor(engine::Color::kRed);
+    wrong->node()->transform().localPosition = {0, -20};
+    wrong->node()->setActive(false);
+    engine::Text* requested = makeLabel(root, layout::kOTPResendRequested, {560, 40}, 22);
+    requested->node()->transform().localPosition = {0, -20};
+    requested->node()->setActive(false);
+    engine::Text* resend = makeLabel(root, layout::kOTPResendCodeText, {360, 48}, 24);
+    resend->setRichText(true);
+    resend->node()->transform().localPosition = {0, -110};
+    resend->node()->addComponent<engine::Button>();
+
+    engine::Node* verifying = makeNode(root, layout::kOTPVerifyingContainer, {kOTPBoxSize.x, 360}, {0, -40});
+    makeNode(root, layout::kOTPVerifyingFrameImage, {160, 160})->addComponent<engine::Image>()->setSprite("otp_verifying_00");
+    verifying->setActive(false);
     box->setActive(false);
 }
 
@@ -202,13 +251,8 @@ void CommonUiBuilder::connectControls(engine::Node* root)
     onClick(root, layout::kTwoBtnRight, box, &CommonUiPopup::OnClickTwoButtonRight);
     onClick(root, layout::kPrivateContinueBtn, box, &CommonUiPopup::OnClickPrivateContinueBtn);
     onClick(root, layout::kPrivateCancelBtn, box, &CommonUiPopup::OnClickPrivateCancelBtn);
-    if (auto* links = componentAt<engine::LinkClickHandler>(root, layout::kBodyText)) {
-        links->onLinkClicked.connect([weak = box->weakRef(box)](const std::string& linkId) {
-            if (CommonUiPopup* target = weak.get()) {
-                target->openBodyLink(linkId);
-            }
-        });
-    }
+    popup_nodes::onLink(
+        root, layout::kBodyText, box, [](CommonUiPopup& target, const std::string& linkId) { target.openBodyLink(linkId); });
     // The toggle's two images show its state.
     auto* toggle = componentAt<engine::Toggle>(root, layout::kCheckBox);
     engine::Image* onImage = componentAt<engine::Image>(root, layout::kCheckBtnOn);

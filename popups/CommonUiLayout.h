@@ -49,4 +49,22 @@ inline constexpr std::string_view kBuyInPopupPanel = "BuyInPopupPanel";
 inline constexpr std::string_view kZephraRegisterPopupPanel = "ZephraRegisterPopup";
 inline constexpr std::string_view kReEnterPopupPanel = "ReEnterPopupPanel";
 
+// The one-time-password box.
+inline constexpr std::string_view kOTPPopupObj = "OTPPopup";
+inline constexpr std::string_view kOTPBg = "OTPPopup/Bg";
+inline constexpr std::string_view kOTPCloseBtn = "OTPPopup/CloseButton";
+inline constexpr std::string_view kOTPTitle = "OTPPopup/Title";
+inline constexpr std::string_view kOTPMainBody = "OTPPopup/MainBody";
+inline constexpr std::string_view kOTPInputContainerLabel = "OTPPopup/MainBody/InputLabel";
+// Followed by the digit's index, 0 to 5: the box, and below it the digit's text.
+inline constexpr std::string_view kOTPDigitBoxPrefix = "OTPPopup/MainBody/Digits/Box";
+inline constexpr std::string_view kOTPDigitText = "Digit";
+inline constexpr std::string_view kOTPDigits = "OTPPopup/MainBody/Digits";
+inline constexpr std::string_view kOTPInputValueContainer = "OTPPopup/MainBody/HiddenInput";
+inline constexpr std::string_view kOTPWrongCode = "OTPPopup/MainBody/WrongCode";
+inline constexpr std::string_view kOTPResendRequested = "OTPPopup/MainBody/ResendRequested";
+inline constexpr std::string_view kOTPResendCodeText = "OTPPopup/MainBody/ResendCode";
+inline constexpr std::string_view kOTPVerifyingContainer = "OTPPopup/Verifying";
+inline constexpr std::string_view kOTPVerifyingFrameImage = "OTPPopup/Verifying/Frame";
+
 } // namespace commonui_layout

@@ -8,6 +8,7 @@
 #include "popups/CommonUi.h"
 #include "popups/CommonUiBuyInPopup.h"
 #include "popups/CommonUiLayout.h"
+#include "popups/CommonUiOTPPopup.h"
 #include "popups/CommonUiPopup.h"
 #include "popups/CommonUiZephraRegisterPopup.h"
 
@@ -60,6 +61,11 @@ bool CommonUiLoading::isModalPanelShowing() const
     }
     if (const auto* box = CommonUi::sibling<CommonUiPopup>(this)) {
         if (box->isPrivatePopupShown() || !box->getHidden()) {
+            return true;
+        }
+    }
+    if (const auto* otp = CommonUi::sibling<CommonUiOTPPopup>(this)) {
+        if (otp->isShown()) {
             return true;
         }
     }

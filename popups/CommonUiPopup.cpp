@@ -58,17 +58,6 @@ std::string skinColor(std::string_view key, std::string_view fallback)
     return value.isString() ? value.asString() : std::string(fallback);
 }
 
-// ASCII letters upper-cased; other characters (any script without case) unchanged.
-std::string upperCase(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return text;
-}
-
 bool isTableScene(engine::Engine& owner)
 {
     return owner.scenes().activeSceneName() == SceneNames::kTableScene;
@@ -236,10 +225,10 @@ void CommonUiPopup::showPrivatePopup(int32_t type, callbackPrivatePopUpWithConti
     setLabel(privatePopupBodyText(),
         LanguageText::findGameView("common", "this-is-private-table").value_or("") + "\r\n"
             + LanguageText::findGameView("common", "enter-password").value_or(""));
-    setLabel(privatePopupTitleText(), upperCase(LanguageText::findGameView("common", "PrivateTable").value_or("")));
+    setLabel(privatePopupTitleText(), Format::ToUpperAscii(LanguageText::findGameView("common", "PrivateTable").value_or("")));
     setLabel(incorrectPasswordText(), LanguageText::findCommonMessage("ML-incorrect-password").value_or(""));
-    setLabel(privateContinueBtnText(), upperCase(LanguageText::findGameView("common", "continue-btn").value_or("")));
-    setLabel(privateCancelBtnText(), upperCase(LanguageText::findGameView("common", "cancel-btn").value_or("")));
+    setLabel(privateContinueBtnText(), Format::ToUpperAscii(LanguageText::findGameView("common", "continue-btn").value_or("")));
+    setLabel(privateCancelBtnText(), Format::ToUpperAscii(LanguageText::findGameView("common", "cancel-btn").value_or("")));
     privateContinueButtonCallBack = std::move(callBackContinue);
     privateCancelButtonCallBack = std::move(callBackCancel);
     showDimAndStyle();
@@ -402,7 +391,7 @@ void CommonUiPopup::fitBodyHeight(const std::string& finalText)
 void CommonUiPopup::UpdateSkinColor()
 {
     UpdateDimColor();
-    if (isUpdated || Global::global == nullptr || Global::global->colorConfig.isEmpty()) {
+    if (isUpdated) {
         return;
     }
     const auto paint = [](engine::Image* image, std::string_view key, std::string_view fallback) {
@@ -427,7 +416,9 @@ void CommonUiPopup::UpdateSkinColor()
             label->setColor(textColor);
         }
     }
-    isUpdated = true;
+    // Before the global state has read the skin's colours (the update scene) the box shows the
+    // default colours, and takes the skin's once they are there.
+    isUpdated = Global::global != nullptr && !Global::global->colorConfig.isEmpty();
 }
 
 void CommonUiPopup::UpdateDimColor()
@@ -653,14 +644,8 @@ void CommonUiPopup::OnPointerClick(engine::Vec2 position)
 
 void CommonUiPopup::openBodyLink(const std::string& linkId)
 {
-    if (linkId.empty() || !isActiveAndEnabled()) {
-        return;
-    }
-    // A refused or failed opening is logged by the opener and otherwise ignored.
-    if (std::optional<std::string> address = ServerTextLinks::addressOf(linkId)) {
-        engine().services().browser().open(*address);
-    } else {
-        engine::log::warn("message box: a body link with a scheme that may not open was ignored");
+    if (isActiveAndEnabled()) {
+        ServerTextLinks::openInBrowser(linkId, "message box");
     }
 }
 

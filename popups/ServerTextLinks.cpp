@@ -3,6 +3,8 @@
 
 #include "platform/device/BrowserOpener.h"
 #include "platform/engine/Services.h"
+#include "platform/log/Log.h"
+#include "popups/TournamentLobbyLink.h"
 
 #include <cctype>
 
@@ -62,6 +64,22 @@ std::optional<LinkTag> readOpeningLink(std::string_view text, std::size_t at)
 // shows as written.
 constexpr std::string_view kShownAsText = "<<b></b>";
 
+// The text with every '<' shown as text, so no tag inside it (a quoted link value may hold one)
+// is read as markup.
+std::string shownAsText(std::string_view text)
+{
+    std::string shown;
+    shown.reserve(text.size() + kShownAsText.size());
+    for (char c : text) {
+        if (c == '<') {
+            shown += kShownAsText;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 } // namespace
 
 std::optional<std::string> ServerTextLinks::addressOf(std::string_view linkId)
@@ -78,8 +96,27 @@ std::optional<std::string> ServerTextLinks::addressOf(std::string_view linkId)
     return address;
 }
 
-std::string ServerTextLinks::showUnsafeLinksAsText(std::string_view markup)
+bool ServerTextLinks::openInBrowser(std::string_view linkId, std::string_view shownBy)
 {
+    if (linkId.empty()) {
+        return false;
+    }
+    // A failed opening is logged by the opener and otherwise ignored.
+    if (std::optional<std::string> address = addressOf(linkId)) {
+        return engine::Services::current().browser().open(*address);
+    }
+    engine::log::warn(std::string(shownBy) + ": a link with a scheme that may not open was ignored");
+    return false;
+}
+
+std::string ServerTextLinks::showUnsafeLinksAsText(std::string_view markup, LobbyLinks lobbyLinks)
+{
+    const auto mayOpen = [lobbyLinks](const std::string& id) {
+        if (lobbyLinks == LobbyLinks::Allowed && TournamentLobbyLink::isLobbyLink(id)) {
+            return TournamentLobbyLink::parse(id).has_value();
+        }
+        return addressOf(id).has_value();
+    };
     constexpr std::string_view kClosing = "</link>";
     std::string result;
     result.reserve(markup.size());
@@ -90,12 +127,11 @@ std::string ServerTextLinks::showUnsafeLinksAsText(std::string_view markup)
         if (markup[index] == '<') {
             if (auto tag = readOpeningLink(markup, index)) {
                 const std::string_view written = markup.substr(index, tag->end - index);
-                if (addressOf(tag->id)) {
+                if (mayOpen(tag->id)) {
                     result += written;
                     inRefusedLink = false;
                 } else {
-                    result += kShownAsText;
-                    result += written.substr(1);
+                    result += shownAsText(written);
                     inRefusedLink = true;
                 }
                 index = tag->end;

@@ -11,10 +11,16 @@
 // every other link tag is written so that the label shows it as plain text.
 class ServerTextLinks {
 public:
+    // Whether a text may carry the tournament links of the table notices beside web addresses.
+    enum class LobbyLinks { Refused, Allowed };
+
     // The markup with every link tag whose address may not open made visible as text, together
     // with the closing tag that ends it.
-    static std::string showUnsafeLinksAsText(std::string_view markup);
+    static std::string showUnsafeLinksAsText(std::string_view markup, LobbyLinks lobbyLinks = LobbyLinks::Refused);
     // The address a link identifier opens: a bare "www." address opens over https; nullopt when
     // the address may not open.
     static std::optional<std::string> addressOf(std::string_view linkId);
+    // Opens a link's address in the system browser when it may open; a refused link is logged
+    // under the name of the popup that showed it. False when nothing opened.
+    static bool openInBrowser(std::string_view linkId, std::string_view shownBy);
 };

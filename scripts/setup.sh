@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   libboost1.81-dev libboost-json1.81-dev libboost-url1.81-dev libboost-regex1.81-dev
-  libcurl4-openssl-dev libsqlite3-dev libssl-dev libsecret-1-dev
+  libcurl4-openssl-dev libsqlite3-dev libssl-dev libsecret-1-dev libpng-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core xvfb xauth
 )

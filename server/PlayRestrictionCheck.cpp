@@ -2,10 +2,12 @@
 #include "server/PlayRestrictionCheck.h"
 
 #include "core/CivilTime.h"
+#include "core/ClampedMath.h"
 #include "core/DateFormat.h"
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/PacketFields.h"
+#include "lobby/RestrictionCopy.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUiPopup.h"
 #include "server/RestConfiguration.h"
@@ -33,16 +35,6 @@ bool holdsName(const engine::Json& list, std::string_view name)
 bool namesGameGroup(const engine::Json& list)
 {
     return holdsName(list, "Casino") || holdsName(list, "Poker") || holdsName(list, "Sports");
-}
-
-engine::Json emptyDocument()
-{
-    engine::Json games = engine::Json::object();
-    games.set("temporary", engine::Json::object());
-    games.set("permanent", engine::Json::object());
-    engine::Json document = engine::Json::object();
-    document.set("games", games);
-    return document;
 }
 
 // The evaluation may find a stored document without one of the two maps; it adds the map so
@@ -78,16 +70,6 @@ int64_t periodMillis(const engine::Json& period)
         }
     }
     return total;
-}
-
-// a + b held to the 64-bit range.
-int64_t saturatingSum(int64_t a, int64_t b)
-{
-    int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) {
-        return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    }
-    return sum;
 }
 
 bool isDigits(std::string_view text)
@@ -154,7 +136,7 @@ bool PlayRestrictionCheck::evaluate(engine::Json& working, const engine::Json& a
             engine::log::warn(std::string(kLog) + "unreadable beginning of the " + group + " restriction");
             continue;
         }
-        const int64_t end = saturatingSum(*beginning, periodMillis(period));
+        const int64_t end = ClampedMath::plus(*beginning, periodMillis(period));
         int64_t left = 0;
         if (__builtin_sub_overflow(end, serverNowMillis, &left)) {
             left = end > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
@@ -173,7 +155,7 @@ engine::Promise<engine::Json> PlayRestrictionCheck::run(const engine::Json& payl
     engine::Promise<engine::Json> promise;
     Global* state = Global::global;
     const bool hasStored = state != nullptr && !state->playerRestrictions.isEmpty() && !state->playerRestrictions.isNull();
-    engine::Json working = hasStored ? state->playerRestrictions : emptyDocument();
+    engine::Json working = hasStored ? state->playerRestrictions : RestrictionCopy::empty();
     if (payload.isEmpty() || payload.isNull()) {
         return promise;
     }

@@ -130,8 +130,8 @@ void GamesApiConnect::setupInitChannels()
         engine::log::error("session: the table scene starts without the global state or its root");
         return;
     }
-    if (Login::login_ != nullptr) {
-        Login::login_->requestLogin();
+    if (Login::login != nullptr) {
+        Login::login->requestLogin();
     }
     if (!state->isRush) {
         addNewChannel(state->gameNumber, state->tableNumber, state->entranceFrom, true, -1, "");
@@ -288,7 +288,7 @@ int32_t GamesApiConnect::enterRegisteredGames(int32_t serverChannel)
         std::count_if(root->gView.begin(), root->gView.end(), [](const GameView* view) { return view != nullptr; }));
     if (root->registeredGames.empty()) {
         if (views <= 3) {
-            if (MultiTableBarView* bar = root->multiTableBarView()) {
+            if (MultiTableBarView* bar = root->multiTableBarView) {
                 bar->setEmptySlot(views);
             }
         }
@@ -301,6 +301,16 @@ int32_t GamesApiConnect::enterRegisteredGames(int32_t serverChannel)
 }
 
 // ---- Senders ----
+
+bool GamesApiConnect::sendForTable(int32_t slot, const std::string& type, const Json& payload)
+{
+    if (gamesApiConnect == nullptr) {
+        engine::log::error("session: no game-server session to send \"" + type + "\" for slot " + std::to_string(slot));
+        return false;
+    }
+    gamesApiConnect->sendOnChannel(slot, type, payload);
+    return true;
+}
 
 void GamesApiConnect::sendOnChannel(int32_t slot, const std::string& type, const Json& payload) const
 {

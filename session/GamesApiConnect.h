@@ -71,6 +71,10 @@ public:
     // Shows the invited table and asks the player to take the waiting-list seat.
     void receiveMessage_TryJoinWithInvite(int32_t slot, int32_t timeoutSeconds);
 
+    // Sends a packet on the server channel of a slot's table, through the scene's session; false
+    // (logged) when the scene has none.
+    static bool sendForTable(int32_t slot, const std::string& type, const engine::Json& payload);
+
 protected:
     void awake() override;
     void start() override;

@@ -2,22 +2,9 @@
 #include "session/JackpotRejoinRequest.h"
 #include "core/PacketFields.h"
 
-#include <algorithm>
-#include <string_view>
-
-namespace {
+#include "session/PaymentSplit.h"
 
 using engine::Json;
-
-Json currencyEntry(std::string_view type, int64_t value)
-{
-    Json entry = Json::object();
-    entry.set("type", type);
-    entry.set("value", value);
-    return entry;
-}
-
-} // namespace
 
 std::optional<Json> JackpotRejoinRequest::build(
     int32_t lobbyGameNumber, const Json& currency, int64_t tournamentDollars)
@@ -31,16 +18,11 @@ std::optional<Json> JackpotRejoinRequest::build(
     }
     Json request = Json::object();
     if (currency["type"].asString() == "Cash" && tournamentDollars > 0) {
-        const int64_t tournamentPart = std::min(tournamentDollars, price);
-        const int64_t cashPart = price - tournamentPart;
-        if (cashPart > 0) {
-            Json currencies = Json::array();
-            currencies.push(currencyEntry("Cash", cashPart));
-            currencies.push(currencyEntry("Tournament Dollars", tournamentPart));
-            request.set("currencies", currencies);
+        if (PaymentSplit::of(price, tournamentDollars).cash > 0) {
+            request.set("currencies", PaymentSplit::currencies(price, tournamentDollars));
         } else {
             // The tournament dollars cover the whole price.
-            request.set("currency", currencyEntry("Tournament Dollars", price));
+            request.set("currency", PaymentSplit::currency("Tournament Dollars", price));
             request.set("entriesToBeJoin", 1);
         }
     } else {

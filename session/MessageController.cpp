@@ -16,6 +16,7 @@
 #include "popups/CommonUiPopup.h"
 #include "server/SocketController.h"
 #include "session/GamesApiConnect.h"
+#include "session/PacketLog.h"
 #include "session/RegisteredGamesController.h"
 #include "session/TablePacketRoutes.h"
 #include "table/scene/CtrUI.h"
@@ -37,10 +38,9 @@ namespace {
 
 using engine::Json;
 
-constexpr int32_t kInvitationTableLimit = 5;
 constexpr int32_t kDefaultInviteSeconds = 10;
 
-GameView* tableView(int32_t slot)
+GameView* slotView(int32_t slot)
 {
     return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
 }
@@ -90,7 +90,7 @@ bool MessageController::hasTurnHandler(std::string_view type)
 
 GameView* MessageController::viewOf(int32_t slot) const
 {
-    return tableView(slot);
+    return slotView(slot);
 }
 
 void MessageController::handTurnBack(int32_t slot)
@@ -232,18 +232,15 @@ engine::Routine MessageController::answerInvitation(Json packet)
         }
         co_return;
     }
-    if (running.value() >= kInvitationTableLimit) {
+    if (running.value() > RegisteredGamesController::kTableLimit) {
         if (CommonUiPopup* box = CommonUi::ofFocusedTable<CommonUiPopup>()) {
             box->openPopUpWithOneButton(
                 LanguageText::commonMessage("ML-mobile-limit-tables-alert-login"), inc_mode::ONE_WINDOWCLOSE_LOGOUT);
         }
         co_return;
     }
-    Json acknowledgement = Json::object();
-    const Json timestamp = packet["payload"]["timestamp"];
-    acknowledgement.set("timestamp", timestamp.isEmpty() ? Json(nullptr) : Json(Format::ToString(timestamp)));
     if (SocketController::socketManager != nullptr) {
-        SocketController::socketManager->sendCorePacket("InvitationAcknowledgement", acknowledgement);
+        SocketController::socketManager->sendInvitationAcknowledgement(packet["payload"]);
     }
     inviteRun(packet);
 }

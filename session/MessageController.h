@@ -3,12 +3,10 @@
 
 #include "core/SceneNames.h"
 #include "platform/json/Json.h"
-#include "session/PacketLog.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,8 +24,6 @@ public:
     static MessageController* messageManager;
 
     static constexpr std::string_view kTableScene = SceneNames::kTableScene;
-    // The most packet text a table's packet log keeps.
-    static constexpr std::size_t kMessageBufferLimit = PacketLog::kLimit;
 
     enum class Route { Immediate, Ignored, Queued };
     // How the dispatcher treats a packet type; every type it does not list is queued.

@@ -2,11 +2,34 @@
 #include "session/PacketLog.h"
 
 #include "platform/json/Json.h"
+#include "platform/log/Log.h"
 
 #include <utility>
 
+bool PacketLog::carriesPassword(const engine::Json& value)
+{
+    if (value.isObject()) {
+        for (const auto& [key, member] : value.members()) {
+            if (key == "password" || carriesPassword(member)) {
+                return true;
+            }
+        }
+    } else if (value.isArray()) {
+        for (const engine::Json& item : value.items()) {
+            if (carriesPassword(item)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void PacketLog::prepend(const engine::Json& packet)
 {
+    if (carriesPassword(packet)) {
+        engine::log::debug("packet log: a packet with a password was kept out");
+        return;
+    }
     Entry entry;
     entry.packet = engine::JsonSnapshot(packet);
     entry.minLength = entry.packet.minTextLength();

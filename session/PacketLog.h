@@ -17,9 +17,11 @@ class Json;
 // can no longer reach the first kLimit bytes are let go.
 class PacketLog {
 public:
+    // The most text a table's packet log keeps.
     static constexpr std::size_t kLimit = 3000;
 
-    // Puts the packet's compact JSON text, as the packet is now, in front.
+    // Puts the packet's compact JSON text, as the packet is now, in front. A packet that carries
+    // a password anywhere is kept out of the log.
     void prepend(const engine::Json& packet);
     // Puts a text in front.
     void prepend(std::string text);
@@ -30,6 +32,9 @@ public:
 
     bool empty() const { return m_entries.empty(); }
     std::string text() const;
+
+    // True when an object at any depth has a member "password".
+    static bool carriesPassword(const engine::Json& value);
 
 private:
     struct Entry {

@@ -14,7 +14,17 @@ void DeviceInfo::reset()
     m_applicationIdentifier = std::string(kDefaultApplicationIdentifier);
     m_screenSize = {1080, 1920};
     m_safeArea = {0, 0, 1080, 1920};
+    m_orientation = ScreenOrientation::Portrait;
     m_reachability = NetworkReachability::ViaLocalArea;
+}
+
+void DeviceInfo::setOrientation(ScreenOrientation orientation)
+{
+    if (orientation == m_orientation) {
+        return;
+    }
+    m_orientation = orientation;
+    orientationChanged.emit(orientation);
 }
 
 } // namespace engine

@@ -1,12 +1,17 @@
 // Facts about the device the client runs on; all settable so tests can choose them.
 #pragma once
 
+#include "platform/signal/Signal.h"
+
 #include <string>
 #include <string_view>
 
 namespace engine {
 
 enum class PlatformKind { Android, IOS, Other };
+
+// How the device is held; landscape-left has the top of the device on the left.
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
 enum class NetworkReachability { NotReachable, ViaCarrier, ViaLocalArea };
 
@@ -65,6 +70,16 @@ public:
     SafeArea safeArea() const { return m_safeArea; }
     void setSafeArea(SafeArea area) { m_safeArea = area; }
 
+    ScreenOrientation orientation() const { return m_orientation; }
+    // Emits orientationChanged when the orientation changes.
+    void setOrientation(ScreenOrientation orientation);
+    bool isLandscape() const
+    {
+        return m_orientation == ScreenOrientation::LandscapeLeft || m_orientation == ScreenOrientation::LandscapeRight;
+    }
+    // Whoever connects disconnects before going away; reset() keeps the connections.
+    Signal<ScreenOrientation> orientationChanged;
+
     NetworkReachability networkReachability() const { return m_reachability; }
     void setNetworkReachability(NetworkReachability reachability) { m_reachability = reachability; }
     bool isNetworkReachable() const { return m_reachability != NetworkReachability::NotReachable; }
@@ -79,6 +94,7 @@ private:
     std::string m_applicationIdentifier;
     ScreenSize m_screenSize;
     SafeArea m_safeArea;
+    ScreenOrientation m_orientation = ScreenOrientation::Portrait;
     NetworkReachability m_reachability = NetworkReachability::ViaLocalArea;
 };
 

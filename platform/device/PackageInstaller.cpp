@@ -20,7 +20,7 @@ const char* installResultName(InstallResult result)
     return "?";
 }
 
-InstallResult PackageInstaller::install(const std::filesystem::path& packageFile)
+InstallResult PackageInstaller::install(const std::filesystem::path& packageFile, const InstallHandOver& handOver)
 {
     auto finish = [&](InstallResult result) {
         if (result != InstallResult::Started)
@@ -38,7 +38,7 @@ InstallResult PackageInstaller::install(const std::filesystem::path& packageFile
     const std::optional<PackageIdentity> own = ownIdentity();
     if (!own || *package != *own)
         return finish(InstallResult::ForeignPackage);
-    return finish(startInstall(packageFile) ? InstallResult::Started : InstallResult::Failed);
+    return finish(startInstall(packageFile, handOver) ? InstallResult::Started : InstallResult::Failed);
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +14,15 @@ struct PackageIdentity {
     std::string packageName;
     std::string signingCertificateSha256;
     bool operator==(const PackageIdentity&) const = default;
+};
+
+// How a package reaches the system installer: as a content address of the application's file
+// provider, offered to the installer packages in order until one answers. The installer is
+// granted read access to that address only.
+struct InstallHandOver {
+    // The file provider's authority, for example "com.example.pokerclient.fileprovider".
+    std::string contentAuthority;
+    std::vector<std::string> installerPackages;
 };
 
 enum class InstallResult {
@@ -34,7 +44,7 @@ public:
 
     // Hands the file to the system installer only when its package name and signing certificate
     // are the running application's, so a replaced download cannot install something else.
-    InstallResult install(const std::filesystem::path& packageFile);
+    InstallResult install(const std::filesystem::path& packageFile, const InstallHandOver& handOver = {});
 
     // Whether the system lets this application install packages from outside the store, and
     // the system screen where the user can allow it; both false where there is no installer.
@@ -44,7 +54,7 @@ public:
 protected:
     virtual std::optional<PackageIdentity> ownIdentity() const = 0;
     virtual std::optional<PackageIdentity> readPackageIdentity(const std::filesystem::path& packageFile) const = 0;
-    virtual bool startInstall(const std::filesystem::path& packageFile) = 0;
+    virtual bool startInstall(const std::filesystem::path& packageFile, const InstallHandOver& handOver) = 0;
 };
 
 } // namespace engine

@@ -30,8 +30,9 @@ std::optional<PackageIdentity> RecordingPackageInstaller::readPackageIdentity(co
     return m_ownIdentity;
 }
 
-bool RecordingPackageInstaller::startInstall(const std::filesystem::path& packageFile)
+bool RecordingPackageInstaller::startInstall(const std::filesystem::path& packageFile, const InstallHandOver& handOver)
 {
+    m_lastHandOver = handOver;
     if (!m_startSucceeds)
         return false;
     m_started.push_back(packageFile);

@@ -26,12 +26,14 @@ public:
 
     // Packages that passed the checks and were handed to the system installer.
     const std::vector<std::filesystem::path>& startedInstalls() const { return m_started; }
+    // How the latest install that passed the checks was handed over.
+    const InstallHandOver& lastHandOver() const { return m_lastHandOver; }
     int permissionScreenOpenings() const { return m_permissionScreenOpenings; }
 
 protected:
     std::optional<PackageIdentity> ownIdentity() const override { return m_ownIdentity; }
     std::optional<PackageIdentity> readPackageIdentity(const std::filesystem::path& packageFile) const override;
-    bool startInstall(const std::filesystem::path& packageFile) override;
+    bool startInstall(const std::filesystem::path& packageFile, const InstallHandOver& handOver) override;
 
 private:
     bool m_available = true;
@@ -40,6 +42,7 @@ private:
     std::optional<PackageIdentity> m_ownIdentity;
     std::map<std::filesystem::path, std::optional<PackageIdentity>> m_packageIdentities;
     std::vector<std::filesystem::path> m_started;
+    InstallHandOver m_lastHandOver;
     int m_permissionScreenOpenings = 0;
 };
 

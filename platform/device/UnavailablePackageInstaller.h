@@ -14,7 +14,7 @@ public:
 protected:
     std::optional<PackageIdentity> ownIdentity() const override { return std::nullopt; }
     std::optional<PackageIdentity> readPackageIdentity(const std::filesystem::path&) const override { return std::nullopt; }
-    bool startInstall(const std::filesystem::path&) override { return false; }
+    bool startInstall(const std::filesystem::path&, const InstallHandOver&) override { return false; }
 };
 
 } // namespace engine

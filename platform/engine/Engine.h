@@ -52,6 +52,10 @@ public:
     bool isQuitRequested() const { return m_quitRequested; }
     // Withdraws the request, for a run that goes on (a test that asks to quit several times).
     void clearQuitRequest() { m_quitRequested = false; }
+    // Whether the application has the input focus; another application taking the screen (the
+    // system installer, a browser) removes it. The desktop keeps it for the whole run.
+    bool hasFocus() const { return m_hasFocus; }
+    void setFocus(bool focused) { m_hasFocus = focused; }
 
     // One frame: input, network, timers and routines, component updates, animation, end of frame.
     void frame(int64_t deltaMicros);
@@ -110,6 +114,7 @@ private:
     std::vector<std::pair<uint64_t, WakeSource>> m_wakeSources;
     bool m_networkProgress = false;
     bool m_quitRequested = false;
+    bool m_hasFocus = true;
     // Declared last so nodes are destroyed while the rest of the engine still stands.
     SceneManager m_scenes;
 };

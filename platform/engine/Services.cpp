@@ -6,6 +6,7 @@
 #include "platform/device/BrowserOpener.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/Haptics.h"
+#include "platform/device/Keyboard.h"
 #include "platform/device/LocalNotifications.h"
 #include "platform/device/PackageInstaller.h"
 #include "platform/device/PushMessages.h"
@@ -16,6 +17,7 @@
 #include "platform/device/UnavailableVibrator.h"
 #include "platform/device/Vibrator.h"
 #include "platform/device/XdgBrowserOpener.h"
+#include "platform/engine/DisplaySettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/AppFolder.h"
 #include "platform/files/PackagedFiles.h"
@@ -95,6 +97,11 @@ DeviceInfo& Services::device()
     return get<DeviceInfo>();
 }
 
+Keyboard& Services::keyboard()
+{
+    return get<Keyboard>();
+}
+
 BrowserOpener& Services::browser()
 {
     return get<BrowserOpener>([] { return std::make_unique<XdgBrowserOpener>(); });
@@ -113,6 +120,11 @@ PushMessages& Services::push()
 LocalNotifications& Services::notifications()
 {
     return get<LocalNotifications>([] { return std::make_unique<UnavailableLocalNotifications>(); });
+}
+
+DisplaySettings& Services::display()
+{
+    return get<DisplaySettings>();
 }
 
 Vibrator& Services::vibrator()

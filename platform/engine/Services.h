@@ -16,11 +16,13 @@ class AudioClips;
 class AudioMixer;
 class BrowserOpener;
 class DeviceInfo;
+class DisplaySettings;
 class Engine;
 class EventSystem;
 class Haptics;
 class HttpClient;
 class KeyValueStore;
+class Keyboard;
 class LocalNotifications;
 class PackageInstaller;
 class PackagedFiles;
@@ -59,6 +61,10 @@ public:
     // The settings of the connector pages that createWebView makes.
     ConnectorPageSettings& pageSettings();
     DeviceInfo& device();
+    // The on-screen keyboard as the platform reports it (the desktop has none).
+    Keyboard& keyboard();
+    // The application-wide display settings (background running, frame rate, sleep, rotation).
+    DisplaySettings& display();
     BrowserOpener& browser();
     PackageInstaller& installer();
     PushMessages& push();

@@ -109,6 +109,17 @@ void Component::runDestroy()
     owner.unregisterComponent(this);
 }
 
+void Component::keepRootAcrossSceneLoads()
+{
+    Node* root = m_node;
+    while (root != nullptr && root->parent() != nullptr) {
+        root = root->parent();
+    }
+    if (root != nullptr) {
+        root->setSurvivesSceneLoad(true);
+    }
+}
+
 void Component::setWantsUpdate(bool wants)
 {
     m_wantsUpdate = wants;

@@ -93,6 +93,9 @@ protected:
     // another reason (input, which wakes the loop itself): then setUpdateWakes(false).
     void setWantsUpdate(bool wants);
     void setUpdateWakes(bool wakes) { m_updateWakes = wakes; }
+    // Marks the root node above this component to survive scene loads (a manager that lives for
+    // the whole run).
+    void keepRootAcrossSceneLoads();
 
 private:
     friend class Node;

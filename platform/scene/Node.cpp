@@ -206,17 +206,34 @@ std::string Node::path() const
     return m_parent != nullptr ? m_parent->path() + "/" + m_name : m_name;
 }
 
+namespace {
+
+// The point of a child's space in the space of the node whose transform this is.
+Vec2 toParentSpace(const RectTransform& transform, Vec2 point)
+{
+    float radians = transform.rotation * std::numbers::pi_v<float> / 180.0F;
+    float cosine = std::cos(radians);
+    float sine = std::sin(radians);
+    Vec2 scaled{point.x * transform.scale.x, point.y * transform.scale.y};
+    return Vec2{scaled.x * cosine - scaled.y * sine, scaled.x * sine + scaled.y * cosine} + transform.localPosition;
+}
+
+} // namespace
+
 Vec2 Node::worldPosition() const
 {
     Vec2 position = m_transform.localPosition;
     for (const Node* up = m_parent; up != nullptr; up = up->m_parent) {
-        const auto& transform = up->m_transform;
-        float radians = transform.rotation * std::numbers::pi_v<float> / 180.0F;
-        float cosine = std::cos(radians);
-        float sine = std::sin(radians);
-        Vec2 scaled{position.x * transform.scale.x, position.y * transform.scale.y};
-        position = Vec2{scaled.x * cosine - scaled.y * sine, scaled.x * sine + scaled.y * cosine}
-            + transform.localPosition;
+        position = toParentSpace(up->m_transform, position);
+    }
+    return position;
+}
+
+Vec2 Node::pointToRoot(Vec2 pointInNode) const
+{
+    Vec2 position = pointInNode;
+    for (const Node* up = this; up != nullptr; up = up->m_parent) {
+        position = toParentSpace(up->m_transform, position);
     }
     return position;
 }

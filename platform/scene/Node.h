@@ -57,6 +57,9 @@ public:
     const RectTransform& transform() const { return m_transform; }
     // Position in the root's space (rotation and scale of ancestors applied).
     Vec2 worldPosition() const;
+    // A point of this node's own rectangle space (its pivot at the origin) in the root's space:
+    // the node's own scale and rotation and then its ancestors' are applied.
+    Vec2 pointToRoot(Vec2 pointInNode) const;
 
     template <class T, class... Args>
     T* addComponent(Args&&... args)

@@ -23,6 +23,25 @@ float Canvas::scaleFactor(Vec2 screenSize) const
     return std::exp2(widthLog + (heightLog - widthLog) * m_matchWidthOrHeight);
 }
 
+float Canvas::scaleFactorOf(const Node* node, Vec2 screenSize)
+{
+    const Canvas* outermost = nullptr;
+    for (const Node* current = node; current != nullptr; current = current->parent()) {
+        if (auto* canvas = current->getComponent<Canvas>(); canvas != nullptr && !canvas->isDestroyed()) {
+            outermost = canvas;
+        }
+    }
+    return outermost != nullptr ? outermost->scaleFactor(screenSize) : 1.0F;
+}
+
+Vec2 Canvas::screenPointOf(const Node* node, Vec2 pointInNode, Vec2 screenSize)
+{
+    if (node == nullptr) {
+        return screenSize * 0.5F;
+    }
+    return screenSize * 0.5F + node->pointToRoot(pointInNode) * scaleFactorOf(node, screenSize);
+}
+
 Canvas* Canvas::sortingCanvasOf(const Node* node)
 {
     Canvas* outermost = nullptr;

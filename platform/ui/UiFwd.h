@@ -21,6 +21,7 @@ class CanvasGroup;
 class Canvas;
 class EventSystem;
 class LinkClickHandler;
+class Outline;
 struct Swipe;
 
 enum class FontStyle;

@@ -59,6 +59,8 @@ public:
     void show(double transitionSeconds = 0) { m_visible = true; m_transitionSeconds = transitionSeconds; }
     void hide() { m_visible = false; }
     bool isVisible() const { return m_visible; }
+    // The animation time of the last show.
+    double transitionSeconds() const { return m_transitionSeconds; }
 
     // The page finished loading: its path and whether it loaded.
     Signal<const std::string&, bool> pageFinished;

@@ -7,6 +7,7 @@ struct WebViewMessage;
 class WebView;
 class FakeWebView;
 class NativeWebView;
+class SitePageView;
 class NativePage;
 class ConnectorPage;
 struct ConnectorPageSettings;

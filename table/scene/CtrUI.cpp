@@ -1,15 +1,36 @@
 // The table controller.
 #include "table/scene/CtrUI.h"
 
+#include "core/InvariantNumber.h"
+#include "core/PacketFields.h"
+#include "packets/GamesApiTournament.h"
 #include "platform/log/Log.h"
+#include "popups/CommonUi.h"
+#include "popups/CommonUiJackpotDealMakingPopup.h"
 #include "session/GamesApiConnect.h"
+#include "session/GamesApiDataSet.h"
 #include "table/scene/GameView.h"
+#include "table/scene/MultiTable.h"
+#include "table/scene/MultiTableBarView.h"
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 
+#include <algorithm>
 #include <string>
 
 CtrUI* CtrUI::ctrUI = nullptr;
+
+namespace {
+
+// What the downward search starts from: nothing found.
+constexpr int32_t kNoSlot = 9999;
+
+const ChannelRegistry* registry()
+{
+    return Tessary::tessary != nullptr ? &Tessary::tessary->channelList : nullptr;
+}
+
+} // namespace
 
 void CtrUI::awake()
 {
@@ -23,10 +44,130 @@ void CtrUI::onDestroy()
     }
 }
 
-void CtrUI::leaveChannel(int32_t slot, bool isConnected)
+int32_t CtrUI::getTopChannel() const
 {
-    // FIXME: the teardown of the slot's view, queue and bar entry is not built yet.
-    engine::log::info("table: leaveChannel slot " + std::to_string(slot) + (isConnected ? " connected" : " offline"));
+    int32_t top = -1;
+    if (const ChannelRegistry* entries = registry()) {
+        for (const ChannelEntry& entry : *entries) {
+            if (entry.isBound()) {
+                top = entry.channel;
+            }
+        }
+    }
+    return top;
+}
+
+int32_t CtrUI::getUpChannel(int32_t slot) const
+{
+    const ChannelRegistry* entries = registry();
+    if (entries == nullptr) {
+        return -1;
+    }
+    int32_t found = -1;
+    for (const ChannelEntry& entry : *entries) {
+        if (entry.isBound() && entry.channel < slot) {
+            found = std::max(found, entry.channel);
+        }
+    }
+    if (found >= 0) {
+        return found;
+    }
+    for (const ChannelEntry& entry : *entries) {
+        if (entry.isBound() && entry.channel > slot) {
+            found = std::max(found, entry.channel);
+        }
+    }
+    return found;
+}
+
+int32_t CtrUI::getDownChannel(int32_t slot) const
+{
+    const ChannelRegistry* entries = registry();
+    if (entries == nullptr) {
+        return -1;
+    }
+    int32_t found = kNoSlot;
+    for (const ChannelEntry& entry : *entries) {
+        if (entry.isBound() && entry.channel > slot) {
+            found = std::min(found, entry.channel);
+        }
+    }
+    if (found == kNoSlot) {
+        for (const ChannelEntry& entry : *entries) {
+            if (entry.isBound() && entry.channel < slot) {
+                found = std::min(found, entry.channel);
+            }
+        }
+    }
+    return found == kNoSlot ? -1 : found;
+}
+
+void CtrUI::changeChannel(int32_t slot)
+{
+    if (Tessary::tessary != nullptr) {
+        Tessary::tessary->changeChannel(slot);
+    }
+}
+
+int32_t CtrUI::getChannelwithGameNumber(int32_t gameNumber) const
+{
+    return Tessary::tessary != nullptr ? Tessary::tessary->channelList.lastSlotOfGame(gameNumber) : -1;
+}
+
+int32_t CtrUI::getChannelwithGameNumberAndTableNumber(int32_t gameNumber, int32_t tableNumber) const
+{
+    return Tessary::tessary != nullptr ? Tessary::tessary->channelList.lastSlotOfTable(gameNumber, tableNumber) : -1;
+}
+
+void CtrUI::leaveChannel(int32_t slot, bool isConnectedChannel)
+{
+    Tessary* root = Tessary::tessary;
+    if (root == nullptr || root->channelList.size() == 1) {
+        return;
+    }
+    if (root->channelList.bySlot(slot) == nullptr) {
+        engine::log::warn("table: slot " + std::to_string(slot) + " has no open table to leave");
+        return;
+    }
+    if (isConnectedChannel) {
+        // Sent while the registry still knows the slot's server channel.
+        if (GamesApiConnect::gamesApiConnect != nullptr) {
+            GamesApiConnect::gamesApiConnect->sendMessage_Leave(slot);
+        }
+        if (GameView* view = root->viewAt(slot)) {
+            view->stopTimersAndAnimations();
+            view->delayQueue.clearQueue();
+        }
+        if (GamesApiDataSet::gamesApiDataSet != nullptr) {
+            GamesApiDataSet::gamesApiDataSet->stopRunSendDataSetsForStatistics();
+        }
+        if (GamesApiTournament::gamesApiTournament != nullptr) {
+            GamesApiTournament::gamesApiTournament->stopRunRequestBalanceForRequestReplyCoroutine();
+        }
+    }
+    root->channelList.remove(slot);
+    const int32_t top = getTopChannel();
+    if (isConnectedChannel && top >= 0) {
+        changeChannel(top);
+    }
+    dropTable(slot, isConnectedChannel);
+    const auto views = std::count_if(root->gView.begin(), root->gView.end(), [](const GameView* view) { return view != nullptr; });
+    if (views == 3 && root->multiTableBarView != nullptr) {
+        root->multiTableBarView->setEmptySlot(3);
+    }
+}
+
+void CtrUI::dropTable(int32_t slot, bool setsTurnOff)
+{
+    Tessary* root = Tessary::tessary;
+    MultiTableBarView* bar = root->multiTableBarView;
+    if (setsTurnOff && bar != nullptr) {
+        bar->updateGameStatus(slot, MultiTable::kTurnOff, -1);
+    }
+    root->removeGameView(slot);
+    if (bar != nullptr) {
+        bar->clearTable(slot);
+    }
 }
 
 void CtrUI::leaveAllChannel()
@@ -42,14 +183,20 @@ void CtrUI::leaveAllChannel()
     }
 }
 
-int32_t CtrUI::getChannelwithGameNumber(int32_t gameNumber) const
+void CtrUI::leaveChannelWithoutLeaveMessage(int32_t slot)
 {
-    return Tessary::tessary != nullptr ? Tessary::tessary->channelList.lastSlotOfGame(gameNumber) : -1;
-}
-
-int32_t CtrUI::getChannelwithGameNumberAndTableNumber(int32_t gameNumber, int32_t tableNumber) const
-{
-    return Tessary::tessary != nullptr ? Tessary::tessary->channelList.lastSlotOfTable(gameNumber, tableNumber) : -1;
+    Tessary* root = Tessary::tessary;
+    if (root == nullptr || root->channelList.size() == 1) {
+        return;
+    }
+    if (!root->channelList.remove(slot)) {
+        engine::log::warn("table: slot " + std::to_string(slot) + " has no open table to drop");
+        return;
+    }
+    if (!root->channelList.empty()) {
+        changeChannel(root->channelList[0].channel);
+    }
+    dropTable(slot, true);
 }
 
 void CtrUI::OnEmptySeat(int32_t slot)
@@ -65,6 +212,41 @@ void CtrUI::OnEmptySeat(int32_t slot)
     model->reservedSeat = -1;
 }
 
+int64_t CtrUI::getCurrentBigBlind(int32_t slot) const
+{
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        return 0;
+    }
+    if (model->maxStakes != 0) {
+        return model->maxStakes;
+    }
+    if (model->bblindAmount != 0) {
+        return model->bblindAmount;
+    }
+    // Without stakes yet, the level structure: the current level, at most the last one.
+    const auto count = static_cast<int32_t>(model->levelArray.size());
+    if (!model->levelArray.isArray() || count == 0) {
+        return 0;
+    }
+    const int32_t position = model->level <= 0 ? 0 : std::min(model->level, count) - 1;
+    const engine::Json entry = model->levelArray[static_cast<std::size_t>(position)];
+    return PacketFields::longOr(entry.has("maxStakes") ? entry["maxStakes"] : entry["bigBlind"], 0);
+}
+
+std::string CtrUI::getBigBlindAmount(int32_t slot, int64_t amount, bool isBbText) const
+{
+    const int64_t bigBlind = getCurrentBigBlind(slot);
+    if (amount < 0 || bigBlind < 1) {
+        return std::string();
+    }
+    // Cut to hundredths of a big blind on the whole numbers, so no binary fraction drops a digit.
+    const auto hundredths = static_cast<int64_t>(static_cast<__int128>(amount) * 100 / bigBlind);
+    std::string text = InvariantNumber::centsAsDollarsShortest(hundredths);
+    return isBbText ? text + " BB" : text;
+}
+
 std::pair<std::string, std::string> CtrUI::getTableTitle(int32_t slot) const
 {
     GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
@@ -75,4 +257,71 @@ std::pair<std::string, std::string> CtrUI::getTableTitle(int32_t slot) const
     // FIXME: the limit and stakes line is built with the table title texts; until then the
     // first line is the table's own title.
     return {model->tableTitle, std::string()};
+}
+
+void CtrUI::showDealMakingAccomplished(int32_t slot)
+{
+    // FIXME: the outcome banner with the agreed or the regular prizes is not built yet; the deal
+    // popup closes.
+    engine::log::info("table: the deal outcome of slot " + std::to_string(slot) + " is not shown yet");
+    if (auto* deal = CommonUi::ofChannel<CommonUiJackpotDealMakingPopup>(slot)) {
+        deal->closePopup();
+    }
+}
+
+// FIXME: the table's background, timers, all-in-or-fold pad, bounty snapshot and for-the-win
+// control are not built yet; these operations are logged.
+
+void CtrUI::OnChangeBackGround(int32_t slot)
+{
+    engine::log::debug("table: the background of slot " + std::to_string(slot) + " is not built yet");
+}
+
+void CtrUI::updateTimeToShowTimerBySpeedType(int32_t slot)
+{
+    engine::log::debug("table: the turn timers of slot " + std::to_string(slot) + " are not built yet");
+}
+
+void CtrUI::setAOFLButton(int32_t slot)
+{
+    engine::log::debug("table: the all-in-or-fold buttons of slot " + std::to_string(slot) + " are not built yet");
+}
+
+void CtrUI::updateBountyPublishSnapshot(int32_t slot)
+{
+    engine::log::debug("table: the bounty snapshot of slot " + std::to_string(slot) + " is not built yet");
+}
+
+void CtrUI::clickFtwBtn(int32_t slot, bool isReserved)
+{
+    engine::log::debug("table: the for-the-win control of slot " + std::to_string(slot) + " is not built yet ("
+        + (isReserved ? "reserved" : "free") + ")");
+}
+
+// FIXME: the waiting-list buttons, the amounts in big blinds, the final-table background and the
+// jackpot re-join from a table are not built yet; these operations are logged.
+
+void CtrUI::OnWaitlistButton(int32_t slot)
+{
+    engine::log::debug("table: the join-waiting-list button of slot " + std::to_string(slot) + " is not built yet");
+}
+
+void CtrUI::OnlLaveWaitlistButton(int32_t slot)
+{
+    engine::log::debug("table: the leave-waiting-list button of slot " + std::to_string(slot) + " is not built yet");
+}
+
+void CtrUI::setAllAmountWithShowChipsModel(int32_t slot)
+{
+    engine::log::debug("table: the amount redraw of slot " + std::to_string(slot) + " is not built yet");
+}
+
+void CtrUI::setFinalTable(int32_t slot)
+{
+    engine::log::debug("table: the final-table background of slot " + std::to_string(slot) + " is not built yet");
+}
+
+void CtrUI::reJackpotGame(int32_t slot)
+{
+    engine::log::info("table: the jackpot re-join from slot " + std::to_string(slot) + " is not built yet");
 }

@@ -1,6 +1,7 @@
 // The table scene "GameScene".
 #include "table/scene/GameScene.h"
 
+#include "core/EffectManager.h"
 #include "core/SceneNames.h"
 #include "core/lib_sound.h"
 #include "packets/GamesApiCo.h"
@@ -10,10 +11,15 @@
 #include "packets/GamesApiSys.h"
 #include "packets/GamesApiTournament.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Camera.h"
+#include "server/CtrLog.h"
 #include "server/RestCash.h"
 #include "server/RestConfiguration.h"
+#include "server/SessionController.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
+#include "session/AccountApi.h"
+#include "session/GamesApiBalance.h"
 #include "session/GamesApi.h"
 #include "session/GamesApiBuy.h"
 #include "session/GamesApiConnect.h"
@@ -23,7 +29,12 @@
 #include "session/RegisteredGamesController.h"
 #include "table/controls/TableInfoViewController.h"
 #include "table/scene/CtrUI.h"
+#include "table/scene/CtrUIAniCombination.h"
+#include "table/scene/CtrUiCondition.h"
+#include "table/scene/CtrUiPopup.h"
+#include "table/scene/GameViewBuilder.h"
 #include "table/scene/MultiTableBarView.h"
+#include "table/scene/MultiTableBuilder.h"
 #include "table/scene/PokerModel.h"
 #include "table/scene/Tessary.h"
 
@@ -39,34 +50,47 @@ GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options
     Parts parts;
     engine::Node* root = engine.scenes().createRoot("GameRoot");
     parts.root = root;
+    // The root's parts come first: the scene root takes them up when it is created.
+    root->createChild("Main Camera")->addComponent<engine::Camera>();
+    parts.tableInfoView = options.add<TableInfoViewController>(*root->createChild("TableInfoView"));
+    parts.multiTableBar = options.add<MultiTableBarView>(*MultiTableBuilder::buildBar(root));
+    // The scene's own table view is slot 0.
+    GameViewBuilder::build(root, "GameView")->transform().localPosition = {Tessary::kTableOffsetX, Tessary::kTableY};
     parts.tessary = options.add<Tessary>(*root);
     parts.pokerModel = options.add<PokerModel>(*root);
     parts.messages = options.add<MessageController>(*root);
     parts.connect = options.add<GamesApiConnect>(*root);
     parts.ctrUI = options.add<CtrUI>(*root);
+    options.add<CtrUIAniCombination>(*root);
+    options.add<CtrUiPopup>(*root);
+    options.add<CtrUiCondition>(*root);
     options.add<GamesApi>(*root);
     options.add<GamesApiDataSet>(*root);
     options.add<RegisteredGamesController>(*root);
     options.add<Login>(*root);
+    options.add<AccountApi>(*root);
     options.add<GamesApiPlay>(*root);
     options.add<GamesApiCo>(*root);
     options.add<GamesApiSelection>(*root);
     options.add<GamesApiTournament>(*root);
     options.add<GamesApiBuy>(*root);
+    options.add<GamesApiBalance>(*root);
     options.add<GamesApiSys>(*root);
     options.add<GamesApiPlayerNote>(*root);
     options.add<RestConfiguration>(*root);
     options.add<RestCash>(*root);
     options.add<restAccount>(*root);
-    options.add<lib_sound>(*root);
+    options.add<SessionController>(*root);
+    options.add<CtrLog>(*root);
+    // The sound manager keeps its own root across scene loads; the one the lobby made first stays
+    // and this one removes itself.
+    options.add<lib_sound>(*engine.scenes().createRoot("Sound"));
+    options.add<EffectManager>(*root);
     parts.bridge = options.add<SocketController>(*root);
     if (options.isBridgeQuiet()) {
         parts.bridge->setEnabled(false);
     }
-    parts.tableInfoView = options.add<TableInfoViewController>(*root->createChild("TableInfoView"));
-    parts.multiTableBar = options.add<MultiTableBarView>(*root->createChild("MultiTableBar"));
-    // The scene's own table view is slot 0.
-    parts.firstView = parts.tessary->addGameView(0);
+    parts.firstView = parts.tessary->viewAt(0);
     return parts;
 }
 

@@ -11,6 +11,7 @@
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -37,6 +38,12 @@ void TableCoreHooks::install(engine::Engine& engine)
         return Tessary::tessary != nullptr ? static_cast<int32_t>(Tessary::tessary->channelList.size()) : 0;
     };
     hooks.hasTable = [](int32_t channel) { return viewAt(channel) != nullptr; };
+    hooks.focusedTable = []() -> std::optional<int32_t> {
+        if (Tessary::tessary == nullptr) {
+            return std::nullopt;
+        }
+        return Tessary::tessary->gameChannel;
+    };
     hooks.leaveChannel = [](int32_t channel) {
         if (CtrUI::ctrUI == nullptr) {
             return false;

@@ -86,6 +86,8 @@ TEST_F(DateFormatTest, NowFollowsTheControlledClock)
     wallClock->setTimeZoneOffsetMinutes(540);
     runner.advance(61.5);
     EXPECT_EQ(DateFormat::getUTCDateISO8601String(), "2026-01-01T00:01:01Z");
+    // The local timestamp is the device's own time of day, here nine hours east of UTC.
+    EXPECT_EQ(DateFormat::getLocalTimestamp(), "20260101090101");
 }
 
 TEST_F(DateFormatTest, DiffTimeTexts)

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cctype>
 #include <sstream>
 #include <string>
@@ -308,8 +310,12 @@ TEST_F(GlobalTest, ASecondGlobalIsDestroyedAndTheFirstSurvivesSceneLoads)
     EXPECT_EQ(Global::global, first);
     EXPECT_EQ(first->sessionToken, "kept");
     EXPECT_EQ(globals(), 1);
-    // The copy did not run the start-up again.
-    EXPECT_EQ(http.requests().size(), 1U);
+    // The copy did not run the start-up again (the table scene re-reads only the profile and the
+    // preference document).
+    const auto& requests = http.requests();
+    EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                  [](const engine::HttpRequest& request) { return request.url == kAttributesUrl; }),
+        1);
 }
 
 TEST_F(GlobalTest, TheBackKeyAsksToCloseOnAndroidOnly)

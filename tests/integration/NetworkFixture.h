@@ -3,10 +3,17 @@
 
 #include "localnet/LocalNetwork.h"
 
+#include "platform/engine/Services.h"
+#include "platform/files/PackagedFiles.h"
+#include "platform/webview/ConnectorPageSettings.h"
 #include "tests/support/ClientFixture.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace testintegration {
@@ -29,7 +36,32 @@ protected:
         return runner.advanceUntil(condition, maxSeconds);
     }
 
+    // The packaged files as shipped, copied, with the loopback addresses moved to this test's
+    // network; the engine reads them and its connector pages reach this game server.
+    void packageForNetwork()
+    {
+        const std::filesystem::path source = testsupport::sourceDir() / "local_www";
+        std::filesystem::copy(source, packaged / "local_www", std::filesystem::copy_options::recursive);
+        for (const char* file : {"local_www/config/website-config.js", "local_www/skin-info/mobile-skin.json"}) {
+            std::ifstream in(source.parent_path() / file, std::ios::binary);
+            std::ostringstream read;
+            read << in.rdbuf();
+            std::string text = read.str();
+            const std::string to = network.baseUrl();
+            for (const char* port : {"18080", "18090"}) {
+                const std::string from = std::string("http://127.0.0.1:") + port;
+                for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+                    text.replace(at, from.size(), to);
+                }
+            }
+            std::ofstream(packaged / file, std::ios::binary | std::ios::trunc) << text;
+        }
+        engine.services().packagedFiles().setRoot(packaged.path());
+        engine.services().pageSettings().serverUrls["local"] = network.gameServerUrl();
+    }
+
     localnet::LocalNetwork network;
+    testsupport::ScratchFolder packaged;
 };
 
 } // namespace testintegration

@@ -13,6 +13,23 @@ namespace {
 
 using engine::Json;
 
+RecordedRequest recordedRequest(std::string method, std::string target, std::string authorization, std::string body = {})
+{
+    RecordedRequest recorded;
+    recorded.method = std::move(method);
+    std::size_t question = target.find('?');
+    recorded.path = target.substr(0, question);
+    if (question != std::string::npos) {
+        recorded.query = engine::url::queryArguments(target.substr(question + 1));
+    }
+    recorded.target = std::move(target);
+    if (!authorization.empty()) {
+        recorded.headers.push_back({"Authorization", std::move(authorization)});
+    }
+    recorded.body = std::move(body);
+    return recorded;
+}
+
 class BackEndTest : public ::testing::Test {
 protected:
     BackEndTest()
@@ -28,7 +45,9 @@ protected:
                 {"method": "GET", "path": "/frontend/preference", "auth": "internal", "body": {"general": {}}},
                 {"method": "GET", "path": "/updapp/mobile-skin.json", "body": {"packages": {"android": {"url": "{baseUrl}/app.apk"}}},
                  "headers": {"X-Game": "{gameServerUrl}"}},
-                {"method": "GET", "path": "/flaky", "answers": [{"status": 500}, {"status": 200, "body": "ok"}]}
+                {"method": "GET", "path": "/flaky", "answers": [{"status": 500}, {"status": 200, "body": "ok"}]},
+                {"method": "POST", "path": "/frontend/client-report", "handler": "clientReport",
+                 "answers": [{"status": 503}, {"status": 200}]}
             ]})")))
         , backEnd(scenario)
     {
@@ -37,18 +56,7 @@ protected:
 
     RecordedRequest request(std::string method, std::string target, std::string authorization = {})
     {
-        RecordedRequest recorded;
-        recorded.method = std::move(method);
-        recorded.target = target;
-        std::size_t question = target.find('?');
-        recorded.path = target.substr(0, question);
-        if (question != std::string::npos) {
-            recorded.query = engine::url::queryArguments(target.substr(question + 1));
-        }
-        if (!authorization.empty()) {
-            recorded.headers.push_back({"Authorization", authorization});
-        }
-        return recorded;
+        return recordedRequest(std::move(method), std::move(target), std::move(authorization));
     }
 
     Scenario scenario;
@@ -133,6 +141,130 @@ TEST_F(BackEndTest, StaticAnswersTemplatesSequencesAndUnknownPaths)
     EXPECT_EQ(backEnd.answer(request("GET", "/flaky")).status, 200);
     EXPECT_EQ(backEnd.answer(request("GET", "/nothing")).status, 404);
     EXPECT_EQ(backEnd.answer(request("DELETE", "/frontend/balance", "Bearer internal-alice")).status, 404);
+}
+
+
+TEST_F(BackEndTest, ClientReportsNeedATokenAndAReportAndAreRefusedWhileTheBackEndFails)
+{
+    const std::string report = R"({"dateTime":"2026-01-01T00:00:00Z","playerId":"7","errorCode":-1218,"uniqueId":"12:T3"})";
+    auto post = [this](const std::string& body, const std::string& authorization) {
+        RecordedRequest recorded = request("POST", "/frontend/client-report", authorization);
+        recorded.body = body;
+        return backEnd.answer(recorded).status;
+    };
+    EXPECT_EQ(post(report, "Bearer internal-alice"), 503);
+    EXPECT_EQ(post(report, "Bearer internal-alice"), 200);
+    EXPECT_EQ(post(report, "Bearer internal-alice"), 200);
+    EXPECT_EQ(post(report, "Bearer someone-else"), 401);
+    EXPECT_EQ(post(R"({"dateTime":"x","errorCode":"-1218","uniqueId":"12"})", "Bearer internal-alice"), 400);
+    EXPECT_EQ(post("not json", "Bearer internal-alice"), 400);
+}
+
+} // namespace
+} // namespace localnet
+
+namespace localnet {
+namespace {
+
+// An account that must confirm new devices with a one-time password, and the stored documents.
+class BackEndOtpTest : public ::testing::Test {
+protected:
+    BackEndOtpTest()
+        : scenario(*Scenario::fromJson(Json::parse(R"({
+            "accounts": [{"id": "bob", "password": "pw", "newDeviceId": "dev-bob", "otp": "246810",
+                          "profile": {"id": "8"}, "preference": {"general": {"a": 1}}}],
+            "routes": [
+                {"method": "POST", "path": "/agent/*/account/login", "handler": "accountLogin"},
+                {"method": "POST", "path": "/agent/*/account/verify-otp", "handler": "verifyOtp"},
+                {"method": "GET", "path": "/frontend/login", "handler": "frontendLogin"},
+                {"method": "GET", "path": "/frontend/preference", "handler": "preference"},
+                {"method": "PUT", "path": "/frontend/preference", "handler": "preference"},
+                {"method": "PUT", "path": "/frontend/profile", "handler": "profile"}
+            ]})")))
+        , backEnd(scenario)
+    {
+    }
+
+    RecordedRequest request(std::string method, std::string target, std::string authorization, std::string body = {})
+    {
+        return recordedRequest(std::move(method), std::move(target), std::move(authorization), std::move(body));
+    }
+
+    RouteAnswer login(const std::string& query = "")
+    {
+        return backEnd.answer(request("POST", "/agent/k/account/login?hashed_secret=true" + query, credential));
+    }
+
+    RouteAnswer verify(const Json& challenge, const std::string& code)
+    {
+        Json body = Json::object();
+        body.set("otp", code);
+        body.set("id", challenge["id"]);
+        body.set("iv", challenge["iv"]);
+        return backEnd.answer(request("POST", "/agent/k/account/verify-otp?hashed_secret=true", credential, body.dump()));
+    }
+
+    const std::string credential = "Basic " + engine::LoginCredential::fromPassword("bob", "pw").encoded();
+    Scenario scenario;
+    BackEnd backEnd;
+};
+
+TEST_F(BackEndOtpTest, AnUnknownDeviceConfirmsWithTheCodeAndAKnownOneLogsInAtOnce)
+{
+    RouteAnswer known = login("&new_device=dev-bob");
+    EXPECT_EQ(known.status, 200);
+    EXPECT_EQ(Json::parse(known.body)["sessionToken"].asString(), "session-bob");
+
+    RouteAnswer asked = login();
+    ASSERT_EQ(asked.status, 202);
+    const Json challenge = Json::parse(asked.body);
+    EXPECT_FALSE(challenge["id"].asString().empty());
+    EXPECT_FALSE(challenge["iv"].asString().empty());
+    // A new code keeps the request that is open.
+    EXPECT_EQ(Json::parse(login("&new_device=stale").body).dump(), challenge.dump());
+
+    EXPECT_EQ(Json::parse(verify(challenge, "111111").body).dump(), R"({"isValid":false})");
+    RouteAnswer valid = verify(challenge, "246810");
+    EXPECT_EQ(valid.status, 200);
+    EXPECT_EQ(Json::parse(valid.body).dump(), R"({"isValid":true,"sessionToken":"session-bob"})");
+    // The request is used up.
+    EXPECT_EQ(verify(challenge, "246810").status, 465);
+    EXPECT_EQ(backEnd.answer(request("POST", "/agent/k/account/verify-otp", "Basic x", "{}")).status, 401);
+}
+
+TEST_F(BackEndOtpTest, TooManyWrongCodesOrNewCodesEndTheRequest)
+{
+    Json challenge = Json::parse(login().body);
+    for (int wrong = 1; wrong < BackEnd::kMaxWrongCodes; ++wrong) {
+        EXPECT_EQ(verify(challenge, "000000").status, 200);
+    }
+    EXPECT_EQ(verify(challenge, "000000").status, 465);
+    EXPECT_EQ(verify(challenge, "246810").status, 465);
+
+    challenge = Json::parse(login().body);
+    for (int again = 0; again < BackEnd::kMaxNewCodes; ++again) {
+        EXPECT_EQ(login().status, 202);
+    }
+    EXPECT_EQ(login().status, 464);
+    EXPECT_EQ(verify(challenge, "246810").status, 465);
+}
+
+TEST_F(BackEndOtpTest, SavedDocumentsReplaceTheScenariosAndComeBackAtTheNextLogin)
+{
+    const std::string internal = "Bearer internal-bob";
+    EXPECT_EQ(backEnd.answer(request("GET", "/frontend/preference", internal)).body, R"({"general":{"a":1}})");
+    EXPECT_EQ(backEnd.answer(request("PUT", "/frontend/preference", internal, R"({"general":{"a":2}})")).status, 200);
+    EXPECT_EQ(backEnd.answer(request("PUT", "/frontend/preference", internal, "[1]")).status, 400);
+    EXPECT_EQ(backEnd.answer(request("PUT", "/frontend/preference", "Bearer nobody", "{}")).status, 401);
+    EXPECT_EQ(backEnd.answer(request("GET", "/frontend/preference", internal)).body, R"({"general":{"a":2}})");
+    EXPECT_EQ(backEnd.answer(request("PUT", "/frontend/profile", internal, R"({"id":"8","avatar":"a2"})")).body,
+        R"({"id":"8","avatar":"a2"})");
+
+    RouteAnswer frontEnd = backEnd.answer(request("GET", "/frontend/login?code=code-session-bob", ""));
+    const Json body = Json::parse(frontEnd.body);
+    EXPECT_EQ(body["preference"].dump(), R"({"general":{"a":2}})");
+    EXPECT_EQ(body["profile"]["avatar"].asString(), "a2");
+    EXPECT_EQ(backEnd.preferenceOf("bob").dump(), R"({"general":{"a":2}})");
 }
 
 } // namespace

@@ -272,6 +272,13 @@ TEST_F(SceneTest, WorldPositionAppliesParentTransforms)
     auto position = child->worldPosition();
     EXPECT_NEAR(position.x, 10, 1e-4);
     EXPECT_NEAR(position.y, 2, 1e-4);
+
+    // A point of the child's own space takes the child's scale too.
+    child->transform().scale = {0.5F, 0.5F};
+    engine::Vec2 corner = child->pointToRoot({-4, -2});
+    EXPECT_NEAR(corner.x, 10 + 2, 1e-4);
+    EXPECT_NEAR(corner.y, -2, 1e-4);
+    EXPECT_NEAR(child->pointToRoot({}).x, position.x, 1e-4);
 }
 
 // Destroys its own node as soon as it wakes, as a second copy of a one-per-run object does.

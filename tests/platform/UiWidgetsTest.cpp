@@ -370,5 +370,21 @@ TEST_F(UiWidgetsTest, CanvasSortingAndScaling)
     EXPECT_FLOAT_EQ(top->scaleFactor({540, 1920}), 1.0F);
 }
 
+TEST_F(UiWidgetsTest, APointOfANodeLandsInScreenPixelsFromTheCentreByTheOutermostCanvas)
+{
+    Node* top = engine.scenes().createRoot("Screen");
+    top->addComponent<Canvas>()->setReferenceResolution({800, 600});
+    Node* inner = top->createChild("Inner");
+    inner->addComponent<Canvas>()->setReferenceResolution({100, 100});
+    Node* field = inner->createChild("Field");
+    field->transform().localPosition = {100, -200};
+    // 1080 pixels across 800 units: 1.35 pixels per unit, the inner canvas does not rescale.
+    EXPECT_FLOAT_EQ(Canvas::scaleFactorOf(field, {1080, 1920}), 1.35F);
+    const Vec2 point = Canvas::screenPointOf(field, {0, -10}, {1080, 1920});
+    EXPECT_FLOAT_EQ(point.x, 540 + 135);
+    EXPECT_FLOAT_EQ(point.y, 960 - 210 * 1.35F);
+    EXPECT_FLOAT_EQ(Canvas::scaleFactorOf(engine.scenes().createRoot("Loose"), {1080, 1920}), 1.0F);
+}
+
 } // namespace
 } // namespace engine

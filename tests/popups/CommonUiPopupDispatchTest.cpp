@@ -1,5 +1,6 @@
 // What each button of each button kind does: the caller's callback or the built-in action.
 #include "PopupFixture.h"
+#include "core/inc_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -157,15 +158,14 @@ protected:
         });
     }
 
-    Observed observeAfterPress(size_t soundsBefore)
+    Observed observeAfterPress()
     {
         Observed seen;
         seen.tryJoin = sent("TryJoin");
         seen.unjoin = sent("Unjoin");
         seen.left = sent("Leave");
         seen.quit = engine.isQuitRequested();
-        seen.soundOn = sound->playedSounds().size() > soundsBefore
-            && sound->playedSounds().back() == std::make_pair(kFocusedSlot, 9);
+        seen.soundOn = sound->isSoundPlaying(inc_mode::SOUND_SILENT);
         seen.soundOff = pokerModel != nullptr && !pokerModel->isSoundOn;
         runner.frame();
         const bool introLoaded = std::find(loadedScenes.begin(), loadedScenes.end(), "IntroScene") != loadedScenes.end();
@@ -185,7 +185,7 @@ TEST_F(CommonUiPopupDispatchTest, EveryButtonOfEveryKindRunsItsCallbackOrItsBuil
         state->isFromGC = false;
         state->targetIntroView = LobbyMenu::Intro;
         pokerModel->isSoundOn = true;
-        const size_t soundsBefore = sound->playedSounds().size();
+        sound->stopSound(inc_mode::SOUND_SILENT);
 
         CommonUiPopup* box = CommonUi::ofChannel<CommonUiPopup>(kFocusedSlot);
         ASSERT_NE(box, nullptr);
@@ -215,7 +215,7 @@ TEST_F(CommonUiPopupDispatchTest, EveryButtonOfEveryKindRunsItsCallbackOrItsBuil
         if (row.button == Button::Right) {
             EXPECT_EQ(left, 0);
         }
-        EXPECT_EQ(observeAfterPress(soundsBefore), expected(row.callbackRuns ? Effect::None : row.effect));
+        EXPECT_EQ(observeAfterPress(), expected(row.callbackRuns ? Effect::None : row.effect));
     }
 }
 
@@ -254,7 +254,7 @@ TEST_F(CommonUiPopupDispatchTest, TheLobbysBoxHasNoTableToLeaveJoinOrPlayFor)
     }
     EXPECT_EQ(lobbyPopup->tableChannel(), -1);
     EXPECT_TRUE(packets().empty());
-    EXPECT_TRUE(sound->playedSounds().empty());
+    EXPECT_FALSE(sound->isSoundPlaying(inc_mode::SOUND_SILENT));
 }
 
 TEST_F(CommonUiPopupDispatchTest, LoggingOutFromTheLobbyGoesToTheLoginView)

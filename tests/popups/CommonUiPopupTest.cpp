@@ -3,6 +3,7 @@
 #include "PopupFixture.h"
 
 #include "platform/ui/Image.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Toggle.h"
 #include "popups/ServerTextLinks.h"
 
@@ -334,8 +335,9 @@ TEST_F(CommonUiPopupTest, ALongBodyGrowsTheLabelAfterTheMeasuringDelay)
 TEST_F(CommonUiPopupTest, SkinColoursComeFromTheColourConfigurationOnceAndTheDimEveryTime)
 {
     box()->openPopUpWithOneButton("Text", 0, nullptr, "");
-    // Without the colour configuration only the dim is set, in its default colour.
+    // Without the colour configuration the box shows the default colours and takes the skin's later.
     EXPECT_EQ(lobbyLoading->dimColor().toHtml(), "#00000099");
+    EXPECT_EQ(box()->oneBtn()->color().toHtmlRgb(), "#FF0000");
     EXPECT_FALSE(box()->isUpdated);
 
     state->colorConfig = engine::Json::parse(R"({"commonUiPopup": {"popUp": {"popUpDim": "#10203040",
@@ -398,6 +400,10 @@ TEST_F(CommonUiPopupTest, LinkTagsThatMayNotOpenShowAsText)
         "<link=\"sitepoker://lobby\">Lobby</link>");
     EXPECT_EQ(ServerTextLinks::showUnsafeLinksAsText("<LINK=data:x>A</LINK> <link=\"https://a.example\">B</link>"),
         "<<b></b>LINK=data:x>A<<b></b>/LINK> <link=\"https://a.example\">B</link>");
+    // A link hidden inside a refused tag's quoted value is shown as text too.
+    const std::string nested = ServerTextLinks::showUnsafeLinksAsText("<link=\"x<link=javascript:alert(1)>\">C</link>");
+    EXPECT_EQ(nested, "<<b></b>link=\"x<<b></b>link=javascript:alert(1)>\">C<<b></b>/link>");
+    EXPECT_TRUE(engine::RichText::parse(nested).links().empty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "core/Global.h"
 #include "core/lib_sound.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/RecordingBrowserOpener.h"
 #include "platform/json/Json.h"
@@ -66,6 +67,8 @@ protected:
             "WL-specific-generic-login-error-msg": "Login failed (%1)", "WL-connection-interrupted": "Connection lost",
             "WL-login-incorrect": "Wrong name or password", "ML-incorrect-password": "Incorrect password"})json");
 
+        // The message box's sound button plays the silent clip for its table.
+        engine.services().audioClips().setClip("Audio/Default/silent", 1.0);
         // The table scene opens the lobby's chosen table in slot 0.
         state->gameNumber = 7000 + kFocusedSlot;
         state->tableNumber = 1;

@@ -370,7 +370,7 @@ TEST_F(SocketControllerLifecycleTest, JoinedRestrictionsAreCheckedMergedAndHande
     EXPECT_TRUE(bridge->isConnected);
     runner.frames(3);
     EXPECT_EQ(state->playerRestrictions["games"]["permanent"]["Poker"].asBool(), true);
-    EXPECT_EQ(lobbyRoot->restrictions()["games"]["permanent"]["Poker"].asBool(), true);
+    EXPECT_EQ(lobbyRoot->playerRestrictions["games"]["permanent"]["Poker"].asBool(), true);
     EXPECT_EQ(sideNavigation->restrictions()["games"]["permanent"]["Poker"].asBool(), true);
     const engine::HttpRequest* request = http.lastRequest();
     ASSERT_NE(request, nullptr);
@@ -467,9 +467,13 @@ TEST_F(SocketControllerLifecycleTest, ResumingWithALiveConnectionOnlyChecksTheBa
 {
     http.answer("GET", balanceUrl(), FakeHttpClient::Answer::ok("{}"));
     enterLoaded("GameScene");
+    // The table scene's profile and preference re-read ends first.
+    runner.frames(3);
+    http.clearRequests();
     bridge->OnApplicationPause(false);
     message("callback_isSocketConnected", {{"connected", "true"}});
     runner.frames(3);
+    ASSERT_EQ(http.requests().size(), 1U);
     EXPECT_EQ(http.lastRequest()->url, balanceUrl());
     EXPECT_EQ(views.size(), 1U);
     EXPECT_TRUE(popup->getHidden());

@@ -4,6 +4,7 @@
 #include "TableSceneFixture.h"
 #include "core/Format.h"
 #include "core/Global.h"
+#include "session/PacketLog.h"
 #include "tests/support/TableSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -166,8 +167,8 @@ namespace {
             deliver("SomethingNew", kServerChannel, payload);
         }
         const std::string buffer = view(0)->messageBuffer.text();
-        EXPECT_LE(buffer.size(), MessageController::kMessageBufferLimit);
-        EXPECT_GT(buffer.size(), MessageController::kMessageBufferLimit - 4);
+        EXPECT_LE(buffer.size(), PacketLog::kLimit);
+        EXPECT_GT(buffer.size(), PacketLog::kLimit - 4);
         EXPECT_EQ(buffer.rfind(model(0)->curPacket.dump(), 0), 0U);
         EXPECT_NE(static_cast<unsigned char>(buffer.back()), 0xC3U);
     }
@@ -497,6 +498,9 @@ namespace {
         deliver("Invite", -1, invitation("Cash", 200, 4));
         answerCount(1);
         EXPECT_EQ(tessary->channelList.size(), 2U);
+        // The camera moves to the invited table; the focus follows.
+        EXPECT_EQ(tessary->targetChannel, slot);
+        runner.advance(0.5);
         EXPECT_EQ(tessary->gameChannel, slot);
         EXPECT_EQ(popupOf(slot)->shownType(), 7);
         EXPECT_EQ(popupOf(slot)->shownMessage(), "A seat is free at Riverside.");
@@ -533,6 +537,16 @@ namespace {
         EXPECT_FALSE(state->isInvite);
         EXPECT_TRUE(dataSet->requests.empty());
         EXPECT_TRUE(capture.contains(engine::log::Level::Error, "names no game"));
+    }
+
+    TEST_F(InvitationTest, TheTrackersAnswerJudgesTheInvitationAtOnce)
+    {
+        deliver("Invite", -1, invitation("Cash", 200, 4));
+        deliver("RegisteredGames", -1,
+            Json::parse(R"({"elements": [{"playType": "Cash", "gameNumber": 5, "tableNumber": 1}]})"));
+        runner.frame();
+        EXPECT_EQ(sentOf("InvitationAcknowledgement").size(), 1U);
+        EXPECT_EQ(tracker->totalRunningCnt, 1);
     }
 
     TEST_F(InvitationTest, AFailedCountOnlyHidesTheSpinner)

@@ -1,4 +1,5 @@
-// Tests of a table's packet log: newest first, within its limit, as the packets were when logged.
+// Tests of a table's packet log: newest first, within its limit, as the packets were when logged,
+// and never a password.
 #include "session/PacketLog.h"
 
 #include "platform/json/Json.h"
@@ -73,6 +74,17 @@ TEST(PacketLogTest, ASnapshotOfAnUnchangedLoggedPacketIsTheOneTheLogTook)
     log.clear();
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(log.text(), "");
+}
+
+TEST(PacketLogTest, APacketCarryingAPasswordAtAnyDepthIsKeptOut)
+{
+    PacketLog log;
+    log.prepend(std::string("kept"));
+    log.prepend(Json::parse(R"({"payload":{"request":{"password":"pw-1"}}})"));
+    log.prepend(Json::parse(R"({"payload":{"list":[{"x":1},{"password":""}]}})"));
+    EXPECT_EQ(log.text(), "kept");
+    log.prepend(Json::parse(R"({"payload":{"passwordProtected":true}})"));
+    EXPECT_EQ(log.text(), R"({"payload":{"passwordProtected":true}}kept)");
 }
 
 } // namespace

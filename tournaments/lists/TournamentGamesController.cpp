@@ -14,12 +14,33 @@ void TournamentGamesController::initWsPageLoad()
     if (SocketController::socketManager == nullptr || !SocketController::socketManager->isConnected) {
         return;
     }
-    // FIXME: the data-set queries of this screen are not built yet.
     engine::log::info("tournament list: would ask its data sets now");
+}
+
+void TournamentGamesController::OnMessageInitPageLoad()
+{
+    engine::log::debug("tournament list: loading the list is not built yet");
 }
 
 void TournamentGamesController::onSocketMessage(const engine::Json& packet)
 {
-    // FIXME: the screen's packet handling is not built yet.
     engine::log::debug("tournament list: packet " + packet["header"]["type"].asString());
+}
+
+void TournamentGamesController::setFilterStakesType(const std::string& stakesType)
+{
+    engine::log::debug("tournament list: the stakes filter is not built yet (" + stakesType + ")");
+}
+
+void TournamentGamesController::SetLocalizableString()
+{
+    engine::log::debug("tournament list: the texts are not built yet");
+}
+
+void TournamentGamesController::OnRegisteredTournamentGames(const std::vector<engine::Json>& /*sngGames*/,
+    const std::vector<engine::Json>& /*scheduledGames*/, const std::vector<engine::Json>& /*sngRunningGames*/,
+    const std::vector<engine::Json>& /*scheduledRunningGames*/, const std::vector<engine::Json>& /*fleetorSatelliteGames*/,
+    const std::vector<engine::Json>& /*rankedSngGames*/, const std::vector<engine::Json>& /*rankedScheduledGames*/)
+{
+    engine::log::debug("tournament list: the registered and running marks are not built yet");
 }

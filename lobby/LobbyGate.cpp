@@ -1,0 +1,37 @@
+// The lobby's entry gates.
+#include "lobby/LobbyGate.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+bool LobbyGate::readsFalse(const engine::Json& value)
+{
+    if (value.isBool()) {
+        return !value.asBool();
+    }
+    if (!value.isString()) {
+        return false;
+    }
+    std::string text = value.asString();
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text == "false";
+}
+
+bool LobbyGate::isOpen(const engine::Json& restrictions, const engine::Json& disableGames, std::string_view group,
+    std::optional<std::string_view> disableKey)
+{
+    if (restrictions.isEmpty() || restrictions.isNull()) {
+        return false;
+    }
+    for (const char* kind : {"temporary", "permanent"}) {
+        const engine::Json groups = restrictions["games"][kind];
+        if (groups.has(group) && !readsFalse(groups[group])) {
+            return false;
+        }
+    }
+    if (!disableKey) {
+        return true;
+    }
+    return disableGames.isObject() && disableGames.has(*disableKey) && readsFalse(disableGames[*disableKey]);
+}

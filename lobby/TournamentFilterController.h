@@ -1,0 +1,12 @@
+// The lobby's tournament filter panel: the parts the lobby root uses.
+#pragma once
+
+#include "platform/scene/Component.h"
+
+// FIXME: the panel's sections, choices and stored filter documents are not built yet.
+class TournamentFilterController : public engine::Component {
+public:
+    // Starts closing the panel.
+    void closeTournamentFilter();
+    void SetLocalizableString();
+};

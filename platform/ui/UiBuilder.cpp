@@ -1,0 +1,100 @@
+// Building widget trees in code.
+#include "platform/ui/UiBuilder.h"
+
+#include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
+
+#include <utility>
+
+namespace engine {
+
+Node* UiBuilder::node(Node* parent, std::string name, Vec2 size, Vec2 position)
+{
+    Node* created = parent->createChild(std::move(name));
+    created->transform().size = size;
+    created->transform().localPosition = position;
+    return created;
+}
+
+Image* UiBuilder::panel(Node* parent, std::string name, Vec2 size, Vec2 position, Color color, std::string sprite)
+{
+    auto* image = node(parent, std::move(name), size, position)->addComponent<Image>();
+    image->setColor(color);
+    if (!sprite.empty()) {
+        image->setSprite(std::move(sprite));
+    }
+    return image;
+}
+
+Text* UiBuilder::label(Node* parent, std::string name, Vec2 size, Vec2 position, std::string text, float fontSize,
+    Color color, TextAlignment alignment)
+{
+    auto* label = node(parent, std::move(name), size, position)->addComponent<Text>();
+    label->setText(std::move(text));
+    label->setFontSize(fontSize);
+    label->setColor(color);
+    label->setAlignment(alignment);
+    return label;
+}
+
+Button* UiBuilder::button(Node* parent, std::string name, Vec2 size, Vec2 position, Color background,
+    std::string caption, float fontSize, Color captionColor)
+{
+    Image* image = panel(parent, std::move(name), size, position, background);
+    auto* button = image->node()->addComponent<Button>();
+    label(image->node(), "Text", size, {}, std::move(caption), fontSize, captionColor);
+    return button;
+}
+
+InputField* UiBuilder::input(Node* parent, std::string name, Vec2 size, Vec2 position, Color background,
+    ContentType contentType, std::string placeholder, float fontSize)
+{
+    Image* image = panel(parent, std::move(name), size, position, background);
+    auto* field = image->node()->addComponent<InputField>();
+    field->setContentType(contentType);
+    const Vec2 inner{size.x - 32, size.y};
+    label(image->node(), "Placeholder", inner, {}, std::move(placeholder), fontSize, Color::kGray,
+        TextAlignment::MiddleLeft);
+    Text* shown = label(image->node(), "Text", inner, {}, {}, fontSize, Color::kBlack, TextAlignment::MiddleLeft);
+    // Typed text is shown as typed, never as markup.
+    shown->setRichText(false);
+    field->onValueChanged.connect([weak = field->weakRef(field)](const std::string&) {
+        if (InputField* changed = weak.get()) {
+            refreshInput(changed);
+        }
+    });
+    return field;
+}
+
+void UiBuilder::refreshInput(InputField* field)
+{
+    if (field == nullptr) {
+        return;
+    }
+    if (Node* text = field->node()->find("Text", Lookup::IncludeInactive)) {
+        if (auto* label = text->getComponent<Text>()) {
+            label->setText(field->displayText());
+        }
+    }
+    if (Node* placeholder = field->node()->find("Placeholder", Lookup::IncludeInactive)) {
+        placeholder->setActive(field->text().empty());
+    }
+}
+
+Toggle* UiBuilder::toggle(Node* parent, std::string name, float side, Vec2 position, Color background, Color mark)
+{
+    Image* box = panel(parent, std::move(name), {side, side}, position, background);
+    auto* toggle = box->node()->addComponent<Toggle>();
+    Image* check = panel(box->node(), "Checkmark", {side * 0.6F, side * 0.6F}, {}, mark);
+    check->node()->setActive(false);
+    toggle->onValueChanged.connect([weak = check->weakRef(check)](bool isOn) {
+        if (Image* shown = weak.get()) {
+            shown->node()->setActive(isOn);
+        }
+    });
+    return toggle;
+}
+
+} // namespace engine

@@ -1,0 +1,41 @@
+// Small helpers for building widget trees in code: panels, labels, buttons, inputs and toggles.
+#pragma once
+
+#include "platform/scene/Vec2.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+namespace engine {
+
+class Button;
+class Image;
+class Node;
+class Toggle;
+
+// Screens are made in code; these make one node each (with its widget) under a parent, sized and
+// placed in the parent's space (pivot at the centre, y up). Names are the nodes' lookup names.
+class UiBuilder {
+public:
+    static Node* node(Node* parent, std::string name, Vec2 size, Vec2 position = {});
+    // A node with an image of one colour (and a sprite when named).
+    static Image* panel(Node* parent, std::string name, Vec2 size, Vec2 position, Color color, std::string sprite = {});
+    static Text* label(Node* parent, std::string name, Vec2 size, Vec2 position, std::string text, float fontSize,
+        Color color, TextAlignment alignment = TextAlignment::MiddleCenter);
+    // A coloured button with its caption on a child node named "Text".
+    static Button* button(Node* parent, std::string name, Vec2 size, Vec2 position, Color background,
+        std::string caption, float fontSize, Color captionColor);
+    // A text input on a coloured field. Its child "Text" shows the field's display text (masked
+    // for passwords) and its child "Placeholder" shows while the field is empty.
+    static InputField* input(Node* parent, std::string name, Vec2 size, Vec2 position, Color background,
+        ContentType contentType, std::string placeholder, float fontSize);
+    // Redraws an input's "Text" and "Placeholder" children from its text, for example after its
+    // content type changed; the input's own changes redraw them already.
+    static void refreshInput(InputField* field);
+    // A square toggle whose check mark (child "Checkmark") shows while it is on.
+    static Toggle* toggle(Node* parent, std::string name, float side, Vec2 position, Color background, Color mark);
+};
+
+} // namespace engine

@@ -1,0 +1,29 @@
+// The table controller's tests of a table's conditions.
+#include "table/scene/CtrUiCondition.h"
+
+#include "core/Global.h"
+#include "table/scene/GameView.h"
+#include "table/scene/Tessary.h"
+#include "table/scene/tournamentModel.h"
+
+CtrUiCondition* CtrUiCondition::ctrUiCondition = nullptr;
+
+void CtrUiCondition::awake()
+{
+    ctrUiCondition = this;
+}
+
+void CtrUiCondition::onDestroy()
+{
+    if (ctrUiCondition == this) {
+        ctrUiCondition = nullptr;
+    }
+}
+
+bool CtrUiCondition::isJackpotUi(int32_t slot) const
+{
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    const tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
+    return tournament != nullptr && tournament->isJackpot && Global::global != nullptr
+        && Global::global->isJackpotUiOn;
+}
