@@ -105,7 +105,7 @@ void Engine::planWake(WakePlan& plan) const
         plan.now();
     }
     for (const Component* component : m_components) {
-        if (component != nullptr && component->m_wantsUpdate && component->m_updateWakes && component->m_started && component->isActiveAndEnabled()) {
+        if (component != nullptr && component->m_wantsUpdate && component->m_started && component->isActiveAndEnabled() && component->updateNeedsFrames()) {
             plan.nextFrame();
             break;
         }
@@ -135,22 +135,29 @@ void Engine::runHooks(FrameStage stage, double deltaTime)
 
 void Engine::registerComponent(Component* component)
 {
+    component->m_registryIndex = m_components.size();
     m_components.push_back(component);
 }
 
 void Engine::unregisterComponent(Component* component)
 {
-    auto it = std::find(m_components.begin(), m_components.end(), component);
-    if (it != m_components.end()) {
-        *it = nullptr;
+    // Each component knows its place, so a table that drops many components does not search the
+    // list for each one.
+    const std::size_t index = component->m_registryIndex;
+    if (index < m_components.size() && m_components[index] == component) {
+        m_components[index] = nullptr;
         m_componentsDirty = true;
     }
-    std::replace(m_startQueue.begin(), m_startQueue.end(), component, static_cast<Component*>(nullptr));
+    if (component->m_startQueued) {
+        std::replace(m_startQueue.begin(), m_startQueue.end(), component, static_cast<Component*>(nullptr));
+        component->m_startQueued = false;
+    }
 }
 
 void Engine::queueStart(Component* component)
 {
-    if (std::find(m_startQueue.begin(), m_startQueue.end(), component) == m_startQueue.end()) {
+    if (!component->m_startQueued) {
+        component->m_startQueued = true;
         m_startQueue.push_back(component);
     }
 }
@@ -162,6 +169,7 @@ void Engine::runComponentUpdates(double deltaTime)
     m_startQueue.clear();
     for (Component* component : starting) {
         if (component != nullptr) {
+            component->m_startQueued = false;
             component->runStart();
         }
     }
@@ -174,6 +182,9 @@ void Engine::runComponentUpdates(double deltaTime)
     }
     if (m_componentsDirty) {
         std::erase(m_components, nullptr);
+        for (std::size_t index = 0; index < m_components.size(); ++index) {
+            m_components[index]->m_registryIndex = index;
+        }
         m_componentsDirty = false;
     }
 }

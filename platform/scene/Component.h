@@ -89,10 +89,12 @@ protected:
     virtual void onDestroy() {}
 
     // Per-frame updates are asked for explicitly. Such a component keeps the frame loop running
-    // at the frame rate, unless its update only reacts to what comes with a frame that runs for
-    // another reason (input, which wakes the loop itself): then setUpdateWakes(false).
+    // at the frame rate while updateNeedsFrames() says so.
     void setWantsUpdate(bool wants);
-    void setUpdateWakes(bool wakes) { m_updateWakes = wakes; }
+    // An update that only reacts to what comes with a frame that runs for another reason (input,
+    // which wakes the loop itself), or that has nothing to do in the component's present state,
+    // says false, and then runs only in the frames that run anyway.
+    virtual bool updateNeedsFrames() const { return true; }
     // Marks the root node above this component to survive scene loads (a manager that lives for
     // the whole run).
     void keepRootAcrossSceneLoads();
@@ -119,7 +121,9 @@ private:
     bool m_started = false;
     bool m_enabledCalled = false;
     bool m_wantsUpdate = false;
-    bool m_updateWakes = true;
+    // The engine's bookkeeping: the place in its component list, and whether it waits to start.
+    std::size_t m_registryIndex = 0;
+    bool m_startQueued = false;
     bool m_destroyed = false;
     std::shared_ptr<bool> m_alive;
     std::unordered_map<std::string, MessageHandler> m_handlers;

@@ -7,6 +7,7 @@
 #include "platform/scene/Node.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace engine {
 
@@ -136,11 +137,12 @@ void SceneManager::runDestroys()
         auto queue = std::move(m_destroyQueue);
         m_destroyQueue.clear();
         // A node whose ancestor is also queued goes with that ancestor.
+        const std::unordered_set<const Node*> queued(queue.begin(), queue.end());
         std::vector<Node*> tops;
         for (Node* node : queue) {
             bool ancestorQueued = false;
             for (Node* up = node->parent(); up != nullptr; up = up->parent()) {
-                if (std::find(queue.begin(), queue.end(), up) != queue.end()) {
+                if (queued.count(up) != 0) {
                     ancestorQueued = true;
                     break;
                 }
