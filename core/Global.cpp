@@ -70,10 +70,7 @@ void Global::awake()
     }
     global = this;
     keepRootAcrossSceneLoads();
-    // The update only looks for the back key, which arrives with input: it keeps no idle client
-    // awake.
     setWantsUpdate(true);
-    setUpdateWakes(false);
 }
 
 void Global::start()

@@ -146,6 +146,9 @@ protected:
     void awake() override;
     void start() override;
     void update(double deltaTime) override;
+    // The update only looks for the back key, which arrives with input: it keeps no idle client
+    // awake.
+    bool updateNeedsFrames() const override { return false; }
     void onDestroy() override;
 
 private:

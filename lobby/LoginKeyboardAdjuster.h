@@ -44,6 +44,8 @@ public:
 protected:
     void awake() override;
     void update(double deltaTime) override;
+    // The keyboard shows and hides with input, which wakes the frame loop itself.
+    bool updateNeedsFrames() const override { return false; }
     void onDestroy() override;
 
 private:

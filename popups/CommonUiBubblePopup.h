@@ -41,6 +41,8 @@ protected:
     void awake() override;
     void onDestroy() override;
     void update(double deltaTime) override;
+    // Only a shown bubble counts down.
+    bool updateNeedsFrames() const override { return alertTime > 0; }
 
 private:
     void openTournamentLobby(std::string_view linkId);

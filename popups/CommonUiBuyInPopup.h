@@ -156,6 +156,8 @@ protected:
     void awake() override;
     void onDestroy() override;
     void update(double deltaTime) override;
+    // A closed sheet that does not move has nothing to count or slide.
+    bool updateNeedsFrames() const override { return isMoving || isOpened || openTime > 0; }
 
 private:
     // The model of the open data's table, or null without a channel or a table there.

@@ -84,6 +84,8 @@ protected:
     void awake() override;
     void onDestroy() override;
     void update(double deltaTime) override;
+    // Only a sliding sheet has work in every frame.
+    bool updateNeedsFrames() const override { return isMoving; }
 
 private:
     JackpotsController* jackpots() const;

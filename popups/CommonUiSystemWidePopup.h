@@ -75,6 +75,8 @@ protected:
     void awake() override;
     void onDestroy() override;
     void update(double deltaTime) override;
+    // Only a banner with time left counts down, and one whose time ran out closes.
+    bool updateNeedsFrames() const override { return alertTime != 0; }
 
 private:
     void hide();

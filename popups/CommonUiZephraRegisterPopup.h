@@ -131,6 +131,8 @@ protected:
     void awake() override;
     void onDestroy() override;
     void update(double deltaTime) override;
+    // Only a sliding sheet has work in every frame.
+    bool updateNeedsFrames() const override { return isMoving; }
 
 private:
     // The register button of the row the sheet shows for its opening place.

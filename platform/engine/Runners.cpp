@@ -34,8 +34,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Sleeps until `deadline`, or less when one of the watched descriptors becomes ready.
-void sleepUntil(Clock::time_point deadline, const std::vector<WakePlan::Watch>& watched)
+// Sleeps until `deadline`, or less when one of the watched descriptors becomes ready, though not
+// past `deadline` and not before `earliest`: a descriptor that stays ready cannot make frames
+// follow faster than the frame rate.
+void sleepUntil(Clock::time_point deadline, Clock::time_point earliest, const std::vector<WakePlan::Watch>& watched)
 {
     if (watched.empty()) {
         std::this_thread::sleep_until(deadline);
@@ -53,6 +55,9 @@ void sleepUntil(Clock::time_point deadline, const std::vector<WakePlan::Watch>& 
         }
         timespec timeout{static_cast<time_t>(left / 1000000000), static_cast<long>(left % 1000000000)};
         const int ready = ::ppoll(descriptors.data(), descriptors.size(), &timeout, nullptr);
+        if (ready > 0 && Clock::now() < earliest) {
+            std::this_thread::sleep_until(std::min(earliest, deadline));
+        }
         if (ready >= 0 || errno != EINTR) {
             return;
         }
@@ -74,6 +79,7 @@ void RealTimeRunner::run(double seconds, const std::function<bool()>& shouldStop
     const auto end = begin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     auto last = begin;
     m_framesRun = 0;
+    int immediateFrames = 0;
     while (true) {
         auto now = Clock::now();
         if (seconds > 0 && now >= end) {
@@ -92,15 +98,26 @@ void RealTimeRunner::run(double seconds, const std::function<bool()>& shouldStop
         WakePlan plan;
         m_engine.planWake(plan);
         const int64_t engineNow = m_engine.time().timeMicros();
-        const int64_t wake = nextWakeMicros(plan, engineNow, frameMicros, kIdleMicros);
-        // Engine time stands where this frame began; the frame rate caps how soon the next one
-        // follows a frame that had work left over.
-        auto deadline = now + std::chrono::microseconds(std::max(wake - engineNow, plan.isNow() ? int64_t{0} : int64_t{1}));
+        int64_t wake = nextWakeMicros(plan, engineNow, frameMicros, kIdleMicros);
+        // Work that can go on at once (a scene's components to start) gets a few frames without
+        // a sleep; work that asks for that in every frame (a timer repeating without interval)
+        // is held to the frame rate.
+        if (plan.isNow()) {
+            if (immediateFrames < kImmediateFrames) {
+                ++immediateFrames;
+            } else {
+                wake = engineNow + frameMicros;
+            }
+        } else {
+            immediateFrames = 0;
+        }
+        // Engine time stands where this frame began.
+        auto deadline = now + std::chrono::microseconds(wake - engineNow);
         if (seconds > 0) {
             deadline = std::min(deadline, end);
         }
         if (deadline > Clock::now()) {
-            sleepUntil(deadline, plan.watched());
+            sleepUntil(deadline, now + std::chrono::microseconds(frameMicros), plan.watched());
         }
     }
 }

@@ -22,6 +22,8 @@ class RealTimeRunner {
 public:
     // The longest sleep of an idle client: how often the stop condition is asked.
     static constexpr int64_t kIdleMicros = 250000;
+    // Frames in a row that may follow at once when the plan says work can go on now.
+    static constexpr int kImmediateFrames = 4;
 
     explicit RealTimeRunner(Engine& engine, int framesPerSecond = 60);
     // Runs for `seconds` of real time (0 or less: until `shouldStop` says so). `afterFrame` runs

@@ -18,10 +18,10 @@ public:
     int updates = 0;
     std::vector<int64_t> resumedAt;
 
-    void updateEveryFrame(bool wakes)
+    void updateEveryFrame(bool needsFrames)
     {
         setWantsUpdate(true);
-        setUpdateWakes(wakes);
+        m_needsFrames = needsFrames;
     }
 
     engine::Routine waitThenNote(double seconds)
@@ -32,6 +32,10 @@ public:
 
 protected:
     void update(double) override { ++updates; }
+    bool updateNeedsFrames() const override { return m_needsFrames; }
+
+private:
+    bool m_needsFrames = true;
 };
 
 TEST_F(EngineFixture, AdvanceLandsExactlyOnTheRequestedTime)
