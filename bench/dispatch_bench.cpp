@@ -125,8 +125,8 @@ std::vector<std::string> typesOf(const std::vector<std::string>& hand)
 
 enum class Handlers { AsTheyStand, Recording };
 
-// The client's table scene. Its handlers are the client's own, each of which hands the turn back
-// at once, or doubles that also record each packet. With `withPage` the bridge runs its
+// The client's table scene. Its handlers are the client's own, or doubles that record each packet
+// and hand the turn back at once. With `withPage` the bridge runs its
 // connector page in a native web view, whose game connection plays the server; otherwise the
 // bridge stays quiet and packets enter at the dispatcher.
 class TableScene {
@@ -235,12 +235,15 @@ void checkReceive(const std::vector<std::string>& hand)
     checkQueueEmptied("receive path", scene, hand);
 }
 
-// The timed passes run the handlers as they stand, the same scene the checks ran with doubles.
-void dispatchHand(benchmark::State& state, const std::vector<std::string>& hand)
+// The paths are timed with the handler doubles the checks ran with, which hand the turn back at
+// once: what is measured is the way to the handlers, not the table's drawing. The dispatcher is
+// timed once more with the client's own handlers, which build the table's views.
+void dispatchHand(benchmark::State& state, const std::vector<std::string>& hand, Handlers handlers)
 {
-    TableScene scene(false, Handlers::AsTheyStand);
+    TableScene scene(false, handlers);
     MessageController& messages = scene.messages();
     for (auto _ : state) {
+        scene.log.handled.clear();
         for (const std::string& text : hand) {
             messages.callbackMessage(text);
         }
@@ -250,8 +253,9 @@ void dispatchHand(benchmark::State& state, const std::vector<std::string>& hand)
 
 void receiveHand(benchmark::State& state, const std::vector<std::string>& hand)
 {
-    TableScene scene(true, Handlers::AsTheyStand);
+    TableScene scene(true, Handlers::Recording);
     for (auto _ : state) {
+        scene.log.handled.clear();
         scene.receive(hand);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * hand.size()));
@@ -295,7 +299,9 @@ int main(int argc, char** argv)
 
     std::vector<benchmark::internal::Benchmark*> registered;
     registered.push_back(benchmark::RegisterBenchmark("receive_hand", receiveHand, hand));
-    registered.push_back(benchmark::RegisterBenchmark("dispatch_hand", dispatchHand, hand));
+    registered.push_back(benchmark::RegisterBenchmark("dispatch_hand", dispatchHand, hand, Handlers::Recording));
+    registered.push_back(
+        benchmark::RegisterBenchmark("dispatch_hand_client_handlers", dispatchHand, hand, Handlers::AsTheyStand));
     registered.push_back(benchmark::RegisterBenchmark("parse_ours", parseOurs, hand));
     registered.push_back(benchmark::RegisterBenchmark("parse_boost", parseBoost, hand));
     // Repetitions in a random order, so a machine that slows down or speeds up during the run
@@ -319,6 +325,7 @@ int main(int argc, char** argv)
     const double packets = static_cast<double>(hand.size());
     const double receive = reporter.secondsOf("receive_hand");
     const double dispatch = reporter.secondsOf("dispatch_hand");
+    const double withClientHandlers = reporter.secondsOf("dispatch_hand_client_handlers");
     const double ours = reporter.secondsOf("parse_ours");
     const double boost = reporter.secondsOf("parse_boost");
     if (ours > 0.0) {
@@ -330,6 +337,10 @@ int main(int argc, char** argv)
     if (dispatch > 0.0 && ours > 0.0) {
         std::printf("dispatcher and queue: %.0f ns per packet, %.2f times the parse\n", dispatch / packets * 1e9,
             dispatch / ours);
+    }
+    if (withClientHandlers > 0.0 && ours > 0.0) {
+        std::printf("dispatcher with the client's handlers: %.0f ns per packet, %.2f times the parse\n",
+            withClientHandlers / packets * 1e9, withClientHandlers / ours);
     }
     if (dispatch > 0.0 && boost > 0.0) {
         std::printf("parse (plain Boost.JSON): %.0f ns per packet; dispatcher/boost %.2f\n", boost / packets * 1e9,

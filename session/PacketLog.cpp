@@ -4,13 +4,17 @@
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 
+#include <string_view>
 #include <utility>
 
 bool PacketLog::carriesPassword(const engine::Json& value)
 {
+    // Compared as a view, whose length is checked before its characters: this runs over every
+    // key of every packet a table logs.
+    constexpr std::string_view kPassword = "password";
     if (value.isObject()) {
         for (const auto& [key, member] : value.members()) {
-            if (key == "password" || carriesPassword(member)) {
+            if (std::string_view(key) == kPassword || carriesPassword(member)) {
                 return true;
             }
         }

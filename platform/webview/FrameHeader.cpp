@@ -349,22 +349,13 @@ private:
             }
             copy();
             whitespace();
-            if (!value()) {
+            bool more = false;
+            if (!value() || !afterElement('}', more)) {
                 return false;
             }
-            whitespace();
-            if (m_at == m_end) {
-                return false;
-            }
-            if (*m_at == ',') {
-                copy();
-                whitespace();
+            if (more) {
                 continue;
             }
-            if (*m_at != '}') {
-                return false;
-            }
-            copy();
             handler.on_object_end(0, m_ec);
             --m_depth;
             return true;
@@ -387,26 +378,39 @@ private:
             return true;
         }
         while (true) {
-            if (!value()) {
+            bool more = false;
+            if (!value() || !afterElement(']', more)) {
                 return false;
             }
-            whitespace();
-            if (m_at == m_end) {
-                return false;
-            }
-            if (*m_at == ',') {
-                copy();
-                whitespace();
+            if (more) {
                 continue;
             }
-            if (*m_at != ']') {
-                return false;
-            }
-            copy();
             handler.on_array_end(0, m_ec);
             --m_depth;
             return true;
         }
+    }
+
+    // After an element of a container: a comma before the next element (`more`), or the
+    // container's closing character. False when neither follows.
+    bool afterElement(char close, bool& more)
+    {
+        whitespace();
+        if (m_at == m_end) {
+            return false;
+        }
+        if (*m_at == ',') {
+            copy();
+            whitespace();
+            more = true;
+            return true;
+        }
+        if (*m_at != static_cast<unsigned char>(close)) {
+            return false;
+        }
+        copy();
+        more = false;
+        return true;
     }
 
     // A string without escapes, from its opening quote; its content in place. The loop keeps
