@@ -3,6 +3,7 @@
 #include "app/ClientScenes.h"
 #include "app/LocalNetworkRun.h"
 #include "app/ScreenOutput.h"
+#include "app/StartUpClock.h"
 #include "core/Global.h"
 #include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
@@ -13,6 +14,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -111,6 +114,7 @@ Options parseOptions(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    StartUpClock startUp;
     Options options = parseOptions(argc, argv);
     engine::Engine engine;
     // The screen size is set before any scene lays itself out.
@@ -132,6 +136,7 @@ int main(int argc, char** argv)
     configureConnectorPage(engine);
     loadPackagedAudioClips(engine);
     registerClientScenes(engine);
+    startUp.watch(engine);
     engine.scenes().loadScene(std::string(SceneNames::kUpdateScene));
     engine.scenes().sceneLoaded.connect([](const std::string& name) { engine::log::info("scene loaded: " + name); });
     engine::log::info("client started; packaged files under " + packageRoot.string() + "; running "
@@ -145,13 +150,21 @@ int main(int argc, char** argv)
             return engine.isQuitRequested() || screen.isCloseRequested()
                 || (!options.seconds && wantsScreenshot && screen.isScreenshotTaken());
         },
-        [&] { screen.afterFrame(); });
+        [&] {
+            screen.afterFrame();
+            startUp.afterFrame();
+        });
     if (Global::global != nullptr) {
         Global::global->onApplicationQuit();
     }
     // The scenes and their connector pages go before the network they talk to.
     engine.scenes().destroyAll();
     localNetwork.stop();
-    engine::log::info("client stopped after " + std::to_string(engine.time().frameCount()) + " frames");
+    // What the run cost, for the idle measurement.
+    const double processorSeconds = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+    char cost[160];
+    std::snprintf(cost, sizeof cost, "client stopped after %llu frames in %.1f s of engine time, %.3f s of processor time",
+        static_cast<unsigned long long>(engine.time().frameCount()), engine.time().time(), processorSeconds);
+    engine::log::info(cost);
     return 0;
 }
