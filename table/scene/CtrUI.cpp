@@ -5,13 +5,18 @@
 #include "platform/log/Log.h"
 #include "popups/CommonUi.h"
 #include "popups/CommonUiJackpotDealMakingPopup.h"
+#include "core/Format.h"
 #include "session/GamesApiConnect.h"
 #include "session/GamesApiDataSet.h"
+#include "session/MessageController.h"
 #include "table/scene/GameView.h"
 #include "table/scene/MultiTable.h"
 #include "table/scene/MultiTableBarView.h"
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
+#include "table/seats/AnimationView.h"
+#include "table/seats/MysteryBountyView.h"
+#include "table/seats/PlayView.h"
 
 #include <algorithm>
 #include <string>
@@ -259,4 +264,75 @@ void CtrUI::clickFtwBtn(int32_t slot, bool isReserved)
 {
     engine::log::debug("table: the for-the-win control of slot " + std::to_string(slot) + " is not built yet ("
         + (isReserved ? "reserved" : "free") + ")");
+}
+
+std::string CtrUI::getBigBlindAmount(int32_t slot, int64_t amount, bool isBbText) const
+{
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr || amount < 0 || model->bblindAmount < 1) {
+        return "";
+    }
+    const std::string text = Format::FormatChipsAsBigBlinds(amount, model->bblindAmount, false);
+    return isBbText ? text + " BB" : text;
+}
+
+void CtrUI::OnStartWinAmount(int32_t slot, const engine::Json& winData)
+{
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    if (PlayView* seats = view != nullptr ? view->playerView() : nullptr) {
+        seats->setWinChip(winData);
+    }
+}
+
+void CtrUI::OnHandFinished(int32_t slot, bool isHandAbort)
+{
+    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        return;
+    }
+    model->currentSelection.clear();
+    startRoutine(isRunningPlayerSeatAnimationForHandDelay(slot, isHandAbort, 1));
+}
+
+engine::Routine CtrUI::isRunningPlayerSeatAnimationForHandDelay(int32_t slot, bool isHandAbort, int32_t seconds)
+{
+    GameView* start = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    engine::WeakRef<GameView> table = start != nullptr ? start->weakRef(start) : engine::WeakRef<GameView>();
+    while (true) {
+        co_await engine::WaitSeconds(seconds);
+        GameView* view = table.get();
+        // A table left meanwhile, or a slot that holds another table now, finishes nothing.
+        if (view == nullptr || Tessary::tessary == nullptr || Tessary::tessary->viewAt(slot) != view) {
+            co_return;
+        }
+        const gameModel* model = view->model();
+        const AnimationView* animations = view->animationView();
+        const MysteryBountyView* mystery = animations != nullptr ? animations->mysteryBountyView() : nullptr;
+        const bool isRunning = (mystery != nullptr && mystery->isRunningBountyKoVillainAnimation())
+            || (model != nullptr && (model->isAvailableMinimumRabbitCardSelectionTime || model->isRunningOpenRabbitCardAni));
+        if (!isRunning) {
+            break;
+        }
+    }
+    OnHandFinishedRun(slot, isHandAbort);
+}
+
+void CtrUI::OnHandFinishedRun(int32_t slot, bool /*isHandAbort*/)
+{
+    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        return;
+    }
+    // FIXME: the seats' stacks, the hand-strength texts, the sit-out step and the ready packet come
+    // with the hand-finish controller; the table is reset and its turn handed back.
+    model->totalPot = 0;
+    model->currentSeat = -1;
+    view->initLayer();
+    model->myHoleCards.clear();
+    model->isPossibleClickRabbitCard = false;
+    MessageController::handTurnBack(slot);
+    model->isShowCards = false;
 }

@@ -2,6 +2,8 @@
 // table or all of them.
 #pragma once
 
+#include "platform/json/Json.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 
 #include <cstdint>
@@ -56,11 +58,23 @@ public:
     // Sets the table's for-the-win control to the reserved state or back.
     void clickFtwBtn(int32_t slot, bool isReserved);
 
+    // An amount in big blinds, " BB" appended when asked; empty when the amount is negative or the
+    // table has no big blind.
+    std::string getBigBlindAmount(int32_t slot, int64_t amount, bool isBbText) const;
+    // One winner's result ({"seat", "playerChip", "winChip"}) goes to the seats.
+    void OnStartWinAmount(int32_t slot, const engine::Json& winData);
+    // Finishes the hand: after at least 1 s, and while the hand's card and rabbit-card
+    // animations still run, the table is reset and its turn handed back.
+    void OnHandFinished(int32_t slot, bool isHandAbort);
+    void OnHandFinishedRun(int32_t slot, bool isHandAbort);
+
 protected:
     void awake() override;
     void onDestroy() override;
 
 private:
+    engine::Routine isRunningPlayerSeatAnimationForHandDelay(int32_t slot, bool isHandAbort, int32_t seconds);
+
     // Steps shared by both ways of closing a table: the bar's turn state, the view and the
     // mini-table.
     void dropTable(int32_t slot, bool setsTurnOff);
