@@ -396,7 +396,9 @@ GamesApiPlay::Winners GamesApiPlay::winnersOf(const engine::Json& potResults)
         if (low > 0) {
             addWinner(winners.low, entry, low);
         }
-        if (win > 0) {
+        // "winChip" is the whole win of an entry that names no high and low parts; counted beside
+        // them it would pay the pot twice.
+        if (win > 0 && high <= 0 && low <= 0) {
             addWinner(winners.high, entry, win);
         }
     };

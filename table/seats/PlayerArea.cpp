@@ -320,7 +320,7 @@ std::string PlayerArea::sideForKnockOut() const
 
 void PlayerArea::playSeatAnimation(std::string_view objectName, const std::string& trigger)
 {
-    m_lastSeatAnimation = trigger;
+    m_seatAnimations.push_back(trigger);
     engine::Node* glow = node()->find(objectName, engine::Lookup::IncludeInactive);
     if (glow == nullptr) {
         return;

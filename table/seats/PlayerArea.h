@@ -91,8 +91,8 @@ public:
     void startWinPotAnimation();
     void startKnockOutWinnerAnimation();
     void startKnockOutLoserAnimation();
-    // The trigger of the win or knock-out animation started last; empty when none.
-    const std::string& lastSeatAnimation() const { return m_lastSeatAnimation; }
+    // The triggers of the win and knock-out animations started since the seat was made.
+    const std::vector<std::string>& seatAnimations() const { return m_seatAnimations; }
     void startDiscardCardChangeAnimationForSurvivorSats(int32_t cardIndex, bool isUnfinished);
     void AnimationCompleteHandler(const std::string& name);
     void stopTimersAndAnimations();
@@ -110,7 +110,7 @@ private:
     void dealNext();
     void onCardLanded(int32_t index);
 
-    std::string m_lastSeatAnimation;
+    std::vector<std::string> m_seatAnimations;
     std::map<int32_t, std::string> m_pendingFlips;
     callbackFlipCard m_flipCallback;
     uint64_t m_dealGeneration = 0;
