@@ -9,6 +9,7 @@
 #include "session/GamesApiConnect.h"
 #include "session/GamesApiDataSet.h"
 #include "session/MessageController.h"
+#include "table/scene/BoardCardLayer.h"
 #include "table/scene/GameView.h"
 #include "table/scene/MultiTable.h"
 #include "table/scene/MultiTableBarView.h"
@@ -335,4 +336,39 @@ void CtrUI::OnHandFinishedRun(int32_t slot, bool /*isHandAbort*/)
     model->isPossibleClickRabbitCard = false;
     MessageController::handTurnBack(slot);
     model->isShowCards = false;
+}
+
+// FIXME: the waiting-list buttons, the seats' and pad's amounts in big blinds, the final-table
+// background and the jackpot re-join from a table are not built yet; these operations are logged.
+
+void CtrUI::OnWaitlistButton(int32_t slot)
+{
+    engine::log::debug("table: the join-waiting-list button of slot " + std::to_string(slot) + " is not built yet");
+}
+
+void CtrUI::OnlLaveWaitlistButton(int32_t slot)
+{
+    engine::log::debug("table: the leave-waiting-list button of slot " + std::to_string(slot) + " is not built yet");
+}
+
+void CtrUI::setAllAmountWithShowChipsModel(int32_t slot)
+{
+    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    if (slot < 0 || view == nullptr) {
+        return;
+    }
+    if (BoardCardLayer* board = view->boardCardLayer()) {
+        board->setAllAmountWithShowChipsModel();
+    }
+    engine::log::debug("table: the seat and pad amount redraw of slot " + std::to_string(slot) + " is not built yet");
+}
+
+void CtrUI::setFinalTable(int32_t slot)
+{
+    engine::log::debug("table: the final-table background of slot " + std::to_string(slot) + " is not built yet");
+}
+
+void CtrUI::reJackpotGame(int32_t slot)
+{
+    engine::log::info("table: the jackpot re-join from slot " + std::to_string(slot) + " is not built yet");
 }
