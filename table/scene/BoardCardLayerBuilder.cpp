@@ -23,10 +23,10 @@ constexpr float kTotalPotTextSize = 0.24F;
 constexpr float kTotalPotTitleSize = 0.15F;
 constexpr engine::Vec2 kMainPotPosition{0, -0.4F};
 constexpr float kMainPotTextSize = 0.2F;
-constexpr engine::Vec2 kSidePotPosition{0, -0.8F};
-constexpr engine::Vec2 kSidePotTitlePosition{0, 0.32F};
+constexpr engine::Vec2 kSidePotPosition{0, -1.0F};
+constexpr engine::Vec2 kSidePotTitlePosition{0, 0.3F};
 constexpr float kSidePotTitleSize = 0.14F;
-constexpr float kSidePotGap = 0.7F;
+constexpr float kSidePotGap = 0.75F;
 
 constexpr engine::Color kCardPlace = engine::Color::fromBytes(0x16, 0x52, 0x2C);
 constexpr engine::Color kPotBackground = engine::Color::fromBytes(0x0C, 0x2A, 0x17, 0xC8);
@@ -87,8 +87,11 @@ BoardCardLayer* BoardCardLayerBuilder::build(engine::Node* board)
     label(part(sidePots, "SidePotMLText", {2.0F, 0.22F}, kSidePotTitlePosition), kSidePotTitleSize, kPotTitle);
     for (std::size_t index = 0; index < BoardCardLayer::kSidePotLabelCount; ++index) {
         engine::Node* pot = ChipAmount::build(sidePots, BoardCardLayer::sidePotName(index));
-        const float offset = static_cast<float>(index) - static_cast<float>(BoardCardLayer::kSidePotLabelCount - 1) / 2;
-        pot->transform().localPosition = {offset * kSidePotGap, 0};
+        // The first side pot sits in the middle, the next ones alternately right and left of it, so
+        // a few pots stay centred under the main-pot line.
+        const float step = static_cast<float>((index + 1) / 2);
+        const float side = index % 2 == 1 ? 1.0F : -1.0F;
+        pot->transform().localPosition = {side * step * kSidePotGap, 0};
         pot->setActive(false);
     }
     sidePots->setActive(false);
