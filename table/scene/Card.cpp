@@ -333,10 +333,7 @@ void Card::MoveCard(engine::Vec2 _target, const std::string& _myCard, int32_t _c
             }
             return;
         }
-        isFlipping = true;
-        isCardChagneForFlip = false;
-        m_turnStartFrame = engine().time().frameCount();
-        flipCard(isUnfinished);
+        startFaceUpTurn(isUnfinished);
         return;
     }
 
@@ -413,10 +410,15 @@ void Card::flipCardWithString(const std::string& _myCard, int32_t _flipCardIndex
         }
         return;
     }
+    startFaceUpTurn(false);
+}
+
+void Card::startFaceUpTurn(bool isUnfinished)
+{
     isFlipping = true;
     isCardChagneForFlip = false;
     m_turnStartFrame = engine().time().frameCount();
-    flipCard(false);
+    flipCard(isUnfinished);
 }
 
 void Card::flipCard(bool isUnfinished)

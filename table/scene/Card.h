@@ -156,6 +156,9 @@ private:
     static constexpr std::string_view kDealReportKey = "flipCardCallBackCoroutineStartCoroutine";
     static constexpr std::string_view kSurvivorTrigger = "survivorAni";
 
+    // Marks a face-up turn begun and takes its first step.
+    void startFaceUpTurn(bool isUnfinished);
+
     engine::Image* picture() const;
     void showPicture(const std::string& sprite, std::string_view layer);
     void showFace(std::string_view layer);
