@@ -7,4 +7,10 @@
 class CashFilterController : public engine::Component {
 public:
     void SetLocalizableString();
+    // Show or hide one section's content; the section headers call them.
+    void setExpandCashFormat(bool isExpand);
+    void setExpandStakes(bool isExpand);
+    void setExpandHideTables(bool isExpand);
+    void setExpandCashPlayersPerTable(bool isExpand);
+    void setExpandCashAnte(bool isExpand);
 };

@@ -31,3 +31,8 @@ void CashGamesController::SetLocalizableString()
 {
     engine::log::debug("cash list: the texts are not built yet");
 }
+
+void CashGamesController::setFilterStakesType(const std::string& stakesType)
+{
+    engine::log::debug("cash list: the stakes chips are not built yet (" + stakesType + ")");
+}

@@ -4,6 +4,8 @@
 #include "platform/json/Json.h"
 #include "platform/scene/Component.h"
 
+#include <string>
+
 // FIXME: the list, its rows, sort, filters, polling and joins are not built yet.
 class CashGamesController : public engine::Component {
 public:
@@ -14,6 +16,8 @@ public:
     void OnMessageInitPageLoad();
     // A lobby packet while a cash list is on screen.
     void onSocketMessage(const engine::Json& packet);
+    // Makes the stakes class the only one that is on in the list's chip filter.
+    void setFilterStakesType(const std::string& stakesType);
     void SetLocalizableString();
 
 protected:

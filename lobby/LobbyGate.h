@@ -19,4 +19,6 @@ public:
 
     // True for JSON false and for the text "false" in any case.
     static bool readsFalse(const engine::Json& value);
+    // True for JSON true and for the text "true" in any case.
+    static bool readsTrue(const engine::Json& value);
 };

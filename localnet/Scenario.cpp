@@ -16,7 +16,7 @@ namespace {
 using engine::Json;
 
 const std::set<std::string> kHandlers
-    = {"accountLogin", "verifyOtp", "authorize", "frontendLogin", "profile", "preference", "balance"};
+    = {"accountLogin", "verifyOtp", "authorize", "frontendLogin", "profile", "preference", "balance", "clientMessages"};
 
 std::string upperCase(std::string text)
 {

@@ -1,6 +1,7 @@
 // The registered-games tracker.
 #include "session/RegisteredGamesController.h"
 
+#include "platform/log/Log.h"
 #include "server/SocketController.h"
 
 #include <string_view>
@@ -69,4 +70,14 @@ void RegisteredGamesController::Reject_defferedForRunningGamesCount()
     const engine::Promise<int32_t> pending = *m_defferedForRunningGamesCount;
     m_defferedForRunningGamesCount.reset();
     pending.reject(engine::Error::make(""));
+}
+
+void RegisteredGamesController::unRegegisterAllForced(bool /*isExit*/)
+{
+    engine::log::info("registered games: withdrawing every registration is not built yet");
+}
+
+void RegisteredGamesController::OnInitRegisteredTournamentData()
+{
+    engine::log::info("registered games: clearing the lists is not built yet");
 }

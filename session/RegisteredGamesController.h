@@ -24,6 +24,10 @@ public:
     void CallBackRunningCount(int32_t count);
     // The time-out of the running-count request.
     void Reject_defferedForRunningGamesCount();
+    // Withdraws every registration of the player and leaves every cash waiting list.
+    virtual void unRegegisterAllForced(bool isExit);
+    // Forgets the registered-game lists and counts of the player who logged out.
+    virtual void OnInitRegisteredTournamentData();
 
 protected:
     void awake() override;

@@ -2,6 +2,12 @@
 #include "session/gameTable.h"
 
 #include "core/Format.h"
+#include "platform/log/Log.h"
+
+void gameTable::gameStart(const engine::Json& row, const engine::Json& /*entryIndexes*/, bool /*isBackPrevousSelectedView*/)
+{
+    engine::log::info("lobby: opening game " + Format::ToString(row["gameNumber"]) + " is not built yet");
+}
 
 bool gameTable::isSupportOnlyTicket(const engine::Json& methods)
 {

@@ -7,6 +7,7 @@
 #include "platform/scene/Component.h"
 
 #include <cstdint>
+#include <string>
 
 // FIXME: the jackpot lists, auto-registration and waiting lists are not built yet.
 class JackpotsController : public engine::Component {
@@ -22,6 +23,8 @@ public:
     void onClickRegisterBtn();
     // A lobby packet for this screen.
     void onSocketMessage(const engine::Json& packet);
+    // Shows one tab of the jackpot lobby: "Register", "Zulvane" or the waiting list.
+    void setMenuFilter(const std::string& menu);
     void SetLocalizableString();
 
 protected:
