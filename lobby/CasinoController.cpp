@@ -8,7 +8,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Services.h"
 #include "platform/log/Log.h"
-#include "platform/routines/PromiseAwait.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "popups/CommonUiLoading.h"
@@ -99,14 +98,12 @@ void CasinoController::onClickCasinoBtn(const std::string& btn)
         }
         return;
     }
-    startRoutine(openPage(pageCode));
-}
-
-engine::Routine CasinoController::openPage(std::string pageCode)
-{
     // The request switches the spinner off and reports its own failures.
-    const engine::Settled<engine::Json> answer = co_await RestConfiguration::restConfiguration->getVeskPageUrl(pageCode);
-    if (answer && (*answer)["url"].isString()) {
-        engine().services().browser().open((*answer)["url"].asString());
-    }
+    RestConfiguration::restConfiguration->getVeskPageUrl(pageCode)
+        .then([self = weakRef(this)](const engine::Json& answer) {
+            if (CasinoController* casino = self.get(); casino != nullptr && answer["url"].isString()) {
+                casino->engine().services().browser().open(answer["url"].asString());
+            }
+        })
+        .catchError([](const engine::Error&) {});
 }

@@ -2,7 +2,6 @@
 // pages in the system browser.
 #pragma once
 
-#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 
 #include <string>
@@ -34,7 +33,4 @@ public:
 protected:
     void start() override;
     void onEnable() override;
-
-private:
-    engine::Routine openPage(std::string pageCode);
 };

@@ -175,12 +175,7 @@ void IntroViewController::OnRefreshButtonClicked()
     if (refreshButton != nullptr) {
         refreshButton->setInteractable(false);
     }
-    stopRefresh();
-    m_refresh = startRoutine(refresh());
-}
-
-engine::Routine IntroViewController::refresh()
-{
+    m_refresh.stop();
     isRefreshing = true;
     if (refreshButtonImage != nullptr) {
         refreshButtonImage->setSprite(refreshSprite);
@@ -189,13 +184,18 @@ engine::Routine IntroViewController::refresh()
         refreshFillOverlay->setFillAmount(0);
     }
     fetchBalance();
+    m_refresh = startRoutine(refresh());
+}
+
+engine::Routine IntroViewController::refresh()
+{
     const double startedAt = engine().time().time();
     while (engine().time().time() - startedAt < kRefreshSeconds) {
+        co_await engine::NextFrame{};
         if (refreshFillOverlay != nullptr) {
             refreshFillOverlay->setFillAmount(
                 std::clamp(static_cast<float>((engine().time().time() - startedAt) * 0.5), 0.0F, 1.0F));
         }
-        co_await engine::NextFrame{};
     }
     stopRefresh();
 }

@@ -124,7 +124,7 @@ engine::Node* buildFrame(engine::Node* node, Panel* panel, const CanvasGeometry&
     panel->resetButton = UiBuilder::button(header, "ResetButton", {140, 64}, {-width / 2 + 90, 0}, kRow, "Reset", kSmallFont, kText);
     panel->filterHeaderResetText = captionOf(panel->resetButton);
     bindTo(panel->resetButton, static_cast<TournamentFilterPanel*>(panel), &TournamentFilterPanel::OnClickResetButton);
-    panel->filterHeaderCloseBtn = UiBuilder::button(header, "CloseButton", {90, 90}, {width / 2 - 60, 0}, kRow, "x", kTitleFont, kDark);
+    panel->filterHeaderCloseBtn = UiBuilder::button(header, "CloseButton", {90, 90}, {width / 2 - 60, 0}, kRow, "x", kTitleFont, kText);
     bindTo(panel->filterHeaderCloseBtn, panel, close);
 
     const Vec2 bodySize{width - 40, geometry.height - kFilterHeader - kApplyArea};

@@ -74,8 +74,10 @@ SideNaviMainMenuController* makeMainRow(engine::Node* parent, float width)
     row->menuPanel = button;
     row->contents = button->node();
     row->menuIconImg = UiBuilder::panel(button->node(), "Icon", {44, 44}, {-width / 2 + 40, 0}, kAccent);
-    row->title = UiBuilder::label(button->node(), "Title", {width - 200, kMainRowHeight}, {-10, 0}, {}, kCaptionFont, kText,
-        engine::TextAlignment::MiddleLeft);
+    row->title = captionOf(button);
+    row->title->setAlignment(engine::TextAlignment::MiddleLeft);
+    row->title->node()->transform().size.x = width - 200;
+    row->title->node()->transform().localPosition.x = -10;
     row->openButtonImg = UiBuilder::label(button->node(), "OpenArrow", {50, 50}, {width / 2 - 40, 0}, "+", kTitleFont, kMuted)->node();
     row->closeButtonImg = UiBuilder::label(button->node(), "CloseArrow", {50, 50}, {width / 2 - 40, 0}, "-", kTitleFont, kMuted)->node();
     row->openButtonImg->setActive(false);

@@ -101,7 +101,8 @@ Json TournamentFilterDocument::defaults(Tab tab)
 
 void TournamentFilterDocument::initFilter(Json& filter, Tab tab)
 {
-    for (const auto& [key, value] : defaults(tab).members()) {
+    const Json fresh = defaults(tab);
+    for (const auto& [key, value] : fresh.members()) {
         filter.set(key, value);
     }
 }
@@ -116,7 +117,8 @@ std::optional<Json> TournamentFilterDocument::parse(std::string_view text, Tab t
         return std::nullopt;
     }
     Json document = *parsed;
-    for (const auto& [key, fallback] : defaults(tab).members()) {
+    const Json fallbacks = defaults(tab);
+    for (const auto& [key, fallback] : fallbacks.members()) {
         Json stored = document[key];
         if (fallback.isString()) {
             if (!stored.isString()) {
