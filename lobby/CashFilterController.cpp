@@ -2,6 +2,7 @@
 #include "lobby/CashFilterController.h"
 
 #include "platform/log/Log.h"
+#include "platform/scene/Node.h"
 
 void CashFilterController::SetLocalizableString()
 {
@@ -31,4 +32,9 @@ void CashFilterController::setExpandCashPlayersPerTable(bool /*isExpand*/)
 void CashFilterController::setExpandCashAnte(bool /*isExpand*/)
 {
     engine::log::debug("lobby: the cash filter panel's sections are not built yet");
+}
+
+void CashFilterController::closeCashFilter()
+{
+    node()->setActive(false);
 }

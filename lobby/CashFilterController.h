@@ -6,6 +6,8 @@
 // FIXME: the panel's sections, choices and stored filter documents are not built yet.
 class CashFilterController : public engine::Component {
 public:
+    // Starts closing the panel.
+    void closeCashFilter();
     void SetLocalizableString();
     // Show or hide one section's content; the section headers call them.
     void setExpandCashFormat(bool isExpand);

@@ -36,3 +36,18 @@ void CashGamesController::setFilterStakesType(const std::string& stakesType)
 {
     engine::log::debug("cash list: the stakes chips are not built yet (" + stakesType + ")");
 }
+
+void CashGamesController::OnRegisteredWaitCashGames(const std::vector<engine::Json>& /*games*/)
+{
+    engine::log::debug("cash list: the waiting-list marks are not built yet");
+}
+
+void CashGamesController::OnRegisteredCashGames(const std::vector<engine::Json>& /*games*/)
+{
+    engine::log::debug("cash list: the seated-table marks are not built yet");
+}
+
+void CashGamesController::OnRegisteredFleetorGames(const std::vector<engine::Json>& /*games*/)
+{
+    engine::log::debug("cash list: the fast-fold take-my-seat control is not built yet");
+}

@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 
 #include <string>
+#include <vector>
 
 // FIXME: the list, its rows, sort, filters, polling and joins are not built yet.
 class CashGamesController : public engine::Component {
@@ -19,6 +20,11 @@ public:
     // Makes the stakes class the only one that is on in the list's chip filter.
     void setFilterStakesType(const std::string& stakesType);
     void SetLocalizableString();
+    // The player's cash waiting lists, seated cash tables and fast-fold pools, from the
+    // registered-games tracker.
+    void OnRegisteredWaitCashGames(const std::vector<engine::Json>& games);
+    void OnRegisteredCashGames(const std::vector<engine::Json>& games);
+    void OnRegisteredFleetorGames(const std::vector<engine::Json>& games);
 
 protected:
     void awake() override;

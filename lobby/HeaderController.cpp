@@ -182,7 +182,11 @@ void HeaderController::OnClickMultitableButton()
     if (entry.isEmpty()) {
         return;
     }
-    gameTable::gameStart(entry, entry.has("entryIndexes") ? entry["entryIndexes"] : engine::Json(), false);
+    if (gameTable::gtable == nullptr) {
+        engine::log::warn("lobby: no table opener for the multi-table button");
+        return;
+    }
+    gameTable::gtable->gameStart(entry, entry.has("entryIndexes") ? entry["entryIndexes"] : engine::Json(), false);
 }
 
 // ---- Balance ----

@@ -37,15 +37,23 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiBuilder.h"
 #include "popups/CommonUi.h"
+#include "server/LogController.h"
 #include "server/RestCash.h"
 #include "server/RestConfiguration.h"
 #include "server/RestMessageCenter.h"
+#include "server/SessionController.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
 #include "session/Login.h"
+#include "session/RegisteredGamesController.h"
+#include "session/TournamentTableService.h"
+#include "session/gameTable.h"
+#include "session/ws_cash.h"
+#include "session/ws_tournament.h"
 #include "settings/SettingController.h"
 #include "tournaments/lists/JackpotsController.h"
 #include "tournaments/lists/MyTournamentsController.h"
+#include "tournaments/lists/SpinToGetInPanelController.h"
 #include "tournaments/lists/TournamentGamesController.h"
 #include "tournaments/page/LobbyperController.h"
 #include "tournaments/page/TournamentDetailPanel.h"
@@ -127,7 +135,10 @@ LobbyController* LobbyBuilder::build(engine::Node* lobby)
 
 LobbyController* LobbyBuilder::buildScene(engine::Engine& owner)
 {
-    owner.scenes().createRoot("Global")->addComponent<Global>();
+    // The report queue rides on the global state's root, which survives every scene load.
+    engine::Node* globalRoot = owner.scenes().createRoot("Global");
+    globalRoot->addComponent<Global>();
+    globalRoot->addComponent<LogController>();
     // The sound manager survives scene loads like the global state object.
     owner.scenes().createRoot("Sound")->addComponent<lib_sound>();
     engine::Node* lobby = owner.scenes().createRoot(std::string(layout::kRoot));
@@ -137,6 +148,18 @@ LobbyController* LobbyBuilder::buildScene(engine::Engine& owner)
     lobby->addComponent<RestMessageCenter>();
     lobby->addComponent<RestCash>()->lobbyController = lobby;
     lobby->addComponent<SocketController>();
+    lobby->addComponent<gameTable>();
+    RegisteredGamesController* tracker = lobby->addComponent<RegisteredGamesController>();
+    tracker->cashGameView = root->cashGamesView;
+    tracker->tournamentView = root->tournamentGamesView;
+    tracker->jackpotsView = root->jackpotsView;
+    tracker->bigTournamentLobbyView = root->bigLobbyView;
+    tracker->myTournamentsView = root->myTournamentsView;
+    tracker->headerView = root->headerView;
+    lobby->addComponent<ws_cash>();
+    lobby->addComponent<ws_tournament>();
+    lobby->addComponent<SessionController>();
+    lobby->addComponent<TournamentTableService>();
     lobby->addComponent<EffectManager>();
     // Beside the bridge, so the login's "OpenWebViewForSocketIO" broadcast reaches it.
     lobby->addComponent<Login>();
@@ -194,6 +217,8 @@ void LobbyBuilder::buildListViews(engine::Node* lobby, LobbyController* root)
         "TablesAndPlayersPanel", [](engine::Node* at) { at->addComponent<TournamentTablesAndPlayersPanelController>(); });
     page->rankingTransform
         = panel("RankingPanel", [](engine::Node* at) { at->addComponent<TournamentRankingPanelController>(); });
+    UiBuilder::node(root->bigLobbyView, std::string(layout::kSpinToGetInPanel), geometry.contentSize())
+        ->addComponent<SpinToGetInPanelController>();
     UiBuilder::panel(root->bigLobbyView, std::string(layout::kBigLobbyDimName), geometry.contentSize(), {}, Color(0, 0, 0, 0.6F))
         ->node()
         ->setActive(false);

@@ -246,5 +246,5 @@ void LobbyBuilder::buildPanels(engine::Node* lobby, LobbyController* root)
         {0, geometry.height / 2 - 100}, "Settings", kTitleFont, kAccent);
     bindTo(UiBuilder::button(root->settingView, "CloseButton", {110, 90}, {geometry.width / 2 - 70, geometry.height / 2 - 100},
                kRow, "x", kTitleFont, kText),
-        settings, &SettingController::close);
+        settings, &SettingController::CloseSettings);
 }

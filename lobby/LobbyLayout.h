@@ -39,6 +39,8 @@ inline constexpr std::string_view kTournamentFilterDim = "TournamentFilterDim";
 inline constexpr std::string_view kSngFilterDim = "SngFilterDim";
 // The header's dim behind sliding panels.
 inline constexpr std::string_view kHeaderDim = "HeaderDim";
+// The tournament page's spin-to-get-in panel, a child of the tournament page.
+inline constexpr std::string_view kSpinToGetInPanel = "SpinToGetInPanel";
 
 // The tournament page's dim, a child of the tournament page.
 inline constexpr std::string_view kBigLobbyDimName = "BigLobbyDim";

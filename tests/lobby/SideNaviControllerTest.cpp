@@ -18,15 +18,6 @@ namespace {
 using engine::FakeHttpClient;
 using engine::Json;
 
-// Records the withdrawals the log-out asks of the registered-games tracker.
-class RecordingTracker : public RegisteredGamesController {
-public:
-    void unRegegisterAllForced(bool isExit) override { calls.push_back(isExit ? "withdraw(exit)" : "withdraw"); }
-    void OnInitRegisteredTournamentData() override { calls.push_back("clear"); }
-
-    std::vector<std::string> calls;
-};
-
 class SideNaviControllerTest : public LobbyFixture {
 protected:
     void SetUp() override
@@ -200,17 +191,26 @@ TEST_F(SideNaviControllerTest, RowsOpenTheirViewsAndEntries)
 
 TEST_F(SideNaviControllerTest, ASuccessfulLogOutClearsTheSessionThenWithdrawsAndShowsTheLogin)
 {
-    auto* tracker = engine.scenes().createRoot("Tracker")->addComponent<RecordingTracker>();
+    RegisteredGamesController* tracker = RegisteredGamesController::rgames;
+    ASSERT_NE(tracker, nullptr);
+    tracker->registeredSngGames = {Json::parse(R"({"gameNumber": 31})")};
+    tracker->registeredWaitCashGames = {Json::parse(R"({"gameNumber": 5, "tableNumber": 2})")};
     state->sessionToken = "session-demo";
     state->internalToken = "internal-demo";
     state->balanceSwitchForZulvane = true;
     http.clearRequests();
+    sent.clear();
     engine::Node* button = navigation->LogOut->logOutPanel->node();
     ASSERT_TRUE(engine.services().events().press(button));
     EXPECT_TRUE(CommonUiLoading::loading->isSpinning());
-    EXPECT_TRUE(tracker->calls.empty());
+    // Nothing is withdrawn before the back-end has ended the session.
+    EXPECT_TRUE(sent.sentOf("Unjoin").empty());
     runner.frames(3);
-    EXPECT_EQ(tracker->calls, (std::vector<std::string>{"withdraw", "clear"}));
+    const std::vector<testsupport::SentPacket> withdrawn = sent.sentOf("Unjoin");
+    ASSERT_EQ(withdrawn.size(), 2U);
+    EXPECT_EQ(withdrawn[0].payload["gameNumber"].asInt(), 31);
+    EXPECT_EQ(withdrawn[1].payload["request"]["tableNumber"].asInt(), 2);
+    EXPECT_TRUE(tracker->registeredSngGames.empty());
     EXPECT_TRUE(state->sessionToken.empty());
     EXPECT_TRUE(state->internalToken.empty());
     EXPECT_FALSE(state->balanceSwitchForZulvane);
@@ -223,13 +223,17 @@ TEST_F(SideNaviControllerTest, ASuccessfulLogOutClearsTheSessionThenWithdrawsAnd
 
 TEST_F(SideNaviControllerTest, AFailedLogOutLeavesThePlayerAsTheyWere)
 {
-    auto* tracker = engine.scenes().createRoot("Tracker")->addComponent<RecordingTracker>();
+    RegisteredGamesController* tracker = RegisteredGamesController::rgames;
+    ASSERT_NE(tracker, nullptr);
+    tracker->registeredSngGames = {Json::parse(R"({"gameNumber": 31})")};
     state->internalToken = "internal-demo";
     http.clearAnswers();
     backEnd.answer("POST", "/frontend/logout", FakeHttpClient::Answer::withStatus(500));
+    sent.clear();
     navigation->LogOut->OnClickLogOut();
     runner.frames(3);
-    EXPECT_TRUE(tracker->calls.empty());
+    EXPECT_TRUE(sent.sentOf("Unjoin").empty());
+    EXPECT_EQ(tracker->registeredSngGames.size(), 1U);
     EXPECT_EQ(state->internalToken, "internal-demo");
     EXPECT_EQ(state->currentIntroView, LobbyMenu::Intro);
     EXPECT_TRUE(navigation->isOpened);

@@ -462,6 +462,9 @@ namespace {
         deliver("Invite", -1, invitation("Cash", 200, 4));
         answerCount(1);
         EXPECT_EQ(tessary->channelList.size(), 2U);
+        // The camera moves to the invited table; the focus follows.
+        EXPECT_EQ(tessary->targetChannel, slot);
+        runner.advance(0.5);
         EXPECT_EQ(tessary->gameChannel, slot);
         EXPECT_EQ(popupOf(slot)->shownType(), 7);
         EXPECT_EQ(popupOf(slot)->shownMessage(), "A seat is free at Riverside.");
@@ -498,6 +501,16 @@ namespace {
         EXPECT_FALSE(state->isInvite);
         EXPECT_TRUE(dataSet->requests.empty());
         EXPECT_TRUE(capture.contains(engine::log::Level::Error, "names no game"));
+    }
+
+    TEST_F(InvitationTest, TheTrackersAnswerJudgesTheInvitationAtOnce)
+    {
+        deliver("Invite", -1, invitation("Cash", 200, 4));
+        deliver("RegisteredGames", -1,
+            Json::parse(R"({"elements": [{"playType": "Cash", "gameNumber": 5, "tableNumber": 1}]})"));
+        runner.frame();
+        EXPECT_EQ(sentOf("InvitationAcknowledgement").size(), 1U);
+        EXPECT_EQ(tracker->totalRunningCnt, 1);
     }
 
     TEST_F(InvitationTest, AFailedCountOnlyHidesTheSpinner)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // FIXME: the jackpot lists, auto-registration and waiting lists are not built yet.
 class JackpotsController : public engine::Component {
@@ -26,6 +27,9 @@ public:
     // Shows one tab of the jackpot lobby: "Register", "Zulvane" or the waiting list.
     void setMenuFilter(const std::string& menu);
     void SetLocalizableString();
+    // The player's announced and running jackpot games, from the registered-games tracker.
+    void OnRegisteredPooledGames(const std::vector<engine::Json>& games);
+    void OnRegisteredPooledRunningGames(const std::vector<engine::Json>& games);
 
 protected:
     void awake() override;

@@ -42,6 +42,13 @@ public:
     // Scrolls to the top and rebuilds the list with the detail filter stored for the tab.
     void OnApplyDetailFilter();
     void SetLocalizableString();
+    // The player's games from the registered-games tracker: sit-and-go and scheduled
+    // registrations, running sit-and-go and scheduled games, running fast-fold satellites, and
+    // the ranked sit-and-go and scheduled games.
+    void OnRegisteredTournamentGames(const std::vector<engine::Json>& sngGames,
+        const std::vector<engine::Json>& scheduledGames, const std::vector<engine::Json>& sngRunningGames,
+        const std::vector<engine::Json>& scheduledRunningGames, const std::vector<engine::Json>& fleetorSatelliteGames,
+        const std::vector<engine::Json>& rankedSngGames, const std::vector<engine::Json>& rankedScheduledGames);
 
 protected:
     void awake() override;
