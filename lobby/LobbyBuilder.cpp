@@ -47,6 +47,7 @@
 #include "session/Login.h"
 #include "session/RegisteredGamesController.h"
 #include "session/TournamentTableService.h"
+#include "session/Ws_common.h"
 #include "session/gameTable.h"
 #include "session/ws_cash.h"
 #include "session/ws_tournament.h"
@@ -156,8 +157,10 @@ LobbyController* LobbyBuilder::buildScene(engine::Engine& owner)
     tracker->bigTournamentLobbyView = root->bigLobbyView;
     tracker->myTournamentsView = root->myTournamentsView;
     tracker->headerView = root->headerView;
+    // The lobby's request builders, which hand their packets to the bridge beside them.
     lobby->addComponent<ws_cash>();
     lobby->addComponent<ws_tournament>();
+    lobby->addComponent<Ws_common>();
     lobby->addComponent<SessionController>();
     lobby->addComponent<TournamentTableService>();
     lobby->addComponent<EffectManager>();
