@@ -342,44 +342,44 @@ void IntroViewController::UpdateMenu()
 
 // ---- Chips and scrolling ----
 
-void IntroViewController::setTournamentStateFilter(const std::string& categoryType)
+namespace {
+
+// Unchecks every chip of a row, then checks the one whose key is the category; a category
+// matching none of the keys checks the row's last chip.
+void checkOneChip(const std::array<CategoryButtonController*, 5>& chips, const std::array<std::string_view, 4>& keys,
+    const std::string& categoryType)
 {
-    const std::array<CategoryButtonController*, 5> chips
-        = {lateRegisteringStateButton, registeringStateButton, announcedStateButton, runningStateButton, finishedStateButton};
     for (CategoryButtonController* chip : chips) {
         if (chip != nullptr) {
             chip->setEnableButton(false);
         }
     }
-    if (Global::global != nullptr) {
-        Global::global->selectedTournamentStateFilterCategory = categoryType;
-    }
-    constexpr std::array<std::string_view, 4> kKeys = {"Late Reg", "Registering", "Announced", "Running"};
-    const auto found = std::find(kKeys.begin(), kKeys.end(), categoryType);
-    CategoryButtonController* checked = chips[static_cast<size_t>(found - kKeys.begin())];
+    const auto found = std::find(keys.begin(), keys.end(), categoryType);
+    CategoryButtonController* checked = chips[static_cast<size_t>(found - keys.begin())];
     if (checked != nullptr) {
         checked->setEnableButton(true);
     }
 }
 
+} // namespace
+
+void IntroViewController::setTournamentStateFilter(const std::string& categoryType)
+{
+    if (Global::global != nullptr) {
+        Global::global->selectedTournamentStateFilterCategory = categoryType;
+    }
+    checkOneChip({lateRegisteringStateButton, registeringStateButton, announcedStateButton, runningStateButton,
+                     finishedStateButton},
+        {"Late Reg", "Registering", "Announced", "Running"}, categoryType);
+}
+
 void IntroViewController::setTournamentStakesFilter(const std::string& categoryType)
 {
-    const std::array<CategoryButtonController*, 5> chips
-        = {highStakesButton, mediumStakesButton, lowStakesButton, microStakesButton, playStakesButton};
-    for (CategoryButtonController* chip : chips) {
-        if (chip != nullptr) {
-            chip->setEnableButton(false);
-        }
-    }
     if (Global::global != nullptr) {
         Global::global->selectedTournamentStakesFilterCategory = categoryType;
     }
-    constexpr std::array<std::string_view, 4> kKeys = {"high", "medium", "low", "micro"};
-    const auto found = std::find(kKeys.begin(), kKeys.end(), categoryType);
-    CategoryButtonController* checked = chips[static_cast<size_t>(found - kKeys.begin())];
-    if (checked != nullptr) {
-        checked->setEnableButton(true);
-    }
+    checkOneChip({highStakesButton, mediumStakesButton, lowStakesButton, microStakesButton, playStakesButton},
+        {"high", "medium", "low", "micro"}, categoryType);
 }
 
 void IntroViewController::setScrollUp()

@@ -150,6 +150,28 @@ TEST_F(HeaderControllerTest, TheMultitableButtonPrefersTheGameLastPlayed)
     EXPECT_TRUE(HeaderController::runningGameToOpen({}, 5, "Cash", 7).isEmpty());
 }
 
+TEST_F(HeaderControllerTest, TheMultitableButtonOpensTheChosenGamesTable)
+{
+    engine.scenes().registerScene("GameScene", [](engine::Engine&) {});
+    ASSERT_NE(header()->MultitableButton, nullptr);
+    // Nothing reported yet: the button opens nothing.
+    ASSERT_TRUE(engine.services().events().press(header()->MultitableButton));
+    EXPECT_FALSE(engine.scenes().isLoadPending());
+
+    // A fast-fold pool (a cash game without a table) that the player last played, listed second.
+    const Json pool = Json::parse(R"({"gameNumber": 7, "playType": "Cash", "entryIndexes": [2, 3]})");
+    header()->OnRegisteredTournamentGames({Json::parse(R"({"gameNumber": 3, "tableNumber": 1, "playType": "Cash"})")},
+        {pool}, {}, {}, {}, {});
+    state->gameNumber = 7;
+    state->playType = "Cash";
+    state->selectedLastGameNumber = 7;
+    ASSERT_TRUE(engine.services().events().press(header()->MultitableButton));
+    EXPECT_TRUE(engine.scenes().isLoadPending());
+    EXPECT_EQ(state->gameNumber, 7);
+    EXPECT_TRUE(state->isRush);
+    EXPECT_EQ(state->entryIndexes, Json::parse("[2, 3]"));
+}
+
 TEST_F(HeaderControllerTest, TheDimShowsHidesAndTakesItsColour)
 {
     engine::Image* dim = header()->dim;
