@@ -62,13 +62,6 @@ std::optional<std::string> view2(const char* section, const char* key)
     return LanguageText::findWebsiteView2(section, key);
 }
 
-// Excluded from a game group, temporarily or permanently.
-bool isExcluded(const engine::Json& restrictions, std::string_view group)
-{
-    const engine::Json games = restrictions["games"];
-    return LobbyGate::readsTrue(games["temporary"][group]) || LobbyGate::readsTrue(games["permanent"][group]);
-}
-
 // The disable-games record has the key and it is true.
 bool isOff(const engine::Json& disableGames, std::string_view key)
 {
@@ -319,7 +312,7 @@ void IntroViewController::SetDisableWithMainIntroCategory(MainIntroCategory cate
 void IntroViewController::UpdateMenu()
 {
     using Category = MainIntroCategory;
-    if (isExcluded(playerRestrictions, "Poker")) {
+    if (LobbyGate::isExcluded(playerRestrictions, "Poker")) {
         for (Category category :
             {Category::Holdem, Category::OmahaStud, Category::Fleetor, Category::Tourney, Category::SitGo, Category::Jackpots}) {
             SetHideWithMainIntroCategory(category, true);
@@ -332,12 +325,12 @@ void IntroViewController::UpdateMenu()
         SetHideWithMainIntroCategory(Category::SitGo, isOff(disableGames, "tournaments"));
         SetHideWithMainIntroCategory(Category::Jackpots, isOff(disableGames, "jackpots"));
     }
-    const bool casinoHidden = isOff(disableGames, "casino") || isExcluded(playerRestrictions, "Casino");
+    const bool casinoHidden = isOff(disableGames, "casino") || LobbyGate::isExcluded(playerRestrictions, "Casino");
     for (Category category : {Category::Casino, Category::Velocor, Category::Cindrel}) {
         SetHideWithMainIntroCategory(category, casinoHidden);
     }
     SetHideWithMainIntroCategory(
-        Category::Sports, isExcluded(playerRestrictions, "Sports") || isOff(disableGames, "sports"));
+        Category::Sports, LobbyGate::isExcluded(playerRestrictions, "Sports") || isOff(disableGames, "sports"));
 }
 
 // ---- Chips and scrolling ----

@@ -33,6 +33,12 @@ bool LobbyGate::readsTrue(const engine::Json& value)
     return reads(value, true);
 }
 
+bool LobbyGate::isExcluded(const engine::Json& restrictions, std::string_view group)
+{
+    const engine::Json games = restrictions["games"];
+    return readsTrue(games["temporary"][group]) || readsTrue(games["permanent"][group]);
+}
+
 bool LobbyGate::isOpen(const engine::Json& restrictions, const engine::Json& disableGames, std::string_view group,
     std::optional<std::string_view> disableKey)
 {

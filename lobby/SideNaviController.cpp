@@ -182,8 +182,7 @@ bool SideNaviController::getRestrictionsForMenu(const std::string& menu)
     if (menu != "Poker") {
         return false;
     }
-    const engine::Json games = playerRestrictions["games"];
-    return LobbyGate::readsTrue(games["temporary"]["Poker"]) || LobbyGate::readsTrue(games["permanent"]["Poker"]);
+    return LobbyGate::isExcluded(playerRestrictions, "Poker");
 }
 
 bool SideNaviController::CheckRestrictions(const std::string& menu)
