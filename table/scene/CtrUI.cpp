@@ -304,17 +304,6 @@ void CtrUI::clickFtwBtn(int32_t slot, bool isReserved)
         + (isReserved ? "reserved" : "free") + ")");
 }
 
-std::string CtrUI::getBigBlindAmount(int32_t slot, int64_t amount, bool isBbText) const
-{
-    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-    const gameModel* model = view != nullptr ? view->model() : nullptr;
-    if (model == nullptr || amount < 0 || model->bblindAmount < 1) {
-        return "";
-    }
-    const std::string text = Format::FormatChipsAsBigBlinds(amount, model->bblindAmount, false);
-    return isBbText ? text + " BB" : text;
-}
-
 void CtrUI::OnStartWinAmount(int32_t slot, const engine::Json& winData)
 {
     const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;

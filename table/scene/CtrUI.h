@@ -64,9 +64,6 @@ public:
     // Sets the table's for-the-win control to the reserved state or back.
     void clickFtwBtn(int32_t slot, bool isReserved);
 
-    // An amount in big blinds, " BB" appended when asked; empty when the amount is negative or the
-    // table has no big blind.
-    std::string getBigBlindAmount(int32_t slot, int64_t amount, bool isBbText) const;
     // One winner's result ({"seat", "playerChip", "winChip"}) goes to the seats.
     void OnStartWinAmount(int32_t slot, const engine::Json& winData);
     // Finishes the hand: after at least 1 s, and while the hand's card and rabbit-card
