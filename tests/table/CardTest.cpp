@@ -4,6 +4,7 @@
 
 #include "platform/ui/Camera.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "table/scene/RabbitCard.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +192,34 @@ TEST_F(CardTest, FoldAndShowOfASingleHoldemCardKeepsItsAngleAndReportsBothMoves)
     EXPECT_EQ(reports.back(), "back 0");
     EXPECT_FLOAT_EQ(card->rotation().z, 0);
     EXPECT_NEAR(card->worldPosition().y, home.y, 1e-4);
+}
+
+TEST_F(CardTest, TheSurvivorRedBorderIsAddedOnceAndShownOnRequestAndARebuiltDiscardShowsItsLastFrame)
+{
+    Card* card = faceUpSeatCard(2, "Qh");
+    card->setHiddenRedBorderWithCardIndex(true);
+    EXPECT_EQ(card->node()->find(Card::kRedBorderName, engine::Lookup::IncludeInactive), nullptr);
+    card->loadBorderImageForSurvivorSats("red_border", "red_border_button");
+    card->loadBorderImageForSurvivorSats("other_border", "other_button");
+    engine::Node* border = card->node()->find(Card::kRedBorderName, engine::Lookup::IncludeInactive);
+    ASSERT_NE(border, nullptr);
+    EXPECT_EQ(card->node()->children().size(), 2U);
+    auto* borderImage = border->getComponent<engine::Image>();
+    auto* buttonImage = border->find(Card::kRedBorderButtonName)->getComponent<engine::Image>();
+    EXPECT_EQ(borderImage->sprite(), "red_border");
+    EXPECT_FALSE(borderImage->enabled());
+    card->setHiddenRedBorderWithCardIndex(true);
+    EXPECT_TRUE(borderImage->enabled());
+    EXPECT_TRUE(buttonImage->enabled());
+    card->setHiddenRedBorderWithCardIndex(false);
+    EXPECT_FALSE(buttonImage->enabled());
+
+    card->startSurvivorAnimation(0, true);
+    engine::Node* discard = card->node()->find("SurvivorAnimation", engine::Lookup::IncludeInactive);
+    ASSERT_NE(discard, nullptr);
+    EXPECT_EQ(discard->getComponent<engine::Image>()->sprite(), "cards/survivor_discard_last");
+    card->resetSurvivorAnimation();
+    EXPECT_EQ(discard->getComponent<engine::Image>()->sprite(), "");
 }
 
 TEST_F(CardTest, ATapOnAMarkedRabbitCardOpensTheOverlaysOnceWhileTheWindowIsOpen)
