@@ -150,6 +150,9 @@ protected:
     void onEnable() override;
     void onDisable() override;
     void update(double deltaTime) override;
+    // The menu follows the state that input, answers and timers change earlier in the same
+    // frame; only the frames that run anyway need it.
+    bool updateNeedsFrames() const override { return false; }
 
 private:
     void fetchBalance();

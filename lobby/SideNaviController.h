@@ -97,6 +97,8 @@ public:
 protected:
     void start() override;
     void update(double deltaTime) override;
+    // Only the slide moves by itself; the menu and rows follow changes made earlier in a frame.
+    bool updateNeedsFrames() const override { return isMoving; }
 
 private:
     void setupMenus();

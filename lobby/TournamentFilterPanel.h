@@ -144,6 +144,8 @@ protected:
     void start() override;
     void onEnable() override;
     void update(double deltaTime) override;
+    // Only the slide moves by itself; the contents follow changes made earlier in a frame.
+    bool updateNeedsFrames() const override { return isMoving; }
 
 private:
     std::vector<Switch> switches() const;

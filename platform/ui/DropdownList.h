@@ -24,6 +24,8 @@ public:
 protected:
     void start() override;
     void update(double deltaTime) override;
+    // The list follows its dropdown, which input changes earlier in the same frame.
+    bool updateNeedsFrames() const override { return false; }
 
 private:
     void showList(Dropdown& dropdown);

@@ -148,5 +148,19 @@ TEST_F(LobbyShellNetworkTest, TheSideNavigationLogsThePlayerOutOnce)
     EXPECT_FALSE(inbox()->newMessage->activeSelf());
 }
 
+TEST_F(LobbyShellNetworkTest, AnIdleHomeViewWakesOnlyForWhatIsDue)
+{
+    logIn(defaultScenario());
+    // The answers the log-in asked for come in first.
+    runner.advance(2.0);
+    // At the frame rate ten seconds are 600 frames; the idle lobby wakes at the idle limit and
+    // for its timers, and stays connected.
+    const int frames = runner.advanceAsPlanned(10.0);
+    EXPECT_LE(frames, 100);
+    EXPECT_GE(frames, 10 * 1'000'000 / static_cast<int>(engine::RealTimeRunner::kIdleMicros));
+    EXPECT_TRUE(SocketController::socketManager->isConnected);
+    EXPECT_EQ(Global::global->currentIntroView, LobbyMenu::Intro);
+}
+
 } // namespace
 } // namespace testintegration
