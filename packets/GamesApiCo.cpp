@@ -76,3 +76,10 @@ void GamesApiCo::ReceiveMessage_KickOutReserved(int32_t slot, const engine::Json
 {
     MessageController::handTurnBack(slot);
 }
+
+void GamesApiCo::send_TrySitOut(int32_t slot, int32_t seat)
+{
+    engine::Json payload = engine::Json::object();
+    payload.set("seatNumber", seat);
+    GamesApiConnect::sendForTable(slot, "TrySitOut", payload);
+}

@@ -23,6 +23,9 @@ public:
     virtual void receiveMessage_DealerSeat(int32_t slot, const engine::Json& payload);
     virtual void ReceiveMessage_KickOutReserved(int32_t slot, const engine::Json& payload);
 
+    // Asks to sit out at once: "TrySitOut" {"seatNumber"} on the slot's server channel.
+    void send_TrySitOut(int32_t slot, int32_t seat);
+
 protected:
     void awake() override;
     void onDestroy() override;

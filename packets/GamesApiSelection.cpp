@@ -1,7 +1,15 @@
 // The action requests, action results and pre-actions of one table.
 #include "packets/GamesApiSelection.h"
 
+#include "core/lib_pokerrule.h"
+#include "session/GamesApiConnect.h"
 #include "session/MessageController.h"
+#include "table/scene/GameView.h"
+#include "table/scene/MultiTable.h"
+#include "table/scene/MultiTableBarView.h"
+#include "table/scene/Tessary.h"
+#include "table/scene/gameModel.h"
+#include "table/scene/tournamentModel.h"
 
 GamesApiSelection* GamesApiSelection::gamesApiSelection = nullptr;
 
@@ -33,4 +41,83 @@ void GamesApiSelection::receiveMessage_SelectionResult(int32_t slot, const engin
 void GamesApiSelection::receiveMessage_PreActions(int32_t slot, const engine::Json& /*payload*/)
 {
     MessageController::handTurnBack(slot);
+}
+
+namespace {
+
+GameView* tableAt(int32_t slot)
+{
+    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+}
+
+// A time-out asking for the time bank was sent and its request has not come yet.
+bool isTimeBankAsked(const gameModel& model)
+{
+    return model.timebankTrigger["reqSelection"].asBool() && model.timebankTrigger["sendTimeout"].asBool();
+}
+
+} // namespace
+
+void GamesApiSelection::sendMessage_Selection(
+    int32_t slot, const std::string& actionFlag, int64_t chip, const std::string& /*playEffectType*/, bool byPreCheckReq)
+{
+    GameView* view = tableAt(slot);
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        return;
+    }
+    engine::Json action = engine::Json::object();
+    action.set("flag", actionFlag);
+    if (chip > 0) {
+        const tournamentModel* tournament = view->tournament();
+        const bool isWholeChips = (tournament != nullptr && tournament->isFleetorSatellite)
+            || (!lib_pokerrule::isCashCategory(model->category) && !lib_pokerrule::isOstrelAndAllowedDigit(slot));
+        action.set("chip", isWholeChips ? chip / 100 * 100 : chip);
+    }
+    engine::Json payload = engine::Json::object();
+    payload.set("action", action);
+    payload.set("timestamp", model->playTimeStamp);
+    if (byPreCheckReq) {
+        payload.set("usedPreAction", true);
+    }
+    if (isTimeBankAsked(*model)) {
+        model->timebankTrigger.set("pendingAction", payload);
+        return;
+    }
+    if (model->sendTimeStap == model->playTimeStamp) {
+        return;
+    }
+    if (actionFlag != "ShowCards") {
+        model->sendSelection = true;
+        model->sendSelectionActionFlag = actionFlag;
+    }
+    model->isRequestSelectionIng = false;
+    model->currentSelection = actionFlag;
+    GamesApiConnect::sendForTable(slot, "Selection", payload);
+    model->sendTimeStap = model->playTimeStamp;
+}
+
+void GamesApiSelection::sendMessage_SelectionTimeout(int32_t slot, bool useTimeBank)
+{
+    GameView* view = tableAt(slot);
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        return;
+    }
+    model->currentSelection.clear();
+    if (!useTimeBank && model->isCheckAutoSend) {
+        sendMessage_Selection(slot, "Check", -1, "", false);
+        return;
+    }
+    model->isTimeOut = true;
+    engine::Json payload = engine::Json::object();
+    payload.set("useTimeBank", useTimeBank);
+    payload.set("timestamp", model->playTimeStamp);
+    GamesApiConnect::sendForTable(slot, "SelectionTimeout", payload);
+    model->sendTimeStap = model->playTimeStamp;
+    if (useTimeBank) {
+        model->timebankTrigger.set("sendTimeout", true);
+    } else if (Tessary::tessary != nullptr && Tessary::tessary->multiTableBarView != nullptr) {
+        Tessary::tessary->multiTableBarView->updateGameStatus(slot, MultiTable::kTurnOff, -1);
+    }
 }

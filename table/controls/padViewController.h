@@ -5,13 +5,42 @@
 #include "platform/scene/Component.h"
 
 #include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
 
-// FIXME: the pad's buttons, slider and pre-actions are not built yet; these operations keep only
-// the mode they set, or are logged.
+class AOFLButton;
+class BookView;
+class FtwView;
+
+namespace engine {
+class Node;
+class Toggle;
+} // namespace engine
+
+// The pad's parts are children of its node (PadViewBuilder): the sit-out book "BookView", the
+// between-hands buttons below "SitButtons" (one child per code: "Rebuy-In", "ImBack", "ReJoin"),
+// the custom wait-for-big-blind box "CustomButtons/WaitForBB", the hand-strength labels
+// "HandStrengthText" and "LowHandStrengthText", the jackpot skin's chips-or-big-blinds toggle
+// "WhirloToggle", the all-in-or-fold box "AOFLButtons" and the for-the-win view "FtwView".
+// FIXME: the game buttons, the bet slider, the pre-action boxes and the show-card row are not
+// built yet; their operations are logged.
 class padViewController : public engine::Component {
 public:
     static constexpr int32_t kActionMode = 1;
     static constexpr int32_t kOptionMode = 2;
+    static constexpr std::string_view kSitButtons = "SitButtons";
+    static constexpr std::string_view kWaitForBB = "CustomButtons/WaitForBB";
+    static constexpr std::string_view kCustomButtons = "CustomButtons";
+    static constexpr std::string_view kHandStrengthText = "HandStrengthText";
+    static constexpr std::string_view kLowHandStrengthText = "LowHandStrengthText";
+    static constexpr std::string_view kWhirloToggle = "WhirloToggle";
+    static constexpr std::string_view kAOFLButtons = "AOFLButtons";
+
+    int32_t channel = -1;
+
+    int32_t getId() const;
+    void onChannel(int32_t slot);
 
     // 1 shows the bet slider, 2 hides it; nothing on fixed-limit tables.
     void UpdateOptionMode(int32_t mode);
@@ -19,9 +48,67 @@ public:
     // Hides the pad's switch between the action pad and the sit-out view, for a watched table.
     void inActivePadActionBtnForObserver();
 
+    // The parts.
+    BookView* bookView() const;
+    FtwView* ftwLayer() const;
+    engine::Toggle* whirloToggle() const;
+    // Key 0 the cash-out button, 1 the fold button, 2 the all-in button.
+    std::map<int32_t, AOFLButton*> AOFLBtns() const;
+
+    // The book's boxes.
+    void SetAllBButtonsDisabled(bool isDisabled);
+    void setAllBButtonsUnChecked();
+    // Unticks the pre-action boxes.
+    void setAllPButtonsUnChecked();
+
+    // The custom wait-for-big-blind box (never at seven-card tables): shown and ticked as the
+    // table model's `isWaitFor` says, or only shown or hidden.
+    void setCustomPreActionForWaitForBB();
+    void showCustomPreActionForWaitForBB(bool isShow);
+
+    // The between-hands buttons: raises the group with the button of that code and hides the
+    // book; the timer has no effect. Buttons raised before stay up.
+    void setSButtons(std::string_view btnType, int32_t opt_time);
+    // Lowers every between-hands button and the group.
+    void startDownSButtons();
+    // Lowers the game buttons, the pre-action buttons and the book panel.
+    void startDownGButtons();
+    void startDownPButtons();
+    void startDownBookButton();
+    bool isShownSButton(std::string_view btnType) const;
+
+    // The all-in-or-fold box: raised in a mode (nothing while the player sits out), lowered (and
+    // unticked with `isReset`), a press, and the layout for the table kind.
+    void startUpAOFLButtons(int32_t actionMode);
+    void startDownAOFLButtons(bool isReset);
+    void AOFLBtnClicked(int32_t buttonMode, int32_t actionMode, bool isChecked);
+    void updateAOFButton();
+
+    // The hand-strength labels: an empty text hides a label; a text shows only as the
+    // preference "show-hand-hints" allows and never in a hand dealt twice.
+    void setHandStrengthText(const std::string& text);
+    void setLowHandStrengthText(const std::string& text);
+    void setLowHandStrengthTextClear();
+
+    // Re-renders the buttons' amounts and the slider in the table's display (money or big
+    // blinds).
+    void setAllAmountWithShowChipsModel();
+    // Sets the chips-or-big-blinds toggle from the table model without reacting to it.
+    void syncWhirloToggleFromModel();
+
     // The mode last set; 1 until one is.
     int32_t optionMode() const { return m_optionMode; }
 
+protected:
+    void awake() override;
+
 private:
+    void onSButtonPressed(const std::string& btnType);
+    // The chips-or-big-blinds toggle changed by the player: this table first, then the
+    // preference document, its save and, once saved, every table.
+    void onWhirloToggleChanged(bool isShowChipsBB);
+    void setStrengthLabel(std::string_view path, const std::string& text);
+
     int32_t m_optionMode = kActionMode;
+    bool m_isSyncingWhirlo = false;
 };

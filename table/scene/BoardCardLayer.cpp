@@ -27,3 +27,8 @@ void BoardCardLayer::setHiddenBoardCardBgForStud()
         }
     }
 }
+
+void BoardCardLayer::setAllAmountWithShowChipsModel()
+{
+    engine::log::debug("board: the pots are not built yet; no amounts to re-render");
+}

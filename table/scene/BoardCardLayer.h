@@ -21,4 +21,6 @@ public:
     void clearSplashPotHandAnimationObj();
     // Hides the five card-place backgrounds: a stud table has no board cards.
     void setHiddenBoardCardBgForStud();
+    // Re-renders the pots in the table's display (money or big blinds).
+    void setAllAmountWithShowChipsModel();
 };

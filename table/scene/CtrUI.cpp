@@ -100,6 +100,17 @@ int32_t CtrUI::getDownChannel(int32_t slot) const
     return found == kNoSlot ? -1 : found;
 }
 
+GameView* CtrUI::viewAt(int32_t slot)
+{
+    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+}
+
+gameModel* CtrUI::modelAt(int32_t slot)
+{
+    GameView* view = viewAt(slot);
+    return view != nullptr ? view->model() : nullptr;
+}
+
 void CtrUI::changeChannel(int32_t slot)
 {
     if (Tessary::tessary != nullptr) {
@@ -197,31 +208,6 @@ void CtrUI::leaveChannelWithoutLeaveMessage(int32_t slot)
     dropTable(slot, true);
 }
 
-void CtrUI::OnEmptySeat(int32_t slot)
-{
-    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-    gameModel* model = view != nullptr ? view->model() : nullptr;
-    if (model == nullptr) {
-        return;
-    }
-    // FIXME: lowering the action buttons and clearing the seat views come with the table
-    // controls; the seat state is reset here.
-    model->sitState = -1;
-    model->reservedSeat = -1;
-}
-
-std::pair<std::string, std::string> CtrUI::getTableTitle(int32_t slot) const
-{
-    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-    gameModel* model = view != nullptr ? view->model() : nullptr;
-    if (model == nullptr) {
-        return {"error", "error"};
-    }
-    // FIXME: the limit and stakes line is built with the table title texts; until then the
-    // first line is the table's own title.
-    return {model->tableTitle, std::string()};
-}
-
 void CtrUI::showDealMakingAccomplished(int32_t slot)
 {
     // FIXME: the outcome banner with the agreed or the regular prizes is not built yet; the deal
@@ -232,22 +218,12 @@ void CtrUI::showDealMakingAccomplished(int32_t slot)
     }
 }
 
-// FIXME: the table's background, timers, all-in-or-fold pad, bounty snapshot and for-the-win
-// control are not built yet; these operations are logged.
+// FIXME: the table's background, bounty snapshot and for-the-win control are not built yet;
+// these operations are logged.
 
 void CtrUI::OnChangeBackGround(int32_t slot)
 {
     engine::log::debug("table: the background of slot " + std::to_string(slot) + " is not built yet");
-}
-
-void CtrUI::updateTimeToShowTimerBySpeedType(int32_t slot)
-{
-    engine::log::debug("table: the turn timers of slot " + std::to_string(slot) + " are not built yet");
-}
-
-void CtrUI::setAOFLButton(int32_t slot)
-{
-    engine::log::debug("table: the all-in-or-fold buttons of slot " + std::to_string(slot) + " are not built yet");
 }
 
 void CtrUI::updateBountyPublishSnapshot(int32_t slot)
