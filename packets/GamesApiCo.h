@@ -23,6 +23,8 @@ public:
     virtual void receiveMessage_DealerSeat(int32_t slot, const engine::Json& payload);
     virtual void ReceiveMessage_KickOutReserved(int32_t slot, const engine::Json& payload);
 
+    // Redraws the table from a snapshot; the snapshot's model fields are written already.
+    void setTableState(int32_t slot, const engine::Json& payload);
     // Asks to sit out at once: "TrySitOut" {"seatNumber"} on the slot's server channel.
     void send_TrySitOut(int32_t slot, int32_t seat);
 

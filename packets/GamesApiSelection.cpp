@@ -1,6 +1,7 @@
 // The action requests, action results and pre-actions of one table.
 #include "packets/GamesApiSelection.h"
 
+#include "core/PacketFields.h"
 #include "core/lib_pokerrule.h"
 #include "session/GamesApiConnect.h"
 #include "session/MessageController.h"
@@ -10,38 +11,11 @@
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
+#include "table/seats/PlayView.h"
+
+#include <algorithm>
 
 GamesApiSelection* GamesApiSelection::gamesApiSelection = nullptr;
-
-void GamesApiSelection::awake()
-{
-    gamesApiSelection = this;
-}
-
-void GamesApiSelection::onDestroy()
-{
-    if (gamesApiSelection == this) {
-        gamesApiSelection = nullptr;
-    }
-}
-
-// FIXME: the handlers' table work is not built yet: packets handled on arrival change nothing,
-// and each queued packet hands the turn back at once.
-
-void GamesApiSelection::receiveMessage_RequestSelection(int32_t slot, const engine::Json& /*payload*/)
-{
-    MessageController::handTurnBack(slot);
-}
-
-void GamesApiSelection::receiveMessage_SelectionResult(int32_t slot, const engine::Json& /*payload*/)
-{
-    MessageController::handTurnBack(slot);
-}
-
-void GamesApiSelection::receiveMessage_PreActions(int32_t slot, const engine::Json& /*payload*/)
-{
-    MessageController::handTurnBack(slot);
-}
 
 namespace {
 
@@ -57,6 +31,81 @@ bool isTimeBankAsked(const gameModel& model)
 }
 
 } // namespace
+
+void GamesApiSelection::awake()
+{
+    gamesApiSelection = this;
+}
+
+void GamesApiSelection::onDestroy()
+{
+    if (gamesApiSelection == this) {
+        gamesApiSelection = nullptr;
+    }
+}
+
+// FIXME: of an action request only the time-bank hand-shake and the player's turn timer are
+// built; the run-it-twice, play-it-safe and show-cards questions, the game buttons and the
+// all-in-or-fold box are not built yet. The action results and pre-actions change nothing yet.
+// Each queued packet hands the turn back at once.
+
+void GamesApiSelection::receiveMessage_RequestSelection(int32_t slot, const engine::Json& payload)
+{
+    GameView* view = tableAt(slot);
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model != nullptr) {
+        model->isDrawByeShowCards = false;
+        engine::Json& trigger = model->timebankTrigger;
+        const bool useTimeBank = PacketFields::boolOr(payload["useTimeBank"], false);
+        if (!useTimeBank) {
+            trigger.set("sendTimeout", false);
+            trigger.remove("pendingAction");
+        }
+        if (isTimeBankAsked(*model) && trigger.has("pendingAction")) {
+            // The action the player chose while the time bank was asked for answers this request.
+            engine::Json pending = trigger["pendingAction"];
+            pending.set("timestamp", PacketFields::textOf(payload["timestamp"]));
+            GamesApiConnect::sendForTable(slot, "Selection", pending);
+            trigger.set("reqSelection", false);
+            trigger.set("sendTimeout", false);
+            trigger.remove("pendingAction");
+        } else {
+            model->currentSeat = model->mySeat;
+            trigger.set("reqSelection", true);
+            trigger.set("sendTimeout", false);
+            trigger.remove("pendingAction");
+            model->lastReqTimeBank = useTimeBank;
+            const int32_t timeout = PacketFields::intOr(payload["timeout"], 0);
+            if (useTimeBank) {
+                model->timeBankTime = timeout;
+                model->usingTimeBank = true;
+            } else {
+                model->isRequestSelectionIng = true;
+                if (PlayView* seats = view->playerView()) {
+                    seats->runTimerAnimation(model->mySeat, std::max(timeout, 1), "");
+                }
+                const int32_t timeBank = PacketFields::intOr(payload["timeBank"], 0);
+                model->timeBankTime = timeBank >= 1 ? timeBank : 0;
+            }
+            if (Tessary::tessary->multiTableBarView != nullptr) {
+                Tessary::tessary->multiTableBarView->setCurrentSeat(slot);
+            }
+            model->isPerformedPreAction = false;
+        }
+    }
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiSelection::receiveMessage_SelectionResult(int32_t slot, const engine::Json& /*payload*/)
+{
+    MessageController::handTurnBack(slot);
+}
+
+void GamesApiSelection::receiveMessage_PreActions(int32_t slot, const engine::Json& /*payload*/)
+{
+    MessageController::handTurnBack(slot);
+}
+
 
 void GamesApiSelection::sendMessage_Selection(
     int32_t slot, const std::string& actionFlag, int64_t chip, const std::string& /*playEffectType*/, bool byPreCheckReq)

@@ -309,3 +309,17 @@ bool PlayView::isRunningShowCardsAndReturnCardAnimation() const
     }
     return false;
 }
+
+void PlayView::runTimerAnimation(int32_t seat, int32_t seconds, const std::string& status)
+{
+    if (PlayerArea* area = player(seat)) {
+        area->runTimerAnimation(seconds, status);
+    }
+}
+
+void PlayView::stopTimerAnimation(int32_t seat)
+{
+    if (PlayerArea* area = player(seat)) {
+        area->stopTimerAnimation();
+    }
+}

@@ -82,6 +82,10 @@ public:
     void updateAmountByLastChips(int32_t slot);
     // Hides every seat's equity label (survivor satellites show none to hide).
     void unsetEquity();
+    // A seat's turn timer for that many seconds, with the turn's status ("TimeBank", "Lock" or
+    // empty); and its stop.
+    void runTimerAnimation(int32_t seat, int32_t seconds, const std::string& status);
+    void stopTimerAnimation(int32_t seat);
     // True while a seat shows its cards or sends them back to the dealer.
     bool isRunningShowCardsAndReturnCardAnimation() const;
 

@@ -11,11 +11,13 @@
 #include "popups/CommonUi.h"
 #include "table/scene/AnteAmount.h"
 #include "table/scene/ChipAmount.h"
+#include "table/scene/CtrUI.h"
 #include "table/scene/GameView.h"
 #include "table/scene/GrivelPoints.h"
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 
+#include <algorithm>
 #include <any>
 #include <array>
 #include <utility>
@@ -28,6 +30,8 @@ constexpr engine::Color kStack = engine::Color::fromBytes(0xF5, 0xC8, 0x4C);
 constexpr engine::Color kActionGreen = engine::Color::fromBytes(0x4C, 0xD9, 0x64);
 constexpr engine::Color kActionYellow = engine::Color::fromBytes(0xFB, 0xB0, 0x3B);
 constexpr engine::Color kActionRed = engine::Color::fromBytes(0xF0, 0x4E, 0x4E);
+constexpr engine::Color kTimerColour = engine::Color::fromBytes(0xFF, 0xFF, 0xFF);
+constexpr engine::Color kTimeBankColour = engine::Color::fromBytes(0x3F, 0xD0, 0xF5);
 constexpr float kFontSize = 0.2F;
 constexpr float kBetDistance = 0.75F;
 constexpr double kActionSeconds = 2;
@@ -121,6 +125,11 @@ PlayerArea* PlayerArea::build(engine::Node* place, engine::Vec2 size, engine::Ve
     box->setActive(false);
 
     const engine::Vec2 bet{towardsCentre.x * kBetDistance, towardsCentre.y * kBetDistance};
+    engine::Text* timer = addText(place, kTimerText, {0.4F, 0.3F}, {size.x / 2 + 0.12F, size.y / 2}, kTimerColour);
+    timer->setFontSize(0.22F);
+    timer->setFontStyle(engine::FontStyle::Bold);
+    timer->node()->setActive(false);
+
     engine::Node* chips = ChipAmount::build(place, std::string(kChipAmountGroup));
     chips->transform().localPosition = bet;
     chips->setActive(false);
@@ -364,4 +373,43 @@ void PlayerArea::stopTimersAndAnimations()
 {
     cancelInvoke(kActionReturn);
     cancelInvoke(kGrivelHide);
+    stopTimerAnimation();
+}
+
+void PlayerArea::runTimerAnimation(int32_t seconds, const std::string& status)
+{
+    stopTimerAnimation();
+    turnSeatStatus = status;
+    m_timer = startRoutine(runTimer(std::max(seconds, 1)));
+}
+
+void PlayerArea::stopTimerAnimation()
+{
+    m_timer.stop();
+    m_timer = {};
+    if (engine::Node* timer = node()->find(kTimerText, engine::Lookup::IncludeInactive)) {
+        timer->setActive(false);
+    }
+}
+
+engine::Routine PlayerArea::runTimer(int32_t seconds)
+{
+    for (int32_t left = seconds; left > 0; --left) {
+        engine::Node* timer = node()->find(kTimerText, engine::Lookup::IncludeInactive);
+        if (auto* text = timer != nullptr ? timer->getComponent<engine::Text>() : nullptr) {
+            text->setColor(turnSeatStatus == kTimeBank ? kTimeBankColour : kTimerColour);
+            text->setText(std::to_string(left));
+            timer->setActive(true);
+        }
+        co_await engine::WaitSeconds(1);
+    }
+    if (engine::Node* timer = node()->find(kTimerText, engine::Lookup::IncludeInactive)) {
+        timer->setActive(false);
+    }
+    const GameView* view = CommonUi::tableViewOf(node());
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model != nullptr && model->mySeat >= 0 && model->mySeat == playerNum && !model->isObserved
+        && CtrUI::ctrUI != nullptr) {
+        CtrUI::ctrUI->OnSelectionTimeOut(getId());
+    }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/json/Json.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 
 #include <cstdint>
@@ -32,6 +33,8 @@ public:
     static constexpr std::string_view kAnteAmountGroup = "AnteAmountGroup";
     static constexpr std::string_view kEquityAmountGroup = "EquityAmountGroup";
     static constexpr std::string_view kGrivelPointGroup = "GrivelPointGroup";
+    static constexpr std::string_view kTimerText = "TimerText";
+    static constexpr std::string_view kTimeBank = "TimeBank";
     static constexpr std::string_view kRight = "RIGHT";
     static constexpr std::string_view kLeft = "LEFT";
     // How long earned loyalty points stay shown.
@@ -51,6 +54,8 @@ public:
     std::string nickname;
     std::string avatar;
     std::string chipColorType = "Green";
+    // "TimeBank", "Lock" or empty for the seat whose turn it is.
+    std::string turnSeatStatus;
     // The seat's cards are being shown or flying back to the dealer.
     bool isRunningShowCardsAni = false;
     bool isRunningReturnCardAni = false;
@@ -89,6 +94,12 @@ public:
     int64_t getBetAmount() const { return model_betamount; }
     bool isRunningShowCardsAndReturnCardAnimation() const { return isRunningShowCardsAni || isRunningReturnCardAni; }
     void stopTimersAndAnimations();
+    // The turn timer: counts the seconds down on the seat (in the time-bank colour while the
+    // seat runs on its time bank); when the player's own timer runs out the table controller
+    // hears of it. A new run replaces a running one.
+    void runTimerAnimation(int32_t seconds, const std::string& status);
+    void stopTimerAnimation();
+    bool isTimerRunning() const { return m_timer.isRunning(); }
 
     ChipAmount* chipAmountGroup() const;
     AnteAmount* anteAmountGroup() const;
@@ -99,6 +110,9 @@ protected:
     void awake() override;
 
 private:
+    engine::Routine runTimer(int32_t seconds);
     void setText(std::string_view path, const std::string& text) const;
     void showTaken(bool isTaken) const;
+
+    engine::RoutineHandle m_timer;
 };
