@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr engine::Vec2 kBoxSize{1.75F, 0.36F};
+constexpr engine::Vec2 kBoxSize{2.3F, 0.36F};
 constexpr float kSquare = 0.26F;
 constexpr float kLabelSize = 0.17F;
 constexpr engine::Color kRow = engine::Color::fromBytes(0x12, 0x16, 0x1A, 0x01);
@@ -49,7 +49,7 @@ engine::Vec2 boxPosition(std::string_view box)
     if (box == BookView::kSitOutNextBB) {
         return {0, -0.2F};
     }
-    return {kBoxSize.x, 0.2F};
+    return {kBoxSize.x + 0.1F, 0.2F};
 }
 
 void paint(engine::Node* node, engine::Color colour)

@@ -56,7 +56,7 @@ padViewController* PadViewBuilder::build(engine::Node* view, engine::Vec2 size, 
 {
     engine::Node* pad = engine::UiBuilder::node(view, "PadView", size, position);
 
-    BookView::build(pad, {-size.x / 2 + 1.85F, 0});
+    BookView::build(pad, {-size.x / 2 + 2.4F, 0});
 
     engine::Node* sitButtons = engine::UiBuilder::node(pad, std::string(padViewController::kSitButtons), size);
     const std::array<std::pair<std::string_view, engine::Vec2>, 3> buttons{{
@@ -71,17 +71,18 @@ padViewController* PadViewBuilder::build(engine::Node* view, engine::Vec2 size, 
     }
     sitButtons->setActive(false);
 
-    engine::Node* custom = engine::UiBuilder::node(pad, std::string(padViewController::kCustomButtons), {1.9F, 0.4F}, {1.4F, 0.22F});
-    engine::Toggle* waitForBB = engine::UiBuilder::toggle(custom, "WaitForBB", 0.26F, {-0.8F, 0}, kBoxBg, kMark);
-    engine::Text* waitLabel = engine::UiBuilder::label(waitForBB->node(), "Label", {1.6F, 0.36F}, {0.95F, 0},
+    engine::Node* custom = engine::UiBuilder::node(pad, std::string(padViewController::kCustomButtons), {2.3F, 0.4F}, {1.25F, -0.2F});
+    engine::Toggle* waitForBB = engine::UiBuilder::toggle(custom, "WaitForBB", 0.26F, {-0.89F, 0}, kBoxBg, kMark);
+    engine::Text* waitLabel = engine::UiBuilder::label(waitForBB->node(), "Label", {1.9F, 0.36F}, {1.1F, 0},
         caption("pre-waitforbb-pc"), 0.17F, kCaption, engine::TextAlignment::MiddleLeft);
     waitLabel->setRaycastTarget(false);
     custom->setActive(false);
 
-    for (const auto& [name, y] : {std::pair{padViewController::kHandStrengthText, -0.12F},
-             std::pair{padViewController::kLowHandStrengthText, -0.34F}}) {
-        engine::Text* label = engine::UiBuilder::label(pad, std::string(name), {2.2F, 0.22F}, {1.3F, y}, "", 0.18F,
-            kStrength, engine::TextAlignment::MiddleCenter);
+    // Beside the player's own seat, just above the pad.
+    for (const auto& [name, y] : {std::pair{padViewController::kHandStrengthText, 0.95F},
+             std::pair{padViewController::kLowHandStrengthText, 0.72F}}) {
+        engine::Text* label = engine::UiBuilder::label(pad, std::string(name), {1.7F, 0.22F}, {1.55F, y}, "", 0.18F,
+            kStrength, engine::TextAlignment::MiddleLeft);
         label->setRaycastTarget(false);
         label->node()->setActive(false);
     }
