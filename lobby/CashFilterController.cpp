@@ -2,8 +2,14 @@
 #include "lobby/CashFilterController.h"
 
 #include "platform/log/Log.h"
+#include "platform/scene/Node.h"
 
 void CashFilterController::SetLocalizableString()
 {
     engine::log::debug("lobby: the cash filter panel's texts are not built yet");
+}
+
+void CashFilterController::closeCashFilter()
+{
+    node()->setActive(false);
 }

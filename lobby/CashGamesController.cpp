@@ -31,3 +31,18 @@ void CashGamesController::SetLocalizableString()
 {
     engine::log::debug("cash list: the texts are not built yet");
 }
+
+void CashGamesController::OnRegisteredWaitCashGames(const std::vector<engine::Json>& /*games*/)
+{
+    engine::log::debug("cash list: the waiting-list marks are not built yet");
+}
+
+void CashGamesController::OnRegisteredCashGames(const std::vector<engine::Json>& /*games*/)
+{
+    engine::log::debug("cash list: the seated-table marks are not built yet");
+}
+
+void CashGamesController::OnRegisteredFleetorGames(const std::vector<engine::Json>& /*games*/)
+{
+    engine::log::debug("cash list: the fast-fold take-my-seat control is not built yet");
+}

@@ -4,6 +4,8 @@
 #include "platform/json/Json.h"
 #include "platform/scene/Component.h"
 
+#include <vector>
+
 // FIXME: the list, its rows, sort, filters, polling and joins are not built yet.
 class CashGamesController : public engine::Component {
 public:
@@ -15,6 +17,11 @@ public:
     // A lobby packet while a cash list is on screen.
     void onSocketMessage(const engine::Json& packet);
     void SetLocalizableString();
+    // The player's cash waiting lists, seated cash tables and fast-fold pools, from the
+    // registered-games tracker.
+    void OnRegisteredWaitCashGames(const std::vector<engine::Json>& games);
+    void OnRegisteredCashGames(const std::vector<engine::Json>& games);
+    void OnRegisteredFleetorGames(const std::vector<engine::Json>& games);
 
 protected:
     void awake() override;

@@ -16,6 +16,7 @@
 #include "popups/CommonUiPopup.h"
 #include "server/SocketController.h"
 #include "session/GamesApiConnect.h"
+#include "session/PacketLog.h"
 #include "session/RegisteredGamesController.h"
 #include "session/TablePacketRoutes.h"
 #include "table/scene/CtrUI.h"
@@ -37,25 +38,11 @@ namespace {
 
 using engine::Json;
 
-constexpr int32_t kInvitationTableLimit = 5;
 constexpr int32_t kDefaultInviteSeconds = 10;
 
 GameView* slotView(int32_t slot)
 {
     return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-}
-
-// Cuts a text to at most `limit` bytes without splitting a UTF-8 sequence.
-void cutToLimit(std::string& text, std::size_t limit)
-{
-    if (text.size() <= limit) {
-        return;
-    }
-    std::size_t end = limit;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) {
-        --end;
-    }
-    text.resize(end);
 }
 
 } // namespace
@@ -236,18 +223,15 @@ engine::Routine MessageController::answerInvitation(Json packet)
         }
         co_return;
     }
-    if (running.value() >= kInvitationTableLimit) {
+    if (running.value() > RegisteredGamesController::kTableLimit) {
         if (CommonUiPopup* box = CommonUi::ofFocusedTable<CommonUiPopup>()) {
             box->openPopUpWithOneButton(
                 LanguageText::commonMessage("ML-mobile-limit-tables-alert-login"), inc_mode::ONE_WINDOWCLOSE_LOGOUT);
         }
         co_return;
     }
-    Json acknowledgement = Json::object();
-    const Json timestamp = packet["payload"]["timestamp"];
-    acknowledgement.set("timestamp", timestamp.isEmpty() ? Json(nullptr) : Json(Format::ToString(timestamp)));
     if (SocketController::socketManager != nullptr) {
-        SocketController::socketManager->sendCorePacket("InvitationAcknowledgement", acknowledgement);
+        SocketController::socketManager->sendInvitationAcknowledgement(packet["payload"]);
     }
     inviteRun(packet);
 }
@@ -364,10 +348,7 @@ void MessageController::nextDelayPacketTurn(int32_t slot)
         }
         const std::string type = packet["header"]["type"].asString();
 
-        std::string buffer = packet.dump();
-        buffer += view->messageBuffer;
-        cutToLimit(buffer, kMessageBufferLimit);
-        view->messageBuffer = std::move(buffer);
+        PacketLog::prepend(view->messageBuffer, packet);
 
         if (!model->curPacket.isEmpty()) {
             model->prevPacket = model->curPacket.clone();

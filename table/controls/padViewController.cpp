@@ -165,15 +165,15 @@ void padViewController::showCustomPreActionForWaitForBB(bool isShow)
     }
 }
 
-void padViewController::setSButtons(std::string_view btnType, int32_t /*opt_time*/)
+void padViewController::setSButtons(const std::string& btnType, int32_t opt_time)
 {
+    m_shownButtons[btnType] = opt_time;
     engine::Node* group = node()->find(kSitButtons, engine::Lookup::IncludeInactive);
     engine::Node* button = group != nullptr ? group->find(btnType, engine::Lookup::IncludeInactive) : nullptr;
     if (button == nullptr) {
-        engine::log::error("action pad: no between-hands button \"" + std::string(btnType) + "\"");
+        engine::log::debug("action pad: the button \"" + btnType + "\" is not built yet; kept as shown");
         return;
     }
-    engine::log::debug("action pad: the game buttons are not built yet; nothing to hide for the between-hands buttons");
     group->setActive(true);
     if (Global::global != nullptr && Global::global->isNextPahseAccount() && lib_pokerrule::isAllinOrFold(getId())) {
         startDownAOFLButtons(false);
@@ -184,8 +184,28 @@ void padViewController::setSButtons(std::string_view btnType, int32_t /*opt_time
     }
 }
 
+void padViewController::updateShowBtnAmount(const std::string& name, int64_t amount)
+{
+    m_amounts[name] = amount;
+}
+
+bool padViewController::isHiddenShowBtn(const std::string& name) const
+{
+    return !m_shownButtons.contains(name);
+}
+
+void padViewController::hideRebuyBtn(bool /*flag*/)
+{
+    m_shownButtons.erase("Rebuy-In");
+    engine::Node* button = node()->find(std::string(kSitButtons) + "/Rebuy-In", engine::Lookup::IncludeInactive);
+    if (button != nullptr) {
+        button->setActive(false);
+    }
+}
+
 void padViewController::startDownSButtons()
 {
+    m_shownButtons.clear();
     engine::Node* group = node()->find(kSitButtons, engine::Lookup::IncludeInactive);
     if (group == nullptr) {
         return;
@@ -202,11 +222,16 @@ void padViewController::startDownSButtons()
     }
 }
 
-bool padViewController::isShownSButton(std::string_view btnType) const
+std::optional<int32_t> padViewController::shownTimeout(const std::string& name) const
 {
-    const engine::Node* group = node()->find(kSitButtons, engine::Lookup::IncludeInactive);
-    const engine::Node* button = group != nullptr ? group->find(btnType, engine::Lookup::IncludeInactive) : nullptr;
-    return button != nullptr && group->activeSelf() && button->activeSelf();
+    const auto found = m_shownButtons.find(name);
+    return found != m_shownButtons.end() ? std::optional<int32_t>(found->second) : std::nullopt;
+}
+
+int64_t padViewController::shownAmount(const std::string& name) const
+{
+    const auto found = m_amounts.find(name);
+    return found != m_amounts.end() ? found->second : 0;
 }
 
 void padViewController::startDownGButtons()

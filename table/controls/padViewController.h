@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,16 +67,22 @@ public:
     void setCustomPreActionForWaitForBB();
     void showCustomPreActionForWaitForBB(bool isShow);
 
-    // The between-hands buttons: raises the group with the button of that code and hides the
-    // book; the timer has no effect. Buttons raised before stay up.
-    void setSButtons(std::string_view btnType, int32_t opt_time);
+    // The between-hands and special buttons ("ReJoin", "ImBack", "Rebuy-In", "AddOn", "Skip",
+    // "DoubleRebuy-In", "LeaveTournament"): raises the group with the button of that name and
+    // hides the book, keeping the countdown in seconds (-1 for none). Buttons raised before stay
+    // up. A name without a button of its own in the pad is only kept as shown.
+    void setSButtons(const std::string& btnType, int32_t opt_time);
+    // The amount in cents shown on a special button.
+    void updateShowBtnAmount(const std::string& name, int64_t amount);
+    bool isHiddenShowBtn(const std::string& name) const;
+    // Hides the "Rebuy-In" button; the flag is not used.
+    void hideRebuyBtn(bool flag = false);
     // Lowers every between-hands button and the group.
     void startDownSButtons();
     // Lowers the game buttons, the pre-action buttons and the book panel.
     void startDownGButtons();
     void startDownPButtons();
     void startDownBookButton();
-    bool isShownSButton(std::string_view btnType) const;
 
     // The all-in-or-fold box: raised in a mode (nothing while the player sits out), lowered (and
     // unticked with `isReset`), a press, and the layout for the table kind.
@@ -98,6 +105,10 @@ public:
 
     // The mode last set; 1 until one is.
     int32_t optionMode() const { return m_optionMode; }
+    // The countdown a shown special button was given, or none while it is hidden.
+    std::optional<int32_t> shownTimeout(const std::string& name) const;
+    // The amount set on a special button; 0 when none was.
+    int64_t shownAmount(const std::string& name) const;
 
 protected:
     void awake() override;
@@ -111,4 +122,6 @@ private:
 
     int32_t m_optionMode = kActionMode;
     bool m_isSyncingWhirlo = false;
+    std::map<std::string, int32_t> m_shownButtons;
+    std::map<std::string, int64_t> m_amounts;
 };

@@ -120,7 +120,8 @@ public:
     double getRevertBigBlindAmount(int32_t slot, int64_t count) const;
     double getRevertBigBlindAmount(int32_t slot, double count) const;
     // Re-renders every amount of the table in its display (money or big blinds).
-    void setAllAmountWithShowChipsModel(int32_t slot);
+    // Virtual so that tests can watch the redraws.
+    virtual void setAllAmountWithShowChipsModel(int32_t slot);
     void setHandStrengthText(int32_t slot, const std::string& text);
     void setLowHandStrengthText(int32_t slot, const std::string& text);
     void setHandStrengthHidden(int32_t slot, bool isHidden);
@@ -147,6 +148,17 @@ public:
     void updateBountyPublishSnapshot(int32_t slot);
     // Sets the table's for-the-win control to the reserved state or back.
     void clickFtwBtn(int32_t slot, bool isReserved);
+
+    // The waiting-list buttons of a full cash table: join the list, or leave it once the player
+    // has a place. Virtual, as are the calls below, so that tests can watch the calls.
+    virtual void OnWaitlistButton(int32_t slot);
+    virtual void OnlLaveWaitlistButton(int32_t slot);
+    // The final-table background of a tournament table; the two checks after it do nothing.
+    virtual void setFinalTable(int32_t slot);
+    virtual void checkItmFinalTable(int32_t /*slot*/) {}
+    virtual void checkSyncBreakFinalTable(int32_t /*slot*/) {}
+    // Joins another jackpot game from the one that ended at the slot.
+    virtual void reJackpotGame(int32_t slot);
 
 protected:
     void awake() override;

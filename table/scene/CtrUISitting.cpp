@@ -2,6 +2,7 @@
 // operations through which the pad and the seats reach each other.
 #include "table/scene/CtrUI.h"
 
+#include "core/ClampedMath.h"
 #include "core/Global.h"
 #include "core/inc_mode.h"
 #include "core/inc_serverdefine.h"
@@ -34,13 +35,6 @@ BookView* bookOf(const GameView* view)
 {
     const padViewController* pad = view != nullptr ? view->padView() : nullptr;
     return pad != nullptr ? pad->bookView() : nullptr;
-}
-
-// a + b, or the largest amount when the sum would not fit: no stack covers it then.
-int64_t clampedSum(int64_t a, int64_t b)
-{
-    int64_t sum = 0;
-    return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<int64_t>::max() : sum;
 }
 
 bool isNextPhaseAllInOrFold(int32_t slot)
@@ -78,7 +72,7 @@ void CtrUI::OnUserSittingOut(int32_t slot)
         return;
     }
     if (model->sitState == 4) {
-        pad->setSButtons(inc_serverdefine::BTN_REJOIN, 0);
+        pad->setSButtons(std::string(inc_serverdefine::BTN_REJOIN), 0);
         return;
     }
     pad->startDownSButtons();
@@ -104,14 +98,14 @@ void CtrUI::OnUserSittingOut(int32_t slot)
     if (!lib_pokerrule::isTournament(slot) && !lib_pokerrule::isFleetorSatellite(slot)
         && !lib_pokerrule::isAllinOrFold(slot)) {
         const int64_t stack = seats != nullptr ? seats->getPlayerAmount(model->mySeat) : 0;
-        const bool coversBlinds = stack >= clampedSum(model->anteAmount, model->bblindAmount)
-            && stack >= clampedSum(model->anteAmount, model->minStakes);
+        const bool coversBlinds = stack >= ClampedMath::plus(model->anteAmount, model->bblindAmount)
+            && stack >= ClampedMath::plus(model->anteAmount, model->minStakes);
         if (!coversBlinds) {
             button = inc_serverdefine::BTN_RE_BUYIN;
             pad->SetAllBButtonsDisabled(true);
         }
     }
-    pad->setSButtons(button, 0);
+    pad->setSButtons(std::string(button), 0);
     pad->startDownGButtons();
     pad->startDownPButtons();
     pad->startDownBookButton();
