@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <any>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -33,7 +35,9 @@ constexpr engine::Color kActionRed = engine::Color::fromBytes(0xF0, 0x4E, 0x4E);
 constexpr engine::Color kTimerColour = engine::Color::fromBytes(0xFF, 0xFF, 0xFF);
 constexpr engine::Color kTimeBankColour = engine::Color::fromBytes(0x3F, 0xD0, 0xF5);
 constexpr float kFontSize = 0.2F;
-constexpr float kBetDistance = 0.62F;
+// Half the size of a short bet label, and the gap it keeps from the name box.
+constexpr engine::Vec2 kBetHalfSize{0.35F, 0.28F};
+constexpr float kBetGap = 0.05F;
 constexpr double kActionSeconds = 2;
 constexpr std::string_view kActionReturn = "actionReturn";
 constexpr std::string_view kGrivelHide = "grivelHide";
@@ -109,6 +113,22 @@ engine::Text* addText(engine::Node* parent, std::string_view name, engine::Vec2 
     return text;
 }
 
+// Where the bet label rests: on the way from the seat to the table's centre, just clear of the
+// seat's name box of that size.
+engine::Vec2 betOffset(engine::Vec2 size, engine::Vec2 towardsCentre)
+{
+    constexpr float kTiny = 1e-4F;
+    const float alongX = std::abs(towardsCentre.x);
+    const float alongY = std::abs(towardsCentre.y);
+    if (alongX < kTiny && alongY < kTiny) {
+        return {0, 0};
+    }
+    const float reachX = alongX < kTiny ? std::numeric_limits<float>::max() : (size.x / 2 + kBetHalfSize.x) / alongX;
+    const float reachY = alongY < kTiny ? std::numeric_limits<float>::max() : (size.y / 2 + kBetHalfSize.y) / alongY;
+    const float distance = std::min(reachX, reachY) + kBetGap;
+    return {towardsCentre.x * distance, towardsCentre.y * distance};
+}
+
 } // namespace
 
 PlayerArea* PlayerArea::build(engine::Node* place, engine::Vec2 size, engine::Vec2 towardsCentre)
@@ -124,7 +144,7 @@ PlayerArea* PlayerArea::build(engine::Node* place, engine::Vec2 size, engine::Ve
     addText(box, "ActionText", {size.x, line}, {0, -line}, kActionGreen);
     box->setActive(false);
 
-    const engine::Vec2 bet{towardsCentre.x * kBetDistance, towardsCentre.y * kBetDistance};
+    const engine::Vec2 bet = betOffset(size, towardsCentre);
     engine::Text* timer = addText(place, kTimerText, {0.4F, 0.3F}, {size.x / 2 + 0.12F, size.y / 2}, kTimerColour);
     timer->setFontSize(0.22F);
     timer->setFontStyle(engine::FontStyle::Bold);
