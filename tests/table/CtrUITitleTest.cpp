@@ -4,6 +4,9 @@
 
 #include "core/inc_mode.h"
 #include "platform/json/Json.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Text.h"
+#include "table/controls/padViewController.h"
 #include "table/scene/CtrUiPreference.h"
 #include "table/scene/tournamentModel.h"
 
@@ -224,6 +227,34 @@ TEST_F(CtrUITitleTest, TheDisplayChoiceIsTakenOncePerTableFromThePreference)
     state->preference = engine::Json::parse(R"({"general":{}})");
     preference.updateBBPreference(true);
     EXPECT_EQ(state->preference.dump(), R"({"general":{}})");
+}
+
+TEST_F(CtrUITitleTest, HandStrengthTextsShowAsThePreferenceAllowsAndNeverInAHandDealtTwice)
+{
+    padViewController* pad = view(0)->padView();
+    const auto label = [&](std::string_view path) {
+        return pad->node()->find(path, engine::Lookup::IncludeInactive)->getComponent<engine::Text>();
+    };
+    const auto isShown = [&](std::string_view path) { return label(path)->node()->activeSelf(); };
+
+    ctrUI()->setHandStrengthText(0, "Two Pair");
+    ctrUI()->setLowHandStrengthText(0, "8-7 low");
+    EXPECT_TRUE(isShown(padViewController::kHandStrengthText));
+    EXPECT_EQ(label(padViewController::kHandStrengthText)->text(), "Two Pair");
+    EXPECT_TRUE(isShown(padViewController::kLowHandStrengthText));
+
+    ctrUI()->setClearHandStrengthText(0);
+    EXPECT_FALSE(isShown(padViewController::kHandStrengthText));
+    EXPECT_FALSE(isShown(padViewController::kLowHandStrengthText));
+    EXPECT_EQ(label(padViewController::kLowHandStrengthText)->text(), "");
+
+    model(0)->isRunItTwiceHand = true;
+    ctrUI()->setHandStrengthText(0, "Flush");
+    EXPECT_FALSE(isShown(padViewController::kHandStrengthText));
+    model(0)->isRunItTwiceHand = false;
+    state->preference = engine::Json::parse(R"({"general":{"game-options":{"show-hand-hints":false}}})");
+    ctrUI()->setHandStrengthText(0, "Flush");
+    EXPECT_FALSE(isShown(padViewController::kHandStrengthText));
 }
 
 } // namespace
