@@ -68,6 +68,16 @@ void padViewController::onChannel(int32_t slot)
     channel = slot;
 }
 
+engine::Node* padViewController::gameButtons() const
+{
+    return node() != nullptr ? node()->findDescendant("GameButtons", engine::Lookup::IncludeInactive) : nullptr;
+}
+
+engine::Node* padViewController::whirloButtons() const
+{
+    return node() != nullptr ? node()->findDescendant("WhirloButtons", engine::Lookup::IncludeInactive) : nullptr;
+}
+
 void padViewController::UpdateOptionMode(int32_t mode)
 {
     m_optionMode = mode;

@@ -46,6 +46,10 @@ public:
     // 1 shows the bet slider, 2 hides it; nothing on fixed-limit tables.
     void UpdateOptionMode(int32_t mode);
     void stopTimersAndAnimations();
+    // The containers of the game buttons and of the jackpot raise row, shown again when the
+    // restyled key pad is cancelled; null while the pad's view has none.
+    engine::Node* gameButtons() const;
+    engine::Node* whirloButtons() const;
     // Hides the pad's switch between the action pad and the sit-out view, for a watched table.
     void inActivePadActionBtnForObserver();
 

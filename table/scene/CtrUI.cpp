@@ -1,6 +1,8 @@
 // The table controller.
 #include "table/scene/CtrUI.h"
 
+#include "core/InvariantNumber.h"
+#include "core/PacketFields.h"
 #include "packets/GamesApiTournament.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUi.h"
