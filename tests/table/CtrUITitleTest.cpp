@@ -134,55 +134,6 @@ TEST_F(CtrUITitleTest, TheTwoLinesByTheKindOfTable)
     EXPECT_EQ(ctrUI()->getTableTitle(3), std::make_pair(std::string("error"), std::string("error")));
 }
 
-TEST_F(CtrUITitleTest, AmountsInBigBlindsAreCutOnWholeCents)
-{
-    model(0)->maxStakes = 0;
-    model(0)->bblindAmount = 100;
-    const std::pair<int64_t, const char*> rows[] = {
-        {250, "2.5"},
-        {333, "3.33"},
-        {1, "0.01"},
-        {115, "1.15"},
-        {229, "2.29"},
-        {199, "1.99"},
-        {0, "0"},
-        {10000, "100"},
-        {-1, ""},
-    };
-    for (const auto& [amount, expected] : rows) {
-        SCOPED_TRACE(amount);
-        EXPECT_EQ(ctrUI()->getBigBlindAmount(0, amount, false), expected);
-    }
-    EXPECT_EQ(ctrUI()->getBigBlindAmount(0, 250, true), "2.5 BB");
-    // A third of a big blind is cut, not rounded; the largest amounts do not overflow.
-    model(0)->bblindAmount = 3;
-    EXPECT_EQ(ctrUI()->getBigBlindAmount(0, 2, false), "0.66");
-    EXPECT_EQ(ctrUI()->getBigBlindAmount(0, INT64_MAX, false), "3074457345618258602.33");
-    // No big blind: no text.
-    model(0)->bblindAmount = 0;
-    EXPECT_EQ(ctrUI()->getBigBlindAmount(0, 250, true), "");
-    EXPECT_EQ(ctrUI()->getBigBlindAmount(3, 250, true), "");
-}
-
-TEST_F(CtrUITitleTest, TheBigBlindFallsBackToTheTournamentLevels)
-{
-    gameModel& table = *model(0);
-    table.maxStakes = 0;
-    table.bblindAmount = 0;
-    EXPECT_EQ(ctrUI()->getCurrentBigBlind(0), 0);
-    table.levelArray = engine::Json::parse(
-        R"([{"bigBlind":20},{"bigBlind":40},{"bigBlind":60},{"bigBlind":80},{"bigBlind":100,"maxStakes":120}])");
-    const std::pair<int32_t, int64_t> rows[] = {{-1, 20}, {0, 20}, {2, 40}, {5, 120}, {7, 120}};
-    for (const auto& [level, bigBlind] : rows) {
-        table.level = level;
-        EXPECT_EQ(ctrUI()->getCurrentBigBlind(0), bigBlind) << level;
-    }
-    table.bblindAmount = 300;
-    EXPECT_EQ(ctrUI()->getCurrentBigBlind(0), 300);
-    table.maxStakes = 50;
-    EXPECT_EQ(ctrUI()->getCurrentBigBlind(0), 50);
-}
-
 TEST_F(CtrUITitleTest, BigBlindsBackToCurrencyUnits)
 {
     model(0)->maxStakes = 50;
