@@ -15,7 +15,6 @@
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 
-#include <any>
 #include <string>
 
 namespace {
@@ -96,11 +95,7 @@ BookView* BookView::build(engine::Node* parent, engine::Vec2 position)
 
 void BookView::awake()
 {
-    onMessage("onChannel", [this](const std::any& argument) {
-        if (const auto* slot = std::any_cast<int32_t>(&argument)) {
-            onChannel(*slot);
-        }
-    });
+    CommonUi::listenForChannel(*this, [this](int32_t slot) { onChannel(slot); });
     for (std::string_view name : kBoxes) {
         if (engine::Toggle* toggle = box(name)) {
             toggle->onValueChanged.connect([this, name](bool isOn) { onPressed(name, isOn); });

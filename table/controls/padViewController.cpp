@@ -20,7 +20,6 @@
 #include "table/scene/GameView.h"
 #include "table/scene/gameModel.h"
 
-#include <any>
 #include <string>
 
 namespace {
@@ -37,11 +36,7 @@ constexpr float kPixelsPerUnit = 136;
 
 void padViewController::awake()
 {
-    onMessage("onChannel", [this](const std::any& argument) {
-        if (const auto* slot = std::any_cast<int32_t>(&argument)) {
-            onChannel(*slot);
-        }
-    });
+    CommonUi::listenForChannel(*this, [this](int32_t slot) { onChannel(slot); });
     if (engine::Node* group = node()->find(kSitButtons, engine::Lookup::IncludeInactive)) {
         for (engine::Node* button : group->children()) {
             if (auto* press = button->getComponent<engine::Button>()) {

@@ -8,37 +8,21 @@
 #include "popups/CommonUi.h"
 #include "table/scene/ChipAmount.h"
 
-#include <any>
 
 engine::Node* AnteAmount::build(engine::Node* parent, const std::string& name)
 {
     engine::Node* label = parent->createChild(name);
     label->transform().size = {1, ChipAmount::kBgHeight};
-    engine::Node* bg = label->createChild(std::string(kBg));
-    bg->transform().size = {1, 1};
-    bg->transform().scale = {ChipAmount::bgWidthForLength(0), ChipAmount::kBgHeight};
-    auto* bgImage = bg->addComponent<engine::Image>();
-    bgImage->setColor(ChipAmount::kGreen);
-    bgImage->setRaycastTarget(false);
-    engine::Node* textNode = label->createChild(std::string(kText));
-    textNode->transform().size = {14, ChipAmount::kBgHeight / ChipAmount::kTextScale};
-    textNode->transform().scale = {ChipAmount::kTextScale, ChipAmount::kTextScale};
-    auto* text = textNode->addComponent<engine::Text>();
-    text->setFontSize(ChipAmount::kTextSize);
-    text->setColor(engine::Color::kWhite);
-    text->setAlignment(engine::TextAlignment::MiddleCenter);
-    text->setRaycastTarget(false);
+    ChipAmount::addBackground(label, kBg, ChipAmount::kGreen)->node()->transform().scale
+        = {ChipAmount::bgWidthForLength(0), ChipAmount::kBgHeight};
+    ChipAmount::addText(label, kText, 14);
     label->addComponent<AnteAmount>();
     return label;
 }
 
 void AnteAmount::awake()
 {
-    onMessage("onChannel", [this](const std::any& argument) {
-        if (const auto* slot = std::any_cast<int32_t>(&argument)) {
-            onChannel(*slot);
-        }
-    });
+    CommonUi::listenForChannel(*this, [this](int32_t slot) { onChannel(slot); });
 }
 
 int32_t AnteAmount::getId() const

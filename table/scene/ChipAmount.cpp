@@ -15,7 +15,6 @@
 #include "table/scene/gameModel.h"
 #include "table/seats/PlayerArea.h"
 
-#include <any>
 
 namespace {
 
@@ -44,36 +43,43 @@ engine::Node* ChipAmount::build(engine::Node* parent, const std::string& name)
 {
     engine::Node* label = parent->createChild(name);
     label->transform().size = {1, kBgHeight};
-    engine::Node* bg = label->createChild(std::string(kBg));
-    bg->transform().size = {1, 1};
-    bg->transform().scale = {bgWidthForLength(0), kBgHeight};
-    auto* bgImage = bg->addComponent<engine::Image>();
-    bgImage->setColor(kYellow);
-    bgImage->setRaycastTarget(false);
+    addBackground(label, kBg, kYellow)->node()->transform().scale = {bgWidthForLength(0), kBgHeight};
     engine::Node* chip = label->createChild(std::string(kChip));
     chip->transform().size = kChipIconSize;
     chip->addComponent<engine::Image>()->setSprite("chip");
     chip->getComponent<engine::Image>()->setRaycastTarget(false);
     chip->setActive(false);
-    engine::Node* textNode = label->createChild(std::string(kText));
-    textNode->transform().size = {14, kBgHeight / kTextScale};
+    addText(label, kText, 14);
+    label->addComponent<ChipAmount>();
+    return label;
+}
+
+engine::Image* ChipAmount::addBackground(engine::Node* label, std::string_view name, engine::Color colour)
+{
+    engine::Node* bg = label->createChild(std::string(name));
+    bg->transform().size = {1, 1};
+    auto* image = bg->addComponent<engine::Image>();
+    image->setColor(colour);
+    image->setRaycastTarget(false);
+    return image;
+}
+
+engine::Text* ChipAmount::addText(engine::Node* label, std::string_view name, float width)
+{
+    engine::Node* textNode = label->createChild(std::string(name));
+    textNode->transform().size = {width, kBgHeight / kTextScale};
     textNode->transform().scale = {kTextScale, kTextScale};
     auto* text = textNode->addComponent<engine::Text>();
     text->setFontSize(kTextSize);
     text->setColor(engine::Color::kWhite);
     text->setAlignment(engine::TextAlignment::MiddleCenter);
     text->setRaycastTarget(false);
-    label->addComponent<ChipAmount>();
-    return label;
+    return text;
 }
 
 void ChipAmount::awake()
 {
-    onMessage("onChannel", [this](const std::any& argument) {
-        if (const auto* slot = std::any_cast<int32_t>(&argument)) {
-            onChannel(*slot);
-        }
-    });
+    CommonUi::listenForChannel(*this, [this](int32_t slot) { onChannel(slot); });
 }
 
 int32_t ChipAmount::getId() const

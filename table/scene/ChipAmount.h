@@ -40,6 +40,10 @@ public:
 
     // Builds a label node under a parent: background, text and the hidden chip icon.
     static engine::Node* build(engine::Node* parent, const std::string& name);
+    // The parts every amount label has: a background picture of unit size, and a white text
+    // centred on the label, `width` wide at its own tenth-size scale.
+    static engine::Image* addBackground(engine::Node* label, std::string_view name, engine::Color colour);
+    static engine::Text* addText(engine::Node* label, std::string_view name, float width);
 
     // The slot: its own, else the one of the table view it sits in.
     int32_t getId() const;

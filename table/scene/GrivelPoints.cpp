@@ -8,7 +8,6 @@
 #include "popups/CommonUi.h"
 #include "table/scene/ChipAmount.h"
 
-#include <any>
 
 namespace {
 
@@ -20,30 +19,15 @@ engine::Node* GrivelPoints::build(engine::Node* parent, const std::string& name)
 {
     engine::Node* label = parent->createChild(name);
     label->transform().size = {1.2F, ChipAmount::kBgHeight};
-    engine::Node* bg = label->createChild(std::string(kBg));
-    bg->transform().size = {1.2F, ChipAmount::kBgHeight};
-    auto* bgImage = bg->addComponent<engine::Image>();
-    bgImage->setColor(kPointsBg);
-    bgImage->setRaycastTarget(false);
-    engine::Node* textNode = label->createChild(std::string(kText));
-    textNode->transform().size = {12, ChipAmount::kBgHeight / ChipAmount::kTextScale};
-    textNode->transform().scale = {ChipAmount::kTextScale, ChipAmount::kTextScale};
-    auto* text = textNode->addComponent<engine::Text>();
-    text->setFontSize(ChipAmount::kTextSize);
-    text->setColor(engine::Color::kWhite);
-    text->setAlignment(engine::TextAlignment::MiddleCenter);
-    text->setRaycastTarget(false);
+    ChipAmount::addBackground(label, kBg, kPointsBg)->node()->transform().size = {1.2F, ChipAmount::kBgHeight};
+    ChipAmount::addText(label, kText, 12);
     label->addComponent<GrivelPoints>();
     return label;
 }
 
 void GrivelPoints::awake()
 {
-    onMessage("onChannel", [this](const std::any& argument) {
-        if (const auto* slot = std::any_cast<int32_t>(&argument)) {
-            onChannel(*slot);
-        }
-    });
+    CommonUi::listenForChannel(*this, [this](int32_t slot) { onChannel(slot); });
 }
 
 int32_t GrivelPoints::getId() const

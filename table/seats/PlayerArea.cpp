@@ -18,7 +18,6 @@
 #include "table/scene/gameModel.h"
 
 #include <algorithm>
-#include <any>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -170,11 +169,7 @@ PlayerArea* PlayerArea::build(engine::Node* place, engine::Vec2 size, engine::Ve
 
 void PlayerArea::awake()
 {
-    onMessage("onChannel", [this](const std::any& argument) {
-        if (const auto* slot = std::any_cast<int32_t>(&argument)) {
-            onChannel(*slot);
-        }
-    });
+    CommonUi::listenForChannel(*this, [this](int32_t slot) { onChannel(slot); });
 }
 
 int32_t PlayerArea::getId() const
