@@ -37,8 +37,9 @@ engine::Vec2 unitTowards(engine::Vec2 from, engine::Vec2 to)
 
 } // namespace
 
-// FIXME: the seats' cards, timers, avatars, notes and bounty boxes are not built yet; a seat
-// shows its player's name, stack, last action and its bet, ante, equity and point labels.
+// FIXME: the seats' cards, avatars, notes and bounty boxes and the table speed's threshold for
+// showing a turn timer are not built yet; a seat shows its player's name, stack, last action, a
+// turn timer for the whole turn, and its bet, ante, equity and point labels.
 
 engine::Vec2 PlayView::seatPosition(int32_t seat, int32_t seatCount)
 {
@@ -239,7 +240,7 @@ void PlayView::setAllAmountWithShowChipsModel()
 
 void PlayView::updateTimeToShowTimerBySpeedType()
 {
-    engine::log::debug("seats: the seats' turn timers are not built yet");
+    engine::log::debug("seats: the table speed's threshold for showing a turn timer is not built yet");
 }
 
 void PlayView::setJoinRestriction(bool isRestricted)
