@@ -123,6 +123,9 @@ void GamesApiPlay::receiveMessage_HandResult_RunCardHand(int32_t slot, const eng
     if (payload.has("lastChips")) {
         model->lastChips = payload["lastChips"];
     }
+    // The hand is over: whether the player was in it decides the next hand's last-hand text.
+    model->prevHandIsParticipant = model->isParticipant;
+    model->isParticipant = false;
     // FIXME: the pots' win-chip flight is not built yet; each winner's chips go to the seat at
     // once and the hand finishes (which hands the turn back when it has waited).
     const engine::Json potResults = payload["potResults"];

@@ -106,7 +106,6 @@ void GamesApiSelection::receiveMessage_PreActions(int32_t slot, const engine::Js
     MessageController::handTurnBack(slot);
 }
 
-
 void GamesApiSelection::sendMessage_Selection(
     int32_t slot, const std::string& actionFlag, int64_t chip, const std::string& /*playEffectType*/, bool byPreCheckReq)
 {

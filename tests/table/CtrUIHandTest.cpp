@@ -76,10 +76,15 @@ TEST_F(CtrUIHandTest, TheLastHandButtonReadsTheSeatAtTheFocusedTable)
     // Seated at a fast-fold table but not in its previous hand: hidden.
     table()->category = std::string(inc_mode::CATEGORY_RUSH);
     table()->mySeat = 0;
-    table()->prevHandIsParticipant = false;
+    sendHandResult("t-0");
+    runner.advance(1);
+    EXPECT_FALSE(table()->prevHandIsParticipant);
     sendHandStart(103);
     EXPECT_FALSE(isLastHandShown());
-    table()->prevHandIsParticipant = true;
+    // Dealt into that hand: the next one shows the last hand.
+    sendHandResult("t-1");
+    runner.advance(1);
+    EXPECT_TRUE(table()->prevHandIsParticipant);
     sendHandStart(104);
     EXPECT_TRUE(isLastHandShown());
 }
