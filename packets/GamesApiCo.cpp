@@ -5,20 +5,27 @@
 #include "core/PacketFields.h"
 #include "core/inc_mode.h"
 #include "core/lib_pokerrule.h"
+#include "packets/GamesApiPlay.h"
+#include "session/PreferenceDocument.h"
 #include "session/GamesApiConnect.h"
 #include "session/MessageController.h"
 #include "table/controls/BookView.h"
 #include "table/controls/padViewController.h"
 #include "table/controls/tableView.h"
+#include "table/scene/BoardCardLayer.h"
 #include "table/scene/CtrUI.h"
+#include "table/scene/CtrUIAniCombination.h"
 #include "table/scene/CtrUiPreference.h"
 #include "table/scene/GameView.h"
 #include "table/scene/MultiTableBarView.h"
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
+#include "table/scene/tournamentModel.h"
 #include "table/seats/PlayView.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 GamesApiCo* GamesApiCo::gamesApiCo = nullptr;
 
@@ -34,11 +41,8 @@ void GamesApiCo::onDestroy()
     }
 }
 
-// FIXME: of the table snapshot and the seat packets only what the table controllers need is
-// built: the hand number, the player's seat and sit state, the seats' players and stacks, the
-// time bank and the turn timers; the hand in progress, the pots, the cards, the tournament states
-// and the fast-fold seat moves are not built yet, and each queued packet hands the turn back at
-// once.
+// FIXME: of the table snapshot and the seat packets the tournament states and the fast-fold seat
+// moves are not built yet, and the queued seat packets hand the turn back at once.
 
 namespace {
 
@@ -99,6 +103,12 @@ void GamesApiCo::receiveMessage_TableState(int32_t slot, const engine::Json& pay
             model->dealerSeat = PacketFields::intOr(play["dealerSeat"], -1);
             model->round = PacketFields::textOf(play["round"]);
         }
+        model->handEquites.clear();
+        model->seatsEquites.clear();
+        if (tournamentModel* tournament = view->tournament()) {
+            tournament->bountyLoser.clear();
+            tournament->bountyWinner.clear();
+        }
         if (CtrUI::ctrUI != nullptr) {
             CtrUI::ctrUI->InitTimeBankModel(slot);
         }
@@ -111,7 +121,14 @@ void GamesApiCo::receiveMessage_TableState(int32_t slot, const engine::Json& pay
     if (view != nullptr && view->tableView() != nullptr) {
         view->tableView()->setStatus();
     }
-    MessageController::handTurnBack(slot);
+    if (model == nullptr || MessageController::messageManager == nullptr) {
+        MessageController::handTurnBack(slot);
+        return;
+    }
+    // The rebuilt table gets a moment before the next packet, longer when cards were dealt.
+    const bool hasHoleCards = payload["play"].has("holeCards");
+    MessageController::messageManager->nextDelayPacketTurnWithWaiting(
+        slot, static_cast<float>(hasHoleCards ? kSnapshotWithCardsPause : kSnapshotPause));
 }
 
 void GamesApiCo::setTableState(int32_t slot, const engine::Json& payload)
@@ -196,6 +213,65 @@ void GamesApiCo::setTableState(int32_t slot, const engine::Json& payload)
     controller->OnSetAllBButtonsDisabled(slot, model->mySeat < 0);
     if ((model->isParticipant || model->mySeat < 0 || model->isObserved) && pad != nullptr) {
         pad->showCustomPreActionForWaitForBB(false);
+    }
+    BoardCardLayer* board = view->boardCardLayer();
+    model->deadPot = 0;
+    model->assignedAntePots.clear();
+    if (play.has("pots") && board != nullptr) {
+        int64_t rakes = 0;
+        const std::vector<int64_t> pots = GamesApiPlay::netPots(
+            play["pots"], play["potRakes"], play["potsInRunItMore"], play["potRakesInRunItMore"], &rakes);
+        int64_t sum = 0;
+        for (int64_t pot : pots) {
+            sum += pot;
+        }
+        model->potRakes = rakes;
+        model->totalPot = sum;
+        board->setTotalPot(model->totalPot);
+        board->setSidePot(pots);
+    }
+    if (play.has("boardCards") && board != nullptr) {
+        const bool hasSecondBoard = play.has("boardCardsInRunItMore");
+        // The second board is revealed only for a deal with a completion.
+        board->setCardArry(play["boardCards"], hasSecondBoard ? play["boardCardsInRunItMore"] : engine::Json(), true,
+            hasSecondBoard ? BoardCardLayer::callbackGetCard([](int32_t) {}) : BoardCardLayer::callbackGetCard());
+    }
+    const engine::Json rabbits = play["rabbitCards"];
+    if (rabbits.isArray() && rabbits.size() > 0 && PreferenceDocument::gameOption("show-rabbit-cam") && model->mySeat >= 0
+        && model->isParticipant && board != nullptr) {
+        board->setRabbitCard(rabbits, true);
+    }
+    if (seats != nullptr) {
+        for (const engine::Json& entry : play["holeCards"].items()) {
+            if (!entry.has("seat")) {
+                continue;
+            }
+            std::vector<std::string> cards;
+            const int32_t placeholders = PacketFields::intOr(entry["placeholderCards"], 0);
+            if (placeholders > 0) {
+                cards.assign(static_cast<std::size_t>(std::min(placeholders, 15)), "-");
+            } else {
+                for (const engine::Json& card : entry["cards"].items()) {
+                    cards.push_back(card.asString());
+                }
+            }
+            seats->GetCard(PacketFields::intOr(entry["seat"], -1), cards, nullptr, true);
+        }
+    }
+    if (play.has("deadChips") && board != nullptr) {
+        for (const engine::Json& dead : play["deadChips"].items()) {
+            model->deadPot += PacketFields::longOr(dead, 0);
+        }
+        board->showMainPotView(true, model->deadPot);
+    }
+    if (board != nullptr) {
+        // FIXME: the seats' bets join the total with the seat chips.
+        board->setTotalPot(model->totalPot + model->deadPot);
+    }
+    model->lastChips = engine::Json();
+    model->isAllInSuspenseMusicOn = false;
+    if (CtrUIAniCombination::ctrUIAniCombination != nullptr) {
+        CtrUIAniCombination::ctrUIAniCombination->stopBigImpactAnimation(slot);
     }
     controller->setAllAmountWithShowChipsModel(slot);
 }

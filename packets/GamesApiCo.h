@@ -28,6 +28,10 @@ public:
     // Asks to sit out at once: "TrySitOut" {"seatNumber"} on the slot's server channel.
     void send_TrySitOut(int32_t slot, int32_t seat);
 
+    // The pause before the next packet of a snapshot, with dealt cards and without.
+    static constexpr double kSnapshotWithCardsPause = 0.7;
+    static constexpr double kSnapshotPause = 0.4;
+
 protected:
     void awake() override;
     void onDestroy() override;

@@ -9,7 +9,6 @@
 #include "table/scene/gameModel.h"
 
 #include <any>
-#include <utility>
 
 namespace {
 
@@ -47,12 +46,7 @@ engine::Node* CommonUi::build(engine::Node* parent)
 
 void CommonUi::awake()
 {
-    listenForChannel(*this, [this](int32_t slot) { onChannel(slot); });
-}
-
-void CommonUi::listenForChannel(engine::Component& component, std::function<void(int32_t)> onChannel)
-{
-    component.onMessage("onChannel", [onChannel = std::move(onChannel)](const std::any& argument) {
+    onMessage("onChannel", [this](const std::any& argument) {
         if (const auto* slot = std::any_cast<int32_t>(&argument)) {
             onChannel(*slot);
         } else if (const auto* wide = std::any_cast<int64_t>(&argument)) {

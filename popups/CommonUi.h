@@ -6,7 +6,6 @@
 #include "table/scene/Tessary.h"
 
 #include <cstdint>
-#include <functional>
 
 class CommonUiLoading;
 class CommonUiPopup;
@@ -31,9 +30,6 @@ public:
     // The slot of the table whose view contains the node, from the view's game model; -1 in the
     // lobby or before the table's data set has given the model its slot.
     static int32_t tableChannelOf(const engine::Node* node);
-    // Lets a component of a table view hear the table's slot broadcast ("onChannel", a 32- or
-    // 64-bit slot).
-    static void listenForChannel(engine::Component& component, std::function<void(int32_t)> onChannel);
 
     // The popup component of a table slot, looked up among the slot's table view; null when the
     // table scene has no view in that slot.

@@ -14,6 +14,7 @@
 #include "table/scene/GameView.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
+#include "table/scene/TableSlot.h"
 
 #include <string>
 
@@ -95,7 +96,7 @@ BookView* BookView::build(engine::Node* parent, engine::Vec2 position)
 
 void BookView::awake()
 {
-    CommonUi::listenForChannel(*this, [this](int32_t slot) { onChannel(slot); });
+    TableSlot::listen(*this, channel);
     for (std::string_view name : kBoxes) {
         if (engine::Toggle* toggle = box(name)) {
             toggle->onValueChanged.connect([this, name](bool isOn) { onPressed(name, isOn); });
@@ -106,7 +107,7 @@ void BookView::awake()
 
 int32_t BookView::getId() const
 {
-    return channel >= 0 ? channel : CommonUi::tableChannelOf(node());
+    return TableSlot::of(*this, channel);
 }
 
 void BookView::onChannel(int32_t slot)

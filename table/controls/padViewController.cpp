@@ -19,6 +19,7 @@
 #include "table/scene/CtrUiPreference.h"
 #include "table/scene/GameView.h"
 #include "table/scene/gameModel.h"
+#include "table/scene/TableSlot.h"
 
 #include <string>
 
@@ -36,7 +37,7 @@ constexpr float kPixelsPerUnit = 136;
 
 void padViewController::awake()
 {
-    CommonUi::listenForChannel(*this, [this](int32_t slot) { onChannel(slot); });
+    TableSlot::listen(*this, channel);
     if (engine::Node* group = node()->find(kSitButtons, engine::Lookup::IncludeInactive)) {
         for (engine::Node* button : group->children()) {
             if (auto* press = button->getComponent<engine::Button>()) {
@@ -55,7 +56,7 @@ void padViewController::awake()
 
 int32_t padViewController::getId() const
 {
-    return channel >= 0 ? channel : CommonUi::tableChannelOf(node());
+    return TableSlot::of(*this, channel);
 }
 
 void padViewController::onChannel(int32_t slot)

@@ -108,3 +108,31 @@ void tableView::showBombPotLogo(bool isShow)
         logo->setActive(isShow);
     }
 }
+void tableView::setTableNamePositionForRunItTiwce()
+{
+    for (const auto& [path, position] :
+        {std::pair{kTitleLine1, kTitleLine1ForRunItTwice}, std::pair{kTitleLine2, kTitleLine2ForRunItTwice}}) {
+        if (engine::Node* line = node()->find(path, engine::Lookup::IncludeInactive)) {
+            line->transform().localPosition = position;
+        }
+    }
+}
+
+void tableView::setCurrentHandPositionForRunItTwice()
+{
+    if (engine::Node* current = currentHand()) {
+        current->transform().localPosition = kCurrentHandForRunItTwice;
+    }
+}
+
+void tableView::setCapChipPositionForRunItTwice()
+{
+    if (engine::Node* cap = capChipLabel()) {
+        cap->transform().localPosition = kCapChipForRunItTwice;
+    }
+}
+
+engine::Node* tableView::capChipLabel() const
+{
+    return node()->find(kCapChipLabel, engine::Lookup::IncludeInactive);
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Vec2.h"
 
 #include <cstdint>
 #include <string_view>
@@ -42,6 +43,18 @@ public:
     void resetCapChip();
     void updateCapChip(int64_t capChip);
     void showBombPotLogo(bool isShow);
+
+    // Room for a second board: the two title lines, the hand number and the cap text move up.
+    void setTableNamePositionForRunItTiwce();
+    void setCurrentHandPositionForRunItTwice();
+    void setCapChipPositionForRunItTwice();
+    // The felt's cap text; null while the felt has none.
+    engine::Node* capChipLabel() const;
+
+    static constexpr engine::Vec2 kTitleLine1ForRunItTwice{0, 1.69F};
+    static constexpr engine::Vec2 kTitleLine2ForRunItTwice{0, 1.52F};
+    static constexpr engine::Vec2 kCurrentHandForRunItTwice{0, 1.1F};
+    static constexpr engine::Vec2 kCapChipForRunItTwice{0, 1.25F};
 
 private:
     void setLine(std::string_view path, const std::string& text) const;

@@ -5,8 +5,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
-#include "popups/CommonUi.h"
 #include "table/scene/ChipAmount.h"
+#include "table/scene/TableSlot.h"
 
 
 engine::Node* AnteAmount::build(engine::Node* parent, const std::string& name)
@@ -22,12 +22,12 @@ engine::Node* AnteAmount::build(engine::Node* parent, const std::string& name)
 
 void AnteAmount::awake()
 {
-    CommonUi::listenForChannel(*this, [this](int32_t slot) { onChannel(slot); });
+    TableSlot::listen(*this, channel);
 }
 
 int32_t AnteAmount::getId() const
 {
-    return channel >= 0 ? channel : CommonUi::tableChannelOf(node());
+    return TableSlot::of(*this, channel);
 }
 
 void AnteAmount::onChannel(int32_t slot)

@@ -6,7 +6,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
-#include "popups/CommonUi.h"
 #include "table/scene/BoardCardLayer.h"
 #include "table/scene/CtrUI.h"
 #include "table/scene/CtrUiCondition.h"
@@ -14,6 +13,7 @@
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 #include "table/seats/PlayerArea.h"
+#include "table/scene/TableSlot.h"
 
 
 namespace {
@@ -79,12 +79,12 @@ engine::Text* ChipAmount::addText(engine::Node* label, std::string_view name, fl
 
 void ChipAmount::awake()
 {
-    CommonUi::listenForChannel(*this, [this](int32_t slot) { onChannel(slot); });
+    TableSlot::listen(*this, channel);
 }
 
 int32_t ChipAmount::getId() const
 {
-    return channel >= 0 ? channel : CommonUi::tableChannelOf(node());
+    return TableSlot::of(*this, channel);
 }
 
 void ChipAmount::onChannel(int32_t slot)

@@ -7,13 +7,19 @@
 #include "platform/log/Log.h"
 #include "popups/CommonUi.h"
 #include "popups/CommonUiJackpotDealMakingPopup.h"
+#include "core/Format.h"
 #include "session/GamesApiConnect.h"
 #include "session/GamesApiDataSet.h"
+#include "session/MessageController.h"
+#include "table/scene/BoardCardLayer.h"
 #include "table/scene/GameView.h"
 #include "table/scene/MultiTable.h"
 #include "table/scene/MultiTableBarView.h"
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
+#include "table/seats/AnimationView.h"
+#include "table/seats/MysteryBountyView.h"
+#include "table/seats/PlayView.h"
 
 #include <algorithm>
 #include <string>

@@ -5,8 +5,8 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "popups/CommonUi.h"
 #include "table/scene/ChipAmount.h"
+#include "table/scene/TableSlot.h"
 
 
 namespace {
@@ -27,12 +27,12 @@ engine::Node* GrivelPoints::build(engine::Node* parent, const std::string& name)
 
 void GrivelPoints::awake()
 {
-    CommonUi::listenForChannel(*this, [this](int32_t slot) { onChannel(slot); });
+    TableSlot::listen(*this, channel);
 }
 
 int32_t GrivelPoints::getId() const
 {
-    return channel >= 0 ? channel : CommonUi::tableChannelOf(node());
+    return TableSlot::of(*this, channel);
 }
 
 void GrivelPoints::onChannel(int32_t slot)

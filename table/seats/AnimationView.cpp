@@ -12,6 +12,6 @@ void AnimationView::stopTimersAndAnimations()
 
 MysteryBountyView* AnimationView::mysteryBountyView() const
 {
-    const engine::Node* found = node()->find(kMysteryBountyView, engine::Lookup::IncludeInactive);
-    return found != nullptr ? found->getComponent<MysteryBountyView>() : nullptr;
+    engine::Node* child = node()->find(kMysteryBountyView, engine::Lookup::IncludeInactive);
+    return child != nullptr ? child->getComponent<MysteryBountyView>() : nullptr;
 }

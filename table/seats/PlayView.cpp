@@ -7,6 +7,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
+#include "table/scene/CtrUI.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 #include "table/seats/PlayerArea.h"
@@ -37,9 +38,9 @@ engine::Vec2 unitTowards(engine::Vec2 from, engine::Vec2 to)
 
 } // namespace
 
-// FIXME: the seats' cards, avatars, notes and bounty boxes and the table speed's threshold for
-// showing a turn timer are not built yet; a seat shows its player's name, stack, last action, a
-// turn timer for the whole turn, and its bet, ante, equity and point labels.
+// FIXME: the seats' avatars, notes and bounty boxes and the table speed's threshold for showing
+// a turn timer are not built yet; a seat shows its player's name, stack, last action, a turn
+// timer for the whole turn, its cards, and its bet, ante, equity and point labels.
 
 engine::Vec2 PlayView::seatPosition(int32_t seat, int32_t seatCount)
 {
@@ -79,8 +80,33 @@ void PlayView::setPlayersSeat()
         fill->setRaycastTarget(false);
         PlayerArea* area = PlayerArea::build(place, kSeatSize, unitTowards(place->transform().localPosition, kSeatCentre));
         area->channel = model != nullptr ? model->channel : -1;
+        area->positionNum = seat;
         area->initLayer(seat);
     }
+}
+
+void PlayView::GetCard(int32_t seat, const std::vector<std::string>& cards, PlayerArea::CallbackGetCard callback,
+    bool isUnfinished)
+{
+    if (PlayerArea* area = player(seat)) {
+        area->GetCard(cards, std::move(callback), isUnfinished);
+    }
+}
+
+void PlayView::flipCard(int32_t seat, const engine::Json& cards, const engine::Json& dumpCards,
+    PlayerArea::callbackFlipCard callback)
+{
+    if (PlayerArea* area = player(seat)) {
+        area->flipCard(cards, std::move(callback), dumpCards);
+    } else if (callback) {
+        callback(seat);
+    }
+}
+
+bool PlayView::getOpenCard(int32_t seat) const
+{
+    const PlayerArea* area = player(seat);
+    return area != nullptr && area->getOpenCard();
 }
 
 int32_t PlayView::seatPlaceCount() const
@@ -154,6 +180,7 @@ void PlayView::initLayer()
 {
     for (PlayerArea* area : seats()) {
         area->initLayer(area->playerNum);
+        area->initCard();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/json/Json.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Vec2.h"
+#include "table/seats/PlayerArea.h"
 
 #include <cstdint>
 #include <string>
@@ -31,6 +32,12 @@ public:
     // The seat of a server seat number; null when there is none.
     PlayerArea* player(int32_t seat) const;
 
+    // Deals a seat its cards; a seat that does not exist gets nothing and never reports.
+    void GetCard(int32_t seat, const std::vector<std::string>& cards, PlayerArea::CallbackGetCard callback, bool isUnfinished);
+    // Turns a seat's cards face up; a seat that does not exist reports at once.
+    void flipCard(int32_t seat, const engine::Json& cards, const engine::Json& dumpCards, PlayerArea::callbackFlipCard callback);
+    bool getOpenCard(int32_t seat) const;
+
     // Clears a seat's player, notes and chips; -1 does nothing.
     void clearSeat(int32_t seat);
     // Gives every seat that is neither taken nor reserved the empty look.
@@ -41,7 +48,7 @@ public:
     void forcedReservedForWaitPlayers();
     // Empties again every seat so marked.
     void revertReservedForWaitPlayers();
-    // Resets the seats' hand display (bets, folds, equities).
+    // Resets the seats' hand display (bets, folds, equities) and takes their cards away.
     void initLayer();
     void stopTimersAndAnimations();
     // Marks every seat but the player's as taking part and dresses the free seats for a

@@ -1,16 +1,23 @@
-// One seat of one table view: the player on it, the stack, the last action and the bet, ante,
-// equity and loyalty-point labels.
+// One seat of one table view: the player on it, the stack, the last action, the turn timer, the
+// hole cards, the bet, ante, equity and loyalty-point labels, and the win and knock-out
+// animations.
 #pragma once
 
 #include "platform/json/Json.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Vec2.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class AnteAmount;
+class Card;
 class ChipAmount;
 class GrivelPoints;
 
@@ -20,10 +27,16 @@ class Text;
 } // namespace engine
 
 // The seat's parts are children of its seat place: the empty box "EmptyBox", the name box
-// "PlayerBox" with the nickname, stack and action texts, and the labels "ChipAmountGroup",
-// "AnteAmountGroup", "EquityAmountGroup" and "GrivelPointGroup". Amounts are integer cents.
+// "PlayerBox" with the nickname, stack and action texts, the turn timer "TimerText", the labels
+// "ChipAmountGroup", "AnteAmountGroup", "EquityAmountGroup" and "GrivelPointGroup", the win-pot
+// and knock-out animation objects, and the hole cards, which the seat makes from the card
+// template as it deals them. Amounts are integer cents; positions are world units of the table
+// view.
 class PlayerArea : public engine::Component {
 public:
+    using CallbackGetCard = std::function<void(int32_t seat)>;
+    using callbackFlipCard = std::function<void(int32_t seat)>;
+
     static constexpr std::string_view kEmptyBox = "EmptyBox";
     static constexpr std::string_view kPlayerBox = "PlayerBox";
     static constexpr std::string_view kNickNameText = "PlayerBox/NickNameText";
@@ -35,13 +48,24 @@ public:
     static constexpr std::string_view kGrivelPointGroup = "GrivelPointGroup";
     static constexpr std::string_view kTimerText = "TimerText";
     static constexpr std::string_view kTimeBank = "TimeBank";
+    static constexpr std::string_view kWinPotAnimation = "WinPotAnimation";
+    static constexpr std::string_view kKnockOutAnimation = "KnockOutAnimation";
     static constexpr std::string_view kRight = "RIGHT";
     static constexpr std::string_view kLeft = "LEFT";
     // How long earned loyalty points stay shown.
     static constexpr double kGrivelPointSeconds = 3;
+    static constexpr std::size_t kMaxCards = 15;
+    static constexpr float kCardScale = 0.35F;
+    // The gap between the deals of a multi-card deal, live and when a hand is rebuilt.
+    static constexpr double kDealGap = 0.5;
+    static constexpr double kRebuildDealGap = 0.1;
+    // How long a win or knock-out animation shows.
+    static constexpr double kSeatAnimationSeconds = 1.5;
 
     int32_t channel = -1;
     int32_t playerNum = -1;
+    // The screen row; row 0 is the bottom centre.
+    int32_t positionNum = -1;
     // The side of the table the seat sits on: "LEFT", "RIGHT" or "NONE".
     std::string directionPosition = "NONE";
     int64_t model_maxamount = -1;
@@ -59,6 +83,20 @@ public:
     // The seat's cards are being shown or flying back to the dealer.
     bool isRunningShowCardsAni = false;
     bool isRunningReturnCardAni = false;
+    int64_t bounty = -1;
+    int64_t prevBounty = -1;
+    // Where the bet label last rested, in world units; a winner's chip lands there.
+    engine::Vec2 chipAmountGroupLastPos;
+
+    // Hole cards: slot i holds the i-th card dealt; `cardCount` is the index of the last one.
+    std::array<engine::WeakRef<Card>, kMaxCards> playercards{};
+    int32_t cardCount = 0;
+    std::map<int32_t, std::string> reqMoveCard;
+    CallbackGetCard getCardCallback;
+    std::vector<std::string> cards__GetCard{std::string()};
+    bool isUnfinished__GetCard = false;
+    double timeoutVar__GetCard = 0;
+    bool isCardOpen = false;
 
     // Builds the seat's parts inside a seat place of that size; the bet labels lean towards
     // `towardsCentre` (a unit-length direction in the place's space).
@@ -93,7 +131,6 @@ public:
     int64_t getPlayerAmount() const { return model_maxamount; }
     int64_t getBetAmount() const { return model_betamount; }
     bool isRunningShowCardsAndReturnCardAnimation() const { return isRunningShowCardsAni || isRunningReturnCardAni; }
-    void stopTimersAndAnimations();
     // The turn timer: counts the seconds down on the seat (in the time-bank colour while the
     // seat runs on its time bank); when the player's own timer runs out the table controller
     // hears of it. A new run replaces a running one.
@@ -106,6 +143,36 @@ public:
     ChipAmount* equityAmountGroup() const;
     GrivelPoints* grivelPointGroup() const;
 
+    // The seat is the player's own and stands at row 0.
+    bool isMySeat6Seat() const;
+
+    // Removes every card of the seat.
+    void initCard();
+    // The world position of card `index` in the fan of the seat's current cards.
+    engine::Vec2 getCardPosition(int32_t index) const;
+    void setCardPosition();
+    // The same for the cards that are not flying in.
+    void setCardPositionWhenDoNotMoving();
+    // Deals the cards one after another from the dealer point; `callback` reports the seat when
+    // the last has landed.
+    void GetCard(const std::vector<std::string>& cards, CallbackGetCard callback, bool isUnfinished);
+    void assignCard(const std::string& _mycard, bool isUnfinished);
+    // Turns the seat's cards face up with the texts; `callback` reports the seat when every turn
+    // has ended.
+    void flipCard(const engine::Json& cards, callbackFlipCard callback, const engine::Json& dumpCards);
+    bool getOpenCard() const { return isCardOpen; }
+    // The texts of the cards the seat holds, slot by slot.
+    std::vector<std::string> GetPlayerCard() const;
+
+    void startWinPotAnimation();
+    void startKnockOutWinnerAnimation();
+    void startKnockOutLoserAnimation();
+    // The triggers of the win and knock-out animations started since the seat was made.
+    const std::vector<std::string>& seatAnimations() const { return m_seatAnimations; }
+    void startDiscardCardChangeAnimationForSurvivorSats(int32_t cardIndex, bool isUnfinished);
+    void AnimationCompleteHandler(const std::string& name);
+    void stopTimersAndAnimations();
+
 protected:
     void awake() override;
 
@@ -115,4 +182,18 @@ private:
     void showTaken(bool isTaken) const;
 
     engine::RoutineHandle m_timer;
+
+    static constexpr std::string_view kDealKey = "GetCard";
+    static constexpr std::string_view kSeatAnimationKey = "seatAnimation";
+
+    std::string sideForKnockOut() const;
+    void playSeatAnimation(std::string_view objectName, const std::string& trigger);
+    Card* cardAt(int32_t index) const;
+    void dealNext();
+    void onCardLanded(int32_t index);
+
+    std::vector<std::string> m_seatAnimations;
+    std::map<int32_t, std::string> m_pendingFlips;
+    callbackFlipCard m_flipCallback;
+    uint64_t m_dealGeneration = 0;
 };

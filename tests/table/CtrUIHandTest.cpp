@@ -16,7 +16,8 @@ class CtrUIHandTest : public SeatedTableFixture {
 protected:
     bool isLastHandShown() const { return felt()->lastHand()->activeSelf(); }
 
-    void sendHandResult(const std::string& timestamp)
+    // A result; with its pot the board's win-chip flight comes before the finish.
+    void sendHandResult(const std::string& timestamp, bool hasPot = false)
     {
         engine::Json winner = engine::Json::object();
         winner.set("seat", 5);
@@ -32,7 +33,7 @@ protected:
         lastChips.set("0", 7900);
         lastChips.set("5", 10150);
         engine::Json payload = engine::Json::object();
-        payload.set("potResults", pots);
+        payload.set("potResults", hasPot ? pots : engine::Json::array());
         payload.set("lastChips", lastChips);
         payload.set("timestamp", timestamp);
         deliver("HandResult", kChannel, payload);
@@ -103,7 +104,7 @@ TEST_F(CtrUIHandTest, TheFinishWaitsForTheSeatAnimationsAndHoldsTheQueueMeanwhil
     sendTableState(0);
     sendHandStart(102);
     seats()->player(2)->isRunningShowCardsAni = true;
-    sendHandResult("1767225603000");
+    sendHandResult("1767225603000", true);
     // Queued behind the result.
     sendHandStart(103);
 

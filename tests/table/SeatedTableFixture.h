@@ -6,6 +6,7 @@
 #include "TableFixture.h"
 
 #include "core/inc_mode.h"
+#include "packets/GamesApiCo.h"
 #include "platform/json/Json.h"
 #include "table/controls/BookView.h"
 #include "table/controls/padViewController.h"
@@ -67,6 +68,8 @@ protected:
         sitters.push(sitter(5, "ext-1103", 10000));
         payload.set("sitters", sitters);
         deliver("TableState", kChannel, payload);
+        // The rebuilt table holds its next packet a moment.
+        runner.advance(GamesApiCo::kSnapshotPause);
     }
 
     void sendHandStart(int64_t handNumber, bool isParticipant = true)
