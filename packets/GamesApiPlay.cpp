@@ -100,8 +100,8 @@ void addWinner(std::vector<Json>& list, const Json& entry, int64_t amount)
 
 } // namespace
 
-// FIXME: of the hand packets only the board, the pots, the hole cards and the result are built;
-// the other handlers change nothing and each of their queued packets hands the turn back at once.
+// FIXME: of the hand packets only the hand's start and abort, the board, the pots, the hole cards
+// and the result are built; the other handlers change nothing and each of their queued packets hands the turn back at once.
 
 void GamesApiPlay::receiveMessage_HandEquities(int32_t /*slot*/, const engine::Json& /*payload*/, bool /*isUnfinished*/)
 {
