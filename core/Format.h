@@ -73,8 +73,9 @@ public:
     static std::string MigrateMsg(std::string text);
     static std::string CapitalizeString(std::string_view text);
     static std::string CapitalizeEachWord(std::string_view text);
-    // ASCII letters upper-cased; other characters (any script without case) unchanged.
+    // ASCII letters upper- or lower-cased; other characters (any script without case) unchanged.
     static std::string ToUpperAscii(std::string text);
+    static std::string ToLowerAscii(std::string text);
     static engine::Color ParseColor(std::string_view text);
     // Red, green, blue and alpha bytes.
     static std::array<uint8_t, 4> ParseColor32(std::string_view text);

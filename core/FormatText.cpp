@@ -292,9 +292,15 @@ std::string Format::TimeToString(const engine::Json& record)
 std::string Format::ToUpperAscii(std::string text)
 {
     for (char& c : text) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
+        c = toUpperAscii(c);
+    }
+    return text;
+}
+
+std::string Format::ToLowerAscii(std::string text)
+{
+    for (char& c : text) {
+        c = toLowerAscii(c);
     }
     return text;
 }

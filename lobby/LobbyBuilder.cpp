@@ -38,6 +38,9 @@
 #include "server/SocketController.h"
 #include "server/restAccount.h"
 #include "session/Login.h"
+#include "session/Ws_common.h"
+#include "session/ws_cash.h"
+#include "session/ws_tournament.h"
 #include "settings/SettingController.h"
 #include "tournaments/lists/JackpotsController.h"
 #include "tournaments/lists/MyTournamentsController.h"
@@ -200,6 +203,10 @@ LobbyController* LobbyBuilder::buildScene(engine::Engine& owner)
     lobby->addComponent<RestCash>()->lobbyController = lobby;
     lobby->addComponent<SocketController>();
     lobby->addComponent<EffectManager>();
+    // The lobby's request builders, which hand their packets to the bridge beside them.
+    lobby->addComponent<ws_cash>();
+    lobby->addComponent<ws_tournament>();
+    lobby->addComponent<Ws_common>();
     // Beside the bridge, so the login's "OpenWebViewForSocketIO" broadcast reaches it.
     lobby->addComponent<Login>();
     return root;

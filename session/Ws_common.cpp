@@ -1,0 +1,49 @@
+// The merge of a data-set answer into a kept list.
+#include "session/Ws_common.h"
+
+#include "core/PacketFields.h"
+#include "platform/log/Log.h"
+
+Ws_common* Ws_common::wscommon = nullptr;
+
+void Ws_common::awake()
+{
+    wscommon = this;
+}
+
+void Ws_common::onDestroy()
+{
+    if (wscommon == this) {
+        wscommon = nullptr;
+    }
+}
+
+engine::Json Ws_common::dataSetOriginListItem(engine::Json originListItem, const engine::Json& payload)
+{
+    const engine::Json voidElements = payload["voidElements"];
+    if (voidElements.isArray() && originListItem.isObject()) {
+        for (size_t index = voidElements.size(); index > 0; --index) {
+            originListItem.remove(PacketFields::textOf(voidElements[index - 1]));
+        }
+    }
+    engine::Json elements = payload["elements"];
+    if (elements.isArray() && elements.size() == 0) {
+        // An answer without rows may write them as an empty list.
+        elements = engine::Json::object();
+    }
+    if (!elements.isObject()) {
+        if (!elements.isEmpty() && !elements.isNull()) {
+            engine::log::warn("data set: rows that are no object are not merged: " + elements.dump());
+        }
+        return originListItem;
+    }
+    const bool isCacheEmpty = !originListItem.isObject() || originListItem.size() == 0;
+    const bool isComplete = static_cast<int64_t>(elements.size()) == PacketFields::longOr(payload["totalSize"], -1);
+    if (isCacheEmpty || isComplete) {
+        return elements.clone();
+    }
+    for (const auto& [key, row] : elements.members()) {
+        originListItem.set(key, row);
+    }
+    return originListItem;
+}
