@@ -7,7 +7,7 @@
 #include "core/Global.h"
 #include "core/lib_sound.h"
 #include "lobby/CashFilterController.h"
-#include "lobby/CashGamesController.h"
+#include "lobby/CashGamesBuilder.h"
 #include "lobby/FooterController.h"
 #include "lobby/HeaderController.h"
 #include "lobby/IntroViewController.h"
@@ -274,7 +274,7 @@ void LobbyBuilder::buildListViews(engine::Node* lobby, LobbyController* root)
 {
     const CanvasGeometry geometry = measure(lobby->engine());
     root->cashGamesView = makeView(lobby, layout::kCashGamesView, geometry, "Cash games");
-    root->cashGamesView->addComponent<CashGamesController>();
+    CashGamesBuilder::buildListView(root->cashGamesView);
 
     root->jackpotsView = makeView(lobby, layout::kJackpotsView, geometry, "Jackpots");
     root->jackpotsView->addComponent<JackpotsController>();
@@ -392,8 +392,7 @@ void LobbyBuilder::buildPanels(engine::Node* lobby, LobbyController* root)
         created->setActive(false);
         return created;
     };
-    root->cashFilterView = panel(layout::kCashFilter);
-    root->cashFilterView->addComponent<CashFilterController>();
+    root->cashFilterView = CashGamesBuilder::buildFilterPanel(lobby, geometry.screen(), root->cashGamesView)->node();
     root->tournamentFilterView = panel(layout::kTournamentFilter);
     root->tournamentFilterView->addComponent<TournamentFilterController>();
     root->sngFilterView = panel(layout::kSngFilter);

@@ -1,6 +1,7 @@
 // The buy-in and top-up sheet.
 #include "popups/CommonUiBuyInPopup.h"
 
+#include "platform/log/Log.h"
 #include "popups/CommonUi.h"
 #include "popups/CommonUiLayout.h"
 #include "popups/CommonUiLoading.h"
@@ -44,6 +45,14 @@ void CommonUiBuyInPopup::CloseBuyInPopup(bool sendCancelPacket, bool runImmediat
     if (auto* loading = CommonUi::sibling<CommonUiLoading>(this)) {
         loading->showDim(false);
     }
+}
+
+void CommonUiBuyInPopup::OpenBuyInPopupForFleetor(const engine::Json& data, CallbackOpenBuyInPopupForFleetor callback)
+{
+    // FIXME: the fast-fold form with its amount and number of tables is not built yet; the callback
+    // is kept for it.
+    engine::log::info("buy-in sheet: the fast-fold form is not built yet (" + data["tableName"].asString() + ")");
+    buyInPopupForFleetorCallback = std::move(callback);
 }
 
 void CommonUiBuyInPopup::OnClickedCloseBtn()

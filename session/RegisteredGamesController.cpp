@@ -3,13 +3,7 @@
 
 #include "server/SocketController.h"
 
-#include <string_view>
-
-namespace {
-
-constexpr std::string_view kRunningCountTimeout = "Reject_defferedForRunningGamesCount";
-
-} // namespace
+#include <string>
 
 RegisteredGamesController* RegisteredGamesController::rgames = nullptr;
 
@@ -20,8 +14,10 @@ void RegisteredGamesController::awake()
 
 void RegisteredGamesController::onDisable()
 {
-    cancelInvoke(kRunningCountTimeout);
-    m_defferedForRunningGamesCount.reset();
+    for (PendingCount* pending : {&m_defferedForRegisteredCount, &m_defferedForRunningGamesCount}) {
+        cancelInvoke(pending->timeoutKey);
+        pending->promise.reset();
+    }
 }
 
 void RegisteredGamesController::onDestroy()
@@ -34,39 +30,68 @@ void RegisteredGamesController::onDestroy()
 void RegisteredGamesController::onSocketMessage(const engine::Json& /*packet*/)
 {
     // FIXME: sorting the answer into the lists and counting the entries is not built yet; the
-    // count requests are answered through CallBackRunningCount.
+    // count requests are answered through CallbackRegisteredCount and CallBackRunningCount.
 }
 
-engine::Promise<int32_t> RegisteredGamesController::GetRunningGamesCount()
+engine::Promise<int32_t> RegisteredGamesController::requestCount(PendingCount& pending)
 {
     if (SocketController::socketManager != nullptr) {
         SocketController::socketManager->sendCorePacket("RegisteredGames", engine::Json::object());
     }
     engine::Promise<int32_t> promise;
-    m_defferedForRunningGamesCount = promise;
-    cancelInvoke(kRunningCountTimeout);
-    invoke(
-        std::string(kRunningCountTimeout), kCountTimeoutSeconds, [this]() { Reject_defferedForRunningGamesCount(); });
+    pending.promise = promise;
+    cancelInvoke(pending.timeoutKey);
+    invoke(std::string(pending.timeoutKey), kCountTimeoutSeconds, [this, &pending]() { rejectCount(pending); });
     return promise;
+}
+
+void RegisteredGamesController::resolveCount(PendingCount& pending, int32_t count)
+{
+    if (!pending.promise) {
+        return;
+    }
+    const engine::Promise<int32_t> settled = *pending.promise;
+    pending.promise.reset();
+    cancelInvoke(pending.timeoutKey);
+    settled.resolve(count);
+}
+
+void RegisteredGamesController::rejectCount(PendingCount& pending)
+{
+    if (!pending.promise) {
+        return;
+    }
+    const engine::Promise<int32_t> settled = *pending.promise;
+    pending.promise.reset();
+    settled.reject(engine::Error::make(""));
+}
+
+engine::Promise<int32_t> RegisteredGamesController::GetRegisteredCount()
+{
+    return requestCount(m_defferedForRegisteredCount);
+}
+
+void RegisteredGamesController::CallbackRegisteredCount(int32_t count)
+{
+    resolveCount(m_defferedForRegisteredCount, count);
+}
+
+void RegisteredGamesController::Reject_defferedForRegisteredCount()
+{
+    rejectCount(m_defferedForRegisteredCount);
+}
+
+engine::Promise<int32_t> RegisteredGamesController::GetRunningGamesCount()
+{
+    return requestCount(m_defferedForRunningGamesCount);
 }
 
 void RegisteredGamesController::CallBackRunningCount(int32_t count)
 {
-    if (!m_defferedForRunningGamesCount) {
-        return;
-    }
-    const engine::Promise<int32_t> pending = *m_defferedForRunningGamesCount;
-    m_defferedForRunningGamesCount.reset();
-    cancelInvoke(kRunningCountTimeout);
-    pending.resolve(count);
+    resolveCount(m_defferedForRunningGamesCount, count);
 }
 
 void RegisteredGamesController::Reject_defferedForRunningGamesCount()
 {
-    if (!m_defferedForRunningGamesCount) {
-        return;
-    }
-    const engine::Promise<int32_t> pending = *m_defferedForRunningGamesCount;
-    m_defferedForRunningGamesCount.reset();
-    pending.reject(engine::Error::make(""));
+    rejectCount(m_defferedForRunningGamesCount);
 }

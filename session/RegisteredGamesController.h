@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 class RegisteredGamesController : public engine::Component {
 public:
@@ -15,8 +16,19 @@ public:
     // How long a count request waits for its answer.
     static constexpr double kCountTimeoutSeconds = 10.0;
 
+    // The registered and running entries of the latest answer.
+    int32_t totalRegisteredAndRunningCnt = 0;
+
     // Every lobby packet, and in the table scene every "RegisteredGames" packet.
     virtual void onSocketMessage(const engine::Json& packet);
+    // Asks the game server for the player's games; resolves with the registered count of the
+    // answer, rejects with an empty message after the time-out. A new request replaces a pending
+    // one.
+    engine::Promise<int32_t> GetRegisteredCount();
+    // Resolves the pending registered-count request, if any.
+    void CallbackRegisteredCount(int32_t count);
+    // The time-out of the registered-count request.
+    void Reject_defferedForRegisteredCount();
     // Asks the game server for the player's games; resolves with the running count of the answer,
     // rejects with an empty message after the time-out. A new request replaces a pending one.
     engine::Promise<int32_t> GetRunningGamesCount();
@@ -31,5 +43,15 @@ protected:
     void onDestroy() override;
 
 private:
-    std::optional<engine::Promise<int32_t>> m_defferedForRunningGamesCount;
+    // One pending count request of a kind, with the key of its time-out.
+    struct PendingCount {
+        std::optional<engine::Promise<int32_t>> promise;
+        std::string_view timeoutKey;
+    };
+    engine::Promise<int32_t> requestCount(PendingCount& pending);
+    void resolveCount(PendingCount& pending, int32_t count);
+    void rejectCount(PendingCount& pending);
+
+    PendingCount m_defferedForRegisteredCount{std::nullopt, "Reject_defferedForRegisteredCount"};
+    PendingCount m_defferedForRunningGamesCount{std::nullopt, "Reject_defferedForRunningGamesCount"};
 };

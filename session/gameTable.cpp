@@ -2,8 +2,95 @@
 #include "session/gameTable.h"
 
 #include "core/Format.h"
+#include "core/Global.h"
+#include "core/PacketFields.h"
+#include "core/SceneNames.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
 
-bool gameTable::isSupportOnlyTicket(const engine::Json& methods)
+#include <string>
+
+namespace {
+
+using engine::Json;
+
+bool holds(const Json& displayGroup, std::string_view word)
+{
+    return Format::indexOf(displayGroup, word) >= 0;
+}
+
+bool hasEntries(const Json& entryIndexes)
+{
+    return entryIndexes.isArray() && entryIndexes.size() > 0;
+}
+
+} // namespace
+
+void gameTable::gameStart(const Json& row, const Json& entryIndexes, bool isBackPrevousSelectedView)
+{
+    Global* state = Global::global;
+    if (state == nullptr) {
+        engine::log::warn("table: no global state to open a table in");
+        return;
+    }
+    state->isBackPrevousSelectedView = isBackPrevousSelectedView;
+    const Json displayGroup = row["displayGroup"];
+    const std::string playType = PacketFields::textOf(row["playType"]);
+    const int32_t gameNumber = PacketFields::intOr(row["gameNumber"], -1);
+
+    if (PacketFields::boolOr(row["isWendral"], false) || (holds(displayGroup, "Zone") && playType == "SitGo")) {
+        if (!state->isNextPahseAccount()) {
+            return;
+        }
+        state->initData();
+        state->gameNumber = gameNumber;
+        state->isRush = true;
+        state->isBSatellite = true;
+        state->playType = "Wendral";
+        if (hasEntries(entryIndexes)) {
+            state->entryIndexes = entryIndexes;
+        }
+    } else if (playType == "SitGo" || playType == "Scheduled") {
+        state->initData();
+        state->gameNumber = gameNumber;
+        state->playType = playType;
+        if (row.has("entranceFrom")) {
+            state->entranceFrom = PacketFields::intOr(row["entranceFrom"], -1);
+        }
+        if (row.has("entryIndex")) {
+            state->entryIndex = PacketFields::intOr(row["entryIndex"], -1);
+        } else if (hasEntries(row["entryIndexes"])) {
+            state->entryIndex = PacketFields::intOr(row["entryIndexes"][0], -1);
+        }
+        if (PacketFields::boolOr(row["isObserved"], false)) {
+            state->isObserved = true;
+            state->tableNumber = PacketFields::intOr(row["tableNumber"], -1);
+        }
+    } else if (!holds(displayGroup, "Zone") && (playType != "Cash" || row.has("tableNumber"))) {
+        state->initData();
+        state->gameNumber = gameNumber;
+        state->entryIndexes = Json();
+        state->playType = "Cash";
+        if (row.has("tableNumber")) {
+            state->tableNumber = PacketFields::intOr(row["tableNumber"], -1);
+        }
+        state->isInvite = PacketFields::boolOr(row["isInvite"], false);
+        if (state->isInvite) {
+            state->inviteWaitTimeout = row.has("timeout") ? PacketFields::intOr(row["timeout"], 10) : 10;
+        }
+    } else {
+        state->initData();
+        state->gameNumber = gameNumber;
+        state->isRush = true;
+        state->playType = "Cash";
+        if (hasEntries(entryIndexes)) {
+            state->entryIndexes = entryIndexes;
+        }
+    }
+    state->engine().scenes().loadScene(std::string(SceneNames::kTableScene));
+}
+
+bool gameTable::isSupportOnlyTicket(const Json& methods)
 {
     const auto holds = [&methods](std::string_view method) { return Format::indexOf(methods, method) >= 0; };
     const bool bothTickets = holds("Bounded Ticket") && holds("Generic Ticket");

@@ -3,9 +3,14 @@
 
 #include "platform/json/Json.h"
 
-// FIXME: only the buy-in method test is built yet; opening a table from a lobby row is not.
 class gameTable {
 public:
+    // Writes the entry of the row into the global state and loads the table scene: a cash table
+    // (with its table number and invitation), a fast-fold pool (with the entry indexes, when the
+    // list is not empty), a tournament, or a fast-fold satellite (next-phase accounts only; for
+    // other accounts nothing happens).
+    static void gameStart(const engine::Json& row, const engine::Json& entryIndexes, bool isBackPrevousSelectedView);
+
     // True when the game accepts nothing but tickets: exactly "Bounded Ticket" and
     // "Generic Ticket", or exactly those two and "Promotion Ticket".
     static bool isSupportOnlyTicket(const engine::Json& methods);

@@ -97,4 +97,14 @@ Toggle* UiBuilder::toggle(Node* parent, std::string name, float side, Vec2 posit
     return toggle;
 }
 
+void UiBuilder::refreshToggle(Toggle* toggle)
+{
+    if (toggle == nullptr) {
+        return;
+    }
+    if (Node* mark = toggle->node()->find("Checkmark", Lookup::IncludeInactive)) {
+        mark->setActive(toggle->isOn());
+    }
+}
+
 } // namespace engine

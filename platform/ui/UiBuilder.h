@@ -36,6 +36,8 @@ public:
     static void refreshInput(InputField* field);
     // A square toggle whose check mark (child "Checkmark") shows while it is on.
     static Toggle* toggle(Node* parent, std::string name, float side, Vec2 position, Color background, Color mark);
+    // Redraws a toggle's check mark from its state, after a change made without notifying.
+    static void refreshToggle(Toggle* toggle);
 };
 
 } // namespace engine
