@@ -2,6 +2,7 @@
 #include "app/LocalNetworkRun.h"
 
 #include "app/DemoSignIn.h"
+#include "app/DemoTableOpening.h"
 #include "core/Global.h"
 #include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
@@ -111,6 +112,17 @@ bool LocalNetworkRun::start(const std::filesystem::path& scenarioFile, const std
                 auto* signIn = m_engine.scenes().createRoot("DemoSignIn")->addComponent<DemoSignIn>();
                 signIn->userId = id;
                 signIn->password = password;
+            }
+        });
+    }
+    const engine::Json table = scenario->demo["openTable"];
+    if (table.isObject()) {
+        auto opened = std::make_shared<bool>(false);
+        m_engine.scenes().sceneLoaded.connect([this, table, opened](const std::string& name) {
+            if (name == SceneNames::kLobbyScene && !*opened) {
+                auto* opening = m_engine.scenes().createRoot("DemoTableOpening")->addComponent<DemoTableOpening>();
+                opening->row = table;
+                opening->opened = opened;
             }
         });
     }

@@ -14,7 +14,9 @@ class Engine;
 
 // Serves the scenario on the packaged skin's loopback ports (the back-end on the website
 // configuration's "apiHost", the game server on the skin's "gsUrl") from the engine's frame loop,
-// and, when asked, signs one of the scenario's accounts in through the lobby's login form.
+// and, when asked, signs one of the scenario's accounts in through the lobby's login form. A
+// scenario whose "demo" names an "openTable" row has that table opened once the lobby reaches the
+// game server, since the lobby's joins are not built yet.
 class LocalNetworkRun {
 public:
     explicit LocalNetworkRun(engine::Engine& engine);

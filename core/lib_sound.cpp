@@ -193,11 +193,16 @@ void lib_sound::playSound(int32_t channel, int32_t mode)
         if (!source->isLooping()) {
             source->setLoop(true);
         }
-        // A suspense that was paused goes on where it stopped.
-        if (source->time() != 0) {
-            source->unpause();
-        } else {
+        // A suspense that was paused goes on where it stopped; one that was moved to a position
+        // while stopped (a table taking the focus back) starts there.
+        const double position = source->time();
+        if (position == 0) {
             source->play();
+        } else if (source->isPaused()) {
+            source->unpause();
+        } else if (!source->isPlaying()) {
+            source->play();
+            source->setTime(position);
         }
         return;
     }

@@ -1,7 +1,8 @@
 // Writes the seed corpora of the fuzz targets from the local network's scenarios: their documents,
-// their packets (as texts, as page messages, as script calls, HTML- and URL-encoded) and the
-// texts and numbers they carry. Seeds are named "seed-" and a digest of their bytes; the earlier
-// seeds of a target are replaced, every other file of its corpus (inputs that once failed) stays.
+// their packets (as texts, as page messages, as script calls, HTML- and URL-encoded), their
+// balances, and the texts and numbers they carry. Seeds are named "seed-" and a digest of their
+// bytes; the earlier seeds of a target are replaced, every other file of its corpus (inputs that
+// once failed) stays.
 //
 //     fuzz_seeds <scenario folder> <corpus folder>
 #include "platform/json/Json.h"
@@ -124,6 +125,7 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
         corpora["script_call"].insert(send);
         corpora["script_call"].insert(sendOnChannel);
         scripts += sendOnChannel + "\n";
+        corpora["session_answers"].insert("report\n" + printed);
     }
     if (!hand.empty()) {
         corpora["dispatcher"].insert(hand);
@@ -136,6 +138,9 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
     corpora["bridge_messages"].insert(messages + "callback_socketClosed\n");
 
     for (const Json& account : scenario["accounts"].items()) {
+        if (account.has("balance")) {
+            corpora["session_answers"].insert("balance\n" + account["balance"].dump());
+        }
         const std::string id = account["id"].asString();
         const std::string password = account["password"].asString();
         scripts += "window.getHashingAuth(" + ScriptLiteral::quote(id) + ", " + ScriptLiteral::quote(password) + ");\n";

@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/LanguageText.h"
 #include "lobby/CashGamesController.h"
+#include "platform/log/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -160,7 +161,11 @@ void BodyRowController::OnClickRow()
         }
         return;
     }
-    gameTable::gameStart(dataSet, Json(), false);
+    if (gameTable::gtable == nullptr) {
+        engine::log::warn("cash list: no table opener in the lobby scene");
+        return;
+    }
+    gameTable::gtable->gameStart(dataSet, Json(), false);
 }
 
 void BodyRowController::UpdateSkinColor()

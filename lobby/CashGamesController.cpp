@@ -222,7 +222,7 @@ void CashGamesController::onSocketMessage(const Json& packet)
         && !packet["payload"].has("failure")) {
         // A refused join is the bridge's to report; it never opens the pool.
         const Json selected = Global::global != nullptr ? Global::global->selectedItem : Json();
-        gameTable::gameStart(selected, packet["payload"]["result"]["entryIndexes"], false);
+        openTable(selected, packet["payload"]["result"]["entryIndexes"]);
     }
 }
 

@@ -175,6 +175,8 @@ private:
     void spinOn() const;
     void spinOff() const;
     void showMoneyError() const;
+    // Opens the table scene for the row through the lobby's table opener.
+    void openTable(const engine::Json& row, const engine::Json& entryIndexes) const;
 
     bool m_isColorApplied = false;
 };

@@ -74,6 +74,15 @@ void CashGamesController::showMoneyError() const
     }
 }
 
+void CashGamesController::openTable(const Json& row, const Json& entryIndexes) const
+{
+    if (gameTable::gtable == nullptr) {
+        engine::log::warn("cash list: no table opener in the lobby scene");
+        return;
+    }
+    gameTable::gtable->gameStart(row, entryIndexes, false);
+}
+
 int32_t CashGamesController::GetPossibleGames() const
 {
     const RegisteredGamesController* tracker = RegisteredGamesController::rgames;
@@ -240,6 +249,6 @@ void CashGamesController::OnClickTakeMySeatsForFleetor()
         if (Global::global != nullptr) {
             Global::global->selectedItem = row;
         }
-        gameTable::gameStart(row, first["entryIndexes"], false);
+        openTable(row, first["entryIndexes"]);
     }
 }

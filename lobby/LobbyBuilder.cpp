@@ -32,13 +32,17 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiBuilder.h"
 #include "popups/CommonUi.h"
+#include "server/LogController.h"
 #include "server/RestCash.h"
 #include "server/RestConfiguration.h"
 #include "server/RestMessageCenter.h"
+#include "server/SessionController.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
 #include "session/Login.h"
+#include "session/TournamentTableService.h"
 #include "session/Ws_common.h"
+#include "session/gameTable.h"
 #include "session/ws_cash.h"
 #include "session/ws_tournament.h"
 #include "settings/SettingController.h"
@@ -192,7 +196,10 @@ LobbyController* LobbyBuilder::build(engine::Node* lobby)
 
 LobbyController* LobbyBuilder::buildScene(engine::Engine& owner)
 {
-    owner.scenes().createRoot("Global")->addComponent<Global>();
+    // The report queue rides on the global state's root, which survives every scene load.
+    engine::Node* globalRoot = owner.scenes().createRoot("Global");
+    globalRoot->addComponent<Global>();
+    globalRoot->addComponent<LogController>();
     // The sound manager survives scene loads like the global state object.
     owner.scenes().createRoot("Sound")->addComponent<lib_sound>();
     engine::Node* lobby = owner.scenes().createRoot(std::string(layout::kRoot));
@@ -202,6 +209,9 @@ LobbyController* LobbyBuilder::buildScene(engine::Engine& owner)
     lobby->addComponent<RestMessageCenter>();
     lobby->addComponent<RestCash>()->lobbyController = lobby;
     lobby->addComponent<SocketController>();
+    lobby->addComponent<gameTable>();
+    lobby->addComponent<SessionController>();
+    lobby->addComponent<TournamentTableService>();
     lobby->addComponent<EffectManager>();
     // The lobby's request builders, which hand their packets to the bridge beside them.
     lobby->addComponent<ws_cash>();

@@ -1,4 +1,5 @@
-// Route matching, the built-in login, profile and balance answers, and address templates.
+// Route matching, the built-in login, profile, balance and client-report answers, and address
+// templates.
 #include "localnet/BackEnd.h"
 
 #include "platform/json/Json.h"
@@ -7,6 +8,7 @@
 #include "platform/net/UrlCoding.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace localnet {
 
@@ -272,6 +274,19 @@ RouteAnswer BackEnd::builtIn(const Route& route, const RouteAnswer& base, const 
     const Account* account = bearerAccount(request, "internal");
     if (account == nullptr) {
         return refusal(401, "unknown token", base);
+    }
+    if (route.handler == "clientReport") {
+        // The base answer's status stands for a back-end that fails; a report it takes must name
+        // its time, code and game.
+        if (base.status != 200) {
+            return refusal(base.status, "reports are not taken now", base);
+        }
+        const std::optional<Json> report = Json::parseStrict(request.body);
+        if (!report || !report->isObject() || !(*report)["dateTime"].isString() || !(*report)["errorCode"].isInt()
+            || !(*report)["uniqueId"].isString()) {
+            return refusal(400, "not a client report", base);
+        }
+        return jsonAnswer(200, Json::object(), base);
     }
     if (route.handler == "profile" || route.handler == "preference") {
         return stored(base, request, *account, route.handler == "preference");

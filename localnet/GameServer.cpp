@@ -120,6 +120,16 @@ std::vector<GameStep> GameServer::onLogin(GameClientState& client, const Json& p
     return steps;
 }
 
+bool GameServer::payloadMatches(const Json& wanted, const Json& payload)
+{
+    for (const auto& [key, value] : wanted.members()) {
+        if (!payload.has(key) || !(payload[key] == value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void GameServer::appendRules(GameClientState& client, std::string_view event, const Json& packet, double baseDelay,
     std::vector<GameStep>& steps)
 {
@@ -133,6 +143,9 @@ void GameServer::appendRules(GameClientState& client, std::string_view event, co
             continue;
         }
         if (rule.channel && (!channel.isInt() || channel.asInt() != *rule.channel)) {
+            continue;
+        }
+        if (event == "packet" && !payloadMatches(rule.payload, packet["payload"])) {
             continue;
         }
         if (rule.times >= 0 && client.fired[index] >= rule.times) {

@@ -50,6 +50,8 @@ public:
 
 private:
     std::vector<GameStep> onLogin(GameClientState& client, const engine::Json& payload);
+    // Every member of `wanted` is in the payload with an equal value.
+    static bool payloadMatches(const engine::Json& wanted, const engine::Json& payload);
     void appendRules(GameClientState& client, std::string_view event, const engine::Json& packet, double baseDelay,
         std::vector<GameStep>& steps);
     static GameStep closeStep(uint16_t code, std::string reason);

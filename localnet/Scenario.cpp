@@ -16,7 +16,7 @@ namespace {
 using engine::Json;
 
 const std::set<std::string> kHandlers
-    = {"accountLogin", "verifyOtp", "authorize", "frontendLogin", "profile", "preference", "balance"};
+    = {"accountLogin", "verifyOtp", "authorize", "frontendLogin", "profile", "preference", "balance", "clientReport"};
 
 std::string upperCase(std::string text)
 {
@@ -174,6 +174,7 @@ std::optional<Scenario> Scenario::fromJson(const Json& document, std::string* er
         scenario.routes.push_back(std::move(route));
     }
 
+    scenario.demo = document["demo"];
     Json game = document["gameServer"];
     GameServerScenario& server = scenario.gameServer;
     server.path = game["path"].asString(server.path);
@@ -189,6 +190,10 @@ std::optional<Scenario> Scenario::fromJson(const Json& document, std::string* er
         rule.type = entry["type"].asString();
         if (entry.has("channel")) {
             rule.channel = entry["channel"].asInt();
+        }
+        rule.payload = entry["payload"];
+        if (entry.has("payload") && !rule.payload.isObject()) {
+            return fail("a rule's payload is an object of members to match");
         }
         rule.times = static_cast<int>(entry["times"].asInt(-1));
         if (rule.event != "login" && rule.event != "packet") {

@@ -77,6 +77,8 @@ struct GameRule {
     // For "packet": the packet type to react to, and optionally its channel.
     std::string type;
     std::optional<int64_t> channel;
+    // For "packet": members the packet's payload must hold with these values; empty: any payload.
+    engine::Json payload;
     // How often the rule may fire; -1: always.
     int times = -1;
     std::vector<GameAction> actions;
@@ -102,6 +104,9 @@ public:
     GameServerScenario gameServer;
     // Folder of the scenario file; bodies read with "bodyFile" are looked up below it.
     std::filesystem::path folder;
+    // What the run command does in the client with this scenario ("demo" of the document), for
+    // the parts of the client that cannot do it themselves yet.
+    engine::Json demo;
 
     // Nullopt, with the reason, when the document is not a scenario.
     static std::optional<Scenario> fromJson(const engine::Json& document, std::string* error = nullptr,

@@ -1,8 +1,14 @@
 // The table snapshot and seat packets of one table.
 #include "packets/GamesApiCo.h"
 
+#include "core/PacketFields.h"
 #include "session/GamesApiConnect.h"
 #include "session/MessageController.h"
+#include "table/scene/GameView.h"
+#include "table/scene/MultiTableBarView.h"
+#include "table/scene/Tessary.h"
+#include "table/scene/gameModel.h"
+#include "table/seats/PlayView.h"
 
 GamesApiCo* GamesApiCo::gamesApiCo = nullptr;
 
@@ -25,8 +31,20 @@ void GamesApiCo::receiveMessage_TableRecovering(int32_t /*slot*/)
 {
 }
 
-void GamesApiCo::receiveMessage_TableState(int32_t slot, const engine::Json& /*payload*/, int32_t serverChannel)
+void GamesApiCo::receiveMessage_TableState(int32_t slot, const engine::Json& payload, int32_t serverChannel)
 {
+    // FIXME: of the snapshot only the seat count is taken yet; the seat places are laid out and
+    // the bar shows the table.
+    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    if (view != nullptr && payload.has("maxSeatCount")) {
+        view->model()->maxSeat = PacketFields::intOr(payload["maxSeatCount"], -1);
+        if (PlayView* seats = view->playerView()) {
+            seats->setPlayersSeat();
+        }
+    }
+    if (Tessary::tessary != nullptr && Tessary::tessary->multiTableBarView != nullptr) {
+        Tessary::tessary->multiTableBarView->setSlotBg(slot);
+    }
     // The first table state of a table marks it connected and opens the next pending table.
     if (GamesApiConnect::gamesApiConnect != nullptr) {
         GamesApiConnect::gamesApiConnect->enterRegisteredGames(serverChannel);

@@ -11,6 +11,7 @@
 #include "core/LanguageText.h"
 #include "session/GamesApiConnect.h"
 #include "core/PacketFields.h"
+#include "platform/log/Log.h"
 #include "session/MessageController.h"
 #include "session/PaymentSplit.h"
 #include "table/scene/CtrUI.h"
@@ -440,4 +441,9 @@ engine::Json GamesApiTournament::getCurrency(int32_t slot, bool isReplyType, boo
         return currency("Tournament Dollars", price);
     }
     return finalRule();
+}
+
+void GamesApiTournament::stopRunRequestBalanceForRequestReplyCoroutine()
+{
+    engine::log::debug("tournament: the replay offer's balance routine is not built yet; nothing to stop");
 }

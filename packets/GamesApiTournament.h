@@ -59,6 +59,8 @@ public:
     // "Tournament Dollars" or "Cash" in cents; an empty object for a replay that nothing pays;
     // an empty handle when the player cannot pay.
     virtual engine::Json getCurrency(int32_t slot, bool isReplyType, bool isReEnter);
+    // Stops the balance routine of the replay offer when it runs, whatever table it serves.
+    virtual void stopRunRequestBalanceForRequestReplyCoroutine();
     // The serial of the ticket to use from the game's usable tickets, or none.
     static std::optional<int64_t> getPriorityTicket(const engine::Json& ticketList);
     static std::optional<int64_t> getPriorityTicketForReplyType(const engine::Json& ticketList);

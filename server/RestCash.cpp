@@ -2,10 +2,15 @@
 #include "server/RestCash.h"
 
 #include "core/Format.h"
-#include "core/FormatError.h"
 #include "core/Global.h"
+#include "core/SceneNames.h"
+#include "core/inc_path.h"
+#include "lobby/LobbyController.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "server/RestRequest.h"
+
+#include <exception>
 
 RestCash* RestCash::restCash = nullptr;
 
@@ -23,41 +28,53 @@ void RestCash::onDestroy()
 
 engine::Promise<engine::Json> RestCash::getCashBalance()
 {
-    engine::Promise<engine::Json> promise;
     Global* state = Global::global;
     if (state == nullptr || state->internalToken.empty()) {
-        promise.reject(engine::Error("rest", "invalid internalToken").withContext("balance"));
-        return promise;
+        return engine::Promise<engine::Json>::rejected(
+            engine::Error("rest", "invalid internalToken").withContext("balance"));
     }
-    engine::HttpRequest request = RestRequest::build("GET", "/frontend/balance", RestRequest::Authorization::Internal);
+    engine::HttpRequest request
+        = RestRequest::build("GET", inc_path::cashService::cashBalance, RestRequest::Authorization::Internal);
     request.header("Cache-Control", "no-cache");
     request.header("Pragma", "no-cache");
     request.header("Expires", "0");
-    RestRequest::send(std::move(request), "balance", [promise](const engine::QelmWebResponse* response) {
-        if (response == nullptr || !response->IsSuccess || response->StatusCode != 200) {
-            RestRequest::settleStandard(promise, response, "balance");
-            return;
-        }
-        const engine::Json answer = engine::Json::parse(response->DataAsText);
+    const engine::Promise<engine::Json> answered = RestRequest::standardCall("balance",
+        [&request](RestRequest::Completion completion) {
+            RestRequest::send(std::move(request), "balance", std::move(completion));
+        });
+    auto self = weakRef(this);
+    return answered.then([self](const engine::Json& answer) {
         try {
-            Global* global = Global::global;
-            // A missing entry leaves the stored balance as it was.
-            auto store = [&answer](const char* key, int64_t& field) {
-                const engine::Json value = answer[key]["value"];
-                if (answer.has(key) && !value.isEmpty() && !value.isNull()) {
-                    field = Format::ToLong(value);
+            storeBalances(answer);
+            // Only the lobby shows the header; a scene load may have taken this component away.
+            RestCash* cash = self.get();
+            if (cash != nullptr && cash->lobbyController != nullptr
+                && cash->engine().scenes().activeSceneName() == SceneNames::kLobbyScene) {
+                if (LobbyController* lobby = LobbyController::find(cash->lobbyController)) {
+                    lobby->updateBalanceText();
                 }
-            };
-            if (global != nullptr) {
-                store("real", global->cashAmount);
-                store("tournamentDollars", global->tournamentDollars);
-                store("play", global->playMoney);
             }
-            // FIXME: the lobby header's balance text is refreshed here once the header is built.
-        } catch (const FormatError& error) {
+        } catch (const std::exception& error) {
             engine::log::warn(std::string("rest: balance answer not stored: ") + error.what());
         }
-        promise.resolve(answer);
+        return answer;
     });
-    return promise;
+}
+
+void RestCash::storeBalances(const engine::Json& answer)
+{
+    Global* state = Global::global;
+    if (state == nullptr) {
+        return;
+    }
+    // A missing entry leaves the stored balance as it was; a broken one ends the storing.
+    auto store = [&answer](const char* key, int64_t& field) {
+        const engine::Json value = answer[key]["value"];
+        if (answer.has(key) && !value.isEmpty() && !value.isNull()) {
+            field = Format::ToLong(value);
+        }
+    };
+    store("real", state->cashAmount);
+    store("tournamentDollars", state->tournamentDollars);
+    store("play", state->playMoney);
 }

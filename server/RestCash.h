@@ -24,6 +24,9 @@ public:
     // request fails (the status code as text).
     engine::Promise<engine::Json> getCashBalance();
 
+    // Stores "real", "tournamentDollars" and "play" of a balance answer in the global state.
+    static void storeBalances(const engine::Json& answer);
+
 protected:
     void awake() override;
     void onDestroy() override;

@@ -288,7 +288,7 @@ int32_t GamesApiConnect::enterRegisteredGames(int32_t serverChannel)
         std::count_if(root->gView.begin(), root->gView.end(), [](const GameView* view) { return view != nullptr; }));
     if (root->registeredGames.empty()) {
         if (views <= 3) {
-            if (MultiTableBarView* bar = root->multiTableBarView()) {
+            if (MultiTableBarView* bar = root->multiTableBarView) {
                 bar->setEmptySlot(views);
             }
         }

@@ -1,4 +1,5 @@
-// The data-set queries of the tables, the routing of their answers and the refresh after a hand.
+// The data-set queries of the tables, the routing of their answers and the refresh after a hand;
+// the ticket and bomb-pot exchanges are in GamesApiDataSetTickets.cpp.
 #include "session/GamesApiDataSet.h"
 
 #include "core/Format.h"
@@ -263,25 +264,5 @@ void GamesApiDataSet::receiveMessage_DataSetResultForPrizes(const Json& /*payloa
 }
 
 void GamesApiDataSet::receiveMessage_DataSetResultForRanks(const Json& /*payload*/)
-{
-}
-
-// ---- Tickets and bomb pots ----
-
-// FIXME: the ticket and bomb-pot answers are not built yet; they change nothing.
-
-void GamesApiDataSet::receiveMessage_FetchRailTableTicketsResult(int32_t /*slot*/, const Json& /*payload*/)
-{
-}
-
-void GamesApiDataSet::receiveMessage_TicketUsableGamesResult(const Json& /*payload*/)
-{
-}
-
-void GamesApiDataSet::receiveMessage_OwnedTicketsResult(const Json& /*payload*/)
-{
-}
-
-void GamesApiDataSet::receiveMessage_BombPotInfo(int32_t /*slot*/, const Json& /*payload*/)
 {
 }

@@ -7,6 +7,7 @@
 #include "platform/scene/Component.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,27 @@ class GameView;
 class GamesApiDataSet : public engine::Component {
 public:
     static GamesApiDataSet* gamesApiDataSet;
+
+    // The pending callback of each ticket and bomb-pot exchange: a new request replaces it, the
+    // answer (or its failure) drops it, and it runs once, after the answer is applied.
+    using CallbackRequestBombPotInfo = std::function<void()>;
+    using CallbackFetchRailTableTicketsResult = std::function<void()>;
+    using CallbackOwnedTicketsResult = std::function<void()>;
+    CallbackRequestBombPotInfo requestBombPotInfoCallback;
+    CallbackFetchRailTableTicketsResult cb_fetchRailTableTicketsResult;
+    CallbackOwnedTicketsResult cb_ownedTicketsResult;
+
+    // Asks how many bomb pots a table plays per hour and with which multiplier; nothing for a
+    // watched table, whose earlier callback then stays.
+    virtual void sendMessage_RequestBombPotInfo(int32_t channel, CallbackRequestBombPotInfo callback);
+    // Asks the player's rail-table tickets for a cash table; nothing for a watched table or a
+    // fast-fold pool. A request without a callback leaves a pending one in place.
+    virtual void sendMessage_FetchRailTableTickets(int32_t channel, CallbackFetchRailTableTicketsResult callback = {});
+    // Asks the player's tickets; with active ones the games they serve are asked next, and the
+    // callback runs once both maps of the global state are rebuilt.
+    virtual void sendMessage_OwnedTickets(CallbackOwnedTicketsResult callback = {});
+    // Asks the games each of these ticket serials can be used for.
+    virtual void sendMessage_TicketUsableGames(const engine::Json& tickets);
 
     // The refresh routine last started after a hand or a resume.
     engine::RoutineHandle runSendDataSetsForStatisticsCoroutine;

@@ -291,6 +291,7 @@ void GamesApiDataSet::applyGameRow(const Json& row, int32_t slot)
             }
         }
     }
+    game.multitableSlotName = gameModel::multitableSlotNameOf(game.gameType, game.limitType);
     game.tableTitle = PacketFields::textOf(row["title"]["text"]);
 
     if (row.has("buyInToPayout") && !game.reqGameDataForStatistics) {

@@ -1,11 +1,75 @@
-// The choice of tickets for tournament registrations.
+// Ticket choice for entries and re-entries, and the tournament kind tests.
 #include "session/TournamentTableService.h"
 
+#include "core/Format.h"
 #include "core/PacketFields.h"
 
+#include <array>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 TournamentTableService* TournamentTableService::tourneyTableService = nullptr;
+
+namespace {
+
+using engine::Json;
+
+struct PriorityClass {
+    // The ticket type written for a ticket of this class.
+    std::string_view ticketType;
+    std::function<bool(const Json& ticket)> holds;
+};
+
+bool isActive(const Json& ticket, std::string_view constraint)
+{
+    return !ticket.has("stakingNumber") && Format::ToString(ticket["constraint"]) == constraint
+        && Format::ToString(ticket["state"]) == "Active";
+}
+
+bool isBoundedWith(const Json& ticket, std::string_view key)
+{
+    return isActive(ticket, "Bounded") && ticket.has(key);
+}
+
+// The classes in the order they are tried.
+const std::array<PriorityClass, 6>& priorityClasses()
+{
+    static const std::array<PriorityClass, 6> classes = {{
+        {"boundedGame", [](const Json& ticket) { return isBoundedWith(ticket, "boundedGame"); }},
+        {"boundedOption", [](const Json& ticket) { return isBoundedWith(ticket, "boundedOption"); }},
+        {"boundedSatellite", [](const Json& ticket) { return isBoundedWith(ticket, "boundedSatellite"); }},
+        {"",
+            [](const Json& ticket) {
+                return isActive(ticket, "Bounded") && !ticket.has("boundedGame") && !ticket.has("boundedOption")
+                    && !ticket.has("boundedSatellite");
+            }},
+        {"boundedPromotion", [](const Json& ticket) { return isActive(ticket, "Promotion"); }},
+        {"generic", [](const Json& ticket) { return isActive(ticket, "Generic"); }},
+    }};
+    return classes;
+}
+
+// Calls `visit` with each serial of the list that is in the class, in list order; stops when it
+// answers false.
+void forEachInClass(const Json& ticketList, const TournamentTableService::TicketDetails& details,
+    const PriorityClass& priorityClass, const std::function<bool(const std::string& serial)>& visit)
+{
+    for (const Json& item : ticketList.items()) {
+        const std::string serial = Format::ToString(item);
+        const auto found = details.find(serial);
+        if (found != details.end() && priorityClass.holds(found->second) && !visit(serial)) {
+            return;
+        }
+    }
+}
+
+bool holdsDisplayGroup(const Json& item, std::string_view word)
+{
+    return item.has("displayGroup") && Format::indexOf(item["displayGroup"], word) >= 0;
+}
+
+} // namespace
 
 void TournamentTableService::awake()
 {
@@ -19,30 +83,94 @@ void TournamentTableService::onDestroy()
     }
 }
 
-int32_t TournamentTableService::getStakingTicketSerialNumberForReEnter(int32_t gameNumber,
-    const engine::Json& reEnterResult, const std::map<std::string, engine::Json>& useableGameToStakingTicketsObj)
+std::optional<Json> TournamentTableService::getPriorityTicket(
+    const Json& ticketList, const TicketDetails& ticketDetailList)
 {
-    const auto found = useableGameToStakingTicketsObj.find(std::to_string(gameNumber));
-    if (found == useableGameToStakingTicketsObj.end() || !reEnterResult.has("firstStakingTicket")) {
+    for (const PriorityClass& priorityClass : priorityClasses()) {
+        std::optional<Json> chosen;
+        forEachInClass(ticketList, ticketDetailList, priorityClass, [&](const std::string& serial) {
+            chosen = Json::object();
+            chosen->set("serial", serial);
+            chosen->set("ticketType", priorityClass.ticketType);
+            return false;
+        });
+        if (chosen) {
+            return chosen;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> TournamentTableService::getPriorityTicketArray(
+    const Json& ticketList, const TicketDetails& ticketDetailList)
+{
+    std::vector<std::string> serials;
+    for (const PriorityClass& priorityClass : priorityClasses()) {
+        forEachInClass(ticketList, ticketDetailList, priorityClass, [&](const std::string& serial) {
+            serials.push_back(serial);
+            return true;
+        });
+    }
+    return serials;
+}
+
+int32_t TournamentTableService::getStakingTicketSerialNumberForReEnter(
+    int32_t gameNumber, const Json& reEnterResult, const TicketDetails& useableGameToStakingTicketsObj)
+{
+    const auto entry = useableGameToStakingTicketsObj.find(std::to_string(gameNumber));
+    if (entry == useableGameToStakingTicketsObj.end() || !reEnterResult.has("firstStakingTicket")) {
         return -1;
     }
-    const engine::Json offer = reEnterResult["firstStakingTicket"];
-    const std::string staker = offer["stakerExternalName"].asString();
-    const std::string offered = offer["offered"].asString();
+    const Json offer = reEnterResult["firstStakingTicket"];
+    const std::string staker = Format::ToString(offer["stakerExternalName"]);
+    const std::string offered = Format::ToString(offer["offered"]);
     // The game's staking tickets come as an object of tickets or as a list of them.
-    std::vector<engine::Json> tickets = found->second.items();
-    for (const auto& [key, ticket] : found->second.members()) {
+    std::vector<Json> tickets = entry->second.items();
+    for (const auto& [key, ticket] : entry->second.members()) {
         tickets.push_back(ticket);
     }
     int32_t serial = -1;
-    for (const engine::Json& ticket : tickets) {
-        if (ticket["stakerExternalName"].asString() != staker || ticket["offered"].asString() != offered) {
+    for (const Json& ticket : tickets) {
+        if (Format::ToString(ticket["stakerExternalName"]) != staker
+            || Format::ToString(ticket["offered"]) != offered) {
             continue;
         }
-        serial = PacketFields::intOr(ticket["serial"], -1);
-        if (ticket["constraint"].asString() == "Bounded") {
+        // A ticket without a readable serial cannot be spent.
+        const int32_t readable = PacketFields::intOr(ticket["serial"], -1);
+        if (readable < 0) {
+            continue;
+        }
+        serial = readable;
+        if (Format::ToString(ticket["constraint"]) == "Bounded") {
             break;
         }
     }
     return serial;
+}
+
+bool TournamentTableService::isPko(const Json& item)
+{
+    return holdsDisplayGroup(item, "ProgressiveKnockout");
+}
+
+bool TournamentTableService::isRandomBounty(const Json& item)
+{
+    return holdsDisplayGroup(item, "RandomBounty");
+}
+
+bool TournamentTableService::isBountyTournament(const Json& item)
+{
+    if (!item.has("bountyEnable")) {
+        return false;
+    }
+    try {
+        return Format::ToBool(item["bountyEnable"]);
+    } catch (const FormatError&) {
+        return false;
+    }
+}
+
+bool TournamentTableService::isOndemandTournament(const Json& item)
+{
+    return holdsDisplayGroup(item, "OnDemand");
 }

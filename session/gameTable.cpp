@@ -1,4 +1,4 @@
-// Opening tables from the lobby, and the tests of a game's buy-in methods.
+// Opening the table scene for a game row of the lobby, and the tests of a game's buy-in methods.
 #include "session/gameTable.h"
 
 #include "core/Format.h"
@@ -10,9 +10,14 @@
 
 #include <string>
 
+gameTable* gameTable::gtable = nullptr;
+
 namespace {
 
 using engine::Json;
+
+// An invitation without its own wait gives the player this many seconds.
+constexpr int32_t kDefaultInviteSeconds = 10;
 
 bool holds(const Json& displayGroup, std::string_view word)
 {
@@ -26,11 +31,23 @@ bool hasEntries(const Json& entryIndexes)
 
 } // namespace
 
+void gameTable::awake()
+{
+    gtable = this;
+}
+
+void gameTable::onDestroy()
+{
+    if (gtable == this) {
+        gtable = nullptr;
+    }
+}
+
 void gameTable::gameStart(const Json& row, const Json& entryIndexes, bool isBackPrevousSelectedView)
 {
     Global* state = Global::global;
     if (state == nullptr) {
-        engine::log::warn("table: no global state to open a table in");
+        engine::log::error("lobby: a table cannot open without the global state");
         return;
     }
     state->isBackPrevousSelectedView = isBackPrevousSelectedView;
@@ -39,6 +56,7 @@ void gameTable::gameStart(const Json& row, const Json& entryIndexes, bool isBack
     const int32_t gameNumber = PacketFields::intOr(row["gameNumber"], -1);
 
     if (PacketFields::boolOr(row["isWendral"], false) || (holds(displayGroup, "Zone") && playType == "SitGo")) {
+        // A fast-fold satellite.
         if (!state->isNextPahseAccount()) {
             return;
         }
@@ -67,6 +85,7 @@ void gameTable::gameStart(const Json& row, const Json& entryIndexes, bool isBack
             state->tableNumber = PacketFields::intOr(row["tableNumber"], -1);
         }
     } else if (!holds(displayGroup, "Zone") && (playType != "Cash" || row.has("tableNumber"))) {
+        // A cash table.
         state->initData();
         state->gameNumber = gameNumber;
         state->entryIndexes = Json();
@@ -76,9 +95,10 @@ void gameTable::gameStart(const Json& row, const Json& entryIndexes, bool isBack
         }
         state->isInvite = PacketFields::boolOr(row["isInvite"], false);
         if (state->isInvite) {
-            state->inviteWaitTimeout = row.has("timeout") ? PacketFields::intOr(row["timeout"], 10) : 10;
+            state->inviteWaitTimeout = PacketFields::intOr(row["timeout"], kDefaultInviteSeconds);
         }
     } else {
+        // A fast-fold pool.
         state->initData();
         state->gameNumber = gameNumber;
         state->isRush = true;
@@ -87,7 +107,7 @@ void gameTable::gameStart(const Json& row, const Json& entryIndexes, bool isBack
             state->entryIndexes = entryIndexes;
         }
     }
-    state->engine().scenes().loadScene(std::string(SceneNames::kTableScene));
+    engine().scenes().loadScene(std::string(SceneNames::kTableScene));
 }
 
 bool gameTable::isSupportOnlyTicket(const Json& methods)

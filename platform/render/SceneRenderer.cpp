@@ -4,6 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/Signature.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/IPointerClickHandler.h"
@@ -91,20 +92,31 @@ const Canvas* enabledCanvasOn(const Node* node)
     return canvas != nullptr && canvas->enabled() && !canvas->isDestroyed() ? canvas : nullptr;
 }
 
-// The outermost canvas over the node (the node itself included), and the nodes from just below it
-// down to the node.
+// The canvas that places the node on the target (the node itself included), and the nodes from
+// just below it down to the node: the outermost canvas over the node, except that a screen canvas
+// inside a world canvas places its own tree over the screen.
 const Node* rootCanvasOf(const Node* node, std::vector<const Node*>& below)
 {
-    const Node* canvas = nullptr;
     std::vector<const Node*> chain;
+    std::vector<std::size_t> canvasAt;
     for (const Node* current = node; current != nullptr; current = current->parent()) {
-        chain.push_back(current);
         if (enabledCanvasOn(current) != nullptr) {
-            canvas = current;
-            below.assign(chain.rbegin() + 1, chain.rend());
+            canvasAt.push_back(chain.size());
+        }
+        chain.push_back(current);
+    }
+    if (canvasAt.empty()) {
+        return nullptr;
+    }
+    std::size_t root = canvasAt.back();
+    for (auto inward = canvasAt.rbegin() + 1; inward != canvasAt.rend(); ++inward) {
+        const bool rootIsWorld = enabledCanvasOn(chain[root])->renderMode() == RenderMode::WorldSpace;
+        if (rootIsWorld && enabledCanvasOn(chain[*inward])->renderMode() == RenderMode::ScreenSpaceOverlay) {
+            root = *inward;
         }
     }
-    return canvas;
+    below.assign(chain.rend() - static_cast<std::ptrdiff_t>(root), chain.rend());
+    return chain[root];
 }
 
 Affine worldOf(const Node* node)
@@ -126,6 +138,8 @@ struct SceneRenderer::Context {
     bool receivesTaps = true;
     std::optional<SDL_Rect> clip;
     int layer = 0;
+    // Under a world canvas, drawn through the camera before every screen canvas.
+    bool isWorld = false;
 };
 
 struct SceneRenderer::Item {
@@ -136,6 +150,7 @@ struct SceneRenderer::Item {
     Affine toTarget;
     std::optional<SDL_Rect> clip;
     float alpha = 1;
+    bool isWorld = false;
     int layer = 0;
     std::size_t sequence = 0;
 };
@@ -146,6 +161,7 @@ struct SceneRenderer::HitRecord {
     LocalRect rect{};
     std::optional<SDL_Rect> clip;
     Affine targetToRoot;
+    bool isWorld = false;
     int layer = 0;
     std::size_t sequence = 0;
 };
@@ -161,27 +177,38 @@ SceneRenderer::SceneRenderer(Engine& engine, RenderTarget& target)
 
 SceneRenderer::~SceneRenderer() = default;
 
-Affine SceneRenderer::rootCanvasToTarget(const Node* canvasNode) const
+std::optional<Affine> SceneRenderer::rootCanvasToTarget(const Node* canvasNode) const
 {
     const SDL_Point size = m_target.size();
+    const Vec2 targetSize{static_cast<float>(size.x), static_cast<float>(size.y)};
     const auto* canvas = enabledCanvasOn(canvasNode);
-    const float scale = canvas != nullptr
-        ? canvas->scaleFactor(Vec2{static_cast<float>(size.x), static_cast<float>(size.y)})
-        : 1.0F;
+    if (canvas != nullptr && canvas->renderMode() == RenderMode::WorldSpace) {
+        const Camera* camera = Camera::main(m_engine);
+        if (camera == nullptr) {
+            return std::nullopt;
+        }
+        // World y grows upwards, the target's downwards; the camera's point is the target's centre.
+        const float scale = camera->pixelsPerUnit(targetSize);
+        const Vec2 centre = camera->position();
+        const Affine worldToTarget{
+            scale, 0, 0, -scale, targetSize.x / 2 - scale * centre.x, targetSize.y / 2 + scale * centre.y};
+        return worldToTarget * worldOf(canvasNode);
+    }
+    const float scale = canvas != nullptr ? canvas->scaleFactor(targetSize) : 1.0F;
     // The target's y grows downwards.
-    return Affine{scale, 0, 0, -scale, static_cast<float>(size.x) / 2, static_cast<float>(size.y) / 2};
+    return Affine{scale, 0, 0, -scale, targetSize.x / 2, targetSize.y / 2};
 }
 
 std::optional<Affine> SceneRenderer::nodeToTarget(const Node* node) const
 {
     std::vector<const Node*> below;
     const Node* canvas = node != nullptr ? rootCanvasOf(node, below) : nullptr;
-    if (canvas == nullptr) {
+    std::optional<Affine> toTarget = canvas != nullptr ? rootCanvasToTarget(canvas) : std::nullopt;
+    if (!toTarget) {
         return std::nullopt;
     }
-    Affine toTarget = rootCanvasToTarget(canvas);
     for (const Node* step : below) {
-        toTarget = toTarget * Affine::ofNode(step->transform());
+        *toTarget = *toTarget * Affine::ofNode(step->transform());
     }
     return toTarget;
 }
@@ -201,11 +228,29 @@ std::optional<Vec2> SceneRenderer::targetToRoot(const Node* node, SDL_FPoint pix
 {
     std::vector<const Node*> below;
     const Node* canvas = node != nullptr ? rootCanvasOf(node, below) : nullptr;
-    const std::optional<Affine> inverse = canvas != nullptr ? rootCanvasToTarget(canvas).inverse() : std::nullopt;
+    const std::optional<Affine> toTarget = canvas != nullptr ? rootCanvasToTarget(canvas) : std::nullopt;
+    const std::optional<Affine> inverse = toTarget ? toTarget->inverse() : std::nullopt;
     if (!inverse) {
         return std::nullopt;
     }
     return (worldOf(canvas) * *inverse).apply({pixel.x, pixel.y});
+}
+
+bool SceneRenderer::rootContext(const Node* canvasNode, Context& context) const
+{
+    const std::optional<Affine> toTarget = rootCanvasToTarget(canvasNode);
+    if (!toTarget) {
+        return false;
+    }
+    const Canvas* canvas = enabledCanvasOn(canvasNode);
+    context.toTarget = *toTarget;
+    if (const auto inverse = toTarget->inverse()) {
+        context.targetToRoot = worldOf(canvasNode) * *inverse;
+    }
+    context.clip.reset();
+    context.layer = canvas->sortingOrder();
+    context.isWorld = canvas->renderMode() == RenderMode::WorldSpace;
+    return true;
 }
 
 void SceneRenderer::collect(std::vector<Item>& items)
@@ -221,14 +266,11 @@ void SceneRenderer::collect(std::vector<Item>& items)
         if (!node->activeSelf() || node->isDestroyPending()) {
             continue;
         }
-        if (const Canvas* canvas = enabledCanvasOn(node)) {
+        if (enabledCanvasOn(node) != nullptr) {
             Context context;
-            context.toTarget = rootCanvasToTarget(node);
-            if (const auto inverse = context.toTarget.inverse()) {
-                context.targetToRoot = worldOf(node) * *inverse;
+            if (rootContext(node, context)) {
+                visit(node, context, items, true);
             }
-            context.layer = canvas->sortingOrder();
-            visit(node, context, items, true);
             continue;
         }
         for (std::size_t index = node->childCount(); index > 0; --index) {
@@ -236,6 +278,9 @@ void SceneRenderer::collect(std::vector<Item>& items)
         }
     }
     auto order = [](const auto& left, const auto& right) {
+        if (left.isWorld != right.isWorld) {
+            return left.isWorld;
+        }
         return left.layer != right.layer ? left.layer < right.layer : left.sequence < right.sequence;
     };
     std::stable_sort(items.begin(), items.end(), order);
@@ -274,6 +319,7 @@ void SceneRenderer::visit(Node* node, const Context& inherited, std::vector<Item
         item.toTarget = context.toTarget;
         item.clip = context.clip;
         item.alpha = context.alpha;
+        item.isWorld = context.isWorld;
         item.layer = context.layer;
         item.sequence = sequence;
         if (const auto* image = enabledComponent<Image>(component)) {
@@ -299,7 +345,7 @@ void SceneRenderer::visit(Node* node, const Context& inherited, std::vector<Item
         if (const auto inverse = context.toTarget.inverse()) {
             auto* anchor = const_cast<Component*>(hitAnchor);
             m_hits.push_back(HitRecord{anchor->weakRef(anchor), *inverse, rect, context.clip, context.targetToRoot,
-                context.layer, sequence});
+                context.isWorld, context.layer, sequence});
         }
     }
     if (clips) {
@@ -311,6 +357,16 @@ void SceneRenderer::visit(Node* node, const Context& inherited, std::vector<Item
             continue;
         }
         Context childContext = context;
+        const Canvas* childCanvas = enabledCanvasOn(child);
+        if (context.isWorld && childCanvas != nullptr && childCanvas->renderMode() == RenderMode::ScreenSpaceOverlay) {
+            // A screen canvas in the world draws its tree over the screen.
+            childContext.alpha = context.alpha;
+            childContext.receivesTaps = context.receivesTaps;
+            if (rootContext(child, childContext)) {
+                visit(child, childContext, items, true);
+            }
+            continue;
+        }
         childContext.toTarget = context.toTarget * Affine::ofNode(child->transform());
         visit(child, childContext, items, false);
     }
@@ -466,7 +522,7 @@ std::optional<SceneRenderer::Hit> SceneRenderer::hitTest(SDL_FPoint pixel) const
         const Vec2 local = record->targetToNode.apply({pixel.x, pixel.y});
         if (local.x >= record->rect.left && local.x < record->rect.right && local.y > record->rect.bottom
             && local.y <= record->rect.top) {
-            return Hit{anchor->node(), record->targetToRoot.apply({pixel.x, pixel.y})};
+            return Hit{anchor->node(), record->targetToRoot.apply({pixel.x, pixel.y}), !record->isWorld};
         }
     }
     return std::nullopt;

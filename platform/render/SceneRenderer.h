@@ -34,7 +34,11 @@ namespace engine::render {
 // - CanvasGroup alphas multiply into everything below them;
 // - a ScrollRect clips what lies below it to its rectangle (the screen-aligned box around it);
 // - root canvases, and nested canvases that override sorting, are drawn by sorting order, lower
-//   first, ties in tree order.
+//   first, ties in tree order;
+// - a world-space canvas is drawn through the main camera (Camera::main) at its node's world
+//   transform, its own included; without a camera it is not drawn. Every world canvas is drawn
+//   before every screen canvas, and a screen canvas inside a world canvas draws its tree over the
+//   screen as a root canvas of its own.
 // The renderer only reads the tree; it changes nothing in it.
 class SceneRenderer {
 public:
@@ -58,6 +62,8 @@ public:
     struct Hit {
         Node* node = nullptr;
         Vec2 rootPosition;
+        // Under a screen canvas (an interface element), not in the world.
+        bool isInterface = true;
     };
     std::optional<Hit> hitTest(SDL_FPoint pixel) const;
 
@@ -82,7 +88,10 @@ private:
     void visit(Node* node, const Context& inherited, std::vector<Item>& items, bool isRootCanvas);
     void drawItem(const Item& item);
     void drawImage(const Item& item);
-    Affine rootCanvasToTarget(const Node* canvasNode) const;
+    // Null for a world canvas without a camera.
+    std::optional<Affine> rootCanvasToTarget(const Node* canvasNode) const;
+    // The context of a canvas that places its tree itself; false when it cannot be drawn.
+    bool rootContext(const Node* canvasNode, Context& context) const;
 
     Engine& m_engine;
     RenderTarget& m_target;

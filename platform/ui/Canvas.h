@@ -6,8 +6,15 @@
 
 namespace engine {
 
+// Where a canvas draws: over the screen, scaled from its reference resolution, or in the world,
+// through the main camera (Camera::main), at its node's world transform. Screen canvases are drawn
+// over every world canvas; a screen canvas inside a world canvas still draws over the screen.
+enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
 class Canvas : public Component {
 public:
+    RenderMode renderMode() const { return m_renderMode; }
+    void setRenderMode(RenderMode mode) { m_renderMode = mode; }
     Vec2 referenceResolution() const { return m_referenceResolution; }
     void setReferenceResolution(Vec2 resolution) { m_referenceResolution = resolution; }
     // 0 scales by width, 1 by height, values between blend the two (on a log scale).
@@ -36,6 +43,7 @@ public:
     static int sortingOrderOf(const Node* node);
 
 private:
+    RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
     Vec2 m_referenceResolution{1080, 1920};
     float m_matchWidthOrHeight = 0;
     int m_sortingOrder = 0;

@@ -45,7 +45,9 @@ public:
     // those of its nearest ancestor with components), so a node destroyed meanwhile taps nothing.
     void queuePress(Node* node, std::optional<Vec2> position = std::nullopt);
 
-    void touchBegan(Vec2 position);
+    // `overInterface`: the touch begins on an interface element (a screen canvas's picture, label
+    // or control), not on the world behind them; a renderer's hit test tells.
+    void touchBegan(Vec2 position, bool overInterface = false);
     void touchMoved(Vec2 position);
     // Ends the touch and reports a swipe when it qualifies.
     void touchEnded(Vec2 position);
@@ -57,6 +59,9 @@ public:
 
     bool isTouching() const { return m_touching; }
     Vec2 touchPosition() const { return m_touchPosition; }
+    // Where the latest touch began, and whether it began on an interface element.
+    Vec2 touchStartPosition() const { return m_touchStart; }
+    bool isTouchOverInterface() const { return m_touchOverInterface; }
     bool touchBeganThisFrame() const { return m_touchBeganThisFrame; }
     bool touchEndedThisFrame() const { return m_touchEndedThisFrame; }
     bool backPressedThisFrame() const { return m_backPressedThisFrame; }
@@ -94,13 +99,14 @@ private:
         Vec2 position;
         bool hasPosition = false;
         WeakRef<Component> anchor;
+        bool overInterface = false;
     };
 
     void fieldFocused(InputField* field);
     void fieldUnfocused(InputField* field);
     void deliverQueued();
     void deliver(const QueuedEvent& event);
-    void beginTouch(Vec2 position);
+    void beginTouch(Vec2 position, bool overInterface);
     void moveTouch(Vec2 position);
     void endTouch(Vec2 position);
     std::optional<SwipeDirection> classifySwipe(Vec2 delta, int64_t durationMicros) const;
@@ -111,6 +117,7 @@ private:
     bool m_touching = false;
     Vec2 m_touchPosition;
     Vec2 m_touchStart;
+    bool m_touchOverInterface = false;
     int64_t m_touchStartMicros = 0;
     bool m_touchBeganThisFrame = false;
     bool m_touchEndedThisFrame = false;

@@ -80,8 +80,8 @@ void PointerInput::press(SDL_FPoint pixel)
     m_pressHit = {};
     m_scroll = {};
     m_slider = {};
-    events().touchBegan(toScreen(pixel));
     const auto hit = m_renderer.hitTest(pixel);
+    events().touchBegan(toScreen(pixel), hit && hit->isInterface);
     if (!hit) {
         if (InputField* field = events().focusedInputField()) {
             field->deselect();

@@ -1,7 +1,15 @@
 // The table scene's top bar.
 #include "table/controls/TableInfoViewController.h"
 
+#include "core/Global.h"
+#include "core/SceneNames.h"
+#include "core/inc_mode.h"
+#include "core/lib_sound.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "table/scene/Tessary.h"
+
+#include <string>
 
 TableInfoViewController* TableInfoViewController::tableInfoViewController = nullptr;
 
@@ -19,6 +27,33 @@ void TableInfoViewController::onDestroy()
 
 void TableInfoViewController::goLobby()
 {
-    // FIXME: the sound stop and the lobby page choice are not built yet.
-    engine::log::info("table: goLobby");
+    if (lib_sound* sound = lib_sound::sound) {
+        sound->stopSound(inc_mode::SOUND_ALL_IN_SUSPENSE_FOR_FORCED_STOP);
+        sound->stopSound(inc_mode::SOUND_MYSTERY_BOUNTY_BACKGROUND);
+    }
+    // FIXME: the choice of the lobby view that matches the table's game is not built yet; the
+    // lobby opens on the view it keeps.
+    if (Global::global != nullptr) {
+        Global::global->isFromGC = true;
+    }
+    engine().scenes().loadScene(std::string(SceneNames::kLobbyScene));
+}
+
+void TableInfoViewController::goGameList()
+{
+    // FIXME: the lobby's game list is not built yet; the request is logged.
+    engine::log::info("table: the game list to add a table is not built yet");
+}
+
+void TableInfoViewController::openPopUpForCloseTable()
+{
+    if (Tessary::tessary != nullptr) {
+        Tessary::tessary->closeTable();
+    }
+}
+
+void TableInfoViewController::toggleXButton()
+{
+    // FIXME: the top bar's avatar and leave button are not built yet; the switch is logged.
+    engine::log::debug("table: the top bar's leave button is not built yet");
 }

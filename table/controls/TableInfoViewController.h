@@ -1,4 +1,5 @@
-// The table scene's top bar: stakes text and the way back to the lobby.
+// The table scene's top bar, shared by every table: the way back to the lobby, to the game list
+// and to closing the shown table.
 #pragma once
 
 #include "platform/scene/Component.h"
@@ -7,8 +8,14 @@ class TableInfoViewController : public engine::Component {
 public:
     static TableInfoViewController* tableInfoViewController;
 
-    // Stops the table's suspense and bounty sounds and loads the lobby page that fits the table.
+    // Stops the table sounds, marks the lobby as entered from the tables and loads it.
     void goLobby();
+    // Opens the lobby's game list, to add a table.
+    void goGameList();
+    // The bar's close button: asks to close the shown table.
+    void openPopUpForCloseTable();
+    // Shows the avatar when the player has no seat at the focused table, else the leave button.
+    void toggleXButton();
 
 protected:
     void awake() override;

@@ -3,7 +3,15 @@
 
 #include "platform/log/Log.h"
 
-// FIXME: the pad's button groups are not built yet; the operations are logged.
+void padViewController::UpdateOptionMode(int32_t mode)
+{
+    m_optionMode = mode;
+}
+
+void padViewController::stopTimersAndAnimations()
+{
+    engine::log::debug("action pad: the pad's timers are not built yet");
+}
 
 void padViewController::inActivePadActionBtnForObserver()
 {

@@ -2,12 +2,38 @@
 #include "table/controls/tableView.h"
 
 #include "platform/log/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Text.h"
+#include "popups/CommonUi.h"
+#include "table/scene/CtrUI.h"
+#include "table/scene/Tessary.h"
 
-// FIXME: the felt's texts and images are not built yet; the operations are logged.
+#include <utility>
+
+void tableView::initLayer()
+{
+    engine::log::debug("felt: the reset of the felt's texts is not built yet");
+}
+
+void tableView::stopTimersAndAnimations()
+{
+    engine::log::debug("felt: the felt's timers are not built yet");
+}
 
 void tableView::setStatus()
 {
-    engine::log::debug("felt: the table title is not built yet");
+    const Tessary* root = Tessary::tessary;
+    const int32_t slot = root != nullptr ? root->slotOf(CommonUi::tableViewOf(node())) : -1;
+    if (slot < 0 || CtrUI::ctrUI == nullptr) {
+        return;
+    }
+    const auto [first, second] = CtrUI::ctrUI->getTableTitle(slot);
+    for (const auto& [path, line] : {std::pair{kTitleLine1, first}, std::pair{kTitleLine2, second}}) {
+        const engine::Node* label = node()->find(path, engine::Lookup::IncludeInactive);
+        if (auto* text = label != nullptr ? label->getComponent<engine::Text>() : nullptr) {
+            text->setText(line);
+        }
+    }
 }
 
 void tableView::setBgImg()

@@ -1,11 +1,22 @@
-// The felt of one table view: the operations the game-server session uses of it.
+// The felt of one table view: the operations the table view and the game-server session use of it.
 #pragma once
 
 #include "platform/scene/Component.h"
 
+#include <string_view>
+
+// FIXME: the felt's hand number, level, images and jackpot frame are not built yet; those
+// operations are logged. The felt's picture and its two title lines come with the view template.
 class tableView : public engine::Component {
 public:
-    // Writes the table title (two lines) onto the felt.
+    // The felt's title lines below its node.
+    static constexpr std::string_view kTitleLine1 = "TableName1";
+    static constexpr std::string_view kTitleLine2 = "TableName2";
+
+    // Resets the felt for a table being set up again.
+    void initLayer();
+    void stopTimersAndAnimations();
+    // Writes the table's title (two lines, from the table controller) onto the felt.
     void setStatus();
     // Picks the felt and table images for the table's kind.
     void setBgImg();

@@ -1,18 +1,34 @@
 // The table controller.
 #include "table/scene/CtrUI.h"
 
+#include "packets/GamesApiTournament.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUi.h"
 #include "popups/CommonUiJackpotDealMakingPopup.h"
 #include "session/GamesApiConnect.h"
 #include "session/GamesApiDataSet.h"
 #include "table/scene/GameView.h"
+#include "table/scene/MultiTable.h"
+#include "table/scene/MultiTableBarView.h"
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 
+#include <algorithm>
 #include <string>
 
 CtrUI* CtrUI::ctrUI = nullptr;
+
+namespace {
+
+// What the downward search starts from: nothing found.
+constexpr int32_t kNoSlot = 9999;
+
+const ChannelRegistry* registry()
+{
+    return Tessary::tessary != nullptr ? &Tessary::tessary->channelList : nullptr;
+}
+
+} // namespace
 
 void CtrUI::awake()
 {
@@ -26,14 +42,130 @@ void CtrUI::onDestroy()
     }
 }
 
-void CtrUI::leaveChannel(int32_t slot, bool isConnected)
+int32_t CtrUI::getTopChannel() const
 {
-    if (isConnected && GamesApiDataSet::gamesApiDataSet != nullptr) {
-        // A refresh still waiting would ask the data sets of a table that is gone.
-        GamesApiDataSet::gamesApiDataSet->stopRunSendDataSetsForStatistics();
+    int32_t top = -1;
+    if (const ChannelRegistry* entries = registry()) {
+        for (const ChannelEntry& entry : *entries) {
+            if (entry.isBound()) {
+                top = entry.channel;
+            }
+        }
     }
-    // FIXME: the teardown of the slot's view, queue and bar entry is not built yet.
-    engine::log::info("table: leaveChannel slot " + std::to_string(slot) + (isConnected ? " connected" : " offline"));
+    return top;
+}
+
+int32_t CtrUI::getUpChannel(int32_t slot) const
+{
+    const ChannelRegistry* entries = registry();
+    if (entries == nullptr) {
+        return -1;
+    }
+    int32_t found = -1;
+    for (const ChannelEntry& entry : *entries) {
+        if (entry.isBound() && entry.channel < slot) {
+            found = std::max(found, entry.channel);
+        }
+    }
+    if (found >= 0) {
+        return found;
+    }
+    for (const ChannelEntry& entry : *entries) {
+        if (entry.isBound() && entry.channel > slot) {
+            found = std::max(found, entry.channel);
+        }
+    }
+    return found;
+}
+
+int32_t CtrUI::getDownChannel(int32_t slot) const
+{
+    const ChannelRegistry* entries = registry();
+    if (entries == nullptr) {
+        return -1;
+    }
+    int32_t found = kNoSlot;
+    for (const ChannelEntry& entry : *entries) {
+        if (entry.isBound() && entry.channel > slot) {
+            found = std::min(found, entry.channel);
+        }
+    }
+    if (found == kNoSlot) {
+        for (const ChannelEntry& entry : *entries) {
+            if (entry.isBound() && entry.channel < slot) {
+                found = std::min(found, entry.channel);
+            }
+        }
+    }
+    return found == kNoSlot ? -1 : found;
+}
+
+void CtrUI::changeChannel(int32_t slot)
+{
+    if (Tessary::tessary != nullptr) {
+        Tessary::tessary->changeChannel(slot);
+    }
+}
+
+int32_t CtrUI::getChannelwithGameNumber(int32_t gameNumber) const
+{
+    return Tessary::tessary != nullptr ? Tessary::tessary->channelList.lastSlotOfGame(gameNumber) : -1;
+}
+
+int32_t CtrUI::getChannelwithGameNumberAndTableNumber(int32_t gameNumber, int32_t tableNumber) const
+{
+    return Tessary::tessary != nullptr ? Tessary::tessary->channelList.lastSlotOfTable(gameNumber, tableNumber) : -1;
+}
+
+void CtrUI::leaveChannel(int32_t slot, bool isConnectedChannel)
+{
+    Tessary* root = Tessary::tessary;
+    if (root == nullptr || root->channelList.size() == 1) {
+        return;
+    }
+    if (root->channelList.bySlot(slot) == nullptr) {
+        engine::log::warn("table: slot " + std::to_string(slot) + " has no open table to leave");
+        return;
+    }
+    if (isConnectedChannel) {
+        // Sent while the registry still knows the slot's server channel.
+        if (GamesApiConnect::gamesApiConnect != nullptr) {
+            GamesApiConnect::gamesApiConnect->sendMessage_Leave(slot);
+        }
+        if (GameView* view = root->viewAt(slot)) {
+            view->stopTimersAndAnimations();
+            view->delayQueue.clearQueue();
+        }
+        if (GamesApiDataSet::gamesApiDataSet != nullptr) {
+            GamesApiDataSet::gamesApiDataSet->stopRunSendDataSetsForStatistics();
+        }
+        if (GamesApiTournament::gamesApiTournament != nullptr) {
+            GamesApiTournament::gamesApiTournament->stopRunRequestBalanceForRequestReplyCoroutine();
+        }
+    }
+    root->channelList.remove(slot);
+    const int32_t top = getTopChannel();
+    if (isConnectedChannel && top >= 0) {
+        changeChannel(top);
+    }
+    dropTable(slot, isConnectedChannel);
+    const auto views = std::count_if(root->gView.begin(), root->gView.end(), [](const GameView* view) { return view != nullptr; });
+    if (views == 3 && root->multiTableBarView != nullptr) {
+        root->multiTableBarView->setEmptySlot(3);
+    }
+}
+
+void CtrUI::dropTable(int32_t slot, bool setsTurnOff)
+{
+    Tessary* root = Tessary::tessary;
+    MultiTableBarView* bar = root->multiTableBarView;
+    if (setsTurnOff && bar != nullptr) {
+        bar->updateGameStatus(slot, MultiTable::kTurnOff, -1);
+    }
+    root->removeGameView(slot);
+    if (bar != nullptr) {
+        bar->clearTable(slot);
+    }
 }
 
 void CtrUI::leaveAllChannel()
@@ -49,14 +181,20 @@ void CtrUI::leaveAllChannel()
     }
 }
 
-int32_t CtrUI::getChannelwithGameNumber(int32_t gameNumber) const
+void CtrUI::leaveChannelWithoutLeaveMessage(int32_t slot)
 {
-    return Tessary::tessary != nullptr ? Tessary::tessary->channelList.lastSlotOfGame(gameNumber) : -1;
-}
-
-int32_t CtrUI::getChannelwithGameNumberAndTableNumber(int32_t gameNumber, int32_t tableNumber) const
-{
-    return Tessary::tessary != nullptr ? Tessary::tessary->channelList.lastSlotOfTable(gameNumber, tableNumber) : -1;
+    Tessary* root = Tessary::tessary;
+    if (root == nullptr || root->channelList.size() == 1) {
+        return;
+    }
+    if (!root->channelList.remove(slot)) {
+        engine::log::warn("table: slot " + std::to_string(slot) + " has no open table to drop");
+        return;
+    }
+    if (!root->channelList.empty()) {
+        changeChannel(root->channelList[0].channel);
+    }
+    dropTable(slot, true);
 }
 
 void CtrUI::OnEmptySeat(int32_t slot)

@@ -1,4 +1,5 @@
-// The table controller: slot lookups and leaving tables.
+// The table controller: slot lookups in the open-table registry, focus moves, and leaving one
+// table or all of them.
 #pragma once
 
 #include "platform/scene/Component.h"
@@ -7,18 +8,35 @@
 #include <string>
 #include <utility>
 
+// Stateless: every operation takes the table slot and reaches the slot's view and models through
+// Tessary. An entry of the registry counts as bound once its server channel is 0 or more.
 class CtrUI : public engine::Component {
 public:
     static CtrUI* ctrUI;
 
-    // Closes the table of a slot while other tables stay open.
-    void leaveChannel(int32_t slot, bool isConnected);
-    // Sends the leave packet for every open table; the views stay.
-    void leaveAllChannel();
-
-    // The slot of the last open-table entry of the game (and table); -1 when none.
+    // The slot of the last bound entry in registry order; -1 when none is bound.
+    int32_t getTopChannel() const;
+    // The next bound slot for a swipe one way: the highest below the slot, else the highest
+    // above it; -1 when no other slot is bound.
+    int32_t getUpChannel(int32_t slot) const;
+    // The other way: the lowest above the slot, else the lowest below it; -1 when none.
+    int32_t getDownChannel(int32_t slot) const;
+    // Hands the focus change to the scene root, with its guards.
+    void changeChannel(int32_t slot);
+    // The slot of the last entry of the game (and table); -1 when none.
     int32_t getChannelwithGameNumber(int32_t gameNumber) const;
     int32_t getChannelwithGameNumberAndTableNumber(int32_t gameNumber, int32_t tableNumber) const;
+
+    // Closes one table while others stay open; the last table is never closed here. With
+    // `isConnectedChannel` the server is told and the table's timers and queue end first, and
+    // the focus moves on; without it (a table that never got its game) only the registry entry,
+    // the view and the bar entry go.
+    void leaveChannel(int32_t slot, bool isConnectedChannel);
+    // Sends the leave packet for every open table; the views stay.
+    void leaveAllChannel();
+    // Closes one table without telling the server.
+    void leaveChannelWithoutLeaveMessage(int32_t slot);
+
     // Resets the table's controls and seat state for a player without a seat.
     void OnEmptySeat(int32_t slot);
     // The outcome of a jackpot deal: closes the table's deal-making popup.
@@ -41,4 +59,9 @@ public:
 protected:
     void awake() override;
     void onDestroy() override;
+
+private:
+    // Steps shared by both ways of closing a table: the bar's turn state, the view and the
+    // mini-table.
+    void dropTable(int32_t slot, bool setsTurnOff);
 };

@@ -11,8 +11,11 @@
 #include "packets/GamesApiSys.h"
 #include "packets/GamesApiTournament.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Camera.h"
+#include "server/CtrLog.h"
 #include "server/RestCash.h"
 #include "server/RestConfiguration.h"
+#include "server/SessionController.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
 #include "session/AccountApi.h"
@@ -25,9 +28,12 @@
 #include "session/RegisteredGamesController.h"
 #include "table/controls/TableInfoViewController.h"
 #include "table/scene/CtrUI.h"
+#include "table/scene/CtrUIAniCombination.h"
 #include "table/scene/CtrUiCondition.h"
 #include "table/scene/CtrUiPopup.h"
+#include "table/scene/GameViewBuilder.h"
 #include "table/scene/MultiTableBarView.h"
+#include "table/scene/MultiTableBuilder.h"
 #include "table/scene/PokerModel.h"
 #include "table/scene/Tessary.h"
 
@@ -43,11 +49,18 @@ GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options
     Parts parts;
     engine::Node* root = engine.scenes().createRoot("GameRoot");
     parts.root = root;
+    // The root's parts come first: the scene root takes them up when it is created.
+    root->createChild("Main Camera")->addComponent<engine::Camera>();
+    parts.tableInfoView = options.add<TableInfoViewController>(*root->createChild("TableInfoView"));
+    parts.multiTableBar = options.add<MultiTableBarView>(*MultiTableBuilder::buildBar(root));
+    // The scene's own table view is slot 0.
+    GameViewBuilder::build(root, "GameView")->transform().localPosition = {Tessary::kTableOffsetX, Tessary::kTableY};
     parts.tessary = options.add<Tessary>(*root);
     parts.pokerModel = options.add<PokerModel>(*root);
     parts.messages = options.add<MessageController>(*root);
     parts.connect = options.add<GamesApiConnect>(*root);
     parts.ctrUI = options.add<CtrUI>(*root);
+    options.add<CtrUIAniCombination>(*root);
     options.add<CtrUiPopup>(*root);
     options.add<CtrUiCondition>(*root);
     options.add<GamesApi>(*root);
@@ -65,6 +78,8 @@ GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options
     options.add<RestConfiguration>(*root);
     options.add<RestCash>(*root);
     options.add<restAccount>(*root);
+    options.add<SessionController>(*root);
+    options.add<CtrLog>(*root);
     // The sound manager keeps its own root across scene loads; the one the lobby made first stays
     // and this one removes itself.
     options.add<lib_sound>(*engine.scenes().createRoot("Sound"));
@@ -73,10 +88,7 @@ GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options
     if (options.isBridgeQuiet()) {
         parts.bridge->setEnabled(false);
     }
-    parts.tableInfoView = options.add<TableInfoViewController>(*root->createChild("TableInfoView"));
-    parts.multiTableBar = options.add<MultiTableBarView>(*root->createChild("MultiTableBar"));
-    // The scene's own table view is slot 0.
-    parts.firstView = parts.tessary->addGameView(0);
+    parts.firstView = parts.tessary->viewAt(0);
     return parts;
 }
 

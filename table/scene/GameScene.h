@@ -27,10 +27,11 @@ class Tessary;
 
 // The scene root carries `Tessary`, the scene's flags and every controller of the table scene
 // side by side: the dispatcher with the queue's turn-taking, the channel registry and table
-// requests, the handlers of table packets, the data sets, the registered-games tracker, the
-// front-end login, the back-end clients the tables use, the sound manager and the server
-// bridge. Below it stand the top bar, the multi-table bar and slot 0's table view with its own
-// popup root.
+// requests, the table controllers, the handlers of table packets, the data sets, the
+// registered-games tracker, the front-end login, the back-end clients the tables use, the
+// keep-alive and version polling, the tables' error reports, the sound manager and the server
+// bridge. Below it stand the main camera, the top bar, the multi-table bar and slot 0's table view
+// with its own popup root.
 class GameScene {
 public:
     // What a caller puts in place of the scene's own components: a double is a subclass of the

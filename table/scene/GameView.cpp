@@ -1,15 +1,61 @@
 // One table view.
 #include "table/scene/GameView.h"
 
+#include "core/DateFormat.h"
+#include "core/inc_mode.h"
+#include "core/lib_sound.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Canvas.h"
 #include "popups/CommonUi.h"
+#include "popups/CommonUiBubblePopup.h"
+#include "popups/CommonUiBuyInPopup.h"
+#include "popups/CommonUiJackpotDealMakingPopup.h"
+#include "popups/CommonUiLevelUpPopup.h"
 #include "popups/CommonUiLoading.h"
+#include "popups/CommonUiOpenSimilarPopup.h"
 #include "popups/CommonUiPopup.h"
+#include "popups/CommonUiSystemWidePopup.h"
+#include "table/controls/TableInfoViewController.h"
 #include "table/controls/padViewController.h"
 #include "table/controls/tableView.h"
 #include "table/scene/BoardCardLayer.h"
+#include "table/scene/CtrUIAniCombination.h"
+#include "table/scene/FrameView.h"
+#include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
+#include "table/seats/AnimationView.h"
 #include "table/seats/PlayView.h"
+
+#include <cmath>
+
+namespace {
+
+// The suspense music is a loop of this many seconds.
+constexpr double kSuspenseLoopSeconds = 6;
+// How long the suspense music stays silent before it stops or moves.
+constexpr double kSoundSettleSeconds = 0.02;
+constexpr float kFullVolume = 1;
+
+template <class T>
+T* partOf(const engine::Node* node)
+{
+    return node != nullptr ? node->getComponentInChildren<T>(engine::Lookup::IncludeInactive) : nullptr;
+}
+
+// Stops the timers and animations of each of the view's parts and popups that it has.
+template <class... Parts>
+void stopEach(const engine::Node* node)
+{
+    const auto stop = [node](auto* part) {
+        if (part != nullptr) {
+            part->stopTimersAndAnimations();
+        }
+    };
+    (stop(partOf<Parts>(node)), ...);
+}
+
+} // namespace
 
 gameModel* GameView::model() const
 {
@@ -23,47 +69,186 @@ tournamentModel* GameView::tournament() const
 
 PlayView* GameView::playerView() const
 {
-    return node() != nullptr ? node()->getComponentInChildren<PlayView>(engine::Lookup::IncludeInactive) : nullptr;
-}
-
-CommonUiPopup* GameView::messagePopup() const
-{
-    return node() != nullptr ? node()->getComponentInChildren<CommonUiPopup>(engine::Lookup::IncludeInactive) : nullptr;
-}
-
-CommonUiLoading* GameView::loadingSpinner() const
-{
-    return node() != nullptr ? node()->getComponentInChildren<CommonUiLoading>(engine::Lookup::IncludeInactive)
-                             : nullptr;
-}
-
-engine::Node* GameView::commonUiRootPanel() const
-{
-    const CommonUi* root
-        = node() != nullptr ? node()->getComponentInChildren<CommonUi>(engine::Lookup::IncludeInactive) : nullptr;
-    return root != nullptr ? root->node() : nullptr;
+    return partOf<PlayView>(node());
 }
 
 BoardCardLayer* GameView::boardCardLayer() const
 {
-    return node() != nullptr ? node()->getComponentInChildren<BoardCardLayer>(engine::Lookup::IncludeInactive)
-                             : nullptr;
+    return partOf<BoardCardLayer>(node());
 }
 
 padViewController* GameView::padView() const
 {
-    return node() != nullptr ? node()->getComponentInChildren<padViewController>(engine::Lookup::IncludeInactive)
-                             : nullptr;
+    return partOf<padViewController>(node());
 }
 
 ::tableView* GameView::tableView() const
 {
-    return node() != nullptr ? node()->getComponentInChildren<::tableView>(engine::Lookup::IncludeInactive) : nullptr;
+    return partOf<::tableView>(node());
+}
+
+FrameView* GameView::frameView() const
+{
+    return partOf<FrameView>(node());
+}
+
+AnimationView* GameView::animationView() const
+{
+    return partOf<AnimationView>(node());
+}
+
+CommonUiPopup* GameView::messagePopup() const
+{
+    return partOf<CommonUiPopup>(node());
+}
+
+CommonUiLoading* GameView::loadingSpinner() const
+{
+    return partOf<CommonUiLoading>(node());
+}
+
+CommonUiBuyInPopup* GameView::buyInPopup() const
+{
+    return partOf<CommonUiBuyInPopup>(node());
+}
+
+engine::Node* GameView::commonUiRootPanel() const
+{
+    const CommonUi* root = partOf<CommonUi>(node());
+    return root != nullptr ? root->node() : nullptr;
+}
+
+int GameView::sortingOrder() const
+{
+    const auto* canvas = node() != nullptr ? node()->getComponent<engine::Canvas>() : nullptr;
+    return canvas != nullptr ? canvas->sortingOrder() : 0;
+}
+
+void GameView::setSortingOrder(int order)
+{
+    if (auto* canvas = node() != nullptr ? node()->getComponent<engine::Canvas>() : nullptr) {
+        canvas->setSortingOrder(order);
+    }
+}
+
+void GameView::setPadAndPopupsShown(bool show)
+{
+    if (padViewController* pad = padView()) {
+        pad->node()->setActive(show);
+    }
+    if (engine::Node* popups = commonUiRootPanel()) {
+        popups->setActive(show);
+    }
+}
+
+void GameView::OnFocus()
+{
+    setPadAndPopupsShown(true);
+    const gameModel* table = model();
+    lib_sound* sound = lib_sound::sound;
+    if (table != nullptr && sound != nullptr && table->isMysteryBountyMusicOn) {
+        sound->unmuteSound(inc_mode::SOUND_MYSTERY_BOUNTY_BACKGROUND);
+    }
+    if (table != nullptr && table->isAllInSuspenseMusicOn) {
+        playAllInSuspense();
+    }
+    if (TableInfoViewController* bar = tableInfoView.get()) {
+        bar->toggleXButton();
+    }
+}
+
+void GameView::OnBlur()
+{
+    m_blur.stop();
+    m_blur = startRoutine(runBlur());
+}
+
+engine::Routine GameView::runBlur()
+{
+    setPadAndPopupsShown(false);
+    lib_sound* sound = lib_sound::sound;
+    const gameModel* table = model();
+    if (sound == nullptr) {
+        co_return;
+    }
+    if (table != nullptr && table->isMysteryBountyMusicOn) {
+        sound->muteSound(inc_mode::SOUND_MYSTERY_BOUNTY_BACKGROUND);
+    }
+    if (!sound->isSoundPlaying(inc_mode::SOUND_ALL_IN_SUSPENSE)) {
+        co_return;
+    }
+    sound->setVolume(inc_mode::SOUND_ALL_IN_SUSPENSE, 0);
+    co_await engine::WaitSeconds(kSoundSettleSeconds);
+    // The manager may have gone with its scene meanwhile.
+    if (lib_sound* still = lib_sound::sound) {
+        still->stopSound(inc_mode::SOUND_ALL_IN_SUSPENSE_FOR_FORCED_STOP);
+    }
+}
+
+double GameView::suspensePosition(std::optional<double> startedAtMillis, double nowMillis)
+{
+    double elapsed = startedAtMillis ? (nowMillis - *startedAtMillis) / 1000.0 : 0.0;
+    // A start stamped after the device's clock counts as just started.
+    if (!(elapsed > 0)) {
+        elapsed = 0;
+    }
+    return std::round(std::fmod(elapsed, kSuspenseLoopSeconds) * 100.0) / 100.0;
+}
+
+void GameView::playAllInSuspense()
+{
+    m_suspense.stop();
+    m_suspense = startRoutine(runAllInSuspense());
+}
+
+engine::Routine GameView::runAllInSuspense()
+{
+    const gameModel* table = model();
+    const double position
+        = suspensePosition(table != nullptr ? table->allInSuspenseTimestamp : std::nullopt, DateFormat::newDateGetTime());
+    if (lib_sound* sound = lib_sound::sound) {
+        sound->setVolume(inc_mode::SOUND_ALL_IN_SUSPENSE, 0);
+    }
+    co_await engine::WaitSeconds(kSoundSettleSeconds);
+    lib_sound* sound = lib_sound::sound;
+    if (sound == nullptr) {
+        co_return;
+    }
+    sound->setSoundTime(inc_mode::SOUND_ALL_IN_SUSPENSE, position);
+    sound->setVolume(inc_mode::SOUND_ALL_IN_SUSPENSE, kFullVolume);
+    if (!sound->isSoundPlaying(inc_mode::SOUND_ALL_IN_SUSPENSE)) {
+        const int32_t slot = Tessary::tessary != nullptr ? Tessary::tessary->slotOf(this) : -1;
+        sound->playSound(slot, inc_mode::SOUND_ALL_IN_SUSPENSE);
+    }
+}
+
+void GameView::initLayer()
+{
+    if (BoardCardLayer* board = boardCardLayer()) {
+        board->initLayer();
+    }
+    if (PlayView* seats = playerView()) {
+        seats->initLayer();
+    }
+    if (::tableView* felt = tableView()) {
+        felt->initLayer();
+    }
 }
 
 void GameView::broadcastOnChannel(int32_t slot)
 {
     if (node() != nullptr) {
         node()->broadcastMessage("onChannel", slot);
+    }
+}
+
+void GameView::stopTimersAndAnimations()
+{
+    stopEach<BoardCardLayer, PlayView, ::tableView, padViewController, FrameView, AnimationView, CommonUiBubblePopup,
+        CommonUiBuyInPopup, CommonUiJackpotDealMakingPopup, CommonUiLevelUpPopup, CommonUiPopup, CommonUiSystemWidePopup,
+        CommonUiOpenSimilarPopup>(node());
+    const int32_t slot = Tessary::tessary != nullptr ? Tessary::tessary->slotOf(this) : -1;
+    if (CtrUIAniCombination::ctrUIAniCombination != nullptr && slot >= 0) {
+        CtrUIAniCombination::ctrUIAniCombination->clearSplashPotHandAnimation(slot);
     }
 }

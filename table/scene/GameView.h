@@ -1,48 +1,91 @@
-// One table view: the components and parts of one open table.
+// One table view: the root of one open table's views, its packet queue and its focus hand-over.
 #pragma once
 
+#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 #include "session/DelayPacketQueue.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+class AnimationView;
 class BoardCardLayer;
+class CommonUiBuyInPopup;
 class CommonUiLoading;
 class CommonUiPopup;
+class FrameView;
 class PlayView;
+class TableInfoViewController;
+class gameModel;
 class padViewController;
 class tableView;
-class gameModel;
 class tournamentModel;
 
 namespace engine {
 class Node;
 }
 
+// The view's node carries this component, the table's gameModel and tournamentModel and a world
+// canvas whose sorting order says which table lies in front; the parts of the view sit below it
+// (GameViewBuilder). The parts are looked up each time, so none is held across frames.
 class GameView : public engine::Component {
 public:
-    // The model component on the same node.
+    // The models on the same node.
     gameModel* model() const;
-    // The tournament model on the same node, or null.
     tournamentModel* tournament() const;
-    // The root node of this table's popups (the node with the common UI root controller), or null.
-    engine::Node* commonUiRootPanel() const;
 
-    // The seats of this table, the table's own message box and spinner; null when missing.
+    // The parts of the view; null when missing.
     PlayView* playerView() const;
-    CommonUiPopup* messagePopup() const;
-    CommonUiLoading* loadingSpinner() const;
-    // The board, the action pad and the felt of this table; null when missing.
     BoardCardLayer* boardCardLayer() const;
     padViewController* padView() const;
     ::tableView* tableView() const;
+    FrameView* frameView() const;
+    AnimationView* animationView() const;
+    // The root node of this table's popups (the node with the common UI root controller).
+    engine::Node* commonUiRootPanel() const;
+    CommonUiPopup* messagePopup() const;
+    CommonUiLoading* loadingSpinner() const;
+    CommonUiBuyInPopup* buyInPopup() const;
 
-    // Tells every component of the table view its slot ("onChannel" with the slot).
-    void broadcastOnChannel(int32_t slot);
-
-    // The latest packets' texts, kept for error reports.
+    // The top bar shared by every table, handed in when the view is added.
+    engine::WeakRef<TableInfoViewController> tableInfoView;
+    // The latest packet texts of this table, newest first, for error reports.
     std::string messageBuffer;
     // The table's delayed packet queue; a new one is given whenever the slot gets a table.
     DelayPacketQueue delayQueue;
+    // Stays -1: a view's slot is its index in the scene root's view array.
+    int32_t channel = -1;
+
+    // The view's drawing order among the tables: higher lies in front.
+    int sortingOrder() const;
+    void setSortingOrder(int order);
+
+    // The table becomes the one shown: its pad and popups show, its mystery-bounty music is heard
+    // again, its own all-in suspense resumes, and the top bar follows its seat.
+    void OnFocus();
+    // The table stops being shown: its pad and popups hide, its mystery-bounty music is muted and
+    // the suspense music fades out and stops after 20 ms.
+    void OnBlur();
+    // Resumes the suspense music where a 6 s loop started at the table's time stamp would stand.
+    void playAllInSuspense();
+    // Shows or hides the table's action pad and its popup root.
+    void setPadAndPopupsShown(bool shown);
+    // Resets the board, the seats and the felt.
+    void initLayer();
+    // Sends "onChannel" with the slot to every component of the view.
+    void broadcastOnChannel(int32_t slot);
+    // Stops the timers and animations of every part and popup of the table; the table is left.
+    void stopTimersAndAnimations();
+
+    // The position in the suspense loop, in seconds with two decimals, for a music that started
+    // at `startedAtMillis` (none: at 0) when it is now `nowMillis`.
+    static double suspensePosition(std::optional<double> startedAtMillis, double nowMillis);
+
+private:
+    engine::Routine runBlur();
+    engine::Routine runAllInSuspense();
+
+    engine::RoutineHandle m_blur;
+    engine::RoutineHandle m_suspense;
 };

@@ -1,25 +1,85 @@
 // The table scene's root.
 #include "table/scene/Tessary.h"
 
+#include "core/Global.h"
+#include "core/LanguageText.h"
+#include "core/TextReplace.h"
+#include "core/inc_mode.h"
+#include "core/lib_path.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/engine/Engine.h"
+#include "platform/files/PackagedFiles.h"
 #include "platform/log/Log.h"
-#include "popups/CommonUi.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "popups/CommonUiAvatarWheelPopup.h"
+#include "popups/CommonUiBuyInPopup.h"
+#include "popups/CommonUiJackpotDealMakingPopup.h"
 #include "popups/CommonUiPopup.h"
+#include "table/controls/TableInfoViewController.h"
 #include "table/controls/padViewController.h"
-#include "table/controls/tableView.h"
-#include "table/scene/BoardCardLayer.h"
+#include "table/scene/CtrUI.h"
 #include "table/scene/GameView.h"
+#include "table/scene/GameViewBuilder.h"
 #include "table/scene/MultiTableBarView.h"
-#include "table/scene/gameModel.h"
-#include "table/scene/tournamentModel.h"
-#include "table/seats/PlayView.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 Tessary* Tessary::tessary = nullptr;
 
+namespace {
+
+constexpr std::string_view kCloseConfirmation = "GC-confirm-close-window";
+// The language text carries escaped carriage returns that the box does not show.
+constexpr std::string_view kEscapedReturn = "\\r";
+
+template <class T>
+T* childComponent(const engine::Node* root, std::string_view name)
+{
+    const engine::Node* found = root->find(name, engine::Lookup::IncludeInactive);
+    return found != nullptr ? found->getComponent<T>() : nullptr;
+}
+
+} // namespace
+
+bool Tessary::isOnIosDevice(const engine::Engine& engine)
+{
+    const engine::DeviceInfo& device = engine.services().device();
+    return device.isIOS() || device.model().find("iPad") != std::string::npos;
+}
+
 void Tessary::awake()
 {
     tessary = this;
+    if (gViewPrefab == nullptr) {
+        gViewPrefab = &GameViewBuilder::build;
+    }
+    gameView = childComponent<GameView>(node(), "GameView");
+    tableInfoView = childComponent<TableInfoViewController>(node(), "TableInfoView");
+    multiTableBarView = childComponent<MultiTableBarView>(node(), "MultiTableBar");
+    gView[0] = gameView;
+    if (gameView != nullptr) {
+        gameView->setSortingOrder(kFrontSortingOrder);
+        if (tableInfoView != nullptr) {
+            gameView->tableInfoView = tableInfoView->weakRef(tableInfoView);
+        }
+        if (isOnIosDevice(engine())) {
+            gameView->node()->transform().localPosition.y = kTableYOnIos;
+        }
+    }
+    if (multiTableBarView != nullptr) {
+        multiTableBarView->node()->setActive(true);
+        multiTableBarView->setTableColor(gameChannel);
+    }
+    setWantsUpdate(true);
+}
+
+void Tessary::start()
+{
+    UpdateViewWithReferenceResolution();
+    UpdateProPlayerList();
 }
 
 void Tessary::onDestroy()
@@ -37,55 +97,304 @@ GameView* Tessary::viewAt(int32_t slot) const
     return gView[static_cast<size_t>(slot)];
 }
 
-GameView* Tessary::focusedTable()
+int32_t Tessary::slotOf(const GameView* view) const
 {
-    return tessary != nullptr ? tessary->viewAt(tessary->gameChannel) : nullptr;
+    if (view == nullptr) {
+        return -1;
+    }
+    const auto found = std::find(gView.begin(), gView.end(), view);
+    return found != gView.end() ? static_cast<int32_t>(found - gView.begin()) : -1;
 }
 
-MultiTableBarView* Tessary::multiTableBarView() const
+GameView* Tessary::focusedTable()
 {
-    return node() != nullptr ? node()->getComponentInChildren<MultiTableBarView>(engine::Lookup::IncludeInactive)
-                             : nullptr;
+    if (tessary == nullptr) {
+        return nullptr;
+    }
+    GameView* focused = tessary->viewAt(tessary->gameChannel);
+    // A table left while the focus moves away from it hands its place to the table ahead.
+    if (focused == nullptr && tessary->isChannelChanging) {
+        focused = tessary->viewAt(tessary->targetChannel);
+    }
+    return focused;
+}
+
+engine::Camera* Tessary::mainCamera() const
+{
+    return node() != nullptr ? childComponent<engine::Camera>(node(), "Main Camera") : nullptr;
+}
+
+bool Tessary::isLiveUpdatePopupShown() const
+{
+    const GameView* shown = viewAt(gameChannel);
+    const CommonUiPopup* box = shown != nullptr ? shown->messagePopup() : nullptr;
+    return box != nullptr && !box->getHidden() && box->isOpened && box->isLiveUpdatePopupOpenedInGC;
+}
+
+float Tessary::viewX(int32_t slot) const
+{
+    return static_cast<float>(slot) * kTableSpacing + kTableOffsetX;
 }
 
 GameView* Tessary::addGameView(int32_t slot)
 {
-    if (slot < 0 || slot >= kSlotCount || node() == nullptr) {
+    if (slot < 0 || slot >= kSlotCount || node() == nullptr || gViewPrefab == nullptr) {
         engine::log::error("table scene: no table view for slot " + std::to_string(slot));
         return nullptr;
     }
-    GameView*& place = gView[static_cast<size_t>(slot)];
-    if (place != nullptr) {
+    if (gView[static_cast<size_t>(slot)] != nullptr) {
         // A slot holds one table; a view left behind would keep its queue and popups alive.
         engine::log::warn("table scene: slot " + std::to_string(slot) + " already had a view; it is replaced");
-        place->node()->destroy();
-        place = nullptr;
+        removeGameView(slot);
     }
-    // FIXME: the view template's frame is not built yet; the view has its models, its seats,
-    // board, pad and felt, and its own message box and spinner.
-    engine::Node* viewNode = node()->createChild("GameView" + std::to_string(slot));
-    GameView* view = viewNode->addComponent<GameView>();
-    viewNode->addComponent<gameModel>();
-    viewNode->addComponent<tournamentModel>();
-    viewNode->createChild("PlayView")->addComponent<PlayView>();
-    viewNode->createChild("BoardCardLayer")->addComponent<BoardCardLayer>();
-    viewNode->createChild("PadView")->addComponent<padViewController>();
-    viewNode->createChild("TableView")->addComponent<tableView>();
-    CommonUi::build(viewNode);
-    place = view;
+    engine::Node* viewNode = gViewPrefab(node(), "GameView" + std::to_string(slot));
+    GameView* view = viewNode != nullptr ? viewNode->getComponent<GameView>() : nullptr;
+    if (view == nullptr) {
+        engine::log::error("table scene: the table-view template made no view for slot " + std::to_string(slot));
+        return nullptr;
+    }
+    gView[static_cast<size_t>(slot)] = view;
+    viewNode->transform().localPosition = {viewX(slot), isOnIosDevice(engine()) ? kTableYOnIos : kTableY};
+    view->setSortingOrder(slot + 1);
+    if (tableInfoView != nullptr) {
+        view->tableInfoView = tableInfoView->weakRef(tableInfoView);
+    }
+    if (multiTableBarView != nullptr) {
+        multiTableBarView->setSlotBg(slot);
+        multiTableBarView->setTableColor(gameChannel);
+    }
     return view;
+}
+
+void Tessary::removeGameView(int32_t slot)
+{
+    GameView* view = viewAt(slot);
+    if (view != nullptr) {
+        // Deactivating ends the view's waits, routines and repeated calls now, not at the end of
+        // the frame, so none of them acts on a table placed in the same slot meanwhile.
+        view->node()->setActive(false);
+        view->node()->destroy();
+        if (gameView == view) {
+            gameView = nullptr;
+        }
+        gView[static_cast<size_t>(slot)] = nullptr;
+    }
+    if (multiTableBarView != nullptr) {
+        multiTableBarView->setTableColorForRemovedTable(slot);
+    }
+}
+
+void Tessary::changeChannel(int32_t slot)
+{
+    if (slot == gameChannel || isChannelChanging || viewAt(slot) == nullptr || isLiveUpdatePopupShown()) {
+        return;
+    }
+    if (multiTableBarView != nullptr) {
+        multiTableBarView->changeChannel(slot);
+    }
+    changeGameTable(slot);
+}
+
+void Tessary::changeGameTable(int32_t slot)
+{
+    GameView* target = viewAt(slot);
+    if (target == nullptr) {
+        return;
+    }
+    GameView* focused = viewAt(gameChannel);
+    if (focused != nullptr) {
+        focused->setPadAndPopupsShown(false);
+        auto* wheel = focused->node()->getComponentInChildren<CommonUiAvatarWheelPopup>(engine::Lookup::IncludeInactive);
+        if (wheel != nullptr && !wheel->getHidden()) {
+            wheel->hideAvatarWheelView();
+        }
+    }
+    isMovedCamera = true;
+    isChannelChanging = true;
+    engine::Camera* camera = mainCamera();
+    const engine::Vec2 from = camera != nullptr ? camera->node()->transform().localPosition : engine::Vec2{};
+    // Without a shown table the camera goes where it stands for the target's slot.
+    const float shift = focused != nullptr ? target->node()->worldPosition().x - focused->node()->worldPosition().x
+                                           : target->node()->worldPosition().x - kTableOffsetX - from.x;
+    targetCamera = {from.x + shift, from.y};
+    const float distance = (targetCamera - from).length();
+    movePerDistanceCamera = distance / kCameraAniDuration;
+    timePassedForCamera = 0;
+    targetChannel = slot;
+    // A move of no distance still takes the nominal time, so the focus change ends.
+    cameraAniDuration = movePerDistanceCamera > 0 ? distance / movePerDistanceCamera : kCameraAniDuration;
+    for (int32_t index = 0; index < kSlotCount; ++index) {
+        if (GameView* view = viewAt(index)) {
+            view->setSortingOrder(index == slot ? kFrontSortingOrder : index + 2);
+        }
+    }
+}
+
+void Tessary::update(double deltaTime)
+{
+    const engine::EventSystem* events = engine().services().findEvents();
+    GameView* focused = focusedTable();
+    if (events != nullptr && events->touchBeganThisFrame() && !events->isTouchOverInterface() && focused != nullptr) {
+        if (padViewController* pad = focused->padView()) {
+            pad->UpdateOptionMode(padViewController::kOptionMode);
+        }
+    }
+    Swipe();
+    if (isMovedCamera) {
+        moveCamera(deltaTime);
+    }
+}
+
+void Tessary::moveCamera(double deltaTime)
+{
+    engine::Camera* camera = mainCamera();
+    engine::Vec2 position = camera != nullptr ? camera->node()->transform().localPosition : engine::Vec2{};
+    if (timePassedForCamera >= cameraAniDuration - kFocusLead) {
+        isMovedCamera = false;
+        position = targetCamera;
+        isChannelChanging = false;
+        gameChannel = targetChannel;
+        GameView* target = viewAt(targetChannel);
+        for (GameView* view : gView) {
+            if (view != nullptr && view != target) {
+                view->OnBlur();
+            }
+        }
+        if (target != nullptr) {
+            target->OnFocus();
+        }
+    }
+    const float fraction
+        = cameraAniDuration > 0 ? std::clamp(timePassedForCamera / cameraAniDuration, 0.0F, 1.0F) : 1.0F;
+    position = position + (targetCamera - position) * fraction;
+    if (camera != nullptr) {
+        camera->node()->transform().localPosition = position;
+    }
+    timePassedForCamera += static_cast<float>(deltaTime);
+}
+
+void Tessary::Swipe()
+{
+    GameView* focused = focusedTable();
+    const engine::EventSystem* events = engine().services().findEvents();
+    if (isChannelChanging || focused == nullptr || events == nullptr) {
+        return;
+    }
+    if (events->touchBeganThisFrame()) {
+        touchBeganPos = events->touchStartPosition();
+    }
+    if (!events->touchEndedThisFrame()) {
+        return;
+    }
+    const CommonUiBuyInPopup* buyIn = focused->buyInPopup();
+    const CommonUiPopup* box = focused->messagePopup();
+    const auto* deal
+        = focused->node()->getComponentInChildren<CommonUiJackpotDealMakingPopup>(engine::Lookup::IncludeInactive);
+    if ((buyIn != nullptr && buyIn->getBuyInPopupOpened()) || (box != nullptr && (!box->getHidden() || box->isOpened))
+        || (deal != nullptr && deal->isOpened)) {
+        return;
+    }
+    touchEndedPos = events->touchPosition();
+    touchDif = touchEndedPos - touchBeganPos;
+    const float across = std::abs(touchDif.x);
+    const float along = std::abs(touchDif.y);
+    if (across <= swipeSensitivity && along <= swipeSensitivity) {
+        return;
+    }
+    if (along > across) {
+        if (touchDif.y > 0 && isSwipeArea()) {
+            swipeUpForCloseTable();
+        }
+        return;
+    }
+    if (across == along || CtrUI::ctrUI == nullptr) {
+        return;
+    }
+    const int32_t target
+        = touchDif.x > 0 ? CtrUI::ctrUI->getUpChannel(gameChannel) : CtrUI::ctrUI->getDownChannel(gameChannel);
+    if (target >= 0) {
+        swipeAndTouchUpForChannelMove(target);
+    }
+}
+
+bool Tessary::isSwipeArea() const
+{
+    const engine::Camera* camera = mainCamera();
+    if (camera == nullptr) {
+        return false;
+    }
+    const float ended = camera->screenToWorldPoint(touchEndedPos).y;
+    const float began = camera->screenToWorldPoint(touchBeganPos).y;
+    auto inBand = [](float y) { return y >= kSwipeBandBottom && y <= kSwipeBandTop; };
+    return inBand(ended) && inBand(began);
 }
 
 void Tessary::swipeAndTouchUpForChannelMove(int32_t slot)
 {
-    if (viewAt(slot) == nullptr) {
+    if (isLiveUpdatePopupShown() || multiTableBarView == nullptr) {
         return;
     }
+    multiTableBarView->activeTableToNull();
+    multiTableBarView->moveChannel(slot, -1);
+}
+
+void Tessary::closeTable()
+{
+    swipeUpForCloseTable();
+}
+
+void Tessary::swipeUpForCloseTable()
+{
     GameView* shown = viewAt(gameChannel);
-    CommonUiPopup* box = shown != nullptr ? shown->messagePopup() : nullptr;
-    if (box != nullptr && !box->getHidden() && box->isLiveUpdatePopupOpenedInGC) {
+    if (isChannelChanging || shown == nullptr) {
         return;
     }
-    // FIXME: the camera move and the bar's focus are not built yet; the focus moves at once.
-    gameChannel = slot;
+    const int32_t slot = gameChannel;
+    CommonUiPopup* box = shown->messagePopup();
+    if (box == nullptr) {
+        engine::log::warn("table scene: slot " + std::to_string(slot) + " has no message box to confirm the close");
+        return;
+    }
+    const std::string text
+        = TextReplace::replaceAll(LanguageText::commonMessage(kCloseConfirmation), kEscapedReturn, "");
+    box->openPopUpWithTwoButtons(text, inc_mode::TWO_BUTTON_DEFAULT, [] {}, [slot] { lib_path::closeWindow(slot); }, 0);
+}
+
+void Tessary::UpdateViewWithReferenceResolution()
+{
+    engine::Camera* camera = mainCamera();
+    if (camera == nullptr) {
+        return;
+    }
+    const engine::ScreenSize screen = engine().services().device().screenSize();
+    const float splitRate = Global::global != nullptr ? Global::global->splitRate : 2.45F;
+    const bool isTall = screen.width > 0
+        && static_cast<float>(screen.height) / static_cast<float>(screen.width) >= splitRate;
+    camera->setOrthographicSize(isTall ? kTallCameraSize : kCameraSize);
+}
+
+void Tessary::UpdateProPlayerList()
+{
+    const std::optional<std::string> text = engine().services().packagedFiles().readText(kProPlayerFile);
+    if (!text) {
+        engine::log::warn("table scene: no pro-player table at " + std::string(kProPlayerFile));
+        return;
+    }
+    std::string error;
+    const std::optional<engine::Json> rows = engine::Json::parseStrict(*text, &error);
+    if (!rows || !rows->isArray()) {
+        engine::log::error("table scene: the pro-player table is not a list: " + error);
+        return;
+    }
+    for (const engine::Json& row : rows->items()) {
+        AddProPlayer(row["id"].asString(), row["avatar"].asString());
+    }
+}
+
+void Tessary::AddProPlayer(const std::string& id, const std::string& avatar)
+{
+    engine::Json entry = engine::Json::object();
+    entry.set("id", id);
+    entry.set("avatar", avatar);
+    proPlayerList.push_back(entry);
 }

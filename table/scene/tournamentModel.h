@@ -1,4 +1,5 @@
-// The per-table tournament model: the format flags of the tournament a table belongs to.
+// The per-table tournament model: the tournament state of one table view, meaningful on
+// tournament, sit-and-go, jackpot and fast-fold satellite tables.
 #pragma once
 
 #include "core/TableFacts.h"
@@ -9,63 +10,133 @@
 #include <string>
 #include <vector>
 
-// The format flags that the core rules read come from TournamentFacts.
+// The format flags that the core rules read come from TournamentFacts: isJackpot, isMultiDay,
+// isKrellis, isDornwick, isTimeBasedPlayOption, isChipsInDecimals, isFleetorSatellite,
+// isSurvivorSates, isOndemand, isPKO, isMysteryBounty, bountyEnable, rebuyEnable, addonEnable and
+// reEntryEnableOrigin. Money is integer cents.
 class tournamentModel : public engine::Component, public TournamentFacts {
 public:
-    bool isRebuyOption = false;
-    bool isLowerSatellite = false;
-    bool isDealMaking = false;
-    bool isCashBack = false;
-    bool isFreeBuy = false;
-    bool isPrivateZephra = false;
-    bool isFrozenPrizePool = false;
-    bool isSplitGame = false;
-    // The player has reserved the for-the-win purchase.
-    bool isReservedFtw = false;
-
-    // While set, the table's delayed packet queue takes no turn (long tournament animations).
-    bool packetLock = false;
-    // The seats that won and lost bounties in the latest "Bounties" packet.
-    std::vector<int32_t> bountyWinner;
-    std::vector<int32_t> bountyLoser;
-    // The bounty list of the latest "AnnouncingRandomBounty", highest first; empty until one came.
-    engine::Json randomBountyDistribution;
     // The player's seat was ranked.
     bool isRanked = false;
-    std::string rebuyType;
-    // Buy-in and fee in cents; at jackpot tables the price is the rebuy pair.
-    int64_t buyIn = 0;
-    int64_t buyInFee = 0;
+    // The player's finishing place as an ordinal text ("1st") and the kind of the prize won.
+    std::string myRank;
+    std::string prizeType;
+    int32_t prizeValue = 0;
     int64_t buyInOrigin = 0;
     int64_t buyInFeeOrigin = 0;
-    // Rebuy and add-on prices and fees; -1 until known.
+    // Buy-in and fee; at jackpot tables the price is the rebuy pair.
+    int64_t buyIn = 0;
+    int64_t buyInFee = 0;
+    int64_t buyInPoint = 0;
+    engine::Json buyInMethods = engine::Json::array();
+    engine::Json buyInMethodsForDataSet;
+    // "Buy-In", "Rebuy", "Addon", or empty once answered.
+    std::string rebuyType;
+    int32_t remainedBreakTime = 0;
+    int32_t remainedRebuyTime = 0;
+    int32_t remainedAddonTime = 0;
+    int32_t remainedResumeWatingTime = 0;
+    // Seconds to answer the replay offer.
+    int32_t timeout = 0;
+    // The deal-making request's or the replay offer's time stamp; -1 once the deal answer is sent.
+    int64_t timestamp = 0;
+    // "Replay" while a replay offer is open.
+    std::string reGameType;
+    int64_t startChip = 0;
+    int64_t eligibleChip = 0;
+    int64_t chipToCharge = 0;
+    bool isRebuyOption = false;
+    bool isAddonOption = false;
+    bool oneTimeRebuy = false;
     int64_t rebuyIn = -1;
     int64_t rebuyInFee = -1;
     int64_t addonAmount = -1;
     int64_t addonFee = -1;
-    // Chips given for a rebuy and for an add-on, and the last levels that allow them.
-    int64_t chipToCharge = 0;
-    int32_t rebuyAllowedLevel = 0;
     int32_t addonChipToCharge = 0;
+    int32_t remainedRebuyOrAddonCount = -1;
+    int32_t addonAllowedCount = 0;
     int32_t addonAllowedLevel = 0;
-    // The fast-fold satellite's prize: its chips and its prize object.
-    int64_t zonePrizeChip = 0;
-    engine::Json zonePrizeItem;
+    int32_t rebuyAllowedCount = 0;
+    int32_t rebuyAllowedLevel = 0;
+    int32_t remainedRebuyCount = -1;
+    int32_t remainedAddonCount = -1;
+    int32_t maxBuyInMultipleForRebuy = 1;
+    int32_t maxBuyInMultipleForAddon = 1;
+    engine::Json lateRegistrableLevel;
+    bool isFrozenPrizePool = false;
+    int64_t smallestStack = 0;
+    int64_t averageStack = 0;
+    int64_t largestStack = 0;
+    int64_t prizePool = 0;
+    int64_t flightPrize = 0;
+    int64_t prizePoolByGameDataSet = 0;
     int64_t bountyPool = 0;
-    // Jackpot games: the drawn multipliers, the prize, and the deal rates turned into amounts.
+    int32_t myRanking = 0;
+    int32_t totalPlayers = 0;
+    int32_t registeredPlayers = 0;
+    int32_t maxRegistrationPlayers = 0;
+    int32_t rankedPlayers = 0;
+    bool isLR = false;
+    bool reEntryEnable = false;
+    int32_t maxReEntryCount = 0;
+    bool dealMakingWaiting = false;
+    bool isDealMakingAccomplished = false;
+    bool isDealMaking = false;
+    int32_t dealMakingRejectedBy = -1;
     std::vector<int32_t> multiplier;
-    int32_t jackpotPrize = 0;
     std::vector<engine::Json> jackpotDealPrize;
     bool jackpotDealMaking = false;
+    int32_t jackpotPrize = 0;
+    bool isAnimationCompleted = false;
+    bool isSplitGame = false;
+    // While set, the table's delayed packet queue takes no turn (long tournament animations).
+    bool packetLock = false;
+    bool isBreakTime = false;
+    bool isDisplayedDiscussDealMsg = false;
+    bool isATM = false;
+    engine::Json rankingPayload;
+    bool finalTable = false;
+    bool isFinalTableOrigin = false;
+    int64_t totalBountyAwards = 0;
+    int64_t totalPrize = 0;
+    int32_t startingChip = 0;
+    engine::Json timeBasedPlayOptionObj;
+    bool isLastRebuyChance = false;
+    bool isManagementSuspendGame = false;
+    bool isMultiDaySuspendGame = false;
+    bool reqRanksForChipLeader = false;
+    bool isSatellite = false;
+    std::string boundedGameTitle;
+    int32_t boundedGame = 0;
+    int64_t bubbleCash = 0;
+    int32_t seatsPaid = 0;
+    double ftwChip = 0;
+    int64_t ftwValue = 0;
+    bool isReservedFtw = false;
+    int64_t zonePrizeChip = 0;
+    engine::Json zonePrizeItem;
+    bool isCashBack = false;
+    // The seats knocked out and those that won bounties in this hand.
+    std::vector<int32_t> bountyLoser;
+    std::vector<int32_t> bountyWinner;
+    bool isFinalTableFromTableState = false;
+    std::vector<engine::Json> prizeArray;
+    bool entranceWaiting = false;
+    engine::Json prizeDataSet = engine::Json::object();
+    engine::Json rankDataSet = engine::Json::object();
+    std::string accomplishedDealStatus;
+    bool isLowerSatellite = false;
+    bool isShowReEnterView = false;
+    bool isSyncBreak = false;
+    bool isHeadsUp = false;
+    bool isFreeBuy = false;
+    bool isPrivateZephra = false;
+    bool levelingUp = false;
+    // The bounty list of the latest "AnnouncingRandomBounty", highest first; empty until one came.
+    engine::Json randomBountyDistribution;
+    bool isMysteryBountyAniPlayed = false;
+    int32_t discardedAnimationFinishedCount = 0;
 
-    // The player's finishing place as an ordinal text ("1st") and the kind of the prize won.
-    std::string myRank;
-    std::string prizeType;
-    // Seconds to answer the replay offer.
-    int32_t timeout = 0;
-    // The server's time stamp of the open deal-making request or replay offer; -1 once the deal
-    // answer has been sent.
-    int64_t timestamp = -1;
-    // Whether the jackpot deal was agreed.
-    bool isDealMakingAccomplished = false;
+    // The per-hand reset, run by each hand start together with the game model's.
+    void initModel();
 };

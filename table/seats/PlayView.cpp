@@ -2,8 +2,79 @@
 #include "table/seats/PlayView.h"
 
 #include "platform/log/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
+#include "table/scene/gameModel.h"
 
-// FIXME: the seat views are not built yet; these operations keep only the state they change.
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace {
+
+constexpr std::string_view kSeatPrefix = "Seat";
+constexpr engine::Vec2 kBoxInset{0.08F, 0.08F};
+constexpr engine::Color kSeatOutline = engine::Color::fromBytes(0x7D, 0x87, 0x91);
+constexpr engine::Color kEmptyBox = engine::Color::fromBytes(0x1B, 0x1F, 0x24, 0xEB);
+
+bool isSeatPlace(const engine::Node* child)
+{
+    return child->name().rfind(kSeatPrefix, 0) == 0 && !child->isDestroyPending();
+}
+
+} // namespace
+
+// FIXME: the seats' players, cards, chips, timers and notes are not built yet; a seat place shows
+// the empty box, and the other operations keep only the state they change.
+
+engine::Vec2 PlayView::seatPosition(int32_t seat, int32_t seatCount)
+{
+    if (seatCount <= 0) {
+        return kSeatCentre;
+    }
+    // Clockwise from the bottom centre.
+    const double angle = -std::numbers::pi / 2 - 2 * std::numbers::pi * seat / seatCount;
+    return {kSeatCentre.x + kSeatRadii.x * static_cast<float>(std::cos(angle)),
+        kSeatCentre.y + kSeatRadii.y * static_cast<float>(std::sin(angle))};
+}
+
+void PlayView::setPlayersSeat()
+{
+    for (engine::Node* child : node()->children()) {
+        if (isSeatPlace(child)) {
+            child->destroy();
+        }
+    }
+    const gameModel* model = node()->parent() != nullptr ? node()->parent()->getComponent<gameModel>() : nullptr;
+    const int32_t count = model != nullptr ? model->maxSeat : 0;
+    if (count > kMaxSeatCount) {
+        engine::log::error("seats: a table of " + std::to_string(count) + " seats is refused");
+        return;
+    }
+    for (int32_t seat = 0; seat < count; ++seat) {
+        engine::Node* place = node()->createChild(std::string(kSeatPrefix) + std::to_string(seat));
+        place->transform().size = kSeatSize;
+        place->transform().localPosition = seatPosition(seat, count);
+        auto* outline = place->addComponent<engine::Image>();
+        outline->setColor(kSeatOutline);
+        outline->setRaycastTarget(false);
+        engine::Node* box = place->createChild("EmptyBox");
+        box->transform().size = kSeatSize - kBoxInset;
+        auto* fill = box->addComponent<engine::Image>();
+        fill->setColor(kEmptyBox);
+        fill->setRaycastTarget(false);
+    }
+}
+
+int32_t PlayView::seatPlaceCount() const
+{
+    int32_t count = 0;
+    for (const engine::Node* child : node()->children()) {
+        count += isSeatPlace(child) ? 1 : 0;
+    }
+    return count;
+}
 
 void PlayView::clearSeat(int32_t seat)
 {
@@ -21,6 +92,16 @@ void PlayView::forcedReservedForWaitPlayers()
 void PlayView::revertReservedForWaitPlayers()
 {
     m_isReservedForWaitPlayers = false;
+}
+
+void PlayView::initLayer()
+{
+    engine::log::debug("seats: the reset of the seats' contents is not built yet");
+}
+
+void PlayView::stopTimersAndAnimations()
+{
+    engine::log::debug("seats: the seats' timers and animations are not built yet");
 }
 
 std::string PlayView::getPlayerExternalId(int32_t /*seat*/) const
@@ -52,4 +133,9 @@ void PlayView::setViewForTournament()
 void PlayView::updatePlayerBalance()
 {
     engine::log::debug("seats: the balance labels are not built yet");
+}
+
+void PlayView::setJoinRestriction(bool isRestricted)
+{
+    m_isJoinRestricted = isRestricted;
 }

@@ -1,20 +1,39 @@
-// The seats of one table view: the operations the game-server session uses of them.
+// The seats of one table view: the seat places and the operations the table scene uses of them.
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Vec2.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+// The seat places lie on an ellipse round the felt, seat 0 at the bottom and the others
+// clockwise, in the view's world units.
 class PlayView : public engine::Component {
 public:
+    static constexpr engine::Vec2 kSeatSize{1.2F, 0.62F};
+    static constexpr engine::Vec2 kSeatRadii{2.1F, 3.3F};
+    static constexpr engine::Vec2 kSeatCentre{0, 0.55F};
+    // No table seats more players.
+    static constexpr int32_t kMaxSeatCount = 10;
+
+    // Replaces the seat places by `maxSeat` of the view's game model, each showing the empty box;
+    // a count above kMaxSeatCount is refused and logged, leaving no seat places.
+    void setPlayersSeat();
+    // The number of seat places, and where a seat of a table with that many sits.
+    int32_t seatPlaceCount() const;
+    static engine::Vec2 seatPosition(int32_t seat, int32_t seatCount);
+
     // Clears a seat's player, notes and chips; -1 does nothing.
     void clearSeat(int32_t seat);
     // Shows every free seat as reserved for a waiting player.
     void forcedReservedForWaitPlayers();
     // Empties again every seat so marked.
     void revertReservedForWaitPlayers();
+    // Resets the seats of the view.
+    void initLayer();
+    void stopTimersAndAnimations();
     // Marks every seat but the player's as taking part and dresses the free seats for a
     // tournament table.
     void setViewForTournament();
@@ -29,12 +48,16 @@ public:
     // Sets the note mark of the seat whose player has that nickname or identifier; the player's
     // own identifier is ignored.
     virtual void setNoteInfo(const std::string& nickName, const std::string& text, const std::string& style, bool isNote);
+    // Holds back (true) or allows again (false) the seat touches that would join the table.
+    void setJoinRestriction(bool isRestricted);
 
     bool isReservedForWaitPlayers() const { return m_isReservedForWaitPlayers; }
+    bool isJoinRestricted() const { return m_isJoinRestricted; }
     // The seats cleared so far, in order.
     const std::vector<int32_t>& clearedSeats() const { return m_clearedSeats; }
 
 private:
     bool m_isReservedForWaitPlayers = false;
+    bool m_isJoinRestricted = false;
     std::vector<int32_t> m_clearedSeats;
 };

@@ -22,6 +22,9 @@ protected:
     // 20 upwards; the scene's own view holds slot 0.
     void openTables(int count)
     {
+        if (!engine.scenes().hasScene("IntroScene")) {
+            engine.scenes().registerScene("IntroScene", [](engine::Engine&) {});
+        }
         enterTableScene();
         for (int slot = 0; slot < count; ++slot) {
             ASSERT_EQ(scene.connect->addNewChannel(200 + slot, 1, -1, slot == 0, -1, "Cash"), slot);
@@ -32,7 +35,8 @@ protected:
         bridge.clear();
     }
 
-    bool leftAlone() const { return capture.contains("leaveChannel slot 1 connected"); }
+    // Slot 1's table was closed on its own: its view is gone while the scene stays.
+    bool leftAlone() const { return scene.tessary->viewAt(1) == nullptr && !wentToLobby(); }
     // A leave for slot 1 went to the bridge, or was refused for want of one.
     bool sentLeave() const
     {
@@ -43,7 +47,7 @@ protected:
         }
         return capture.contains("\"Leave\" for slot 1");
     }
-    bool wentToLobby() const { return capture.contains("goLobby"); }
+    bool wentToLobby() const { return engine.scenes().isLoadPending(); }
 
     engine::log::LogCapture capture;
     SocketController* socket = nullptr;
@@ -55,8 +59,8 @@ TEST_F(LibPathTest, OneOfSeveralTablesClosesAlone)
     socket->isConnected = true;
     lib_path::closeWindow(1);
     EXPECT_TRUE(leftAlone());
-    EXPECT_FALSE(sentLeave());
-    EXPECT_FALSE(wentToLobby());
+    EXPECT_TRUE(sentLeave());
+    EXPECT_NE(scene.tessary->viewAt(0), nullptr);
 }
 
 TEST_F(LibPathTest, LastTableLeavesForTheLobby)
@@ -89,7 +93,8 @@ TEST_F(LibPathTest, NoTableNoAction)
     for (int32_t channel : { -1, 2, 3, 4 }) {
         lib_path::closeWindow(channel);
     }
-    EXPECT_FALSE(capture.contains("leaveChannel"));
+    EXPECT_NE(scene.tessary->viewAt(0), nullptr);
+    EXPECT_NE(scene.tessary->viewAt(1), nullptr);
     EXPECT_TRUE(bridge.sent.empty());
     EXPECT_FALSE(wentToLobby());
 }

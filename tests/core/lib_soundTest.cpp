@@ -96,6 +96,13 @@ TEST_F(LibSoundTest, TheSuspenseLoopsResumesAfterAPauseAndRestartsAfterAForcedSt
     sound->playSound(1, inc_mode::SOUND_ALL_IN_SUSPENSE);
     EXPECT_DOUBLE_EQ(sound->getSoundTime(inc_mode::SOUND_ALL_IN_SUSPENSE), 0.0);
     EXPECT_TRUE(sound->isSoundPlaying(inc_mode::SOUND_ALL_IN_SUSPENSE));
+
+    // Stopped and moved to a position, it starts from there.
+    sound->stopSound(inc_mode::SOUND_ALL_IN_SUSPENSE_FOR_FORCED_STOP);
+    sound->setSoundTime(inc_mode::SOUND_ALL_IN_SUSPENSE, 1.25);
+    sound->playSound(1, inc_mode::SOUND_ALL_IN_SUSPENSE);
+    EXPECT_TRUE(sound->isSoundPlaying(inc_mode::SOUND_ALL_IN_SUSPENSE));
+    EXPECT_DOUBLE_EQ(sound->getSoundTime(inc_mode::SOUND_ALL_IN_SUSPENSE), 1.25);
 }
 
 TEST_F(LibSoundTest, MutingKeepsTheSoundRunningAndTheKeyTableNamesClips)

@@ -93,7 +93,7 @@ TEST(ClientScreenshotTest, TheRunningClientWritesAPictureOfItsScreen)
     const fs::path picture = scratch / "screen.png";
 
     const int status = run({CLIENT_EXECUTABLE, "--local-network", "--scenario", "localnet/scenarios/session-ended.json", "--user", "demo",
-                               "--headless", "--size", "270x480", "--screenshot", picture.string(), "--at", "2.5"},
+                               "--headless", "--size", "270x480", "--screenshot", picture.string(), "--at", "4"},
         {"CLIENT_PACKAGE_ROOT=" + scratch.path().string(), "XDG_DATA_HOME=" + (scratch / "data").string()});
     ASSERT_EQ(status, 0);
 

@@ -45,7 +45,9 @@ protected:
                 {"method": "GET", "path": "/frontend/preference", "auth": "internal", "body": {"general": {}}},
                 {"method": "GET", "path": "/updapp/mobile-skin.json", "body": {"packages": {"android": {"url": "{baseUrl}/app.apk"}}},
                  "headers": {"X-Game": "{gameServerUrl}"}},
-                {"method": "GET", "path": "/flaky", "answers": [{"status": 500}, {"status": 200, "body": "ok"}]}
+                {"method": "GET", "path": "/flaky", "answers": [{"status": 500}, {"status": 200, "body": "ok"}]},
+                {"method": "POST", "path": "/frontend/client-report", "handler": "clientReport",
+                 "answers": [{"status": 503}, {"status": 200}]}
             ]})")))
         , backEnd(scenario)
     {
@@ -139,6 +141,23 @@ TEST_F(BackEndTest, StaticAnswersTemplatesSequencesAndUnknownPaths)
     EXPECT_EQ(backEnd.answer(request("GET", "/flaky")).status, 200);
     EXPECT_EQ(backEnd.answer(request("GET", "/nothing")).status, 404);
     EXPECT_EQ(backEnd.answer(request("DELETE", "/frontend/balance", "Bearer internal-alice")).status, 404);
+}
+
+
+TEST_F(BackEndTest, ClientReportsNeedATokenAndAReportAndAreRefusedWhileTheBackEndFails)
+{
+    const std::string report = R"({"dateTime":"2026-01-01T00:00:00Z","playerId":"7","errorCode":-1218,"uniqueId":"12:T3"})";
+    auto post = [this](const std::string& body, const std::string& authorization) {
+        RecordedRequest recorded = request("POST", "/frontend/client-report", authorization);
+        recorded.body = body;
+        return backEnd.answer(recorded).status;
+    };
+    EXPECT_EQ(post(report, "Bearer internal-alice"), 503);
+    EXPECT_EQ(post(report, "Bearer internal-alice"), 200);
+    EXPECT_EQ(post(report, "Bearer internal-alice"), 200);
+    EXPECT_EQ(post(report, "Bearer someone-else"), 401);
+    EXPECT_EQ(post(R"({"dateTime":"x","errorCode":"-1218","uniqueId":"12"})", "Bearer internal-alice"), 400);
+    EXPECT_EQ(post("not json", "Bearer internal-alice"), 400);
 }
 
 } // namespace

@@ -110,5 +110,33 @@ TEST_F(GameServerTest, RulesMatchTypeAndChannelAndEchoTheChannel)
     EXPECT_EQ(kick[0].closeCode, 4000);
 }
 
+TEST_F(GameServerTest, RulesMatchMembersOfThePayload)
+{
+    Scenario scenario = make(R"({"rules": [
+        {"on": "packet", "type": "DataSet", "payload": {"classes": ["tables", "cash", "100", "7"]},
+         "actions": [{"packet": {"header": {"type": "TableState", "channel": 0}, "payload": {"gameNumber": 100}}}]},
+        {"on": "packet", "type": "DataSet", "payload": {"classes": ["tables", "cash", "101", "1"], "useCache": false},
+         "actions": [{"packet": {"header": {"type": "TableState", "channel": 1}, "payload": {"gameNumber": 101}}}]}]})");
+    GameServer server(scenario);
+    GameClientState client;
+    server.onText(client, login("tok"));
+    auto answer = [&](const char* payload) {
+        const std::vector<GameStep> steps
+            = server.onText(client, std::string(R"({"header":{"type":"DataSet"},"payload":)") + payload + "}");
+        return steps.size() == 1 ? Json::parse(steps[0].text)["payload"]["gameNumber"].asInt() : -static_cast<int64_t>(steps.size());
+    };
+    EXPECT_EQ(answer(R"({"classes":["tables","cash","100","7"],"viewport":{"where":0}})"), 100);
+    EXPECT_EQ(answer(R"({"classes":["tables","cash","101","1"],"useCache":false})"), 101);
+    // Every listed member must match.
+    EXPECT_EQ(answer(R"({"classes":["tables","cash","101","1"],"useCache":true})"), 0);
+    EXPECT_EQ(answer(R"({"classes":["tables","cash","100"]})"), 0);
+    EXPECT_EQ(answer(R"({})"), 0);
+
+    std::string error;
+    EXPECT_FALSE(Scenario::fromJson(
+        Json::parse(R"({"gameServer": {"rules": [{"on": "packet", "type": "X", "payload": [1]}]}})"), &error));
+    EXPECT_NE(error.find("payload"), std::string::npos);
+}
+
 } // namespace
 } // namespace localnet

@@ -4,6 +4,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
@@ -327,6 +328,85 @@ TEST_F(SceneRendererTest, HitTestsTheTopmostTargetThatTakesTaps)
     buttonNode->destroy();
     runner.frame();
     EXPECT_EQ(nodeAt({70, 70}), "none");
+}
+
+TEST_F(SceneRendererTest, DrawsWorldCanvasesThroughTheCameraBehindTheScreen)
+{
+    // The fixture's screen canvas keeps one box in the top left corner.
+    box(root, "Overlay", {-80, 80}, {20, 20}, Color::kWhite);
+    Node* world = engine.scenes().createRoot("World");
+    auto* worldCanvas = world->addComponent<Canvas>();
+    worldCanvas->setRenderMode(RenderMode::WorldSpace);
+    // Sorting above the screen canvas still draws behind it.
+    worldCanvas->setSortingOrder(50);
+    world->transform().localPosition = {1, 0};
+    Image* red = box(world, "Red", {0, 0}, {1, 1}, Color::kRed);
+    box(world, "Under", {-0.8F, 0.8F}, {0.5F, 0.5F}, Color::kBlue);
+    // A screen canvas inside the world draws over the screen.
+    Node* popups = world->createChild("Popups");
+    popups->addComponent<Canvas>()->setReferenceResolution({kSide, kSide});
+    box(popups, "Box", {80, -80}, {20, 20}, Color::kBlue);
+
+    // Without a camera the world is not drawn.
+    PixelBuffer pixels = drawn();
+    EXPECT_EQ(at(pixels, {20, 0}), kBlack);
+    EXPECT_EQ(at(pixels, {80, -80}), kBlack);
+
+    // A camera of size 2 at (1, 0): 50 pixels a unit, the red box in the middle.
+    Node* cameraNode = engine.scenes().createRoot("Camera");
+    auto* camera = cameraNode->addComponent<Camera>();
+    camera->setOrthographicSize(2);
+    cameraNode->transform().localPosition = {1, 0};
+    pixels = drawn();
+    EXPECT_EQ(at(pixels, {0, 0}), kRed);
+    EXPECT_EQ(at(pixels, {24, 0}), kRed);
+    EXPECT_EQ(at(pixels, {27, 0}), kBlack);
+    EXPECT_EQ(at(pixels, {80, -80}), kBlue);
+    EXPECT_EQ(at(pixels, {-80, 80}), kWhite);
+    const auto hitWorld = renderer.hitTest(pixelOf({0, 0}));
+    ASSERT_TRUE(hitWorld);
+    EXPECT_EQ(hitWorld->node, red->node());
+    EXPECT_FALSE(hitWorld->isInterface);
+    EXPECT_NEAR(hitWorld->rootPosition.x, 1, 0.02);
+    const auto hitBox = renderer.hitTest(pixelOf({80, -80}));
+    ASSERT_TRUE(hitBox);
+    EXPECT_EQ(hitBox->node->name(), "Box");
+    EXPECT_TRUE(hitBox->isInterface);
+    // Under the blue world box the overlay's white box is drawn on top.
+    box(world, "Corner", {-1.6F, 1.6F}, {1, 1}, Color::kBlue);
+    EXPECT_EQ(at(drawn(), {-60, 80}), kBlue);
+    EXPECT_EQ(at(drawn(), {-80, 80}), kWhite);
+
+    // Moving the camera moves the world, not the screen.
+    cameraNode->transform().localPosition = {1.5F, 0};
+    pixels = drawn();
+    EXPECT_EQ(at(pixels, {-20, 0}), kRed);
+    EXPECT_EQ(at(pixels, {10, 0}), kBlack);
+    EXPECT_EQ(at(pixels, {80, -80}), kBlue);
+    const auto centre = renderer.centreOf(red->node());
+    ASSERT_TRUE(centre);
+    EXPECT_NEAR(centre->x, kSide / 2.0F - 25, 0.5F);
+}
+
+TEST_F(SceneRendererTest, TheCameraConvertsScreenPointsToTheWorld)
+{
+    Node* cameraNode = engine.scenes().createRoot("Camera");
+    auto* camera = cameraNode->addComponent<Camera>();
+    cameraNode->transform().localPosition = {6, 0};
+    const Vec2 screen{500, 1000};
+    EXPECT_FLOAT_EQ(camera->pixelsPerUnit(screen), 100);
+    const Vec2 world = camera->screenToWorldPoint({320, 990}, screen);
+    EXPECT_FLOAT_EQ(world.x, 6.7F);
+    EXPECT_FLOAT_EQ(world.y, 4.9F);
+    const Vec2 back = camera->worldToScreenPoint(world, screen);
+    EXPECT_FLOAT_EQ(back.x, 320);
+    EXPECT_FLOAT_EQ(back.y, 990);
+    camera->setOrthographicSize(0);
+    camera->setOrthographicSize(-3);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), Camera::kDefaultOrthographicSize);
+    EXPECT_EQ(Camera::main(engine), camera);
+    cameraNode->setActive(false);
+    EXPECT_EQ(Camera::main(engine), nullptr);
 }
 
 TEST_F(SceneRendererTest, ReportsWhetherAFrameChanged)

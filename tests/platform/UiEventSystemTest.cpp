@@ -48,6 +48,23 @@ protected:
     std::vector<SwipeDirection> swipes;
 };
 
+TEST_F(UiEventSystemTest, ATouchKeepsWhereItBeganAndWhetherOnAnInterfaceElement)
+{
+    events.touchBegan({10, 20}, true);
+    events.touchMoved({30, 40});
+    runner.frame();
+    EXPECT_TRUE(events.isTouchOverInterface());
+    EXPECT_EQ(events.touchStartPosition(), (Vec2{10, 20}));
+    EXPECT_EQ(events.touchPosition(), (Vec2{30, 40}));
+    events.touchEnded({50, 60});
+    events.touchBegan({1, 2});
+    runner.frame();
+    EXPECT_TRUE(events.touchBeganThisFrame());
+    EXPECT_TRUE(events.touchEndedThisFrame());
+    EXPECT_FALSE(events.isTouchOverInterface());
+    EXPECT_EQ(events.touchStartPosition(), (Vec2{1, 2}));
+}
+
 TEST_F(UiEventSystemTest, QueuedInputArrivesInTheNextInputStage)
 {
     auto* probe = root->addComponent<FrameProbe>();

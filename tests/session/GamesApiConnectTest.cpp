@@ -182,7 +182,8 @@ namespace {
         // offers the next free place.
         EXPECT_EQ(connect->enterRegisteredGames(40), -1);
         messages->callbackMessage(packet("TableState", 41, tableState(200, 3)));
-        EXPECT_EQ(bar->emptySlotIndex(), 2);
+        EXPECT_NE(bar->miniTable(2), nullptr);
+        EXPECT_EQ(view(2), nullptr);
     }
 
     TEST_F(GamesApiConnectTest, SendersAddressTheirTablesServerChannel)
@@ -393,14 +394,16 @@ namespace {
     TEST_F(JoinResultTest, AnEntryFailureFor100ClosesThatTableAndOpensTheNextOne)
     {
         socket->isConnected = true;
-        engine::log::LogCapture capture;
         connect->addNewChannel(200, 1, -1, false, -1, "Cash");
         const int32_t slot = connect->addNewChannel(300, -1, -1, false, -1, "SitGo");
         ASSERT_EQ(slot, 2);
         tessary->registeredGames.push_back(PendingRegisteredGame{400, 2, std::nullopt, std::nullopt, "Cash"});
         deliver("EnterFailure", -1, Json::parse(R"({"gameNumber": 300, "failure": "100"})"));
-        EXPECT_TRUE(capture.contains("leaveChannel slot 2 connected"));
+        // The failed table is left and the next one opens in the slot it freed.
+        EXPECT_EQ(tessary->channelList.lastSlotOfGame(300), -1);
         EXPECT_EQ(tessary->channelList.back().gameNumber, 400);
+        EXPECT_EQ(tessary->channelList.back().channel, 2);
+        EXPECT_EQ(model(2)->gameNumber, 400);
         EXPECT_TRUE(popupOf(2)->getHidden());
         EXPECT_TRUE(failures->failures.empty());
     }
@@ -409,9 +412,12 @@ namespace {
     {
         socket->isConnected = true;
         connect->addNewChannel(200, 1, -1, false, -1, "Cash");
+        tessary->channelList.bySlot(1)->connectChannel = 41;
         deliver("EnterFailure", -1, Json::parse(R"({"gameNumber": 100, "failure": "503, unavailable"})"));
-        EXPECT_EQ(popupOf(0)->shownMessage(), "Connection interrupted.");
-        EXPECT_EQ(popupOf(0)->shownType(), 1);
+        // The first table is gone; the box shows on the table the focus moves to.
+        EXPECT_EQ(view(0), nullptr);
+        EXPECT_EQ(popupOf(1)->shownMessage(), "Connection interrupted.");
+        EXPECT_EQ(popupOf(1)->shownType(), 1);
     }
 
     TEST_F(JoinResultTest, OtherEntryAndWatchFailuresGoToTheFailureHandler)

@@ -116,6 +116,7 @@ TEST_F(GamesApiDataSetTest, ACashRowSetsTheTableUpAndEntersIt)
     EXPECT_EQ(game->channel, 0);
     EXPECT_EQ(game->tableNumber, 7);
     EXPECT_EQ(game->limitType, "pot");
+    EXPECT_EQ(game->multitableSlotName, "PLO");
     EXPECT_EQ(game->gameType, "omaha");
     EXPECT_EQ(game->tableTitle, "Mistvale 12");
     EXPECT_EQ(game->mode, "real");

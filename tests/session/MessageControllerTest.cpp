@@ -462,6 +462,9 @@ namespace {
         deliver("Invite", -1, invitation("Cash", 200, 4));
         answerCount(1);
         EXPECT_EQ(tessary->channelList.size(), 2U);
+        // The camera moves to the invited table; the focus follows.
+        EXPECT_EQ(tessary->targetChannel, slot);
+        runner.advance(0.5);
         EXPECT_EQ(tessary->gameChannel, slot);
         EXPECT_EQ(popupOf(slot)->shownType(), 7);
         EXPECT_EQ(popupOf(slot)->shownMessage(), "A seat is free at Riverside.");

@@ -1,0 +1,19 @@
+// The table controller of animations that span several views of one table.
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <cstdint>
+
+// Stateless: every operation takes the table slot and reaches the slot's views through Tessary.
+class CtrUIAniCombination : public engine::Component {
+public:
+    static CtrUIAniCombination* ctrUIAniCombination;
+
+    // Removes the splash-pot hand objects from the slot's frame view and board.
+    void clearSplashPotHandAnimation(int32_t slot);
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+};
