@@ -255,11 +255,14 @@ void CashFilterController::loadFilterInfo()
     engine::KeyValueStore& store = engine().services().keyValueStore();
     if (std::optional<Json> stored = CashFilterDocuments::read(store, CashFilterDocuments::kDetailFilterKey)) {
         filter = *stored;
-    } else {
-        initFilter();
-        saveFilterToFile();
+        bindTransformByFilterModel();
+        return;
     }
+    // The controls show the defaults before they are stored, since the stored document is read
+    // back from the controls.
+    initFilter();
     bindTransformByFilterModel();
+    saveFilterToFile();
 }
 
 void CashFilterController::initFilter()
