@@ -1,4 +1,5 @@
-// Opening the table scene for a cash table row of the lobby, and the tests of a game's buy-in methods.
+// Opening the table scene for a lobby row (a cash table, a fast-fold pool, a tournament or a
+// fast-fold satellite), and the tests of a game's buy-in methods.
 #include "core/Global.h"
 #include "session/gameTable.h"
 #include "tests/support/ClientFixture.h"
@@ -46,6 +47,46 @@ TEST_F(gameTableTest, AnInvitationWaitsItsOwnTimeOrTenSeconds)
         EXPECT_TRUE(state->isInvite);
         EXPECT_EQ(state->inviteWaitTimeout, Json::parse(row).has("timeout") ? 25 : 10);
     }
+}
+
+TEST_F(gameTableTest, APoolOpensWithItsEntriesAndACashRowWithoutTableIsAPool)
+{
+    table->gameStart(Json::parse(R"({"gameNumber": 900, "displayGroup": ["Zone"], "tableNumber": 3})"), Json::parse("[2, 4]"), false);
+    EXPECT_TRUE(engine.scenes().isLoadPending());
+    EXPECT_EQ(state->gameNumber, 900);
+    EXPECT_TRUE(state->isRush);
+    EXPECT_EQ(state->playType, "Cash");
+    EXPECT_EQ(state->tableNumber, -1);
+    EXPECT_EQ(state->entryIndexes.dump(), "[2,4]");
+
+    table->gameStart(Json::parse(R"({"gameNumber": 901, "playType": "Cash"})"), Json::parse("[]"), false);
+    EXPECT_EQ(state->gameNumber, 901);
+    EXPECT_TRUE(state->isRush);
+    EXPECT_TRUE(state->entryIndexes.isEmpty());
+}
+
+TEST_F(gameTableTest, ATournamentTakesItsEntryAndAWatchedTable)
+{
+    table->gameStart(Json::parse(R"({"gameNumber": 300, "playType": "Scheduled", "entranceFrom": 12, "entryIndexes": [3, 5]})"),
+        Json::parse("[9]"), false);
+    EXPECT_EQ(state->playType, "Scheduled");
+    EXPECT_EQ(state->entranceFrom, 12);
+    EXPECT_EQ(state->entryIndex, 3);
+    EXPECT_TRUE(state->entryIndexes.isEmpty());
+    EXPECT_FALSE(state->isObserved);
+
+    table->gameStart(Json::parse(R"({"gameNumber": 301, "playType": "SitGo", "entryIndex": 2, "isObserved": true, "tableNumber": 4})"),
+        Json(), false);
+    EXPECT_EQ(state->entryIndex, 2);
+    EXPECT_TRUE(state->isObserved);
+    EXPECT_EQ(state->tableNumber, 4);
+}
+
+TEST_F(gameTableTest, AFastFoldSatelliteOpensOnlyForNextPhaseAccounts)
+{
+    table->gameStart(Json::parse(R"({"gameNumber": 400, "playType": "SitGo", "displayGroup": ["Zone"]})"), Json(), false);
+    EXPECT_FALSE(engine.scenes().isLoadPending());
+    EXPECT_EQ(state->gameNumber, -1);
 }
 
 TEST_F(gameTableTest, AGameTakesOnlyTicketsWhenItsMethodsAreTheTicketKindsAlone)
