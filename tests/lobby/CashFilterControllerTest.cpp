@@ -7,6 +7,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
+#include "popups/CommonUiPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,16 @@ TEST_F(CashFilterControllerTest, ASectionHeadingFoldsItsContentAndTheSectionsClo
     EXPECT_FLOAT_EQ(stakesHeading->transform().localPosition.y, before + panel()->contentFormat->transform().size.y);
     panel()->setExpandCashFormat(true);
     EXPECT_FLOAT_EQ(stakesHeading->transform().localPosition.y, before);
+}
+
+TEST_F(CashFilterControllerTest, TheBridgeClosesAnOpenPanelWhenItSendsTheLobbyBackToTheLogin)
+{
+    open();
+    bridge->raiseNetworkConnectionPopup();
+    CommonUiPopup::popup->OnClickOneButton();
+    EXPECT_FALSE(panel()->isOpened);
+    EXPECT_FALSE(panel()->dim->activeSelf());
+    EXPECT_EQ(state->currentIntroView, LobbyMenu::Login);
 }
 
 TEST_F(CashFilterControllerTest, ABrokenStoredDocumentIsReplacedByTheDefaults)
