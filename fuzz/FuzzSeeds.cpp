@@ -185,8 +185,11 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
         }
     }
 
+    // The cash lobby's many rows seed their own target above, not every text and number reader.
+    Json withoutCashGames = scenario.clone();
+    withoutCashGames["gameServer"].remove("cashGames");
     std::set<std::string> leaves;
-    collectLeaves(scenario, leaves);
+    collectLeaves(withoutCashGames, leaves);
     for (const std::string& leaf : leaves) {
         corpora["core_numbers"].insert(leaf);
         corpora["text_coding"].insert(leaf);

@@ -1,8 +1,8 @@
 // The bridge's page messages: each line of the input is a message of the connector page as its
 // URL after the scheme ("callback_socketMessage?packet=...&index=2"), delivered to the bridge of
 // the lobby scene, with the acknowledgements, the reassembly of pieces and the lobby routing
-// behind it. A line "scene:GameScene" moves to the table scene, whose bridge hands packets to
-// the dispatcher.
+// behind it (the registered-games tracker and the table opener among its receivers). A line
+// "scene:GameScene" moves to the table scene, whose bridge hands packets to the dispatcher.
 #include "core/Global.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzScenes.h"
@@ -17,6 +17,10 @@
 #include "server/RestConfiguration.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
+#include "session/RegisteredGamesController.h"
+#include "session/gameTable.h"
+#include "session/ws_cash.h"
+#include "session/ws_tournament.h"
 
 #include <algorithm>
 #include <memory>
@@ -43,6 +47,10 @@ void buildLobby(engine::Engine& owner)
     lobby->addComponent<restAccount>();
     lobby->addComponent<RestCash>();
     lobby->addComponent<SocketController>();
+    lobby->addComponent<RegisteredGamesController>();
+    lobby->addComponent<gameTable>();
+    lobby->addComponent<ws_cash>();
+    lobby->addComponent<ws_tournament>();
     lobby->createChild("SideNavigation")->addComponent<SideNaviController>();
     CommonUi::build(lobby);
 }

@@ -226,27 +226,41 @@ void CashGamesController::onSocketMessage(const Json& packet)
     }
 }
 
-void CashGamesController::OnRegisteredCashGames(const Json& list)
+namespace {
+
+// The tracker's entries as one array; `copy` keeps copies instead of the tracker's own entries.
+Json arrayOf(const std::vector<Json>& games, bool copy)
+{
+    Json list = Json::array();
+    for (const Json& game : games) {
+        list.push(copy ? game.clone() : game);
+    }
+    return list;
+}
+
+} // namespace
+
+void CashGamesController::OnRegisteredCashGames(const std::vector<Json>& games)
 {
     if (node()->activeInHierarchy()) {
-        registeredCashGames = list.clone();
+        registeredCashGames = arrayOf(games, true);
     }
 }
 
-void CashGamesController::OnRegisteredWaitCashGames(const Json& list)
+void CashGamesController::OnRegisteredWaitCashGames(const std::vector<Json>& games)
 {
     if (node()->activeInHierarchy()) {
-        registeredWaitCashGames = list.clone();
+        registeredWaitCashGames = arrayOf(games, true);
     }
 }
 
-void CashGamesController::OnRegisteredFleetorGames(const Json& list)
+void CashGamesController::OnRegisteredFleetorGames(const std::vector<Json>& games)
 {
     if (!node()->activeInHierarchy()) {
         return;
     }
-    registeredFleetorGames = list;
-    applyTakeMySeatColors(list.size() > 0);
+    registeredFleetorGames = arrayOf(games, false);
+    applyTakeMySeatColors(!games.empty());
 }
 
 CashGameRules::Registered CashGamesController::registered() const

@@ -99,9 +99,9 @@ public:
     // A lobby packet while a cash list is on screen.
     void onSocketMessage(const engine::Json& packet);
     // The registered-games tracker's lists; ignored while the view is hidden.
-    void OnRegisteredCashGames(const engine::Json& list);
-    void OnRegisteredWaitCashGames(const engine::Json& list);
-    void OnRegisteredFleetorGames(const engine::Json& list);
+    void OnRegisteredCashGames(const std::vector<engine::Json>& games);
+    void OnRegisteredWaitCashGames(const std::vector<engine::Json>& games);
+    void OnRegisteredFleetorGames(const std::vector<engine::Json>& games);
     // A stakes chip ("high", "medium", "low" or "micro").
     void setFilterStakesType(const std::string& chip);
     // The cash filter panel's apply button.

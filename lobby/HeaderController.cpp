@@ -149,3 +149,11 @@ void HeaderController::OnClickBackButton()
         break;
     }
 }
+
+void HeaderController::OnRegisteredTournamentGames(const std::vector<engine::Json>& /*cashGames*/,
+    const std::vector<engine::Json>& /*fleetorGames*/, const std::vector<engine::Json>& /*pooledRunningGames*/,
+    const std::vector<engine::Json>& /*sngRunningGames*/, const std::vector<engine::Json>& /*scheduledRunningGames*/,
+    const std::vector<engine::Json>& /*fleetorSatelliteGames*/)
+{
+    engine::log::debug("lobby: the header's multi-table choice is not built yet");
+}

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "core/LobbyMenu.h"
+#include "platform/json/Json.h"
 #include "platform/scene/Component.h"
+
+#include <vector>
 
 namespace engine {
 class Image;
@@ -30,6 +33,13 @@ public:
     void setActiveSideNaviIcon(bool isActive);
     void setActiveMultitableIcon(bool isActive);
     void updateBalanceText(bool justUpdating);
+    // The player's running games behind the multi-table button, from the registered-games
+    // tracker: cash tables, fast-fold pools, running jackpot, sit-and-go and scheduled games and
+    // running fast-fold satellites.
+    void OnRegisteredTournamentGames(const std::vector<engine::Json>& cashGames,
+        const std::vector<engine::Json>& fleetorGames, const std::vector<engine::Json>& pooledRunningGames,
+        const std::vector<engine::Json>& sngRunningGames, const std::vector<engine::Json>& scheduledRunningGames,
+        const std::vector<engine::Json>& fleetorSatelliteGames);
 
     // The back button: closes an open detail panel of the tournament page, or else goes back by
     // the lobby's back table.

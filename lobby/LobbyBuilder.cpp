@@ -40,6 +40,7 @@
 #include "server/SocketController.h"
 #include "server/restAccount.h"
 #include "session/Login.h"
+#include "session/RegisteredGamesController.h"
 #include "session/TournamentTableService.h"
 #include "session/Ws_common.h"
 #include "session/gameTable.h"
@@ -48,6 +49,7 @@
 #include "settings/SettingController.h"
 #include "tournaments/lists/JackpotsController.h"
 #include "tournaments/lists/MyTournamentsController.h"
+#include "tournaments/lists/SpinToGetInPanelController.h"
 #include "tournaments/lists/TournamentGamesController.h"
 #include "tournaments/page/LobbyperController.h"
 #include "tournaments/page/TournamentDetailPanel.h"
@@ -210,6 +212,13 @@ LobbyController* LobbyBuilder::buildScene(engine::Engine& owner)
     lobby->addComponent<RestCash>()->lobbyController = lobby;
     lobby->addComponent<SocketController>();
     lobby->addComponent<gameTable>();
+    RegisteredGamesController* tracker = lobby->addComponent<RegisteredGamesController>();
+    tracker->cashGameView = root->cashGamesView;
+    tracker->tournamentView = root->tournamentGamesView;
+    tracker->jackpotsView = root->jackpotsView;
+    tracker->bigTournamentLobbyView = root->bigLobbyView;
+    tracker->myTournamentsView = root->myTournamentsView;
+    tracker->headerView = root->headerView;
     lobby->addComponent<SessionController>();
     lobby->addComponent<TournamentTableService>();
     lobby->addComponent<EffectManager>();
@@ -326,6 +335,8 @@ void LobbyBuilder::buildListViews(engine::Node* lobby, LobbyController* root)
         "TablesAndPlayersPanel", [](engine::Node* at) { at->addComponent<TournamentTablesAndPlayersPanelController>(); });
     page->rankingTransform
         = panel("RankingPanel", [](engine::Node* at) { at->addComponent<TournamentRankingPanelController>(); });
+    UiBuilder::node(root->bigLobbyView, std::string(layout::kSpinToGetInPanel), geometry.contentSize())
+        ->addComponent<SpinToGetInPanelController>();
     UiBuilder::panel(root->bigLobbyView, std::string(layout::kBigLobbyDimName), geometry.contentSize(), {}, Color(0, 0, 0, 0.6F))
         ->node()
         ->setActive(false);
@@ -413,7 +424,7 @@ void LobbyBuilder::buildPanels(engine::Node* lobby, LobbyController* root)
         {0, geometry.height / 2 - 100}, "Settings", kTitleFont, kAccent);
     bindTo(UiBuilder::button(root->settingView, "CloseButton", {110, 90}, {geometry.width / 2 - 70, geometry.height / 2 - 100},
                kRow, "x", kTitleFont, kText),
-        settings, &SettingController::close);
+        settings, &SettingController::CloseSettings);
 }
 
 void LobbyBuilder::buildLoginView(engine::Node* lobby, LobbyController* root)

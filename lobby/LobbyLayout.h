@@ -31,6 +31,9 @@ inline constexpr std::string_view kSettingView = "SettingView";
 // Every view's caption.
 inline constexpr std::string_view kViewTitle = "Title";
 
+// The tournament page's spin-to-get-in panel, a child of the tournament page.
+inline constexpr std::string_view kSpinToGetInPanel = "SpinToGetInPanel";
+
 // The tournament page's dim, a child of the tournament page.
 inline constexpr std::string_view kBigLobbyDimName = "BigLobbyDim";
 

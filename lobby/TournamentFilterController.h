@@ -6,5 +6,7 @@
 // FIXME: the panel's sections, choices and stored filter documents are not built yet.
 class TournamentFilterController : public engine::Component {
 public:
+    // Starts closing the panel.
+    void closeTournamentFilter();
     void SetLocalizableString();
 };

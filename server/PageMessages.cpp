@@ -3,11 +3,11 @@
 
 #include "core/Format.h"
 #include "core/FormatError.h"
-#include "lobby/LobbyController.h"
 #include "platform/log/Log.h"
 #include "platform/net/HtmlEntities.h"
 #include "platform/net/UrlCoding.h"
 #include "platform/webview/WebView.h"
+#include "server/LobbyPacketRouting.h"
 #include "server/SocketController.h"
 #include "session/MessageController.h"
 
@@ -140,12 +140,5 @@ void PageMessages::routePacket(const std::string& packetText)
 
 void PageMessages::routeLobbyPacket(const engine::Json& packet)
 {
-    // FIXME: the lobby's own packet rules (errors, failures, kick-out, restrictions, invitations,
-    // promise answers) are not built yet; every packet goes to the lobby root as it stands.
-    LobbyController* root = m_bridge.lobbyRoot();
-    if (root == nullptr) {
-        engine::log::warn(std::string(kLog) + "no lobby root for " + packetType(packet));
-        return;
-    }
-    root->onSocketMessage(packet);
+    m_bridge.m_lobbyRouting->route(packet);
 }

@@ -15,6 +15,7 @@
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
 #include "server/ConnectionRecovery.h"
+#include "server/LobbyPacketRouting.h"
 #include "server/PageMessages.h"
 #include "server/PlayRestrictionCheck.h"
 
@@ -36,6 +37,7 @@ std::string quote(std::string_view text)
 
 SocketController::SocketController()
     : m_messages(std::make_unique<PageMessages>(*this))
+    , m_lobbyRouting(std::make_unique<LobbyPacketRouting>(*this))
     , m_recovery(std::make_unique<ConnectionRecovery>(*this))
 {
 }

@@ -8,6 +8,7 @@
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/signal/Signal.h"
+#include "server/PendingRequest.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,7 @@ struct WebViewMessage;
 class CommonUiPopup;
 class ConnectionRecovery;
 class LobbyController;
+class LobbyPacketRouting;
 class PageMessages;
 
 // One per scene that talks to the game server; the scene's name ("GameScene" or not) selects the
@@ -157,6 +159,93 @@ public:
     // The application went to (true) or came back from (false) the background.
     void OnApplicationPause(bool pauseStatus);
 
+    // "InvitationAcknowledgement" for an accepted invitation: its "timestamp" as text, or null
+    // when it has none.
+    void sendInvitationAcknowledgement(const engine::Json& invitationPayload);
+
+    // ---- Promise-style requests ----
+    // Each sends its packet and hands back a promise of the whole answer packet. Every kind has
+    // one pending slot; a second request of a kind replaces (and rejects) the pending one. A
+    // request with no answer rejects with an empty message after 10 s. The lobby's packet routing
+    // settles them; in the table scene they only time out.
+    PendingRequest<engine::Json> deferredForVerifiedAccount{*this, "reject_deferredForVerifiedAccount"};
+    PendingRequest<engine::Json> defferedForGameDetail{*this, "reject_defferedForGameDetail"};
+    PendingRequest<engine::Json> defferedForStakingDataSetByGameNumber{
+        *this, "reject_defferedForStakingDataSetByGameNumber"};
+    PendingRequest<engine::Json> defferedForStakingDataSetByStakee{
+        *this, "reject_defferedForGetStakingDataSetByStakeeWithPromise"};
+    PendingRequest<engine::Json> defferedForStakingDataSetByStakeNumber{
+        *this, "reject_defferedForGetStakingDataSetByStakeNumberWithPromise"};
+    PendingRequest<engine::Json> defferedForStakingSubDataSetByGameNumber{
+        *this, "reject_defferedForGetStakingSubscriptionDataSetByGameNumberWithPromise"};
+    PendingRequest<engine::Json> defferedForOwnedTicket{*this, "reject_defferedForGetOwnedTicketsWithPromises"};
+    PendingRequest<engine::Json> defferedForReentranceState{*this, "reject_defferedForGetReentranceStatWithPromise"};
+    PendingRequest<engine::Json> defferedForAddBuddies{*this, "reject_defferedForAddPlayerBuddiesWithPromise"};
+    PendingRequest<engine::Json> defferedForRemoveBuddies{*this, "reject_defferedForRemovePlayerBuddiesWithPromise"};
+    PendingRequest<engine::Json> defferedForBuddies{*this, "reject_defferedForFetchPlayerBuddiesWithPromise"};
+    PendingRequest<engine::Json> defferedForAddNotes{*this, "reject_defferedForAddPlayerNoteWithPromise"};
+    PendingRequest<engine::Json> defferedForRemoveNotes{*this, "reject_defferedForRemovePlayerNoteWithPromise"};
+    PendingRequest<engine::Json> defferedForNotes{*this, "reject_defferedForFetchPlayerNotesWithPromise"};
+
+    // "FetchStakingVerifiedAccount" {}.
+    engine::Promise<engine::Json> fetchStakingVerifiedAccountPromise();
+    // One tournament's "game-details" row; the class word ("scheduled" or "sit-and-go") as given.
+    engine::Promise<engine::Json> getGameDetailsWithPromise(const std::string& classWord, int32_t gameNumber);
+    // The staking lists of a game, of a stakee, and one stake.
+    engine::Promise<engine::Json> getStakingDataSetByGameNumberWithPromise(int32_t gameNumber);
+    engine::Promise<engine::Json> getStakingDataSetByStakeeWithPromise(const std::string& stakee);
+    engine::Promise<engine::Json> getStakingDataSetByStakeNumberWithPromise(int64_t stakeNumber);
+    // The staking subscriptions filtered by the key and value, both texts.
+    engine::Promise<engine::Json> getStakingSubscriptionDataSetByGameNumberWithPromise(
+        const std::string& key, const std::string& value);
+    // "OwnedTickets" {}.
+    engine::Promise<engine::Json> getOwnedTicketsWithPromise();
+    // "ReentranceState" {"gameNumber"}.
+    engine::Promise<engine::Json> getReentranceStatWithPromise(int32_t gameNumber);
+    // The staking buddy list: add, remove, fetch filtered by a key ("gameNumber" values are sent
+    // as numbers; a value that is no 32-bit number rejects at once and sends nothing).
+    engine::Promise<engine::Json> addPlayerBuddiesWithPromise(const std::string& externalId);
+    engine::Promise<engine::Json> removePlayerBuddiesWithPromise(const std::string& externalId);
+    engine::Promise<engine::Json> fetchPlayerBuddiesWithPromise(const std::string& key, const std::string& value);
+    // The staking notes: add, remove, fetch as for the buddies.
+    engine::Promise<engine::Json> addPlayerNoteWithPromise(const std::string& externalId, const std::string& note);
+    engine::Promise<engine::Json> removePlayerNoteWithPromise(const std::string& externalId);
+    engine::Promise<engine::Json> fetchPlayerNotesWithPromise(const std::string& key, const std::string& value);
+
+    // The time-outs (nothing when the slot is empty) and the answers (the whole packet).
+    void reject_deferredForVerifiedAccount();
+    void resolve_deferredForVerifiedAccount(const engine::Json& packet);
+    void reject_defferedForGameDetail();
+    void resolve_defferedForGameDetail(const engine::Json& packet);
+    void reject_defferedForStakingDataSetByGameNumber();
+    void resolve_defferedForStakingDataSetByGameNumber(const engine::Json& packet);
+    void reject_defferedForGetStakingDataSetByStakeeWithPromise();
+    void resolve_defferedForGetStakingDataSetByStakeeWithPromise(const engine::Json& packet);
+    void reject_defferedForGetStakingDataSetByStakeNumberWithPromise();
+    void resolve_defferedForGetStakingDataSetByStakeNumberWithPromise(const engine::Json& packet);
+    void reject_defferedForGetStakingSubscriptionDataSetByGameNumberWithPromise();
+    void resolve_defferedForGetStakingSubscriptionDataSetByGameNumberWithPromise(const engine::Json& packet);
+    void reject_defferedForGetOwnedTicketsWithPromises();
+    void resolve_defferedForGetOwnedTicketsWithPromise(const engine::Json& packet);
+    void reject_defferedForGetReentranceStatWithPromise();
+    void resolve_defferedForGetReentranceStatWithPromise(const engine::Json& packet);
+    void reject_defferedForAddPlayerBuddiesWithPromise();
+    void resolve_defferedForAddPlayerBuddiesWithPromise(const engine::Json& packet);
+    void reject_defferedForRemovePlayerBuddiesWithPromise();
+    void resolve_defferedForRemovePlayerBuddiesWithPromise(const engine::Json& packet);
+    void reject_defferedForFetchPlayerBuddiesWithPromise();
+    void resolve_defferedForFetchPlayerBuddiesWithPromise(const engine::Json& packet);
+    void reject_defferedForAddPlayerNoteWithPromise();
+    void resolve_defferedForAddPlayerNoteWithPromise(const engine::Json& packet);
+    void reject_defferedForRemovePlayerNoteWithPromise();
+    void resolve_defferedForRemovePlayerNoteWithPromise(const engine::Json& packet);
+    void reject_defferedForFetchPlayerNotesWithPromise();
+    void resolve_defferedForFetchPlayerNotesWithPromise(const engine::Json& packet);
+
+    // Resolves the first pending request, in the lobby's matching order, that the packet
+    // answers; false when it answers none. A packet settles at most one request.
+    bool resolvePromiseAnswer(const engine::Json& packet);
+
     // The two ways a packet goes to the page: without a channel (`sendCorePacket`, and the
     // data-set texts) or on a table's server channel (`sendCorePacketWithChannel`).
     enum class SendForm { WithoutChannel, WithChannel };
@@ -180,6 +269,7 @@ protected:
 
 private:
     friend class ConnectionRecovery;
+    friend class LobbyPacketRouting;
     friend class PageMessages;
 
     void createWebView();
@@ -190,7 +280,7 @@ private:
 
     // The lobby's status question after the server closed the connection, then its box.
     engine::Routine askStatusAfterForceClose();
-    engine::Routine applyJoinedRestrictions(engine::Promise<engine::Json> check);
+    engine::Routine applyRestrictionCheck(engine::Promise<engine::Json> check);
     void onRestrictionsResolved(const engine::Json& result);
     void showTermsAndConditions(const engine::Json& terms);
     // The terms box's decline: the back-end logout, then the login view.
@@ -207,6 +297,7 @@ private:
     void spinOff() const;
 
     std::unique_ptr<PageMessages> m_messages;
+    std::unique_ptr<LobbyPacketRouting> m_lobbyRouting;
     std::unique_ptr<ConnectionRecovery> m_recovery;
     std::string m_gsUrl;
     // The page that finished loading is our packaged connector page.

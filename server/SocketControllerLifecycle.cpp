@@ -225,7 +225,7 @@ void SocketController::callback_joined(const std::string& packetText)
         try {
             engine::Json notice = engine::Json::object();
             notice.set("enabled", packet["restrictions"]);
-            startRoutine(applyJoinedRestrictions(checkRestrictions(notice)));
+            startRoutine(applyRestrictionCheck(checkRestrictions(notice)));
         } catch (const std::exception& failure) {
             engine::log::warn(std::string(kLog) + "the joined restrictions were not applied: " + failure.what());
         }
@@ -239,7 +239,7 @@ void SocketController::callback_joined(const std::string& packetText)
     }
 }
 
-engine::Routine SocketController::applyJoinedRestrictions(engine::Promise<engine::Json> check)
+engine::Routine SocketController::applyRestrictionCheck(engine::Promise<engine::Json> check)
 {
     // A failed check is ignored.
     const engine::Settled<engine::Json> result = co_await check;

@@ -37,7 +37,6 @@ namespace {
 
 using engine::Json;
 
-constexpr int32_t kInvitationTableLimit = 5;
 constexpr int32_t kDefaultInviteSeconds = 10;
 
 GameView* slotView(int32_t slot)
@@ -236,18 +235,15 @@ engine::Routine MessageController::answerInvitation(Json packet)
         }
         co_return;
     }
-    if (running.value() >= kInvitationTableLimit) {
+    if (running.value() > RegisteredGamesController::kTableLimit) {
         if (CommonUiPopup* box = CommonUi::ofFocusedTable<CommonUiPopup>()) {
             box->openPopUpWithOneButton(
                 LanguageText::commonMessage("ML-mobile-limit-tables-alert-login"), inc_mode::ONE_WINDOWCLOSE_LOGOUT);
         }
         co_return;
     }
-    Json acknowledgement = Json::object();
-    const Json timestamp = packet["payload"]["timestamp"];
-    acknowledgement.set("timestamp", timestamp.isEmpty() ? Json(nullptr) : Json(Format::ToString(timestamp)));
     if (SocketController::socketManager != nullptr) {
-        SocketController::socketManager->sendCorePacket("InvitationAcknowledgement", acknowledgement);
+        SocketController::socketManager->sendInvitationAcknowledgement(packet["payload"]);
     }
     inviteRun(packet);
 }

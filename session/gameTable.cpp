@@ -1,4 +1,4 @@
-// Opening the table scene for a game row of the lobby, and the tests of a game's buy-in methods.
+// Opening the table scene for a game row of the lobby, and the kind tests of games.
 #include "session/gameTable.h"
 
 #include "core/Format.h"
@@ -16,12 +16,9 @@ namespace {
 
 using engine::Json;
 
-// An invitation without its own wait gives the player this many seconds.
-constexpr int32_t kDefaultInviteSeconds = 10;
-
-bool holds(const Json& displayGroup, std::string_view word)
+bool holds(const Json& list, std::string_view word)
 {
-    return Format::indexOf(displayGroup, word) >= 0;
+    return list.isArray() && Format::indexOf(list, word) >= 0;
 }
 
 bool hasEntries(const Json& entryIndexes)
@@ -43,21 +40,28 @@ void gameTable::onDestroy()
     }
 }
 
+void gameTable::loadTableScene()
+{
+    engine().scenes().loadScene(std::string(SceneNames::kTableScene));
+}
+
 void gameTable::gameStart(const Json& row, const Json& entryIndexes, bool isBackPrevousSelectedView)
 {
     Global* state = Global::global;
     if (state == nullptr) {
-        engine::log::error("lobby: a table cannot open without the global state");
+        engine::log::error("lobby: a game cannot open without the global state");
         return;
     }
     state->isBackPrevousSelectedView = isBackPrevousSelectedView;
     const Json displayGroup = row["displayGroup"];
-    const std::string playType = PacketFields::textOf(row["playType"]);
+    const std::string playType = Format::ToString(row["playType"]);
     const int32_t gameNumber = PacketFields::intOr(row["gameNumber"], -1);
 
-    if (PacketFields::boolOr(row["isWendral"], false) || (holds(displayGroup, "Zone") && playType == "SitGo")) {
-        // A fast-fold satellite.
+    const bool isSatellite
+        = PacketFields::boolOr(row["isWendral"], false) || (isFleetorInstance(displayGroup) && playType == "SitGo");
+    if (isSatellite) {
         if (!state->isNextPahseAccount()) {
+            engine::log::info("lobby: fast-fold satellites open only for next-phase accounts");
             return;
         }
         state->initData();
@@ -68,7 +72,11 @@ void gameTable::gameStart(const Json& row, const Json& entryIndexes, bool isBack
         if (hasEntries(entryIndexes)) {
             state->entryIndexes = entryIndexes;
         }
-    } else if (playType == "SitGo" || playType == "Scheduled") {
+        loadTableScene();
+        return;
+    }
+
+    if (playType == "SitGo" || playType == "Scheduled") {
         state->initData();
         state->gameNumber = gameNumber;
         state->playType = playType;
@@ -84,8 +92,13 @@ void gameTable::gameStart(const Json& row, const Json& entryIndexes, bool isBack
             state->isObserved = true;
             state->tableNumber = PacketFields::intOr(row["tableNumber"], -1);
         }
-    } else if (!holds(displayGroup, "Zone") && (playType != "Cash" || row.has("tableNumber"))) {
-        // A cash table.
+        loadTableScene();
+        return;
+    }
+
+    const bool isCashTable = !isFleetorInstance(displayGroup)
+        && (!row.has("playType") || playType != "Cash" || row.has("tableNumber"));
+    if (isCashTable) {
         state->initData();
         state->gameNumber = gameNumber;
         state->entryIndexes = Json();
@@ -95,27 +108,64 @@ void gameTable::gameStart(const Json& row, const Json& entryIndexes, bool isBack
         }
         state->isInvite = PacketFields::boolOr(row["isInvite"], false);
         if (state->isInvite) {
-            state->inviteWaitTimeout = PacketFields::intOr(row["timeout"], kDefaultInviteSeconds);
+            state->inviteWaitTimeout = row.has("timeout") ? PacketFields::intOr(row["timeout"], kDefaultInviteWaitSeconds)
+                                                          : kDefaultInviteWaitSeconds;
         }
-    } else {
-        // A fast-fold pool.
-        state->initData();
-        state->gameNumber = gameNumber;
-        state->isRush = true;
-        state->playType = "Cash";
-        if (hasEntries(entryIndexes)) {
-            state->entryIndexes = entryIndexes;
-        }
+        loadTableScene();
+        return;
     }
-    engine().scenes().loadScene(std::string(SceneNames::kTableScene));
+
+    // A fast-fold pool: a "Zone" game, or a cash game without a table number.
+    state->initData();
+    state->gameNumber = gameNumber;
+    state->isRush = true;
+    state->playType = "Cash";
+    if (hasEntries(entryIndexes)) {
+        state->entryIndexes = entryIndexes;
+    }
+    loadTableScene();
+}
+
+bool gameTable::isPooledInstance(const Json& displayGroup)
+{
+    return holds(displayGroup, "Pooled");
+}
+
+bool gameTable::isLotteryInstance(const Json& displayGroup)
+{
+    return holds(displayGroup, "Lottery");
+}
+
+bool gameTable::isFleetorInstance(const Json& displayGroup)
+{
+    return holds(displayGroup, "Zone");
+}
+
+bool gameTable::isRushInstance(const Json& displayGroup)
+{
+    return isFleetorInstance(displayGroup);
+}
+
+bool gameTable::isSpecialInstance(const Json& displayGroup)
+{
+    return holds(displayGroup, "Special") || holds(displayGroup, "LiveEvent");
+}
+
+bool gameTable::isSkipLogo(const Json& displayGroup)
+{
+    return holds(displayGroup, "TimeBased") || holds(displayGroup, "MultiDay");
+}
+
+bool gameTable::isSupportBuyInMethod(const Json& methods, std::string_view method)
+{
+    return holds(methods, method);
 }
 
 bool gameTable::isSupportOnlyTicket(const Json& methods)
 {
-    const auto holds = [&methods](std::string_view method) { return Format::indexOf(methods, method) >= 0; };
-    const bool bothTickets = holds("Bounded Ticket") && holds("Generic Ticket");
+    const bool bothTickets = holds(methods, "Bounded Ticket") && holds(methods, "Generic Ticket");
     if (methods.size() == 2) {
         return bothTickets;
     }
-    return methods.size() == 3 && bothTickets && holds("Promotion Ticket");
+    return methods.size() == 3 && bothTickets && holds(methods, "Promotion Ticket");
 }

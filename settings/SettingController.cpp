@@ -14,7 +14,7 @@ void SettingController::SetLocalizableString()
     engine::log::debug("settings: the texts are not built yet");
 }
 
-void SettingController::close()
+void SettingController::CloseSettings()
 {
     node()->setActive(false);
 }

@@ -10,6 +10,6 @@ public:
     // Sets the language choice from the profile.
     void SetLanguageCode();
     void SetLocalizableString();
-    // Hides the settings view.
-    void close();
+    // Hides the settings window and all its pages.
+    void CloseSettings();
 };

@@ -17,7 +17,8 @@ var websiteConfig = {
             'spintogetin': 'http://127.0.0.1:18080/site/spin-to-get-in',
             'jackpotInform': 'http://127.0.0.1:18080/site/jackpots',
             'promo-fee-URL': 'http://127.0.0.1:18080/site/promotions/fees',
-            'streamingFinalTable': 'http://127.0.0.1:18080/site/final-table'
+            'streamingFinalTable': 'http://127.0.0.1:18080/site/final-table',
+            'forum': 'http://127.0.0.1:18080/site/forum'
         },
         'game': {
             'playItSafeInfo': 'http://127.0.0.1:18080/site/help/play-it-safe'

@@ -201,8 +201,9 @@ TEST_F(CashGamesControllerTest, TheAppliedDetailFilterHidesRowsInPlace)
 TEST_F(CashGamesControllerTest, ARegisteredTableAndAWaitingListShowOnTheirRows)
 {
     openHoldem();
-    list()->OnRegisteredCashGames(Json::parse(R"([{"gameNumber": 2, "tableNumber": 1}])"));
-    list()->OnRegisteredWaitCashGames(Json::parse(R"([{"gameNumber": 1, "tableNumber": 1, "waitingRank": 3, "entryIndexes": []}])"));
+    list()->OnRegisteredCashGames(Json::parse(R"([{"gameNumber": 2, "tableNumber": 1}])").items());
+    list()->OnRegisteredWaitCashGames(
+        Json::parse(R"([{"gameNumber": 1, "tableNumber": 1, "waitingRank": 3, "entryIndexes": []}])").items());
     deliver(answer({table(1), table(2)}));
     EXPECT_FALSE(row(0)->wait->node()->activeSelf());
     EXPECT_FALSE(row(0)->waitIcon->activeSelf());
@@ -211,7 +212,7 @@ TEST_F(CashGamesControllerTest, ARegisteredTableAndAWaitingListShowOnTheirRows)
     EXPECT_TRUE(row(1)->waitIcon->activeSelf());
 
     lobby->setActiveView(LobbyMenu::Intro);
-    list()->OnRegisteredCashGames(Json::parse("[]"));
+    list()->OnRegisteredCashGames({});
     EXPECT_EQ(list()->registeredCashGames.size(), 1u);
 }
 

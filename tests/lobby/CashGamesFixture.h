@@ -1,5 +1,5 @@
-// The lobby with its cash list on screen: connected, logged in, with the registered-games tracker
-// beside the bridge; rows and data-set answers are made by small builders.
+// The lobby connected and logged in, with its cash list and registered-games tracker; rows and
+// data-set answers are made by small builders.
 #pragma once
 
 #include "lobby/BodyRowController.h"
@@ -20,7 +20,6 @@ class CashGamesFixture : public LobbyFixture {
 protected:
     CashGamesFixture()
     {
-        beforeStart = [this] { tracker = lobby->node()->addComponent<RegisteredGamesController>(); };
         engine.scenes().registerScene("GameScene", [](engine::Engine&) {});
     }
 
@@ -35,6 +34,7 @@ protected:
     void enterConnectedLobby()
     {
         enterLobby();
+        tracker = RegisteredGamesController::rgames;
         state->internalToken = "internal-demo";
         bridge->isConnected = true;
         lobby->setActiveView(LobbyMenu::Intro);

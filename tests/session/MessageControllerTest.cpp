@@ -503,6 +503,16 @@ namespace {
         EXPECT_TRUE(capture.contains(engine::log::Level::Error, "names no game"));
     }
 
+    TEST_F(InvitationTest, TheTrackersAnswerJudgesTheInvitationAtOnce)
+    {
+        deliver("Invite", -1, invitation("Cash", 200, 4));
+        deliver("RegisteredGames", -1,
+            Json::parse(R"({"elements": [{"playType": "Cash", "gameNumber": 5, "tableNumber": 1}]})"));
+        runner.frame();
+        EXPECT_EQ(sentOf("InvitationAcknowledgement").size(), 1U);
+        EXPECT_EQ(tracker->totalRunningCnt, 1);
+    }
+
     TEST_F(InvitationTest, AFailedCountOnlyHidesTheSpinner)
     {
         view(0)->loadingSpinner()->spinOn();

@@ -40,3 +40,13 @@ void JackpotsController::SetLocalizableString()
 {
     engine::log::debug("jackpot lobby: the texts are not built yet");
 }
+
+void JackpotsController::OnRegisteredPooledGames(const std::vector<engine::Json>& /*games*/)
+{
+    engine::log::debug("jackpot lobby: the waiting-to-start list is not built yet");
+}
+
+void JackpotsController::OnRegisteredPooledRunningGames(const std::vector<engine::Json>& /*games*/)
+{
+    engine::log::debug("jackpot lobby: the take-my-seat control is not built yet");
+}

@@ -7,6 +7,7 @@
 #include "platform/scene/Component.h"
 
 #include <cstdint>
+#include <vector>
 
 // FIXME: the jackpot lists, auto-registration and waiting lists are not built yet.
 class JackpotsController : public engine::Component {
@@ -23,6 +24,9 @@ public:
     // A lobby packet for this screen.
     void onSocketMessage(const engine::Json& packet);
     void SetLocalizableString();
+    // The player's announced and running jackpot games, from the registered-games tracker.
+    void OnRegisteredPooledGames(const std::vector<engine::Json>& games);
+    void OnRegisteredPooledRunningGames(const std::vector<engine::Json>& games);
 
 protected:
     void awake() override;

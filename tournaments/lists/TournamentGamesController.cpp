@@ -36,3 +36,11 @@ void TournamentGamesController::SetLocalizableString()
 {
     engine::log::debug("tournament list: the texts are not built yet");
 }
+
+void TournamentGamesController::OnRegisteredTournamentGames(const std::vector<engine::Json>& /*sngGames*/,
+    const std::vector<engine::Json>& /*scheduledGames*/, const std::vector<engine::Json>& /*sngRunningGames*/,
+    const std::vector<engine::Json>& /*scheduledRunningGames*/, const std::vector<engine::Json>& /*fleetorSatelliteGames*/,
+    const std::vector<engine::Json>& /*rankedSngGames*/, const std::vector<engine::Json>& /*rankedScheduledGames*/)
+{
+    engine::log::debug("tournament list: the registered and running marks are not built yet");
+}

@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Text;
@@ -26,6 +27,13 @@ public:
     // Makes the stakes type the only one that is on in the current tab's filter.
     void setFilterStakesType(const std::string& stakesType);
     void SetLocalizableString();
+    // The player's games from the registered-games tracker: sit-and-go and scheduled
+    // registrations, running sit-and-go and scheduled games, running fast-fold satellites, and
+    // the ranked sit-and-go and scheduled games.
+    void OnRegisteredTournamentGames(const std::vector<engine::Json>& sngGames,
+        const std::vector<engine::Json>& scheduledGames, const std::vector<engine::Json>& sngRunningGames,
+        const std::vector<engine::Json>& scheduledRunningGames, const std::vector<engine::Json>& fleetorSatelliteGames,
+        const std::vector<engine::Json>& rankedSngGames, const std::vector<engine::Json>& rankedScheduledGames);
 
 protected:
     void awake() override;

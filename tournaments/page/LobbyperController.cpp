@@ -31,3 +31,10 @@ void LobbyperController::SetLocalizableString()
 {
     engine::log::debug("tournament page: the texts are not built yet");
 }
+
+void LobbyperController::OnRegisteredTournamentGames(const std::vector<engine::Json>& /*sngGames*/,
+    const std::vector<engine::Json>& /*scheduledGames*/, const std::vector<engine::Json>& /*sngRunningGames*/,
+    const std::vector<engine::Json>& /*scheduledRunningGames*/)
+{
+    engine::log::debug("tournament page: the registered and running counts are not built yet");
+}

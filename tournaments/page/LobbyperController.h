@@ -4,6 +4,8 @@
 #include "platform/json/Json.h"
 #include "platform/scene/Component.h"
 
+#include <vector>
+
 namespace engine {
 class Node;
 }
@@ -27,6 +29,11 @@ public:
     // A lobby packet for this screen.
     void onSocketMessage(const engine::Json& packet);
     void SetLocalizableString();
+    // The player's sit-and-go and scheduled registrations and running games, from the
+    // registered-games tracker.
+    void OnRegisteredTournamentGames(const std::vector<engine::Json>& sngGames,
+        const std::vector<engine::Json>& scheduledGames, const std::vector<engine::Json>& sngRunningGames,
+        const std::vector<engine::Json>& scheduledRunningGames);
 
 protected:
     void awake() override;
