@@ -1,6 +1,7 @@
 // The cash list's rules on data-set rows.
 #include "lobby/CashGameRules.h"
 
+#include "core/ClampedMath.h"
 #include "core/Common.h"
 #include "core/Format.h"
 #include "core/FormatError.h"
@@ -46,7 +47,7 @@ struct BuyInRange {
 
     bool within(int64_t lowBlinds, int64_t highBlinds) const
     {
-        return min >= CashGameRules::timesClamped(bigBlind, lowBlinds) && max <= CashGameRules::timesClamped(bigBlind, highBlinds);
+        return min >= ClampedMath::times(bigBlind, lowBlinds) && max <= ClampedMath::times(bigBlind, highBlinds);
     }
 };
 
@@ -85,15 +86,6 @@ bool isShortForTitle(const Json& row)
 }
 
 } // namespace
-
-int64_t CashGameRules::timesClamped(int64_t a, int64_t factor)
-{
-    int64_t product = 0;
-    if (__builtin_mul_overflow(a, factor, &product)) {
-        return (a < 0) != (factor < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-    }
-    return product;
-}
 
 int64_t CashGameRules::requireLong(const Json& value)
 {

@@ -80,6 +80,4 @@ public:
     // A number the row must carry: an integer member, or a text or other value that prints as
     // one; FormatError otherwise.
     static int64_t requireLong(const engine::Json& value);
-    // a × factor, held at the ends of the 64-bit range instead of overflowing.
-    static int64_t timesClamped(int64_t a, int64_t factor);
 };

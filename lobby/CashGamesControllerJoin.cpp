@@ -1,6 +1,6 @@
 // The cash list's entries: the fast-fold pool entry with its checks, the automatic buy-in amount or
 // the buy-in sheet, and the take-my-seat button.
-#include "core/Currency.h"
+#include "core/ClampedMath.h"
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/LanguageText.h"
@@ -14,6 +14,7 @@
 #include "popups/CommonUiBuyInPopup.h"
 #include "popups/CommonUiPopup.h"
 #include "server/RestCash.h"
+#include "session/PaymentSplit.h"
 #include "session/RegisteredGamesController.h"
 #include "session/gameTable.h"
 #include "session/ws_cash.h"
@@ -160,7 +161,7 @@ void CashGamesController::calculateTryJoinMethod(const Json& row)
     const Json buyInTopUp = Global::global != nullptr ? Global::global->preference["buyInTopUp"] : Json();
     if (const std::optional<int64_t> amount = FleetorBuyIn::automaticAmount(buyInTopUp, row, balance)) {
         if (balance >= *amount) {
-            sendTryJoin(row, Currency::object("Cash", *amount), 1);
+            sendTryJoin(row, PaymentSplit::currency(inc_mode::BUYIN_CASH, *amount), 1);
         } else {
             spinOff();
             showMoneyError();
@@ -225,7 +226,7 @@ engine::Routine CashGamesController::answerFleetorBuyIn(Json row, Json buyInData
     }
     const Json currency = buyInData["currencyPayload"];
     const int64_t amount = PacketFields::longOr(currency["value"], 0);
-    if (balanceFor(row) < CashGameRules::timesClamped(tables, amount)) {
+    if (balanceFor(row) < ClampedMath::times(tables, amount)) {
         showMoneyError();
     } else if (buyInData.has("currencyPayload") && buyInData.has("numberOfTables") && tables >= 1) {
         // A number of tables below one asks for nothing the server could seat.

@@ -1,6 +1,7 @@
 // The automatic fast-fold buy-in amount.
 #include "lobby/FleetorBuyIn.h"
 
+#include "core/ClampedMath.h"
 #include "core/Format.h"
 #include "lobby/CashGameRules.h"
 
@@ -52,13 +53,13 @@ std::optional<int64_t> FleetorBuyIn::automaticAmount(const Json& buyInTopUp, con
             return min() <= balance && balance < max() ? balance : max();
         }
         if (hasRange && rules.has("NLPLBlinds") && balance > min()) {
-            return towardTarget(CashGameRules::timesClamped(bigBlind(), CashGameRules::requireLong(rules["NLPLBlinds"])), min(), max(), balance);
+            return towardTarget(ClampedMath::times(bigBlind(), CashGameRules::requireLong(rules["NLPLBlinds"])), min(), max(), balance);
         }
         return std::nullopt;
     }
     if (isTrue(rules["isFixedLimit"]) && limit == "Fixed Limit" && hasRange && rules.has("FixedLimitBets")
         && balance > min()) {
-        return towardTarget(CashGameRules::timesClamped(bigBlind(), CashGameRules::requireLong(rules["FixedLimitBets"])), min(), max(), balance);
+        return towardTarget(ClampedMath::times(bigBlind(), CashGameRules::requireLong(rules["FixedLimitBets"])), min(), max(), balance);
     }
     return std::nullopt;
 }

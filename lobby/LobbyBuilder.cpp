@@ -219,13 +219,13 @@ LobbyController* LobbyBuilder::buildScene(engine::Engine& owner)
     tracker->bigTournamentLobbyView = root->bigLobbyView;
     tracker->myTournamentsView = root->myTournamentsView;
     tracker->headerView = root->headerView;
-    lobby->addComponent<SessionController>();
-    lobby->addComponent<TournamentTableService>();
-    lobby->addComponent<EffectManager>();
     // The lobby's request builders, which hand their packets to the bridge beside them.
     lobby->addComponent<ws_cash>();
     lobby->addComponent<ws_tournament>();
     lobby->addComponent<Ws_common>();
+    lobby->addComponent<SessionController>();
+    lobby->addComponent<TournamentTableService>();
+    lobby->addComponent<EffectManager>();
     // Beside the bridge, so the login's "OpenWebViewForSocketIO" broadcast reaches it.
     lobby->addComponent<Login>();
     return root;

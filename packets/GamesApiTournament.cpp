@@ -302,14 +302,6 @@ void GamesApiTournament::sendMessage_ReplayConfirmation(int32_t slot, bool isClo
 }
 namespace {
 
-engine::Json currency(std::string_view type, int64_t value)
-{
-    engine::Json result = engine::Json::object();
-    result.set("type", type);
-    result.set("value", value);
-    return result;
-}
-
 // A ticket qualifies when it is active and not staked.
 bool qualifies(const engine::Json& details)
 {
@@ -402,7 +394,7 @@ engine::Json GamesApiTournament::getCurrency(int32_t slot, bool isReplyType, boo
 
     const auto finalRule = [&]() -> engine::Json {
         if ((isFun && state->playMoney >= price) || cash >= price || cash + tournamentDollars >= price) {
-            return currency("Cash", price);
+            return PaymentSplit::currency("Cash", price);
         }
         return engine::Json();
     };
@@ -410,35 +402,35 @@ engine::Json GamesApiTournament::getCurrency(int32_t slot, bool isReplyType, boo
     if (isReplyType) {
         if (!tickets.isEmpty()) {
             if (const auto serial = getPriorityTicketForReplyType(tickets)) {
-                return currency("Ticket Serial Number", *serial);
+                return PaymentSplit::currency("Ticket Serial Number", *serial);
             }
             if (tournamentDollars >= price) {
-                return currency("Tournament Dollars", price);
+                return PaymentSplit::currency("Tournament Dollars", price);
             }
             if (cash >= price) {
-                return currency("Cash", price);
+                return PaymentSplit::currency("Cash", price);
             }
             return engine::Json::object();
         }
         if (buyIn == 0) {
-            return currency("Free", 0);
+            return PaymentSplit::currency("Free", 0);
         }
         if (!isFun && tournamentDollars >= price) {
-            return currency("Tournament Dollars", price);
+            return PaymentSplit::currency("Tournament Dollars", price);
         }
         return finalRule();
     }
     if (!tickets.isEmpty()) {
         if (const auto serial = getPriorityTicket(tickets)) {
-            return currency("Ticket Serial Number", *serial);
+            return PaymentSplit::currency("Ticket Serial Number", *serial);
         }
         // No usable ticket qualifies: the entry is paid as if the game had none.
     }
     if (buyIn == 0) {
-        return currency("Free", 0);
+        return PaymentSplit::currency("Free", 0);
     }
     if (tournamentDollars >= price) {
-        return currency("Tournament Dollars", price);
+        return PaymentSplit::currency("Tournament Dollars", price);
     }
     return finalRule();
 }

@@ -1,10 +1,14 @@
 // The buy-in and top-up sheet.
 #include "popups/CommonUiBuyInPopup.h"
 
+#include "core/PacketFields.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUi.h"
 #include "popups/CommonUiLayout.h"
 #include "popups/CommonUiLoading.h"
+#include "table/scene/GameView.h"
+#include "table/scene/Tessary.h"
+#include "table/scene/gameModel.h"
 
 CommonUiBuyInPopup* CommonUiBuyInPopup::buyInPopup = nullptr;
 
@@ -30,6 +34,29 @@ bool CommonUiBuyInPopup::getHidden() const
 {
     const engine::Node* panel = buyInPopupPanel();
     return panel == nullptr || !panel->activeSelf();
+}
+
+void CommonUiBuyInPopup::OpenBuyInPopup(const engine::Json& data, CallbackOpenBuyInPopup callback)
+{
+    _data = data;
+    if (callback) {
+        buyInPopupCallback = std::move(callback);
+    }
+    if (auto* loading = CommonUi::sibling<CommonUiLoading>(this)) {
+        loading->showDim(true, kDimColor);
+    }
+    if (engine::Node* panel = buyInPopupPanel()) {
+        panel->setActive(true);
+    }
+    if (!data.has("channel")) {
+        return;
+    }
+    const int32_t slot = PacketFields::intOr(data["channel"], -1);
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    const gameModel* table = view != nullptr ? view->model() : nullptr;
+    if (table != nullptr && table->sitState <= 0) {
+        openTime = static_cast<float>(data.has("time") ? PacketFields::intOr(data["time"], table->timeout) : table->timeout);
+    }
 }
 
 void CommonUiBuyInPopup::CloseBuyInPopup(bool sendCancelPacket, bool runImmediately)

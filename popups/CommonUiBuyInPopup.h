@@ -5,23 +5,38 @@
 #include "platform/scene/Component.h"
 
 #include <functional>
+#include <string_view>
 
 namespace engine {
 class Node;
 }
 
-// FIXME: the sheet's form, amounts, key pads and result callback are not built yet; it only has
-// its panel, so the spinner and the message box can tell whether it shows and close it.
+// FIXME: the sheet's form, amounts and key pads are not built yet; it has its panel, keeps the
+// data and the result callback it was opened with and its countdown, so the spinner and the
+// message box can tell whether it shows and close it.
 class CommonUiBuyInPopup : public engine::Component {
 public:
     // The sheet created last (the lobby's, outside the table scene).
     static CommonUiBuyInPopup* buyInPopup;
+
+    static constexpr std::string_view kDimColor = "#ffffff64";
+
+    // Called with {"requestBuyChip": the chosen amount in cents} when the player confirms.
+    using CallbackOpenBuyInPopup = std::function<void(const engine::Json&)>;
 
     // The fast-fold form's result: {"numberOfTables", "currencyPayload"}.
     using CallbackOpenBuyInPopupForFleetor = std::function<void(const engine::Json& buyInData)>;
 
     // Seconds of the sheet's countdown; 0 when it does not close by itself.
     float openTime = 0;
+    // The data of the latest opening and the result callback; a later opening replaces the
+    // callback only when it is given one.
+    engine::Json _data;
+    CallbackOpenBuyInPopup buyInPopupCallback;
+
+    // Opens the buy-in or top-up form of the table the data's "channel" names; an unseated
+    // player's countdown is the data's "time", else the table's time to decide.
+    void OpenBuyInPopup(const engine::Json& data, CallbackOpenBuyInPopup callback);
 
     // The sliding panel, or null when the root was built without it.
     engine::Node* buyInPopupPanel() const;

@@ -1,6 +1,7 @@
 // The lobby's sheet for registering to jackpot sit-and-go games.
 #include "popups/CommonUiJackpotRegisterPopup.h"
 
+#include "core/ClampedMath.h"
 #include "core/LanguageText.h"
 #include "core/TextReplace.h"
 #include "core/Format.h"
@@ -196,15 +197,15 @@ std::string CommonUiJackpotRegisterPopup::_makeBuyInTextToRegi(
     using Amounts = RegistrationAmounts;
     const int64_t perEntry = Amounts::hasEntryPrice(buyInItem) ? Amounts::entryPrice(buyInItem) : 0;
     const bool isReal = Amounts::isRealMoney(buyInItem);
-    std::string cashText = cash > 0 ? Format::CentLongFlexFormatWithCent(Amounts::times(cash, perEntry), isReal) : "";
-    std::string tdText = td > 0 ? Format::CentToTournamentDollorCurrencyFlexed(Amounts::times(td, perEntry)) : "";
+    std::string cashText = cash > 0 ? Format::CentLongFlexFormatWithCent(ClampedMath::times(cash, perEntry), isReal) : "";
+    std::string tdText = td > 0 ? Format::CentToTournamentDollorCurrencyFlexed(ClampedMath::times(td, perEntry)) : "";
     if (combinedJoinAmount.isObject()) {
         // The entry paid from both is counted among the cash entries.
-        const int64_t fullCashEntries = Amounts::times(std::max(cash - 1, 0), perEntry);
+        const int64_t fullCashEntries = ClampedMath::times(std::max(cash - 1, 0), perEntry);
         cashText = Format::CentLongFlexFormatWithCent(
-            Amounts::plus(combinedJoinAmount["cashAmount"].asInt(), fullCashEntries), isReal);
+            ClampedMath::plus(combinedJoinAmount["cashAmount"].asInt(), fullCashEntries), isReal);
         tdText = Format::CentToTournamentDollorCurrencyFlexed(
-            Amounts::plus(combinedJoinAmount["tdAmount"].asInt(), Amounts::times(td, perEntry)));
+            ClampedMath::plus(combinedJoinAmount["tdAmount"].asInt(), ClampedMath::times(td, perEntry)));
     }
     std::string ttText;
     if (tt > 0) {

@@ -1,6 +1,7 @@
 // The lobby's registration sheet and its re-enter offer.
 #include "popups/CommonUiZephraRegisterPopup.h"
 
+#include "core/ClampedMath.h"
 #include "core/LanguageText.h"
 #include "core/TextReplace.h"
 #include "core/Common.h"
@@ -408,9 +409,9 @@ std::string CommonUiZephraRegisterPopup::_makeBuyInTextToRegi(
         cashText = combinedJoinAmount.isObject()
             ? Format::CentToTournamentDollorCurrencyFlexed(combinedJoinAmount["tdAmount"].asInt()) + " + "
                 + money(combinedJoinAmount["cashAmount"].asInt(), true)
-            : money(Amounts::times(cash, perEntry), isReal);
+            : money(ClampedMath::times(cash, perEntry), isReal);
     }
-    const std::string tdText = td > 0 ? Format::CentToTournamentDollorCurrencyFlexed(Amounts::times(td, perEntry)) : "";
+    const std::string tdText = td > 0 ? Format::CentToTournamentDollorCurrencyFlexed(ClampedMath::times(td, perEntry)) : "";
     const std::string ticketWord = websiteView2("tournament", "TournamentTicket");
     const std::string ttText = tt > 0 ? std::to_string(tt) + " " + ticketWord : "";
     const std::string stText = st > 0 ? std::to_string(st) + " " + ticketWord : "";

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // Amounts come from the server, so every product and sum clamps to the 64-bit range instead of
-// overflowing.
+// overflowing (ClampedMath).
 class RegistrationAmounts {
 public:
     // "buyInMethods" "buyIn" plus "buyInFee" of a game row, in cents; a missing part counts 0.
@@ -15,6 +15,4 @@ public:
     static bool hasEntryPrice(const engine::Json& buyInItem);
     // The row pays out real money: amounts show with the currency sign.
     static bool isRealMoney(const engine::Json& buyInItem);
-    static int64_t times(int64_t count, int64_t amount);
-    static int64_t plus(int64_t first, int64_t second);
 };

@@ -11,10 +11,11 @@
 
 class DataSetQuery {
 public:
-    // Row limits: a whole list, one row, the staking lists.
+    // Row limits: a whole list, one row, the staking lists, a table's waiting list.
     static constexpr int32_t kWholeList = 50000;
     static constexpr int32_t kOneRow = 1;
     static constexpr int32_t kStakingList = 1000;
+    static constexpr int32_t kWaitingList = 10000;
 
     // The query object, keys in the order the server expects; "buffer" is always 0.
     static engine::Json build(

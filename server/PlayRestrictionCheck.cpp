@@ -2,6 +2,7 @@
 #include "server/PlayRestrictionCheck.h"
 
 #include "core/CivilTime.h"
+#include "core/ClampedMath.h"
 #include "core/DateFormat.h"
 #include "core/Format.h"
 #include "core/Global.h"
@@ -71,16 +72,6 @@ int64_t periodMillis(const engine::Json& period)
     return total;
 }
 
-// a + b held to the 64-bit range.
-int64_t saturatingSum(int64_t a, int64_t b)
-{
-    int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) {
-        return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    }
-    return sum;
-}
-
 bool isDigits(std::string_view text)
 {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -145,7 +136,7 @@ bool PlayRestrictionCheck::evaluate(engine::Json& working, const engine::Json& a
             engine::log::warn(std::string(kLog) + "unreadable beginning of the " + group + " restriction");
             continue;
         }
-        const int64_t end = saturatingSum(*beginning, periodMillis(period));
+        const int64_t end = ClampedMath::plus(*beginning, periodMillis(period));
         int64_t left = 0;
         if (__builtin_sub_overflow(end, serverNowMillis, &left)) {
             left = end > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();

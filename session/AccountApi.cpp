@@ -11,6 +11,7 @@
 #include "server/SocketController.h"
 #include "server/restAccount.h"
 #include "session/GamesApiConnect.h"
+#include "session/PaymentSplit.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
@@ -81,11 +82,8 @@ void AccountApi::SetOneTimeTopup(int32_t slot, int64_t amount)
         engine::log::error("account: no game-server session to top up slot " + std::to_string(slot));
         return;
     }
-    Json currency = Json::object();
-    currency.set("type", "Cash");
-    currency.set("value", amount);
     Json payload = Json::object();
-    payload.set("currency", currency);
+    payload.set("currency", PaymentSplit::currency(inc_mode::BUYIN_CASH, amount));
     SocketController::socketManager->sendCorePacketWithChannel(
         GamesApiConnect::gamesApiConnect->getConnectChannel(slot), "OneTimeTopUp", payload);
 }

@@ -1,5 +1,6 @@
 // The data-set queries of the tables, the routing of their answers and the refresh after a hand;
-// the ticket and bomb-pot exchanges are in GamesApiDataSetTickets.cpp.
+// the waiting list, levels, prizes, ranks and prize structure are in GamesApiDataSetLists.cpp, the
+// ticket and bomb-pot exchanges in GamesApiDataSetTickets.cpp.
 #include "session/GamesApiDataSet.h"
 
 #include "core/Format.h"
@@ -11,6 +12,7 @@
 #include "server/SocketController.h"
 #include "session/GamesApi.h"
 #include "table/scene/GameView.h"
+#include "table/scene/SlotTable.h"
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
@@ -179,21 +181,16 @@ engine::Routine GamesApiDataSet::runSendDataSetsForStatistics(int32_t slot, int3
         || model->category == inc_mode::CATEGORY_CASH || model->category == inc_mode::CATEGORY_RUSH) {
         co_return;
     }
-    // The table as the registry holds it, to know it again after the wait.
-    const ChannelEntry* entry = Tessary::tessary->channelList.bySlot(slot);
-    if (entry == nullptr) {
+    const SlotTable table = SlotTable::of(slot);
+    if (!table.isHeld()) {
         co_return;
     }
-    const ChannelEntry before = *entry;
-    const engine::WeakRef<GameView> shown = view->weakRef(view);
     co_await engine::WaitSeconds(static_cast<double>(seconds));
 
     // The slot may have been closed, or given to another table, meanwhile.
-    entry = Tessary::tessary != nullptr ? Tessary::tessary->channelList.bySlot(slot) : nullptr;
-    view = slotView(slot);
-    model = view != nullptr && view == shown.get() ? view->model() : nullptr;
-    if (entry == nullptr || model == nullptr || entry->gameNumber != before.gameNumber
-        || entry->tableNumber != before.tableNumber || entry->entryIndex != before.entryIndex) {
+    view = table.view();
+    model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
         engine::log::debug("data set: the refresh of slot " + std::to_string(slot) + " outlived its table");
         co_return;
     }
@@ -216,53 +213,3 @@ void GamesApiDataSet::receiveMessage_Topic(int32_t slot, const Json& /*payload*/
     sendDataSetsForStatistics(slot, kRefreshSeconds);
 }
 
-// ---- Waiting list, levels, prizes, ranks and prize structure ----
-
-// FIXME: these queries and answers are not built yet; the requests are logged and the answers
-// change nothing.
-
-void GamesApiDataSet::sendMessage_DataSetForWaitlist(int32_t slot)
-{
-    engine::log::info("data set: waiting list of slot " + std::to_string(slot) + " asked");
-}
-
-void GamesApiDataSet::setScheduleWaitList(int32_t slot, bool isOn)
-{
-    engine::log::info("data set: waiting-list watch of slot " + std::to_string(slot) + (isOn ? " on" : " off"));
-}
-
-void GamesApiDataSet::sendMessage_Levels(int32_t slot)
-{
-    engine::log::info("data set: levels of slot " + std::to_string(slot) + " asked");
-}
-
-void GamesApiDataSet::sendMessage_Prizes(int32_t slot, bool /*isUseCache*/)
-{
-    engine::log::info("data set: prizes of slot " + std::to_string(slot) + " asked");
-}
-
-void GamesApiDataSet::sendMessage_Ranks(int32_t slot, bool /*isUseCache*/)
-{
-    engine::log::info("data set: ranks of slot " + std::to_string(slot) + " asked");
-}
-
-void GamesApiDataSet::sendMessage_PrizeStructure(int32_t slot)
-{
-    engine::log::info("data set: prize structure of slot " + std::to_string(slot) + " asked");
-}
-
-void GamesApiDataSet::receiveMessage_DataSetResultForWaitlist(const Json& /*payload*/)
-{
-}
-
-void GamesApiDataSet::receiveMessage_DataSetResultForLevels(const Json& /*payload*/)
-{
-}
-
-void GamesApiDataSet::receiveMessage_DataSetResultForPrizes(const Json& /*payload*/)
-{
-}
-
-void GamesApiDataSet::receiveMessage_DataSetResultForRanks(const Json& /*payload*/)
-{
-}

@@ -6,10 +6,13 @@
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class GameView;
 
@@ -78,7 +81,9 @@ public:
     // A resumed tournament refreshes its table after the same short wait.
     void receiveMessage_Topic(int32_t slot, const engine::Json& payload);
 
-    // The waiting list, levels, prizes, ranks and prize structure of a table.
+    // The waiting list, levels, prizes, ranks and prize structure of a table. The waiting list
+    // of a full cash table is asked at once and every 5 s while the player waits for a seat, for
+    // next-phase accounts only; it stops once a seat is free or the player has one.
     virtual void sendMessage_DataSetForWaitlist(int32_t slot);
     virtual void setScheduleWaitList(int32_t slot, bool isOn);
     virtual void sendMessage_Levels(int32_t slot);
@@ -94,6 +99,12 @@ public:
     // list is shown.
     static constexpr int32_t kRefreshSeconds = 3;
     static constexpr int32_t kRefreshSecondsWithBounties = 8;
+
+    // The first and last place of a prize row's "places" ("4 - 6", or "4" for one place); none
+    // for any other text.
+    static std::optional<std::pair<int32_t, int32_t>> placeRange(std::string_view places);
+    // The most paid places a table keeps; an answer naming more is cut there.
+    static constexpr std::size_t kMaxPrizePlaces = 50000;
 
 protected:
     void awake() override;
@@ -113,4 +124,12 @@ private:
     static GameView* slotView(int32_t slot);
     // Whole-word membership of a class word.
     static bool hasClass(const engine::Json& classes, std::string_view word);
+    // The slot of the last open table whose game number is the answer's fourth class word; -1
+    // when no open table plays that game.
+    static int32_t slotOfGameWord(const engine::Json& classes);
+    // Empties the table's paid places and asks its "prizes" or "ranks".
+    void sendPrizeOrRankQuery(int32_t slot, std::string_view list, bool isUseCache);
+    // A tournament list query of a table: [list, "tournament", class word, game number].
+    static engine::Json tournamentListQuery(
+        std::string_view list, std::string_view kind, int32_t gameNumber, int32_t size, bool useCache);
 };

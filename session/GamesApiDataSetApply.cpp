@@ -23,7 +23,6 @@
 #include "table/seats/PlayView.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,12 +90,6 @@ void readBool(const Json& row, std::string_view key, bool& field)
 int64_t centsOr0(const Json& object, std::string_view key)
 {
     return PacketFields::longOr(object[key], 0);
-}
-
-std::string lowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
 }
 
 // The server's limit names to the table's limit types; an unknown name gives none.
@@ -284,7 +277,7 @@ void GamesApiDataSet::applyGameRow(const Json& row, int32_t slot)
     }
 
     if (row.has("gameType")) {
-        game.gameType = lowerCase(PacketFields::textOf(row["gameType"]));
+        game.gameType = Format::ToLowerAscii(PacketFields::textOf(row["gameType"]));
         if (lib_pokerrule::is7Card(game.gameType)) {
             if (BoardCardLayer* board = view->boardCardLayer()) {
                 board->setHiddenBoardCardBgForStud();

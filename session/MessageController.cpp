@@ -16,6 +16,7 @@
 #include "popups/CommonUiPopup.h"
 #include "server/SocketController.h"
 #include "session/GamesApiConnect.h"
+#include "session/PacketLog.h"
 #include "session/RegisteredGamesController.h"
 #include "session/TablePacketRoutes.h"
 #include "table/scene/CtrUI.h"
@@ -42,19 +43,6 @@ constexpr int32_t kDefaultInviteSeconds = 10;
 GameView* slotView(int32_t slot)
 {
     return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-}
-
-// Cuts a text to at most `limit` bytes without splitting a UTF-8 sequence.
-void cutToLimit(std::string& text, std::size_t limit)
-{
-    if (text.size() <= limit) {
-        return;
-    }
-    std::size_t end = limit;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) {
-        --end;
-    }
-    text.resize(end);
 }
 
 } // namespace
@@ -360,10 +348,7 @@ void MessageController::nextDelayPacketTurn(int32_t slot)
         }
         const std::string type = packet["header"]["type"].asString();
 
-        std::string buffer = packet.dump();
-        buffer += view->messageBuffer;
-        cutToLimit(buffer, kMessageBufferLimit);
-        view->messageBuffer = std::move(buffer);
+        PacketLog::prepend(view->messageBuffer, packet);
 
         if (!model->curPacket.isEmpty()) {
             model->prevPacket = model->curPacket.clone();

@@ -7,7 +7,6 @@
 #include "platform/scene/Component.h"
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,8 +24,6 @@ public:
     static MessageController* messageManager;
 
     static constexpr std::string_view kTableScene = SceneNames::kTableScene;
-    // The most packet text a table's packet log keeps.
-    static constexpr std::size_t kMessageBufferLimit = 3000;
 
     enum class Route { Immediate, Ignored, Queued };
     // How the dispatcher treats a packet type; every type it does not list is queued.

@@ -1,10 +1,10 @@
 // The lobby's tournament and sit-and-go packets.
 #include "session/ws_tournament.h"
 
-#include "core/Currency.h"
 #include "core/Format.h"
 #include "core/inc_mode.h"
 #include "session/LobbyPacket.h"
+#include "session/PaymentSplit.h"
 
 ws_tournament* ws_tournament::wtournament = nullptr;
 
@@ -15,7 +15,7 @@ using engine::Json;
 // The currency given, or a cash join of nothing.
 Json currencyOrDefault(const Json& currency)
 {
-    return currency.isEmpty() || currency.isNull() ? Currency::object(inc_mode::BUYIN_CASH, 0) : currency;
+    return currency.isEmpty() || currency.isNull() ? PaymentSplit::currency(inc_mode::BUYIN_CASH, 0) : currency;
 }
 
 Json requestWithCurrency(const Json& currency)
@@ -28,8 +28,8 @@ Json requestWithCurrency(const Json& currency)
 Json twoCurrencies(int64_t cashAmount, int64_t tdAmount)
 {
     Json currencies = Json::array();
-    currencies.push(Currency::object(inc_mode::BUYIN_CASH, cashAmount));
-    currencies.push(Currency::object(inc_mode::BUYIN_TournamentDollar, tdAmount));
+    currencies.push(PaymentSplit::currency(inc_mode::BUYIN_CASH, cashAmount));
+    currencies.push(PaymentSplit::currency(inc_mode::BUYIN_TournamentDollar, tdAmount));
     Json request = Json::object();
     request.set("currencies", currencies);
     return request;
@@ -37,7 +37,7 @@ Json twoCurrencies(int64_t cashAmount, int64_t tdAmount)
 
 Json stakingTicket(int64_t serialNumber)
 {
-    return requestWithCurrency(Currency::object(inc_mode::BUYIN_TournamentTicket, serialNumber));
+    return requestWithCurrency(PaymentSplit::currency(inc_mode::BUYIN_TournamentTicket, serialNumber));
 }
 
 void setPassword(Json& request, const std::string& pwd)

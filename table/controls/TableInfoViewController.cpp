@@ -57,3 +57,10 @@ void TableInfoViewController::toggleXButton()
     // FIXME: the top bar's avatar and leave button are not built yet; the switch is logged.
     engine::log::debug("table: the top bar's leave button is not built yet");
 }
+
+std::string TableInfoViewController::GetStakesText(int32_t slot) const
+{
+    // FIXME: the top bar's stakes text is not built yet; it is empty.
+    engine::log::debug("table: the stakes text of slot " + std::to_string(slot) + " is not built yet");
+    return {};
+}

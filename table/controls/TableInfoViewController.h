@@ -1,8 +1,11 @@
 // The table scene's top bar, shared by every table: the way back to the lobby, to the game list
-// and to closing the shown table.
+// and to closing the shown table, and the stakes text of a table.
 #pragma once
 
 #include "platform/scene/Component.h"
+
+#include <cstdint>
+#include <string>
 
 class TableInfoViewController : public engine::Component {
 public:
@@ -16,6 +19,8 @@ public:
     void openPopUpForCloseTable();
     // Shows the avatar when the player has no seat at the focused table, else the leave button.
     void toggleXButton();
+    // The stakes text of the table of a slot.
+    std::string GetStakesText(int32_t slot) const;
 
 protected:
     void awake() override;

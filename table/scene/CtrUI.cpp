@@ -260,3 +260,31 @@ void CtrUI::clickFtwBtn(int32_t slot, bool isReserved)
     engine::log::debug("table: the for-the-win control of slot " + std::to_string(slot) + " is not built yet ("
         + (isReserved ? "reserved" : "free") + ")");
 }
+
+// FIXME: the waiting-list buttons, the amounts in big blinds, the final-table background and the
+// jackpot re-join from a table are not built yet; these operations are logged.
+
+void CtrUI::OnWaitlistButton(int32_t slot)
+{
+    engine::log::debug("table: the join-waiting-list button of slot " + std::to_string(slot) + " is not built yet");
+}
+
+void CtrUI::OnlLaveWaitlistButton(int32_t slot)
+{
+    engine::log::debug("table: the leave-waiting-list button of slot " + std::to_string(slot) + " is not built yet");
+}
+
+void CtrUI::setAllAmountWithShowChipsModel(int32_t slot)
+{
+    engine::log::debug("table: the amount redraw of slot " + std::to_string(slot) + " is not built yet");
+}
+
+void CtrUI::setFinalTable(int32_t slot)
+{
+    engine::log::debug("table: the final-table background of slot " + std::to_string(slot) + " is not built yet");
+}
+
+void CtrUI::reJackpotGame(int32_t slot)
+{
+    engine::log::info("table: the jackpot re-join from slot " + std::to_string(slot) + " is not built yet");
+}

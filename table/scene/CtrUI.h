@@ -56,6 +56,19 @@ public:
     // Sets the table's for-the-win control to the reserved state or back.
     void clickFtwBtn(int32_t slot, bool isReserved);
 
+    // The waiting-list buttons of a full cash table: join the list, or leave it once the player
+    // has a place. Virtual, as are the redraws below, so that tests can watch the calls.
+    virtual void OnWaitlistButton(int32_t slot);
+    virtual void OnlLaveWaitlistButton(int32_t slot);
+    // Redraws every amount of the table in its display mode (money or big blinds).
+    virtual void setAllAmountWithShowChipsModel(int32_t slot);
+    // The final-table background of a tournament table; the two checks after it do nothing.
+    virtual void setFinalTable(int32_t slot);
+    virtual void checkItmFinalTable(int32_t /*slot*/) {}
+    virtual void checkSyncBreakFinalTable(int32_t /*slot*/) {}
+    // Joins another jackpot game from the one that ended at the slot.
+    virtual void reJackpotGame(int32_t slot);
+
 protected:
     void awake() override;
     void onDestroy() override;

@@ -12,3 +12,8 @@ void FrameView::clearSplashPotHandAnimationObj()
 {
     engine::log::debug("frames: the splash-pot frames are not built yet");
 }
+
+void FrameView::setAtmItmAnimationForFleetorSatellite()
+{
+    engine::log::info("frames: the prize animation is not built yet");
+}

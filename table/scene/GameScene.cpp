@@ -19,6 +19,7 @@
 #include "server/SocketController.h"
 #include "server/restAccount.h"
 #include "session/AccountApi.h"
+#include "session/GamesApiBalance.h"
 #include "session/GamesApi.h"
 #include "session/GamesApiBuy.h"
 #include "session/GamesApiConnect.h"
@@ -73,6 +74,7 @@ GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options
     options.add<GamesApiSelection>(*root);
     options.add<GamesApiTournament>(*root);
     options.add<GamesApiBuy>(*root);
+    options.add<GamesApiBalance>(*root);
     options.add<GamesApiSys>(*root);
     options.add<GamesApiPlayerNote>(*root);
     options.add<RestConfiguration>(*root);

@@ -72,7 +72,8 @@ public:
     std::string betSpeedType = "Normal";
     bool isShowCards = false;
     std::string round = "NoRound";
-    int32_t requestBuyChip = 0;
+    // The amount chosen in the buy-in popup and not yet bought, in cents; 0 when none.
+    int64_t requestBuyChip = 0;
     int32_t defaultBuyin = 0;
     int64_t originDisplayMax = 0;
     int64_t displayMax = 0;
@@ -106,7 +107,8 @@ public:
 
     // Levels (tournaments).
     int32_t level = -1;
-    engine::Json levelArray = engine::Json::object();
+    // The level rows of a tournament, in answer order.
+    engine::Json levelArray = engine::Json::array();
     std::string levelUp;
     int32_t levelInterval = 0;
     std::string nextLevelUp;

@@ -25,16 +25,8 @@ protected:
         tournament = lobby->addComponent<ws_tournament>();
     }
 
-    // "type payload" per packet sent, in order; every lobby request goes without a channel.
-    std::vector<std::string> sentTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const testsupport::SentPacket& packet : bridge.sent) {
-            EXPECT_FALSE(packet.hasChannel()) << packet.type;
-            texts.push_back(packet.type + " " + packet.payload.dump());
-        }
-        return texts;
-    }
+    // "type payload" per packet sent, in order: a lobby request never has a channel.
+    std::vector<std::string> sentTexts() const { return bridge.texts(); }
 
     testsupport::RecordingBridge bridge;
     ws_cash* cash = nullptr;

@@ -4,6 +4,7 @@
 #include "TableSceneFixture.h"
 #include "core/Format.h"
 #include "core/Global.h"
+#include "session/PacketLog.h"
 #include "tests/support/TableSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -166,8 +167,8 @@ namespace {
             deliver("SomethingNew", kServerChannel, payload);
         }
         const std::string& buffer = view(0)->messageBuffer;
-        EXPECT_LE(buffer.size(), MessageController::kMessageBufferLimit);
-        EXPECT_GT(buffer.size(), MessageController::kMessageBufferLimit - 4);
+        EXPECT_LE(buffer.size(), PacketLog::kLimit);
+        EXPECT_GT(buffer.size(), PacketLog::kLimit - 4);
         EXPECT_EQ(buffer.rfind(model(0)->curPacket.dump(), 0), 0U);
         EXPECT_NE(static_cast<unsigned char>(buffer.back()), 0xC3U);
     }

@@ -63,6 +63,16 @@ public:
         }
         return found;
     }
+    // "type@channel payload" per packet, a packet without a channel as "type payload".
+    std::vector<std::string> texts() const
+    {
+        std::vector<std::string> found;
+        for (const SentPacket& packet : sent) {
+            found.push_back((packet.hasChannel() ? packet.type + "@" + std::to_string(packet.channel) : packet.type) + " "
+                + packet.payload.dump());
+        }
+        return found;
+    }
     void clear() { sent.clear(); }
 
     std::vector<SentPacket> sent;
