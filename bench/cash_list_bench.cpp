@@ -146,13 +146,10 @@ int main(int argc, char** argv)
     });
     refresh->RangeMultiplier(2)->Range(1250, 10000)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMillisecond);
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    bench::MedianReporter reporter;
+    if (!bench::runBenchmarks(argc, argv, reporter)) {
         return 1;
     }
-    bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
 
     const double parse = reporter.secondsOf("parse_answer/5000");
     const double listed = reporter.secondsOf("refresh_list/5000");
