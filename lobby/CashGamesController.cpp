@@ -195,7 +195,7 @@ void CashGamesController::onSocketMessage(const Json& packet)
     if (type == "DataSetsResult") {
         for (const Json& result : packet["payload"]["results"].items()) {
             const Json classes = result["classes"];
-            if (classes.size() < 1) {
+            if (classes.size() < 2) {
                 continue;
             }
             const std::string kind = Format::ToString(classes[1]);

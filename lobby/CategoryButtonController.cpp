@@ -1,36 +1,57 @@
-// One filter chip of the lobby.
+// One filter chip.
 #include "lobby/CategoryButtonController.h"
 
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/LanguageText.h"
 #include "lobby/CashGamesController.h"
+#include "lobby/IntroViewController.h"
+#include "lobby/LobbyLayout.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tournaments/lists/JackpotsController.h"
 #include "tournaments/lists/TournamentGamesController.h"
 
 #include <optional>
-#include <string_view>
 
 namespace {
 
-using engine::Json;
-
-// The chip colours of the skin, or the defaults when the skin has none.
-engine::Color chipColor(std::string_view key, std::string_view fallback)
+// A colour of the skin's "gameList" → "categoryFilter" section, or the fallback without a
+// "gameList" section.
+engine::Color chipColour(const char* key, const char* fallback)
 {
     const Global* state = Global::global;
-    const Json colors = state != nullptr ? state->colorConfig["gameList"]["categoryFilter"] : Json();
-    return Format::ParseColor(colors.has(key) ? Format::ToString(colors[key]) : std::string(fallback));
+    const engine::Json list = state != nullptr ? state->colorConfig["gameList"] : engine::Json();
+    if (!list.isObject()) {
+        return Format::ParseColor(fallback);
+    }
+    return Format::ParseColor(list["categoryFilter"][key].asString());
 }
 
-void setIconColor(engine::Node* icon, engine::Color color)
+template <class T>
+T* componentOn(engine::Node* node)
 {
-    if (auto* image = icon != nullptr ? icon->getComponent<engine::Image>() : nullptr) {
-        image->setColor(color);
+    return node != nullptr ? node->getComponent<T>() : nullptr;
+}
+
+void setColourOf(engine::Node* node, engine::Color colour)
+{
+    if (auto* image = componentOn<engine::Image>(node)) {
+        image->setColor(colour);
     }
+}
+
+// The home view the chip sits on, if any.
+IntroViewController* homeViewAbove(const engine::Node* node)
+{
+    for (const engine::Node* at = node; at != nullptr; at = at->parent()) {
+        if (auto* home = at->getComponent<IntroViewController>()) {
+            return home;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -44,15 +65,25 @@ void CategoryButtonController::start()
 void CategoryButtonController::UpdateSkinColor()
 {
     const Global* state = Global::global;
-    if (state == nullptr || !state->colorConfig.isObject() || state->colorConfig.size() == 0) {
+    if (state == nullptr || !state->colorConfig.isObject()) {
         return;
     }
-    setIconColor(checkedIcon, chipColor("bgOn", "#ff0000"));
-    setIconColor(unCheckedIcon, chipColor("bgOff", "#ffffff"));
+    setColourOf(checkedIcon, chipColour("bgOn", "#ff0000"));
+    setColourOf(unCheckedIcon, chipColour("bgOff", "#ffffff"));
 }
 
 void CategoryButtonController::setEnableButton(bool enable)
 {
+    if (enable && gameView != nullptr && gameView->name() == lobby_layout::kTournamentGamesView) {
+        if (auto* list = gameView->getComponent<TournamentGamesController>()) {
+            if (list->playNowOn != nullptr) {
+                list->playNowOn->setActive(false);
+            }
+            if (list->playNowOff != nullptr) {
+                list->playNowOff->setActive(true);
+            }
+        }
+    }
     if (checkedIcon != nullptr) {
         checkedIcon->setActive(enable);
     }
@@ -60,7 +91,7 @@ void CategoryButtonController::setEnableButton(bool enable)
         unCheckedIcon->setActive(!enable);
     }
     if (nameTxt != nullptr) {
-        nameTxt->setColor(enable ? chipColor("txtOn", "#ffffff") : chipColor("txtOff", "#000000"));
+        nameTxt->setColor(enable ? chipColour("txtOn", "#ffffff") : chipColour("txtOff", "#000000"));
     }
 }
 
@@ -72,11 +103,11 @@ void CategoryButtonController::SetLocalizableString()
     std::optional<std::string> caption;
     if (filterType == CategoryButtonFilterType::JackpotDisplay) {
         if (categoryType == "Register") {
-            caption = LanguageText::findWebsiteView2("jackpot", "register-btn");
+            caption = LanguageText::websiteView2("jackpot", "register-btn");
         } else if (categoryType == "Zulvane") {
-            caption = LanguageText::findWebsiteView2("jackpot", "max-tab");
+            caption = LanguageText::websiteView2("jackpot", "max-tab");
         } else if (categoryType == "WaitingList") {
-            caption = LanguageText::findWebsiteView2("cashgame", "waitingList");
+            caption = LanguageText::websiteView2("cashgame", "waitingList");
         } else {
             caption = std::string();
         }
@@ -95,19 +126,36 @@ void CategoryButtonController::OnClickButton()
 {
     switch (filterType) {
     case CategoryButtonFilterType::CashStakes:
-        if (auto* list = gameView != nullptr ? gameView->getComponent<CashGamesController>() : nullptr) {
-            list->setFilterStakesType(categoryType);
+        if (auto* cash = componentOn<CashGamesController>(gameView)) {
+            cash->setFilterStakesType(categoryType);
         }
-        break;
-    case CategoryButtonFilterType::TournamentStakes:
-        if (auto* list = gameView != nullptr ? gameView->getComponent<TournamentGamesController>() : nullptr) {
-            list->setFilterStakesType(categoryType);
+        return;
+    case CategoryButtonFilterType::JackpotDisplay:
+        if (auto* jackpots = componentOn<JackpotsController>(gameView)) {
+            jackpots->setMenuFilter(categoryType);
         }
-        break;
+        return;
     case CategoryButtonFilterType::TournamentState:
     case CategoryButtonFilterType::TournamentDisplay:
-    case CategoryButtonFilterType::JackpotDisplay:
-        engine::log::debug("lobby: the tournament and jackpot chips' filters are not built yet");
+    case CategoryButtonFilterType::TournamentStakes:
         break;
+    }
+    auto* list = componentOn<TournamentGamesController>(gameView);
+    if (list == nullptr) {
+        engine::log::warn("lobby: a tournament chip has no tournament list");
+    } else if (filterType == CategoryButtonFilterType::TournamentState) {
+        list->setFilterStateType(categoryType);
+    } else if (filterType == CategoryButtonFilterType::TournamentDisplay) {
+        list->setFilterDisplayType(categoryType);
+    } else {
+        list->setFilterStakesType(categoryType);
+    }
+    // On the home view the chip row shows the choice and keeps it for the list.
+    if (IntroViewController* home = homeViewAbove(node())) {
+        if (filterType == CategoryButtonFilterType::TournamentState) {
+            home->setTournamentStateFilter(categoryType);
+        } else if (filterType == CategoryButtonFilterType::TournamentStakes) {
+            home->setTournamentStakesFilter(categoryType);
+        }
     }
 }

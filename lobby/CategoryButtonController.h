@@ -1,8 +1,10 @@
-// One filter chip of the lobby: the cash lists' stakes chips, and the tournament and jackpot chips.
+// One filter chip: the tournament state and stakes chips of the home view, and the chips of the
+// cash, tournament and jackpot lists.
 #pragma once
 
 #include "platform/scene/Component.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -10,12 +12,17 @@ class Node;
 class Text;
 } // namespace engine
 
-enum class CategoryButtonFilterType { CashStakes = 0, TournamentState = 1, TournamentDisplay = 2, TournamentStakes = 3, JackpotDisplay = 4 };
+enum class CategoryButtonFilterType : int32_t {
+    CashStakes = 0,
+    TournamentState = 1,
+    TournamentDisplay = 2,
+    TournamentStakes = 3,
+    JackpotDisplay = 4,
+};
 
-// The chip's key, kind and list are set when the lobby is built; a press hands the key to the
-// list's filter of that kind.
 class CategoryButtonController : public engine::Component {
 public:
+    // The chip's key ("Late Reg", "high", "Register", ...).
     std::string categoryType;
     CategoryButtonFilterType filterType = CategoryButtonFilterType::CashStakes;
     // The list view whose filter the chip drives.
@@ -24,8 +31,9 @@ public:
     engine::Node* unCheckedIcon = nullptr;
     engine::Text* nameTxt = nullptr;
 
+    // Hands the chip's key to its list's filter.
     void OnClickButton();
-    // Shows the chip checked (true) or not, with the caption colour of that state.
+    // Shows the chip checked or unchecked with the caption colour of that look.
     void setEnableButton(bool enable);
     void SetLocalizableString();
     void UpdateSkinColor();

@@ -84,7 +84,7 @@ TEST_F(CashGamesRenderTest, TheRowsStandOneUnderTheOtherWithTheirBackgroundsAndT
 
     // The checked chip takes the skin's colour, the others their unchecked one.
     expectNear(pixels.pixel(static_cast<int>(centreOf(list()->stakesHighBtn).x) - 35, static_cast<int>(centreOf(list()->stakesHighBtn).y) - 12),
-        "#2E7D6B");
+        "#F2C14E");
     expectNear(pixels.pixel(static_cast<int>(centreOf(list()->stakesLowBtn).x) - 35, static_cast<int>(centreOf(list()->stakesLowBtn).y) - 12),
         "#1D3A33");
 }
@@ -92,9 +92,10 @@ TEST_F(CashGamesRenderTest, TheRowsStandOneUnderTheOtherWithTheirBackgroundsAndT
 TEST_F(CashGamesRenderTest, RowsBelowTheListAreClippedAndATapReachesTheRowUnderIt)
 {
     const engine::render::PixelBuffer pixels = drawn();
-    // The footer covers the bottom; the rows past the list's end draw nothing over it.
+    // The footer covers the bottom; the rows past the list's end draw nothing over it, not even
+    // in the gap between its first two tabs.
     const SDL_FPoint footer = centreOf(lobby->footerView);
-    expectNear(pixels.pixel(4, static_cast<int>(footer.y)), "#0B1714");
+    expectNear(pixels.pixel(kWidth / 5, static_cast<int>(footer.y)), "#0B1714");
 
     const SDL_FPoint second = centreOf(list()->tableList[1]);
     const std::optional<engine::render::SceneRenderer::Hit> hit = renderer->hitTest({second.x + 60, second.y + 20});
