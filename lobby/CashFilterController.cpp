@@ -18,7 +18,6 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiBuilder.h"
 
-#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -96,8 +95,7 @@ std::vector<CashFilterController::Binding> CashFilterController::bindings() cons
 
 void CashFilterController::start()
 {
-    closedPosition = node()->transform().localPosition;
-    openedPosition = {-closedPosition.x, closedPosition.y};
+    captureSlidePositions(node());
     setWantsUpdate(true);
     UpdateSkinColor();
     SetLocalizableString();
@@ -118,34 +116,14 @@ void CashFilterController::onEnable()
 
 void CashFilterController::update(double deltaTime)
 {
-    if (!isMoving) {
-        return;
-    }
-    const engine::Vec2 target = isOpened ? openedPosition : closedPosition;
-    engine::Vec2& position = node()->transform().localPosition;
-    const float step = static_cast<float>(deltaTime) * 100.0F * 60.0F;
-    const float dx = target.x - position.x;
-    const float dy = target.y - position.y;
-    const float distance = std::sqrt(dx * dx + dy * dy);
-    if (distance <= step || distance < 0.001F) {
-        position = target;
-    } else {
-        position = {position.x + dx / distance * step, position.y + dy / distance * step};
-    }
-    const float left = std::hypot(target.x - position.x, target.y - position.y);
-    if (left < 0.001F) {
-        position = target;
-        isMoving = false;
-        if (!isOpened) {
-            node()->setActive(false);
-        }
+    if (stepSlide(node(), deltaTime) == Step::Closed) {
+        node()->setActive(false);
     }
 }
 
 void CashFilterController::openCashFilter()
 {
-    isMoving = true;
-    isOpened = true;
+    startOpening();
     node()->setActive(true);
     if (dim != nullptr) {
         dim->setActive(true);
@@ -158,8 +136,7 @@ void CashFilterController::openCashFilter()
 
 void CashFilterController::closeCashFilter()
 {
-    isMoving = true;
-    isOpened = false;
+    startClosing();
     if (dim != nullptr) {
         dim->setActive(false);
     }

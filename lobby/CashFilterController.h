@@ -2,9 +2,9 @@
 // seats per table and ante, kept in the stored document "pokerCashFilter7".
 #pragma once
 
+#include "lobby/PanelSlide.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Vec2.h"
 
 #include <cstdint>
 #include <string>
@@ -23,15 +23,8 @@ class Toggle;
 // The panel slides in from the right over a dim. It reloads the stored document every time it is
 // shown, so closing without applying discards what was changed; applying stores the document,
 // closes the panel and makes the cash list rebuild. The panel's parts are set by its builder.
-class CashFilterController : public engine::Component {
+class CashFilterController : public engine::Component, public PanelSlide {
 public:
-    // Units per second the panel slides.
-    static constexpr float kSlideSpeed = 6000;
-
-    bool isMoving = false;
-    bool isOpened = false;
-    engine::Vec2 openedPosition;
-    engine::Vec2 closedPosition;
     // The cash list's view, whose list rebuilds on apply; the dimmed background.
     engine::Node* cashGameView = nullptr;
     engine::Node* dim = nullptr;

@@ -293,11 +293,9 @@ CashFilterController* CashGamesBuilder::buildFilterPanel(engine::Node* lobby, Ve
         (*caption)->node()->transform().localPosition.x = -inner / 2 + 130;
         const float y = check->node()->transform().localPosition.y;
         const float boxWidth = inner - 330;
-        engine::Node* box
-            = UiBuilder::panel(stakes, std::string(name) + "Dropdown", {boxWidth, 52}, {inner / 2 - 60 - boxWidth / 2, y}, kField)->node();
-        auto* dropdown = box->addComponent<engine::Dropdown>();
-        UiBuilder::label(box, "Label", {boxWidth - 20, 52}, {}, {}, 24, Color::kBlack);
-        // The desktop steps through the entries with the buttons beside the box.
+        engine::Dropdown* dropdown = UiBuilder::dropdown(stakes, std::string(name) + "Dropdown", {boxWidth, 52},
+            {inner / 2 - 60 - boxWidth / 2, y}, kField, 24, Color::kBlack);
+        // Beside the box, two buttons step through the entries one at a time.
         const auto step = [&](const char* stepName, float x, int delta) {
             engine::Button* button = UiBuilder::button(stakes, std::string(name) + stepName, {48, 52}, {x, y}, kControl,
                 delta < 0 ? "<" : ">", 26, kText);
