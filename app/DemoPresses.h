@@ -10,7 +10,7 @@
 
 class DemoPresses : public engine::Component {
 public:
-    // Paths under the lobby canvas ("IntroView/Contents/MainIntroCategory1/Holdem").
+    // Paths under the lobby canvas ("IntroView/Scroll/Contents/MainIntroCategory1/Holdem").
     std::vector<std::string> paths;
     // Shared by the lobby scenes of one run, so the presses happen once.
     std::shared_ptr<bool> done;
