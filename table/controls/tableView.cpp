@@ -40,3 +40,28 @@ void tableView::setBgImg()
 {
     engine::log::debug("felt: the table images are not built yet");
 }
+
+void tableView::setTableNamePositionForRunItTiwce()
+{
+    for (const auto& [path, position] :
+        {std::pair{kTitleLine1, kTitleLine1ForRunItTwice}, std::pair{kTitleLine2, kTitleLine2ForRunItTwice}}) {
+        if (engine::Node* line = node()->find(path, engine::Lookup::IncludeInactive)) {
+            line->transform().localPosition = position;
+        }
+    }
+}
+
+void tableView::setCurrentHandPositionForRunItTwice()
+{
+    engine::log::debug("felt: the hand number is not built yet");
+}
+
+void tableView::setCapChipPositionForRunItTwice()
+{
+    engine::log::debug("felt: the cap text is not built yet");
+}
+
+engine::Node* tableView::capChipLabel() const
+{
+    return nullptr;
+}

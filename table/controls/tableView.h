@@ -2,8 +2,13 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Vec2.h"
 
 #include <string_view>
+
+namespace engine {
+class Node;
+}
 
 // FIXME: the felt's hand number, level, images and jackpot frame are not built yet; those
 // operations are logged. The felt's picture and its two title lines come with the view template.
@@ -22,4 +27,14 @@ public:
     void setBgImg();
     // Nothing changes on the felt for a tournament table.
     void setViewForTournament() {}
+
+    // Room for a second board: the two title lines, the hand number and the cap text move up.
+    void setTableNamePositionForRunItTiwce();
+    void setCurrentHandPositionForRunItTwice();
+    void setCapChipPositionForRunItTwice();
+    // The felt's cap text; null while the felt has none.
+    engine::Node* capChipLabel() const;
+
+    static constexpr engine::Vec2 kTitleLine1ForRunItTwice{0, 1.69F};
+    static constexpr engine::Vec2 kTitleLine2ForRunItTwice{0, 1.52F};
 };

@@ -12,6 +12,12 @@ public:
 
     // Removes the splash-pot hand objects from the slot's frame view and board.
     void clearSplashPotHandAnimation(int32_t slot);
+    // The all-in impacts on a board card, each felt as a short vibration; slot -1 or a slot
+    // without a view changes nothing.
+    void startSmallImpactAnimation(int32_t slot, int32_t boardCardIndex);
+    void stopSmallImpactAnimation(int32_t slot);
+    void startBigImpactAnimation(int32_t slot, int32_t boardCardIndex);
+    void stopBigImpactAnimation(int32_t slot);
 
 protected:
     void awake() override;

@@ -1,8 +1,10 @@
 // The seats of one table view: the seat places and the operations the table scene uses of them.
 #pragma once
 
+#include "platform/json/Json.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Vec2.h"
+#include "table/seats/PlayerArea.h"
 
 #include <cstdint>
 #include <string>
@@ -24,6 +26,16 @@ public:
     // The number of seat places, and where a seat of a table with that many sits.
     int32_t seatPlaceCount() const;
     static engine::Vec2 seatPosition(int32_t seat, int32_t seatCount);
+    // The seat of a server seat number; null when there is none.
+    PlayerArea* player(int32_t seat) const;
+
+    // Deals a seat its cards; a seat that does not exist gets nothing and never reports.
+    void GetCard(int32_t seat, const std::vector<std::string>& cards, PlayerArea::CallbackGetCard callback, bool isUnfinished);
+    // Turns a seat's cards face up; a seat that does not exist reports at once.
+    void flipCard(int32_t seat, const engine::Json& cards, const engine::Json& dumpCards, PlayerArea::callbackFlipCard callback);
+    bool getOpenCard(int32_t seat) const;
+    // A winner's entry {"seat", "playerChip", "winChip"}: the seat shows the won chips.
+    void setWinChip(const engine::Json& winData);
 
     // Clears a seat's player, notes and chips; -1 does nothing.
     void clearSeat(int32_t seat);
@@ -31,7 +43,7 @@ public:
     void forcedReservedForWaitPlayers();
     // Empties again every seat so marked.
     void revertReservedForWaitPlayers();
-    // Resets the seats of the view.
+    // Resets the seats of the view: their cards go.
     void initLayer();
     void stopTimersAndAnimations();
     // Marks every seat but the player's as taking part and dresses the free seats for a
@@ -57,6 +69,8 @@ public:
     const std::vector<int32_t>& clearedSeats() const { return m_clearedSeats; }
 
 private:
+    std::vector<PlayerArea*> seats() const;
+
     bool m_isReservedForWaitPlayers = false;
     bool m_isJoinRestricted = false;
     std::vector<int32_t> m_clearedSeats;
