@@ -314,13 +314,10 @@ int main(int argc, char** argv)
     arguments.insert(arguments.begin() + 1, interleaving.data());
     int count = static_cast<int>(arguments.size());
 
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
+    bench::MedianReporter reporter;
+    if (!bench::runBenchmarks(count, arguments.data(), reporter)) {
         return 1;
     }
-    bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
 
     const double packets = static_cast<double>(hand.size());
     const double receive = reporter.secondsOf("receive_hand");
