@@ -3,6 +3,9 @@
 
 #include "platform/scene/Component.h"
 
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 // FIXME: the felt's hand number, level, images and jackpot frame are not built yet; those
@@ -22,4 +25,19 @@ public:
     void setBgImg();
     // Nothing changes on the felt for a tournament table.
     void setViewForTournament() {}
+
+    // The final-table background by its name; the felt counts as carrying a special background.
+    void setFinalTableBg(const std::string& name);
+    // The name of the final-table background shown; empty for the ordinary felt.
+    const std::string& finalTableBg() const { return m_finalTableBg; }
+    // The felt already carries a special background, which the ordinary one does not replace.
+    bool isTableFilled() const { return !m_finalTableBg.empty(); }
+    // Lays out the jackpot payout on the felt and then calls the completion (when given).
+    void setJackpotPayout(const std::function<void()>& completion);
+    // How many times the payout has been laid out since the felt was set up.
+    int32_t jackpotPayoutCount() const { return m_jackpotPayoutCount; }
+
+private:
+    std::string m_finalTableBg;
+    int32_t m_jackpotPayoutCount = 0;
 };

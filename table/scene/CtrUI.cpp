@@ -222,23 +222,8 @@ std::pair<std::string, std::string> CtrUI::getTableTitle(int32_t slot) const
     return {model->tableTitle, std::string()};
 }
 
-void CtrUI::showDealMakingAccomplished(int32_t slot)
-{
-    // FIXME: the outcome banner with the agreed or the regular prizes is not built yet; the deal
-    // popup closes.
-    engine::log::info("table: the deal outcome of slot " + std::to_string(slot) + " is not shown yet");
-    if (auto* deal = CommonUi::ofChannel<CommonUiJackpotDealMakingPopup>(slot)) {
-        deal->closePopup();
-    }
-}
-
-// FIXME: the table's background, timers, all-in-or-fold pad, bounty snapshot and for-the-win
-// control are not built yet; these operations are logged.
-
-void CtrUI::OnChangeBackGround(int32_t slot)
-{
-    engine::log::debug("table: the background of slot " + std::to_string(slot) + " is not built yet");
-}
+// FIXME: the table's timers, all-in-or-fold pad, bounty snapshot and for-the-win control are not
+// built yet; these operations are logged.
 
 void CtrUI::updateTimeToShowTimerBySpeedType(int32_t slot)
 {
@@ -261,8 +246,8 @@ void CtrUI::clickFtwBtn(int32_t slot, bool isReserved)
         + (isReserved ? "reserved" : "free") + ")");
 }
 
-// FIXME: the waiting-list buttons, the amounts in big blinds, the final-table background and the
-// jackpot re-join from a table are not built yet; these operations are logged.
+// FIXME: the waiting-list buttons and the amounts in big blinds are not built yet; these operations
+// are logged.
 
 void CtrUI::OnWaitlistButton(int32_t slot)
 {
@@ -279,12 +264,3 @@ void CtrUI::setAllAmountWithShowChipsModel(int32_t slot)
     engine::log::debug("table: the amount redraw of slot " + std::to_string(slot) + " is not built yet");
 }
 
-void CtrUI::setFinalTable(int32_t slot)
-{
-    engine::log::debug("table: the final-table background of slot " + std::to_string(slot) + " is not built yet");
-}
-
-void CtrUI::reJackpotGame(int32_t slot)
-{
-    engine::log::info("table: the jackpot re-join from slot " + std::to_string(slot) + " is not built yet");
-}
