@@ -21,8 +21,8 @@ public:
     void stopTimersAndAnimations();
     // Writes the table's title (two lines, from the table controller) onto the felt.
     void setStatus();
-    // Picks the felt and table images for the table's kind.
-    void setBgImg();
+    // Picks the felt and table images for the table's kind. Virtual so that tests can watch it.
+    virtual void setBgImg();
     // Nothing changes on the felt for a tournament table.
     void setViewForTournament() {}
 
