@@ -28,6 +28,10 @@ public:
     // The amount in cents shown on a special button.
     void updateShowBtnAmount(const std::string& name, int64_t amount);
     bool isHiddenShowBtn(const std::string& name) const;
+    // The sit button that joins the waiting list shows.
+    bool isShowJoinWaitingListButton() const { return !isHiddenShowBtn("WaitList"); }
+    // The sit-out book is open over the pad; this pad has no book yet.
+    bool isBookShowing() const { return false; }
     // Hides the "Rebuy-In" button; the flag is not used.
     void hideRebuyBtn(bool flag = false);
     // Hides every special button.

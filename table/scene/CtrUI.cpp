@@ -246,18 +246,7 @@ void CtrUI::clickFtwBtn(int32_t slot, bool isReserved)
         + (isReserved ? "reserved" : "free") + ")");
 }
 
-// FIXME: the waiting-list buttons and the amounts in big blinds are not built yet; these operations
-// are logged.
-
-void CtrUI::OnWaitlistButton(int32_t slot)
-{
-    engine::log::debug("table: the join-waiting-list button of slot " + std::to_string(slot) + " is not built yet");
-}
-
-void CtrUI::OnlLaveWaitlistButton(int32_t slot)
-{
-    engine::log::debug("table: the leave-waiting-list button of slot " + std::to_string(slot) + " is not built yet");
-}
+// FIXME: the amounts in big blinds are not built yet; the redraw is logged.
 
 void CtrUI::setAllAmountWithShowChipsModel(int32_t slot)
 {

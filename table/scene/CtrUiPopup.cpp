@@ -10,6 +10,7 @@
 #include "platform/engine/Services.h"
 #include "platform/store/KeyValueStore.h"
 #include "popups/CommonUiPopup.h"
+#include "session/GamesApiBuy.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
@@ -86,4 +87,33 @@ void CtrUiPopup::showBombPotNoticePopup(
             }
         },
         {}, kBombPotNoticeSeconds, false);
+}
+
+void CtrUiPopup::confirmPopUpForViewPlayers(int32_t slot)
+{
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    CommonUiPopup* box = view != nullptr ? view->messagePopup() : nullptr;
+    if (model == nullptr || box == nullptr) {
+        return;
+    }
+    const auto useTicket = [slot] {
+        if (GamesApiBuy::gamesApiBuy != nullptr) {
+            GamesApiBuy::gamesApiBuy->sendMessage_UseRailTableTicket(slot);
+        }
+    };
+    engine::KeyValueStore& store = engine().services().keyValueStore();
+    if (store.has(kViewPlayersDontShow) && Format::ToLowerAscii(store.get(kViewPlayersDontShow)) == "true") {
+        useTicket();
+        return;
+    }
+    std::string message = TextReplace::replaceAll(
+        LanguageText::commonMessage("GC-view-player"), "%1", std::to_string(model->extraRailTableTicketCnt));
+    message = TextReplace::replaceAll(message, "<span></span>", "");
+    box->openPopUpWithCheckBoxTwoButton(message, LanguageText::commonMessage("GT-jackpot-rejoin-check"),
+        inc_mode::TWO_BUTTON_DEFAULT,
+        [](bool isChecked) {
+            engine::Services::current().keyValueStore().set(kViewPlayersDontShow, isChecked ? "True" : "False");
+        },
+        {}, useTicket);
 }

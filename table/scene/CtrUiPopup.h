@@ -25,6 +25,11 @@ public:
     // it again (then the follow-up runs at once). Pressing the button stores the box's state under
     // the key and runs the follow-up; a notice that times out stores nothing and runs nothing.
     void showBombPotNoticePopup(int32_t slot, std::string_view dontShowKey, std::function<void()> onAfterAckOrSkipped);
+    // The key-value key of the view-players confirmation's check box.
+    static constexpr std::string_view kViewPlayersDontShow = "view_players_dont_show";
+    // Asks before a rail-table ticket is used to see the players, unless the player asked not to
+    // be asked again. The check box's state is stored whichever button is pressed.
+    void confirmPopUpForViewPlayers(int32_t slot);
     // The notice's text for the slot's table.
     std::string bombPotNoticeText(int32_t slot) const;
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "popups/CommonUi.h"
+#include "table/controls/RailTableView.h"
 #include "table/controls/padViewController.h"
 #include "table/controls/tableView.h"
 #include "table/scene/BoardCardLayer.h"
@@ -90,7 +91,9 @@ engine::Node* GameViewBuilder::build(engine::Node* parent, const std::string& na
     }
 
     makePart(view, "PlayView", kViewSize)->addComponent<PlayView>();
-    makePart(view, "PadView", kPadSize, kPadPosition)->addComponent<padViewController>();
+    engine::Node* pad = makePart(view, "PadView", kPadSize, kPadPosition);
+    pad->addComponent<padViewController>();
+    RailTableView::build(pad);
     makePart(view, "FrameView", kViewSize)->addComponent<FrameView>();
     makePart(view, "AnimationView", kViewSize)->addComponent<AnimationView>();
     CommonUi::build(view);

@@ -119,6 +119,11 @@ int32_t PlayView::getSeatPlayerCount() const
     return 0;
 }
 
+int32_t PlayView::getSeatPlayerCountWithoutReserved() const
+{
+    return 0;
+}
+
 void PlayView::setNoteInfo(
     const std::string& /*nickName*/, const std::string& /*text*/, const std::string& style, bool /*isNote*/)
 {

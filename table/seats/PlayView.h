@@ -45,6 +45,8 @@ public:
     virtual std::string getPlayerNickname(int32_t seat) const;
     // The number of taken seats.
     virtual int32_t getSeatPlayerCount() const;
+    // The taken seats whose players sit there rather than only reserving them.
+    virtual int32_t getSeatPlayerCountWithoutReserved() const;
     // Sets the note mark of the seat whose player has that nickname or identifier; the player's
     // own identifier is ignored.
     virtual void setNoteInfo(const std::string& nickName, const std::string& text, const std::string& style, bool isNote);
