@@ -55,3 +55,9 @@ void tableView::setJackpotPayout(const std::function<void()>& completion)
         completion();
     }
 }
+
+void tableView::showBombPotLogo(bool isShow)
+{
+    // FIXME: the felt's logo picture is not built yet; whether it shows is kept.
+    m_isBombPotLogoShown = isShow;
+}

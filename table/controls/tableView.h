@@ -34,10 +34,14 @@ public:
     bool isTableFilled() const { return !m_finalTableBg.empty(); }
     // Lays out the jackpot payout on the felt and then calls the completion (when given).
     void setJackpotPayout(const std::function<void()>& completion);
+    // Shows or hides the bomb-pot logo on the felt.
+    void showBombPotLogo(bool isShow);
+    bool isBombPotLogoShown() const { return m_isBombPotLogoShown; }
     // How many times the payout has been laid out since the felt was set up.
     int32_t jackpotPayoutCount() const { return m_jackpotPayoutCount; }
 
 private:
     std::string m_finalTableBg;
     int32_t m_jackpotPayoutCount = 0;
+    bool m_isBombPotLogoShown = false;
 };

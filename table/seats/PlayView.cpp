@@ -119,6 +119,15 @@ int32_t PlayView::getSeatPlayerCount() const
     return 0;
 }
 
+void PlayView::startDealerRoundForBombPot(int32_t dealerSeat, std::function<void()> onEnd)
+{
+    // FIXME: the dealer button's round is not built yet; the round counts as ended at once.
+    engine::log::debug("seats: the bomb-pot dealer round from seat " + std::to_string(dealerSeat) + " is not built yet");
+    if (onEnd) {
+        onEnd();
+    }
+}
+
 int32_t PlayView::getSeatPlayerCountWithoutReserved() const
 {
     return 0;

@@ -5,6 +5,7 @@
 #include "platform/scene/Vec2.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     virtual std::string getPlayerNickname(int32_t seat) const;
     // The number of taken seats.
     virtual int32_t getSeatPlayerCount() const;
+    // The dealer button goes round the seats once from the dealer's seat for a bomb pot; the
+    // callback runs when it has. Virtual so that tests can watch it.
+    virtual void startDealerRoundForBombPot(int32_t dealerSeat, std::function<void()> onEnd);
     // The taken seats whose players sit there rather than only reserving them.
     virtual int32_t getSeatPlayerCountWithoutReserved() const;
     // Sets the note mark of the seat whose player has that nickname or identifier; the player's
