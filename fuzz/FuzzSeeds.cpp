@@ -158,6 +158,7 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
     collectLeaves(scenario, leaves);
     for (const std::string& leaf : leaves) {
         corpora["core_numbers"].insert(leaf);
+        corpora["buyin_amounts"].insert(leaf);
         corpora["text_coding"].insert(leaf);
         corpora["server_text"].insert(leaf);
         const bool looksTimed = leaf.starts_with("P") || leaf.find('T') != std::string::npos;

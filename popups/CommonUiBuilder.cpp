@@ -16,6 +16,8 @@
 #include "popups/CommonUiBubblePopup.h"
 #include "popups/CommonUiBuyInPopup.h"
 #include "popups/CommonUiJackpotDealMakingPopup.h"
+#include "popups/CommonUiKeyPad.h"
+#include "popups/CommonUiKeyPadV2.h"
 #include "popups/CommonUiJackpotRegisterPopup.h"
 #include "popups/CommonUiLayout.h"
 #include "popups/CommonUiLevelUpPopup.h"
@@ -84,6 +86,8 @@ engine::Node* CommonUiBuilder::build(engine::Node* parent)
     CommonUiMysteryBountyTableInfoPopup::buildPanel(root);
     CommonUiAvatarWheelPopup::buildPanel(root);
     buildSheetPanels(root);
+    CommonUiKeyPad::buildPanel(root);
+    CommonUiKeyPadV2::buildPanel(root);
     CommonUiZephraRegisterPopup::buildPanel(root);
     CommonUiJackpotRegisterPopup::buildPanel(root);
     CommonUiOpenSimilarPopup::buildPanel(root);
@@ -99,6 +103,8 @@ engine::Node* CommonUiBuilder::build(engine::Node* parent)
     root->addComponent<CommonUiLoading>();
     root->addComponent<CommonUiPopup>();
     root->addComponent<CommonUiBuyInPopup>();
+    root->addComponent<CommonUiKeyPad>();
+    root->addComponent<CommonUiKeyPadV2>();
     root->addComponent<CommonUiZephraRegisterPopup>();
     root->addComponent<CommonUiSystemWidePopup>();
     root->addComponent<CommonUiBubblePopup>();
@@ -126,8 +132,8 @@ void CommonUiBuilder::buildDimAndSpinner(engine::Node* root)
 
 void CommonUiBuilder::buildSheetPanels(engine::Node* root)
 {
-    // The buy-in sheet keeps the dim across a spinner switch-off; its contents come with it.
-    makeNode(root, layout::kBuyInPopupPanel, kScreenSize)->setActive(false);
+    // The buy-in sheet keeps the dim across a spinner switch-off.
+    CommonUiBuyInPopup::buildPanel(root);
 }
 
 void CommonUiBuilder::buildMessageBox(engine::Node* root)

@@ -16,6 +16,7 @@
 #include "popups/CommonUiLayout.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
+#include "popups/PopupComponent.h"
 #include "server/restAccount.h"
 #include "session/Login.h"
 
@@ -329,8 +330,7 @@ void CommonUiOTPPopup::UpdateSkinColor()
     }
     const engine::Json colours = state->colorConfig["commonUiOTPPopup"];
     const auto colourOf = [&colours](std::string_view key, std::string_view fallback) {
-        const engine::Json value = colours[key];
-        return Format::ParseColor(value.isString() ? value.asString() : std::string(fallback));
+        return PopupComponent::skinColor(colours, key, fallback);
     };
     if (engine::Image* background = bg()) {
         background->setColor(colourOf("bg", "#ffffff"));

@@ -232,7 +232,7 @@ void CommonUiZephraRegisterPopup::UpdateSkinColor()
     }
     const engine::Json section = Global::global->colorConfig["commonUiZephraRegisterPopUp"];
     const auto color = [&section](std::string_view key, std::string_view fallback) {
-        return Format::ParseColor(section[key].isString() ? section[key].asString() : std::string(fallback));
+        return skinColor(section, key, fallback);
     };
     if (auto* body = part<engine::Image>(std::string(layout::kZephraRegisterPopupPanel) + "/" + std::string(kBody))) {
         body->setColor(color("bg", "#102544"));

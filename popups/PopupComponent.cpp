@@ -1,6 +1,7 @@
 // The base of the popup components.
 #include "popups/PopupComponent.h"
 
+#include "core/Format.h"
 #include "core/LanguageText.h"
 #include "core/TextReplace.h"
 #include "platform/device/DeviceInfo.h"
@@ -21,6 +22,12 @@ void PopupComponent::setLabel(engine::Text* label, const std::string& text)
 std::string PopupComponent::labelText(const engine::Text* label)
 {
     return label != nullptr ? label->text() : std::string();
+}
+
+engine::Color PopupComponent::skinColor(const engine::Json& section, std::string_view key, std::string_view fallback)
+{
+    const engine::Json value = section[key];
+    return Format::ParseColor(value.isString() ? value.asString() : std::string(fallback));
 }
 
 void PopupComponent::everySecond(std::string key, std::function<void()> step)

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/json/Json.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Color.h"
 
 #include <functional>
 #include <string>
@@ -40,6 +42,9 @@ public:
     static void setLabel(engine::Text* label, const std::string& text);
     // The label's text, or empty without a label.
     static std::string labelText(const engine::Text* label);
+    // A colour of a section of the skin's colour configuration, or the fallback when the section
+    // has no text under the key.
+    static engine::Color skinColor(const engine::Json& section, std::string_view key, std::string_view fallback);
 
     // The slot of the table whose view holds this popup; -1 on the lobby's root.
     int32_t tableChannel() const;

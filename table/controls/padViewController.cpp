@@ -2,6 +2,17 @@
 #include "table/controls/padViewController.h"
 
 #include "platform/log/Log.h"
+#include "platform/scene/Node.h"
+
+engine::Node* padViewController::gameButtons() const
+{
+    return node() != nullptr ? node()->findDescendant("GameButtons", engine::Lookup::IncludeInactive) : nullptr;
+}
+
+engine::Node* padViewController::whirloButtons() const
+{
+    return node() != nullptr ? node()->findDescendant("WhirloButtons", engine::Lookup::IncludeInactive) : nullptr;
+}
 
 void padViewController::UpdateOptionMode(int32_t mode)
 {

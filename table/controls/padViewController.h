@@ -9,6 +9,10 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class Node;
+}
+
 // FIXME: the pad's buttons, slider and pre-actions are not built yet. The mode set is kept, and
 // the special buttons ("AddOn", "Skip", "Rebuy-In", "DoubleRebuy-In", "LeaveTournament",
 // "ImBack") are kept as shown or hidden with their countdown and amount, so the pad can answer
@@ -21,6 +25,10 @@ public:
     // 1 shows the bet slider, 2 hides it; nothing on fixed-limit tables.
     void UpdateOptionMode(int32_t mode);
     void stopTimersAndAnimations();
+    // The containers of the game buttons and of the jackpot raise row, shown again when the
+    // restyled key pad is cancelled; null while the pad's view has none.
+    engine::Node* gameButtons() const;
+    engine::Node* whirloButtons() const;
     // Hides the pad's switch between the action pad and the sit-out view, for a watched table.
     void inActivePadActionBtnForObserver();
     // Shows a special button with its countdown in seconds (-1 for none).

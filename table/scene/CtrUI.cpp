@@ -1,6 +1,8 @@
 // The table controller.
 #include "table/scene/CtrUI.h"
 
+#include "core/InvariantNumber.h"
+#include "core/PacketFields.h"
 #include "packets/GamesApiTournament.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUi.h"
@@ -208,6 +210,41 @@ void CtrUI::OnEmptySeat(int32_t slot)
     // controls; the seat state is reset here.
     model->sitState = -1;
     model->reservedSeat = -1;
+}
+
+int64_t CtrUI::getCurrentBigBlind(int32_t slot) const
+{
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        return 0;
+    }
+    if (model->maxStakes != 0) {
+        return model->maxStakes;
+    }
+    if (model->bblindAmount != 0) {
+        return model->bblindAmount;
+    }
+    // Without stakes yet, the level structure: the current level, at most the last one.
+    const auto count = static_cast<int32_t>(model->levelArray.size());
+    if (!model->levelArray.isArray() || count == 0) {
+        return 0;
+    }
+    const int32_t position = model->level <= 0 ? 0 : std::min(model->level, count) - 1;
+    const engine::Json entry = model->levelArray[static_cast<std::size_t>(position)];
+    return PacketFields::longOr(entry.has("maxStakes") ? entry["maxStakes"] : entry["bigBlind"], 0);
+}
+
+std::string CtrUI::getBigBlindAmount(int32_t slot, int64_t amount, bool isBbText) const
+{
+    const int64_t bigBlind = getCurrentBigBlind(slot);
+    if (amount < 0 || bigBlind < 1) {
+        return std::string();
+    }
+    // Cut to hundredths of a big blind on the whole numbers, so no binary fraction drops a digit.
+    const auto hundredths = static_cast<int64_t>(static_cast<__int128>(amount) * 100 / bigBlind);
+    std::string text = InvariantNumber::centsAsDollarsShortest(hundredths);
+    return isBbText ? text + " BB" : text;
 }
 
 std::pair<std::string, std::string> CtrUI::getTableTitle(int32_t slot) const

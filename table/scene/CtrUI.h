@@ -41,6 +41,12 @@ public:
 
     // Resets the table's controls and seat state for a player without a seat.
     void OnEmptySeat(int32_t slot);
+    // The table's current big blind in cents: its maximum stake, else its big blind; 0 when it
+    // has neither or the slot has no table.
+    int64_t getCurrentBigBlind(int32_t slot) const;
+    // The amount in big blinds, cut to two decimals, with " BB" when asked; empty for a
+    // negative amount or a table without a big blind.
+    std::string getBigBlindAmount(int32_t slot, int64_t amount, bool isBbText) const;
     // The table's title in two lines; "error" for both when the slot has no table.
     std::pair<std::string, std::string> getTableTitle(int32_t slot) const;
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <netinet/in.h>
+#include <optional>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -76,15 +77,20 @@ int run(const std::vector<std::string>& arguments, const std::vector<std::string
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(ClientScreenshotTest, TheRunningClientWritesAPictureOfItsScreen)
+// Runs the client headless at 270x480 on a scenario with the "demo" account signed in, against
+// its own copy of the packaged files on a free port, and reads the screenshot taken at the time.
+std::optional<engine::render::PixelBuffer> screenshotOf(const std::string& scenario, const std::string& atSeconds)
 {
     const char* source = std::getenv("CLIENT_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
+    EXPECT_NE(source, nullptr);
+    if (source == nullptr) {
+        return std::nullopt;
+    }
     testsupport::ScratchFolder scratch;
     // The packaged files with the loopback ports moved to a free one, so the run meets no other.
     fs::copy(fs::path(source) / "local_www", scratch / "local_www", fs::copy_options::recursive);
     fs::create_directories(scratch / "localnet/scenarios");
-    fs::copy(fs::path(source) / "localnet/scenarios/session-ended.json", scratch / "localnet/scenarios/session-ended.json");
+    fs::copy(fs::path(source) / scenario, scratch / scenario);
     const std::string port = std::to_string(freePort());
     for (const char* file : {"local_www/config/website-config.js", "local_www/skin-info/mobile-skin.json"}) {
         replaceInFile(scratch / file, "127.0.0.1:18080", "127.0.0.1:" + port);
@@ -92,18 +98,35 @@ TEST(ClientScreenshotTest, TheRunningClientWritesAPictureOfItsScreen)
     }
     const fs::path picture = scratch / "screen.png";
 
-    const int status = run({CLIENT_EXECUTABLE, "--local-network", "--scenario", "localnet/scenarios/session-ended.json", "--user", "demo",
-                               "--headless", "--size", "270x480", "--screenshot", picture.string(), "--at", "4"},
+    const int status = run({CLIENT_EXECUTABLE, "--local-network", "--scenario", scenario, "--user", "demo", "--headless",
+                               "--size", "270x480", "--screenshot", picture.string(), "--at", atSeconds},
         {"CLIENT_PACKAGE_ROOT=" + scratch.path().string(), "XDG_DATA_HOME=" + (scratch / "data").string()});
-    ASSERT_EQ(status, 0);
+    EXPECT_EQ(status, 0);
+    std::optional<engine::render::PixelBuffer> pixels = engine::render::PixelBuffer::loadPng(picture);
+    EXPECT_TRUE(pixels);
+    if (pixels) {
+        EXPECT_EQ(pixels->width(), 270);
+        EXPECT_EQ(pixels->height(), 480);
+        EXPECT_FALSE(pixels->isBlank());
+    }
+    return pixels;
+}
 
-    const std::optional<engine::render::PixelBuffer> pixels = engine::render::PixelBuffer::loadPng(picture);
+TEST(ClientScreenshotTest, TheRunningClientWritesAPictureOfItsScreen)
+{
+    const std::optional<engine::render::PixelBuffer> pixels = screenshotOf("localnet/scenarios/session-ended.json", "4");
     ASSERT_TRUE(pixels);
-    EXPECT_EQ(pixels->width(), 270);
-    EXPECT_EQ(pixels->height(), 480);
-    EXPECT_FALSE(pixels->isBlank());
     // The message box about the ended session stands in the middle of the screen.
     EXPECT_EQ(pixels->pixel(40, 240).toHtml(), "#FFFFFFFF");
+}
+
+TEST(ClientScreenshotTest, TheCashTableTheLobbyOpensShowsItsBuyInSheet)
+{
+    const std::optional<engine::render::PixelBuffer> pixels = screenshotOf("localnet/scenarios/buy-in.json", "7");
+    ASSERT_TRUE(pixels);
+    // The sheet covers the lower half of the table, its red Buy-in button at the bottom.
+    EXPECT_EQ(pixels->pixel(135, 300).toHtml(), "#102544FF");
+    EXPECT_EQ(pixels->pixel(40, 450).toHtml(), "#FF0000FF");
 }
 
 } // namespace

@@ -106,15 +106,17 @@ TEST_F(CommonUiLoadingTest, TheSheetsCloseTheirPanelsAndTheDim)
     auto* buyIn = lobbyRoot->getComponent<CommonUiBuyInPopup>();
     auto* sheet = lobbyRoot->getComponent<CommonUiZephraRegisterPopup>();
     panel(layout::kBuyInPopupPanel)->setActive(true);
+    buyIn->isOpened = true;
     panel(layout::kZephraRegisterPopupPanel)->setActive(true);
     lobbyLoading->showDim(true, "#ffffff64");
     EXPECT_FALSE(buyIn->getHidden());
     EXPECT_TRUE(sheet->getZephraRegisterPopupOpened());
     lobbyPopup->openPopUpWithTwoButtons("Question", 10, nullptr, nullptr, 0);
-    EXPECT_TRUE(buyIn->getHidden());
-    // The registration sheet slides down and its panel hides when it arrives.
+    // Both sheets slide down and their panels hide when they arrive.
+    EXPECT_FALSE(buyIn->isOpened);
     EXPECT_FALSE(sheet->isOpend());
-    runner.frame();
+    runner.advance(0.5);
+    EXPECT_TRUE(buyIn->getHidden());
     EXPECT_FALSE(sheet->getZephraRegisterPopupOpened());
     // The box shows the dim again in its own colour.
     EXPECT_TRUE(lobbyLoading->isDim());

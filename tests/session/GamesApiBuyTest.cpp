@@ -125,7 +125,8 @@ TEST_F(GamesApiBuyTest, ACashRequestOpensTheBuyInPopupWithTheFreshBalance)
         R"({"channel":0,"displayMin":"2000","displayMax":"6000","defaultBuyin":4000,"stakesText":"",)"
         R"("tableName":"Mistvale 7","mode":"real","userAmount":12345,"bblindAmount":200,"buytimpStamp":"t-9",)"
         R"("currentBalance":0,"currencyType":"USD","isAllinOrFold":false})");
-    EXPECT_EQ(popup->openTime, 20);
+    // The sheet counts the request's 20 seconds down from its opening.
+    EXPECT_NEAR(popup->openTime, 20, 0.1);
     EXPECT_TRUE(bridge.sent.empty());
 
     // The chosen amount is bought after another balance fetch, with the request's time stamp.

@@ -1,4 +1,5 @@
-// The table controller's slot searches and the ways of leaving tables.
+// The table controller's slot searches, the ways of leaving tables, and a table's big blind
+// with amounts written in big blinds.
 #include "TableFixture.h"
 
 #include "popups/CommonUiPopup.h"
@@ -189,6 +190,48 @@ TEST_F(CtrUITest, LeavingWithoutALeaveMessageFocusesTheFirstEntry)
     EXPECT_EQ(tessary()->targetChannel, 0);
     // No empty-slot step: two views remain and nothing offers a third place.
     EXPECT_EQ(mini(3), nullptr);
+}
+
+TEST_F(CtrUITest, TheBigBlindIsTheMaximumStakeElseTheTablesBigBlindElseTheLevels)
+{
+    enterTableScene();
+    gameModel* table = model(0);
+    EXPECT_EQ(ctrUI()->getCurrentBigBlind(0), 0);
+    table->bblindAmount = 50;
+    EXPECT_EQ(ctrUI()->getCurrentBigBlind(0), 50);
+    table->maxStakes = 100;
+    EXPECT_EQ(ctrUI()->getCurrentBigBlind(0), 100);
+    EXPECT_EQ(ctrUI()->getCurrentBigBlind(3), 0);
+
+    // Without stakes the level structure tells: the current level, at most the last one.
+    table->maxStakes = 0;
+    table->bblindAmount = 0;
+    table->levelArray = engine::Json::parse(R"([{"bigBlind": 20}, {"bigBlind": 40, "maxStakes": 60}, {"bigBlind": 80},
+        {"bigBlind": 160}, {"bigBlind": 320}])");
+    for (const auto& [level, bigBlind] : {std::pair{0, 20}, std::pair{-1, 20}, std::pair{2, 60}, std::pair{7, 320}}) {
+        table->level = level;
+        EXPECT_EQ(ctrUI()->getCurrentBigBlind(0), bigBlind) << level;
+    }
+}
+
+TEST_F(CtrUITest, AmountsInBigBlindsAreCutToHundredths)
+{
+    enterTableScene();
+    model(0)->maxStakes = 100;
+    struct Case {
+        int64_t amount;
+        bool isBbText;
+        const char* text;
+    };
+    const Case cases[] = {{250, true, "2.5 BB"}, {333, false, "3.33"}, {1, false, "0.01"}, {-1, true, ""},
+        {10000, false, "100"}, {2147483647, false, "21474836.47"}};
+    for (const Case& row : cases) {
+        EXPECT_EQ(ctrUI()->getBigBlindAmount(0, row.amount, row.isBbText), row.text) << row.amount;
+    }
+    model(0)->maxStakes = 3;
+    EXPECT_EQ(ctrUI()->getBigBlindAmount(0, 100, false), "33.33");
+    model(0)->maxStakes = 0;
+    EXPECT_EQ(ctrUI()->getBigBlindAmount(0, 100, true), "");
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 // The table scene as drawn off-screen: the shown table's felt, rail, seat places and card places,
 // the bar above them, the camera sliding to the next table after a mouse swipe, and the table's
-// message box over everything.
+// message box and buy-in sheet over everything.
 #include "TableFixture.h"
 
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/window/PointerInput.h"
+#include "popups/CommonUiBuyInPopup.h"
 #include "popups/CommonUiLayout.h"
 #include "popups/CommonUiPopup.h"
 #include "table/controls/tableView.h"
@@ -149,6 +150,28 @@ TEST_F(TableSceneRenderTest, TheTablesMessageBoxDrawsOverTheTable)
     EXPECT_NEAR(centre.x, 250, 2);
     const engine::Color drawnBox = at(pixels, {centre.x, centre.y - 100});
     EXPECT_GT(drawnBox.r + drawnBox.g + drawnBox.b, 2.5F) << drawnBox.toHtml();
+}
+
+TEST_F(TableSceneRenderTest, TheTablesBuyInSheetStandsOnTheScreensBottomAndHoldsSwipesBack)
+{
+    CommonUiBuyInPopup* sheet = view(0)->buyInPopup();
+    ASSERT_NE(sheet, nullptr);
+    sheet->OpenBuyInPopup(engine::Json::parse(R"({"channel": 0, "displayMin": "2000", "displayMax": "10000",
+        "defaultBuyin": 4000, "userAmount": 25000, "mode": "real", "tableName": "Table A"})"),
+        {});
+    runner.advance(0.5);
+    ASSERT_TRUE(sheet->isCompletelyOpened);
+    const engine::render::PixelBuffer pixels = drawn();
+    // The sheet's background at the bottom corners of the screen, its top a little over half way
+    // up a screen 800 reference units wide.
+    expectNear(pixels.pixel(2, kScreenHeight - 2), engine::Color::fromBytes(0x10, 0x25, 0x44));
+    expectNear(pixels.pixel(kScreenWidth - 3, kScreenHeight - 2), engine::Color::fromBytes(0x10, 0x25, 0x44));
+    const int sheetTop = kScreenHeight - static_cast<int>(760.0F * kScreenWidth / 800.0F);
+    expectNear(pixels.pixel(kScreenWidth / 2, sheetTop + 4), engine::Color::fromBytes(0x10, 0x25, 0x44));
+    EXPECT_NE(pixels.pixel(kScreenWidth / 2, sheetTop - 4).toHtml(), engine::Color::fromBytes(0x10, 0x25, 0x44).toHtml());
+
+    touch({450, 300}, {100, 300});
+    EXPECT_FALSE(tessary()->isChannelChanging);
 }
 
 } // namespace
