@@ -215,4 +215,38 @@ TEST_F(CtrUiSeatTest, ThePostBetNoticeIsMarkedOnceAtATableWithOtherPlayers)
     EXPECT_TRUE(scene->isFirstNoticedPostBet);
 }
 
+TEST_F(CtrUiSeatTest, TheTicketsAreAskedTenSecondsLaterAndCopiedForTheScene)
+{
+    bridge.clear();
+    CtrUiSeat::ctrUiSeat->callFetchRailTableTickets(0);
+    runner.advance(9.9);
+    EXPECT_TRUE(sentOf("FetchRailTableTickets").empty());
+    runner.advance(0.2);
+    ASSERT_EQ(sentOf("FetchRailTableTickets").size(), 1U);
+
+    deliver("FetchRailTableTicketsResult", 70, Json::parse(R"({"tickets": [{"id": 7}]})"));
+    EXPECT_EQ(state->railTableTickets.dump(), R"([{"id":7}])");
+    EXPECT_EQ(model(0)->extraRailTableTicketCnt, 1);
+}
+
+TEST_F(CtrUiSeatTest, TicketsGivenByHandCountAsTheServersAnswer)
+{
+    CtrUiSeat::ctrUiSeat->setRailTableTicketInfo(0, Json::parse(R"([{"id": 1}, {"id": 2}, {"id": 3}])"));
+    EXPECT_EQ(model(0)->extraRailTableTicketCnt, 3);
+    EXPECT_EQ(model(0)->railTableTickets.size(), 3U);
+}
+
+TEST_F(CtrUiSeatTest, APlaceOnTheListWithoutASeatIsLeft)
+{
+    bridge.clear();
+    CtrUiSeat::ctrUiSeat->checkAndLeaveWaitList(0);
+    model(0)->isWaitNumber = 2;
+    model(0)->mySeat = 1;
+    CtrUiSeat::ctrUiSeat->checkAndLeaveWaitList(0);
+    EXPECT_TRUE(sentOf("Unjoin").empty());
+    model(0)->mySeat = -1;
+    CtrUiSeat::ctrUiSeat->checkAndLeaveWaitList(0);
+    EXPECT_EQ(sentOf("Unjoin").size(), 1U);
+}
+
 } // namespace
