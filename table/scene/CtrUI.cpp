@@ -6,7 +6,6 @@
 #include "packets/GamesApiTournament.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUi.h"
-#include "popups/CommonUiJackpotDealMakingPopup.h"
 #include "session/GamesApiConnect.h"
 #include "session/GamesApiDataSet.h"
 #include "table/scene/GameView.h"
