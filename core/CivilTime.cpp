@@ -133,3 +133,63 @@ std::string CivilTime::toServerTime() const
     out += 'Z';
     return out;
 }
+
+std::optional<CivilTime::Stamp> CivilTime::parseIso8601(std::string_view text)
+{
+    if (text.size() < 19 || (text[10] != 'T' && text[10] != ' ')) {
+        return std::nullopt;
+    }
+    std::string body(text.substr(0, 19));
+    body[10] = 'T';
+    std::optional<CivilTime> time = parseServerTime(body + "Z");
+    if (!time) {
+        return std::nullopt;
+    }
+    Stamp stamp{*time, std::nullopt};
+    size_t at = 19;
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        const size_t digitsFrom = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+            ++at;
+        }
+        if (at == digitsFrom) {
+            return std::nullopt;
+        }
+    }
+    const std::string_view zone = text.substr(at);
+    if (zone.empty()) {
+        return stamp;
+    }
+    if (zone == "Z" || zone == "z") {
+        stamp.offsetMinutes = 0;
+        return stamp;
+    }
+    if (zone[0] != '+' && zone[0] != '-') {
+        return std::nullopt;
+    }
+    int32_t hours = 0;
+    int32_t minutes = 0;
+    if (zone.size() == 3) {
+        if (!readDigits(zone, 1, 2, hours)) {
+            return std::nullopt;
+        }
+    } else if (zone.size() == 5) {
+        if (!readDigits(zone, 1, 2, hours) || !readDigits(zone, 3, 2, minutes)) {
+            return std::nullopt;
+        }
+    } else if (zone.size() == 6 && zone[3] == ':') {
+        if (!readDigits(zone, 1, 2, hours) || !readDigits(zone, 4, 2, minutes)) {
+            return std::nullopt;
+        }
+    } else {
+        return std::nullopt;
+    }
+    if (hours > 23 || minutes > 59) {
+        return std::nullopt;
+    }
+    const int32_t offset = hours * 60 + minutes;
+    stamp.offsetMinutes = zone[0] == '-' ? -offset : offset;
+    return stamp;
+}
+

@@ -35,6 +35,25 @@ struct CivilTime {
     // "yyyy-MM-ddTHH:mm:ssZ".
     std::string toServerTime() const;
 
+    // A date and time as ISO 8601 writes it, and the offset east of UTC it names, if any.
+    struct Stamp;
+    // "yyyy-MM-ddTHH:mm:ss" (or a blank for the "T"), optional fractional seconds (dropped), then
+    // nothing, "Z", or an offset "+HH:mm", "+HHmm" or "+HH" (or "-"); nullopt for anything else.
+    static std::optional<Stamp> parseIso8601(std::string_view text);
+
     static bool isLeapYear(int32_t year);
     static int32_t daysInMonth(int32_t year, int32_t month);
 };
+
+struct CivilTime::Stamp {
+    CivilTime time;
+    // Minutes east of UTC; none when the text names no offset (a local time).
+    std::optional<int32_t> offsetMinutes;
+
+    // The UTC tick count, taking a text without offset as a time of the given local offset.
+    int64_t utcTicks(int32_t localOffsetMinutes) const
+    {
+        return time.ticks() - static_cast<int64_t>(offsetMinutes.value_or(localOffsetMinutes)) * 60 * kTicksPerSecond;
+    }
+};
+

@@ -78,6 +78,12 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
     corpora["json"].insert(text);
     corpora["json"].insert(scenario.dump());
     for (const Json& route : scenario["routes"].items()) {
+        if (route["path"].asString() == "/frontend/client-message" && route["method"].asString() == "GET") {
+            // A stored copy and a fetched answer, one per line.
+            corpora["message_center"].insert(route["body"].dump());
+            corpora["message_center"].insert(route["body"].dump() + "\n" + route["body"].dump());
+            corpora["message_center"].insert("[]\n" + route["body"].dump());
+        }
         if (route["path"].asString() == "/updapp/mobile-skin.json") {
             corpora["update_manifest"].insert(route["body"].dump());
             corpora["update_manifest"].insert("2.3\n2.3.0\n" + route["body"].dump());
@@ -103,6 +109,9 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
         corpora["dispatcher"].insert(printed);
         if (type == "DataSetResult") {
             corpora["table_data_sets"].insert(payload);
+        }
+        if (type == "LiveConnectivity") {
+            corpora["live_counts"].insert(printed);
         }
         hand += printed + "\n";
 

@@ -9,4 +9,10 @@ public:
     // Starts closing the panel.
     void closeCashFilter();
     void SetLocalizableString();
+    // Show or hide one section's content; the section headers call them.
+    void setExpandCashFormat(bool isExpand);
+    void setExpandStakes(bool isExpand);
+    void setExpandHideTables(bool isExpand);
+    void setExpandCashPlayersPerTable(bool isExpand);
+    void setExpandCashAnte(bool isExpand);
 };

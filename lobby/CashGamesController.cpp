@@ -32,6 +32,11 @@ void CashGamesController::SetLocalizableString()
     engine::log::debug("cash list: the texts are not built yet");
 }
 
+void CashGamesController::setFilterStakesType(const std::string& stakesType)
+{
+    engine::log::debug("cash list: the stakes chips are not built yet (" + stakesType + ")");
+}
+
 void CashGamesController::OnRegisteredWaitCashGames(const std::vector<engine::Json>& /*games*/)
 {
     engine::log::debug("cash list: the waiting-list marks are not built yet");

@@ -4,6 +4,7 @@
 #include "platform/json/Json.h"
 #include "platform/scene/Component.h"
 
+#include <string>
 #include <vector>
 
 // FIXME: the list, its rows, sort, filters, polling and joins are not built yet.
@@ -16,6 +17,8 @@ public:
     void OnMessageInitPageLoad();
     // A lobby packet while a cash list is on screen.
     void onSocketMessage(const engine::Json& packet);
+    // Makes the stakes class the only one that is on in the list's chip filter.
+    void setFilterStakesType(const std::string& stakesType);
     void SetLocalizableString();
     // The player's cash waiting lists, seated cash tables and fast-fold pools, from the
     // registered-games tracker.

@@ -8,14 +8,19 @@
 #include "core/lib_sound.h"
 #include "lobby/CashFilterController.h"
 #include "lobby/CashGamesController.h"
+#include "lobby/CasinoController.h"
+#include "lobby/CategoryButtonController.h"
+#include "lobby/FooterButtonController.h"
 #include "lobby/FooterController.h"
 #include "lobby/HeaderController.h"
 #include "lobby/IntroViewController.h"
+#include "lobby/LobbyBuilderParts.h"
 #include "lobby/LobbyController.h"
 #include "lobby/LobbyLayout.h"
 #include "lobby/LobbyPageGeometry.h"
 #include "lobby/LoginButton.h"
 #include "lobby/LoginViewController.h"
+#include "lobby/MessageCenterBodyRowController.h"
 #include "lobby/MessageCenterController.h"
 #include "lobby/SideNaviController.h"
 #include "lobby/SngFilterController.h"
@@ -64,31 +69,9 @@ using engine::Color;
 using engine::UiBuilder;
 using engine::Vec2;
 
-namespace {
+using namespace lobby_build;
 
-const Color kBackground = Color::fromBytes(0x10, 0x20, 0x1C);
-const Color kBar = Color::fromBytes(0x0B, 0x17, 0x14);
-const Color kTile = Color::fromBytes(0x2E, 0x7D, 0x6B);
-const Color kRow = Color::fromBytes(0x1D, 0x3A, 0x33);
-const Color kAccent = Color::fromBytes(0xF2, 0xC1, 0x4E);
-const Color kField = Color::fromBytes(0xF4, 0xF4, 0xF4);
-const Color kText = Color::kWhite;
-constexpr float kTitleFont = 36;
-constexpr float kCaptionFont = 28;
-constexpr float kSmallFont = 22;
-
-// The canvas in reference units for the screen the device reports now.
-struct CanvasGeometry {
-    float width = 800;
-    float height = 1422;
-    float header = LobbyPageGeometry::kHeaderScaleFactor;
-    float footer = LobbyPageGeometry::kFooterScaleFactor;
-
-    Vec2 contentSize() const { return {width, height - header - footer}; }
-    // The centre of the space between header and footer.
-    Vec2 contentCentre() const { return {0, (footer - header) / 2}; }
-    Vec2 screen() const { return {width, height}; }
-};
+namespace lobby_build {
 
 CanvasGeometry measure(engine::Engine& engine)
 {
@@ -103,28 +86,6 @@ CanvasGeometry measure(engine::Engine& engine)
     return geometry;
 }
 
-// A button of the lobby that runs an operation of the lobby root; the root may be gone by the
-// time of a tap, so the connection holds it weakly.
-void bindEntry(engine::Button* button, LobbyController* root, void (LobbyController::*entry)())
-{
-    button->onClick.connect([weak = root->weakRef(root), entry] {
-        if (LobbyController* target = weak.get()) {
-            (target->*entry)();
-        }
-    });
-}
-
-template <class T>
-void bindTo(engine::Button* button, T* component, void (T::*operation)())
-{
-    button->onClick.connect([weak = component->weakRef(component), operation] {
-        if (T* target = weak.get()) {
-            (target->*operation)();
-        }
-    });
-}
-
-// A view between header and footer: its backdrop and its caption at the top.
 engine::Node* makeView(engine::Node* lobby, std::string_view name, const CanvasGeometry& geometry, const std::string& title)
 {
     engine::Node* view
@@ -136,45 +97,20 @@ engine::Node* makeView(engine::Node* lobby, std::string_view name, const CanvasG
     return view;
 }
 
-struct Entry {
-    const char* name;
-    const char* caption;
-    void (LobbyController::*operation)();
-};
-
-// A column of buttons, one per entry, under the top of `parent`.
-engine::Node* makeEntryColumn(engine::Node* parent, std::string name, Vec2 size, Vec2 position,
-    const std::vector<Entry>& entries, LobbyController* root, Color color, float rowHeight)
+engine::Text* captionOf(engine::Button* button)
 {
-    engine::Node* column = UiBuilder::node(parent, std::move(name), size, position);
-    float y = size.y / 2 - rowHeight / 2;
-    for (const Entry& entry : entries) {
-        engine::Button* button = UiBuilder::button(column, entry.name, {size.x, rowHeight - 16}, {0, y}, color,
-            entry.caption, kCaptionFont, kText);
-        bindEntry(button, root, entry.operation);
-        y -= rowHeight;
-    }
-    return column;
+    engine::Node* caption = button->node()->find("Text", engine::Lookup::IncludeInactive);
+    return caption != nullptr ? caption->getComponent<engine::Text>() : nullptr;
 }
 
-// A row of tiles side by side.
-engine::Node* makeTileRow(engine::Node* parent, std::string name, float width, float y,
-    const std::vector<Entry>& entries, LobbyController* root)
+engine::Button* makeDimButton(engine::Node* lobby, std::string name, const CanvasGeometry& geometry)
 {
-    constexpr float kTileHeight = 180;
-    engine::Node* row = UiBuilder::node(parent, std::move(name), {width, kTileHeight}, {0, y});
-    const float step = width / static_cast<float>(entries.size());
-    float x = -width / 2 + step / 2;
-    for (const Entry& entry : entries) {
-        engine::Button* tile
-            = UiBuilder::button(row, entry.name, {step - 16, kTileHeight - 16}, {x, 0}, kTile, entry.caption, kCaptionFont, kText);
-        bindEntry(tile, root, entry.operation);
-        x += step;
-    }
-    return row;
+    engine::Image* dim = UiBuilder::panel(lobby, std::move(name), geometry.screen(), {}, kDim);
+    dim->node()->setActive(false);
+    return dim->node()->addComponent<engine::Button>();
 }
 
-} // namespace
+} // namespace lobby_build
 
 LobbyController* LobbyBuilder::build(engine::Node* lobby)
 {
@@ -191,7 +127,9 @@ LobbyController* LobbyBuilder::build(engine::Node* lobby)
     UiBuilder::node(lobby, std::string(layout::kSitePages), geometry.screen());
     buildHeaderAndFooter(lobby, root);
     buildLoginView(lobby, root);
+    buildSideNavigation(lobby, root);
     buildPanels(lobby, root);
+    connectParts(root);
     CommonUi::build(lobby);
     return root;
 }
@@ -231,64 +169,6 @@ LobbyController* LobbyBuilder::buildScene(engine::Engine& owner)
     return root;
 }
 
-void LobbyBuilder::buildHomeView(engine::Node* lobby, LobbyController* root)
-{
-    const CanvasGeometry geometry = measure(lobby->engine());
-    engine::Node* view = makeView(lobby, layout::kIntroView, geometry, "Lobby");
-    auto* intro = view->addComponent<IntroViewController>();
-    intro->scrollRect = view->addComponent<engine::ScrollRect>();
-    intro->scrollRect->setHorizontal(false);
-    const Vec2 area{geometry.width - 40, geometry.contentSize().y - 120};
-    engine::Node* contents = UiBuilder::node(view, "Contents", area, {0, -40});
-    intro->scrollRect->setContentSize(area);
-
-    const float top = area.y / 2;
-    intro->mainIntroCategory1 = makeTileRow(contents, "MainIntroCategory1", area.x, top - 100,
-        {{"Holdem", "Hold'em", &LobbyController::OnClickCashGames},
-            {"OmahaStud", "Omaha & Stud", &LobbyController::OnClickOmahaGames},
-            {"Fleetor", "Fleetor", &LobbyController::OnClickFleetorGames}},
-        root);
-    intro->mainIntroCategory2 = makeTileRow(contents, "MainIntroCategory2", area.x, top - 300,
-        {{"Tourney", "Tourneys", &LobbyController::OnClickTournamentGames},
-            {"SitGo", "Sit & Go", &LobbyController::OnClickSngGames},
-            {"Jackpots", "Jackpots", &LobbyController::OnClickJackpots}},
-        root);
-    intro->mainIntroCategory3 = makeTileRow(contents, "MainIntroCategory3", area.x, top - 500,
-        {{"Casino", "Casino", &LobbyController::OnClickCasino}, {"Sports", "Sports", &LobbyController::OnClickSports},
-            {"Velocor", "Velocor", &LobbyController::OnClickVelocor},
-            {"Cindrel", "Cindrel", &LobbyController::OnClickCindrel}},
-        root);
-
-    constexpr float kRowHeight = 100;
-    const auto group = [&](const char* name, const std::vector<Entry>& entries) {
-        const Vec2 size{area.x, kRowHeight * static_cast<float>(entries.size())};
-        engine::Node* column
-            = makeEntryColumn(contents, name, size, {0, top - size.y / 2}, entries, root, kRow, kRowHeight);
-        column->setActive(false);
-        return column;
-    };
-    intro->cashGamesIntroGroup = group("CashGamesIntroGroup",
-        {{"NoLimit", "No Limit", &LobbyController::OnClickNoLimit},
-            {"FixedLimit", "Fixed Limit", &LobbyController::OnClickFixedLimit},
-            {"PotLimit", "Pot Limit", &LobbyController::OnClickPotLimit}});
-    intro->omahaGamesIntroGroup = group("OmahaGamesIntroGroup",
-        {{"Omaha", "Omaha", &LobbyController::OnClickGameOmaha},
-            {"OmahaHL", "Omaha H/L", &LobbyController::OnClickGameOmahaHL},
-            {"FiveOmaha", "5 Card Omaha", &LobbyController::OnClickGame5Omaha},
-            {"FiveOmahaHL", "5 Card Omaha H/L", &LobbyController::OnClickGame5OmahaHL},
-            {"SevenStud", "7 Stud", &LobbyController::OnClickGame7Stud},
-            {"SevenStudHL", "7 Stud H/L", &LobbyController::OnClickGame7StudHL}});
-    intro->tournamentGamesIntroGroup = group("TournamentGamesIntroGroup",
-        {{"All", "All", &LobbyController::OnClickAll},
-            {"Guaranteed", "Guaranteed", &LobbyController::OnClickGuaranteed},
-            {"Satellite", "Satellite", &LobbyController::OnClickSatellite},
-            {"Krellis", "Krellis", &LobbyController::OnClickKrellis},
-            {"Freeroll", "Freeroll", &LobbyController::OnClickFreeroll},
-            {"Steps", "Steps", &LobbyController::OnClickSteps},
-            {"Private", "Private", &LobbyController::OnClickPrivate}});
-    root->introView = view;
-}
-
 void LobbyBuilder::buildListViews(engine::Node* lobby, LobbyController* root)
 {
     const CanvasGeometry geometry = measure(lobby->engine());
@@ -299,9 +179,10 @@ void LobbyBuilder::buildListViews(engine::Node* lobby, LobbyController* root)
     root->jackpotsView->addComponent<JackpotsController>();
 
     root->casinoView = makeView(lobby, layout::kCasinoView, geometry, "Casino");
+    buildCasinoView(root->casinoView);
 
     root->messageCenterView = makeView(lobby, layout::kMessageCenterView, geometry, "Messages");
-    root->messageCenterView->addComponent<MessageCenterController>();
+    buildMessageCenterView(root->messageCenterView);
 
     root->myTournamentsView = makeView(lobby, layout::kMyTournamentsView, geometry, "My tournaments");
     root->myTournamentsView->addComponent<MyTournamentsController>();
@@ -310,6 +191,10 @@ void LobbyBuilder::buildListViews(engine::Node* lobby, LobbyController* root)
     auto* tournaments = root->tournamentGamesView->addComponent<TournamentGamesController>();
     tournaments->playNowText = UiBuilder::label(root->tournamentGamesView, "PlayNowText", {geometry.width - 40, 60},
         {0, geometry.contentSize().y / 2 - 120}, "Play now", kCaptionFont, kText);
+    // The filter button opens the detail filter of the tab on screen; it is bound once the panels
+    // exist.
+    UiBuilder::button(root->tournamentGamesView, std::string(layout::kFilterButton), {140, 64},
+        {geometry.width / 2 - 90, geometry.contentSize().y / 2 - 50}, kRow, "Filter", kSmallFont, kText);
 
     // The tournament page: its six information panels, each in a container that shows while the
     // panel is open, and its dim.
@@ -342,90 +227,78 @@ void LobbyBuilder::buildListViews(engine::Node* lobby, LobbyController* root)
         ->setActive(false);
 }
 
-void LobbyBuilder::buildHeaderAndFooter(engine::Node* lobby, LobbyController* root)
+void LobbyBuilder::buildCasinoView(engine::Node* view)
 {
-    const CanvasGeometry geometry = measure(lobby->engine());
-    engine::Node* header = UiBuilder::panel(lobby, std::string(layout::kHeader), {geometry.width, geometry.header},
-        {0, geometry.height / 2 - geometry.header / 2}, kBar)->node();
-    auto* controller = header->addComponent<HeaderController>();
-    controller->logo = UiBuilder::panel(header, "Logo", {260, 90}, {0, 0}, Color::kWhite, "lobby_logo");
-    root->logo = controller->logo;
-    controller->headerTitle
-        = UiBuilder::label(header, "Title", {geometry.width - 300, 80}, {0, 0}, {}, kTitleFont, kText);
-    controller->headerTitle->node()->setActive(false);
-    const float side = geometry.width / 2 - 70;
-    engine::Button* back = UiBuilder::button(header, "BackButton", {110, 90}, {-side, 0}, kRow, "<", kTitleFont, kText);
-    bindTo(back, controller, &HeaderController::OnClickBackButton);
-    controller->backButton = back->node();
-    engine::Button* menu
-        = UiBuilder::button(header, "SideNaviButton", {110, 90}, {-side, 0}, kRow, "=", kTitleFont, kText);
-    controller->sideNaviButton = menu->node();
-    controller->MultitableButton
-        = UiBuilder::button(header, "MultitableButton", {110, 90}, {side, 0}, kRow, "[]", kCaptionFont, kText)->node();
-    UiBuilder::label(header, "Balance", {200, 40}, {side - 160, -60}, {}, kSmallFont, kAccent);
-    root->headerView = header;
-
-    engine::Node* footer = UiBuilder::panel(lobby, std::string(layout::kFooter), {geometry.width, geometry.footer},
-        {0, -geometry.height / 2 + geometry.footer / 2}, kBar)->node();
-    footer->addComponent<FooterController>();
-    // Home is a switch to the home view rather than an entry of its own.
-    const std::vector<Entry> tabs = {{"Home", "Home", nullptr}, {"Profile", "Profile", &LobbyController::onClickProfile},
-        {"Cashier", "Cashier", &LobbyController::OnClickCashier},
-        {"Inbox", "Inbox", &LobbyController::OnClickMessageCenter}, {"Refer", "Refer", &LobbyController::OnClickRefer}};
-    const float step = geometry.width / static_cast<float>(tabs.size());
-    float x = -geometry.width / 2 + step / 2;
-    for (const Entry& tab : tabs) {
-        engine::Button* button
-            = UiBuilder::button(footer, tab.name, {step - 8, geometry.footer - 20}, {x, 0}, kBar, tab.caption, kSmallFont, kText);
-        if (tab.operation == nullptr) {
-            button->onClick.connect([weak = root->weakRef(root)] {
-                if (LobbyController* target = weak.get()) {
-                    target->setActiveView(LobbyMenu::Intro);
-                    target->markFooterTab("Home");
-                }
-            });
-        } else {
-            bindEntry(button, root, tab.operation);
-        }
-        x += step;
-    }
-    root->footerView = footer;
+    auto* casino = view->addComponent<CasinoController>();
+    const Vec2 size = view->transform().size;
+    const auto entry = [&](const char* name, const char* caption, std::string_view button, float y) {
+        engine::Button* made = UiBuilder::button(view, name, {size.x - 80, 200}, {0, y}, kTile, caption, kCaptionFont, kText);
+        bindTo(made, casino, &CasinoController::onClickCasinoBtn, std::string(button));
+        return made->node();
+    };
+    casino->classic = entry("Classic", "Casino", CasinoController::CASINO, 250);
+    casino->slots = entry("Slots", "Slots", CasinoController::SLOTS, 20);
+    casino->liveDealer = entry("LiveDealer", "Live dealer", CasinoController::LIVE_DEALER, -210);
 }
 
-void LobbyBuilder::buildPanels(engine::Node* lobby, LobbyController* root)
+void LobbyBuilder::buildMessageCenterView(engine::Node* view)
 {
-    const CanvasGeometry geometry = measure(lobby->engine());
-    engine::Node* navigation = UiBuilder::panel(lobby, std::string(layout::kSideNavigation),
-        {geometry.width * 0.75F, geometry.height}, {-geometry.width * 0.125F, 0}, kBar)->node();
-    auto* menu = navigation->addComponent<SideNaviController>();
-    engine::Button* close = UiBuilder::button(navigation, "CloseButton", {110, 90},
-        {geometry.width * 0.375F - 70, geometry.height / 2 - geometry.header / 2}, kRow, "x", kTitleFont, kText);
-    bindTo(close, menu, &SideNaviController::closeSideNavigation);
-    navigation->setActive(false);
-    root->sideNaviVew = navigation;
-    if (auto* header = root->headerView->getComponent<HeaderController>()) {
-        bindTo(header->sideNaviButton->getComponent<engine::Button>(), menu, &SideNaviController::openSideNavigation);
-    }
+    auto* messages = view->addComponent<MessageCenterController>();
+    const Vec2 size = view->transform().size;
+    engine::Button* markAll = UiBuilder::button(view, "MarkAllAsRead", {300, 56}, {size.x / 2 - 180, size.y / 2 - 120},
+        kRow, "Mark all as read", kSmallFont, kText);
+    messages->markReadAllText = captionOf(markAll);
+    bindTo(markAll, messages, &MessageCenterController::onClickForMessageCenter, std::string("markAllAsRead"));
 
-    const auto panel = [&](std::string_view name) {
-        engine::Node* created
-            = UiBuilder::panel(lobby, std::string(name), geometry.screen(), {}, kBackground)->node();
-        created->setActive(false);
-        return created;
+    const Vec2 area{size.x - 40, size.y - 180};
+    engine::Node* rows = UiBuilder::node(view, "Rows", area, {0, -size.y / 2 + area.y / 2 + 10});
+    messages->scrollRect = rows->addComponent<engine::ScrollRect>();
+    messages->scrollRect->setHorizontal(false);
+    messages->contents = UiBuilder::node(rows, "Contents", area);
+    messages->scrollRect->setContent("Contents");
+    messages->scrollRect->setContentSize(area);
+    const float width = area.x;
+    messages->bodyRow = [width](engine::Node* contents) {
+        // A row hangs from its top edge.
+        engine::Image* frame = UiBuilder::panel(contents, "Row", {width, 140}, {}, kField);
+        frame->node()->transform().pivot = {0.5F, 1};
+        frame->node()->addComponent<engine::Button>();
+        auto* row = frame->node()->addComponent<MessageCenterBodyRowController>();
+        row->btnFrame = frame;
+        row->readIcon = UiBuilder::panel(frame->node(), "ReadIcon", {28, 28}, {-width / 2 + 30, -65}, Color::kWhite);
+        row->messageText = UiBuilder::label(frame->node(), "Message", {width - 100, 113}, {20, -65}, {}, kCaptionFont,
+            kDark, engine::TextAlignment::MiddleLeft);
+        row->messageText->setWordWrap(true);
+        row->messageText->setRichText(false);
+        row->timeText = UiBuilder::label(frame->node(), "Time", {260, 26}, {width / 2 - 145, -125}, {}, 18, kMuted,
+            engine::TextAlignment::MiddleRight);
+        row->setStringSpriteDictionary({{"Read", "message_read"}, {"Unread", "message_unread"}});
+        return row;
     };
-    root->cashFilterView = panel(layout::kCashFilter);
-    root->cashFilterView->addComponent<CashFilterController>();
-    root->tournamentFilterView = panel(layout::kTournamentFilter);
-    root->tournamentFilterView->addComponent<TournamentFilterController>();
-    root->sngFilterView = panel(layout::kSngFilter);
-    root->sngFilterView->addComponent<SngFilterController>();
-    root->settingView = panel(layout::kSettingView);
-    auto* settings = root->settingView->addComponent<SettingController>();
-    UiBuilder::label(root->settingView, std::string(layout::kViewTitle), {geometry.width - 40, 70},
-        {0, geometry.height / 2 - 100}, "Settings", kTitleFont, kAccent);
-    bindTo(UiBuilder::button(root->settingView, "CloseButton", {110, 90}, {geometry.width / 2 - 70, geometry.height / 2 - 100},
-               kRow, "x", kTitleFont, kText),
-        settings, &SettingController::CloseSettings);
+}
+
+void LobbyBuilder::connectParts(LobbyController* root)
+{
+    auto* intro = root->introView->getComponent<IntroViewController>();
+    for (CategoryButtonController* chip : {intro->lateRegisteringStateButton, intro->registeringStateButton,
+             intro->announcedStateButton, intro->runningStateButton, intro->finishedStateButton, intro->highStakesButton,
+             intro->mediumStakesButton, intro->lowStakesButton, intro->microStakesButton, intro->playStakesButton}) {
+        chip->gameView = root->tournamentGamesView;
+    }
+    auto* header = root->headerView->getComponent<HeaderController>();
+    header->sideNavigationView = root->sideNaviVew;
+    header->introView = root->introView;
+    header->footer = root->footerView;
+    engine::Node* inbox = root->footerView->find("Inbox", engine::Lookup::IncludeInactive);
+    root->messageCenterView->getComponent<MessageCenterController>()->inboxTransform
+        = inbox->getComponent<FooterButtonController>();
+    auto* scheduled = root->tournamentFilterView->getComponent<TournamentFilterController>();
+    auto* sitAndGo = root->sngFilterView->getComponent<SngFilterController>();
+    scheduled->tournamentGameView = root->tournamentGamesView;
+    scheduled->sngFilter = root->sngFilterView;
+    sitAndGo->tournamentGameView = root->tournamentGamesView;
+    engine::Node* filterButton = root->tournamentGamesView->find(layout::kFilterButton, engine::Lookup::IncludeInactive);
+    bindTo(filterButton->getComponent<engine::Button>(), scheduled, &TournamentFilterController::openTournamentFilter);
 }
 
 void LobbyBuilder::buildLoginView(engine::Node* lobby, LobbyController* root)
@@ -476,13 +349,13 @@ void LobbyBuilder::buildLoginView(engine::Node* lobby, LobbyController* root)
     engine::Button* forgot = UiBuilder::button(view, "ForgotPassword", {fieldWidth, 50}, {0, -250}, Color::kClear,
         "Forgot password?", kSmallFont, kAccent);
     texts->labelForgotPassword = forgot->node()->find("Text")->getComponent<engine::Text>();
-    bindEntry(forgot, root, &LobbyController::OnClickForgotPassword);
+    bindTo(forgot, root, &LobbyController::OnClickForgotPassword);
     texts->labelDontHaveAnAccuount = UiBuilder::label(view, "LabelDontHaveAnAccount", {fieldWidth, 44}, {0, -320},
         "Don't have an account?", kSmallFont, kText);
     engine::Button* signUp = UiBuilder::button(view, "SignUp", {fieldWidth, 50}, {0, -370}, Color::kClear, "Sign me up",
         kSmallFont, kAccent);
     texts->labelSignMeUp = signUp->node()->find("Text")->getComponent<engine::Text>();
-    bindEntry(signUp, root, &LobbyController::OnClickSignUp);
+    bindTo(signUp, root, &LobbyController::OnClickSignUp);
 
     // The end-of-life notice, hidden until the start-up chooses its variant.
     engine::Node* notice

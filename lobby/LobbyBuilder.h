@@ -25,7 +25,14 @@ public:
 private:
     static void buildHomeView(engine::Node* lobby, LobbyController* root);
     static void buildListViews(engine::Node* lobby, LobbyController* root);
+    static void buildCasinoView(engine::Node* view);
+    static void buildMessageCenterView(engine::Node* view);
     static void buildHeaderAndFooter(engine::Node* lobby, LobbyController* root);
+    static void buildSideNavigation(engine::Node* lobby, LobbyController* root);
     static void buildPanels(engine::Node* lobby, LobbyController* root);
+    static void buildTournamentFilters(engine::Node* lobby, LobbyController* root);
     static void buildLoginView(engine::Node* lobby, LobbyController* root);
+    // The references between parts built apart: the chips' list, the header's side navigation,
+    // the message centre's inbox tab.
+    static void connectParts(LobbyController* root);
 };

@@ -5,17 +5,38 @@
 #include <cctype>
 #include <string>
 
-bool LobbyGate::readsFalse(const engine::Json& value)
+namespace {
+
+// The value is the boolean, or a text of it in any case.
+bool reads(const engine::Json& value, bool expected)
 {
     if (value.isBool()) {
-        return !value.asBool();
+        return value.asBool() == expected;
     }
     if (!value.isString()) {
         return false;
     }
     std::string text = value.asString();
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text == "false";
+    return text == (expected ? "true" : "false");
+}
+
+} // namespace
+
+bool LobbyGate::readsFalse(const engine::Json& value)
+{
+    return reads(value, false);
+}
+
+bool LobbyGate::readsTrue(const engine::Json& value)
+{
+    return reads(value, true);
+}
+
+bool LobbyGate::isExcluded(const engine::Json& restrictions, std::string_view group)
+{
+    const engine::Json games = restrictions["games"];
+    return readsTrue(games["temporary"][group]) || readsTrue(games["permanent"][group]);
 }
 
 bool LobbyGate::isOpen(const engine::Json& restrictions, const engine::Json& disableGames, std::string_view group,

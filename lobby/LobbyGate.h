@@ -17,6 +17,12 @@ public:
     static bool isOpen(const engine::Json& restrictions, const engine::Json& disableGames, std::string_view group,
         std::optional<std::string_view> disableKey);
 
+    // True when "games" → "temporary" or "permanent" marks the group as true: the player is
+    // excluded from it. Unlike the gate, a malformed value does not count as an exclusion.
+    static bool isExcluded(const engine::Json& restrictions, std::string_view group);
+
     // True for JSON false and for the text "false" in any case.
     static bool readsFalse(const engine::Json& value);
+    // True for JSON true and for the text "true" in any case.
+    static bool readsTrue(const engine::Json& value);
 };

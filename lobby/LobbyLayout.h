@@ -31,6 +31,14 @@ inline constexpr std::string_view kSettingView = "SettingView";
 // Every view's caption.
 inline constexpr std::string_view kViewTitle = "Title";
 
+// The tournament list's filter button.
+inline constexpr std::string_view kFilterButton = "FilterButton";
+// The dims behind the side navigation and the tournament filter panels.
+inline constexpr std::string_view kSideNavigationDim = "SideNavigationDim";
+inline constexpr std::string_view kTournamentFilterDim = "TournamentFilterDim";
+inline constexpr std::string_view kSngFilterDim = "SngFilterDim";
+// The header's dim behind sliding panels.
+inline constexpr std::string_view kHeaderDim = "HeaderDim";
 // The tournament page's spin-to-get-in panel, a child of the tournament page.
 inline constexpr std::string_view kSpinToGetInPanel = "SpinToGetInPanel";
 

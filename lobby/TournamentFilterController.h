@@ -1,12 +1,44 @@
-// The lobby's tournament filter panel: the parts the lobby root uses.
+// The detail-filter panel of the scheduled-tournament list ("pokerScheduledFilter9").
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "lobby/TournamentFilterPanel.h"
 
-// FIXME: the panel's sections, choices and stored filter documents are not built yet.
-class TournamentFilterController : public engine::Component {
+class TournamentFilterController : public TournamentFilterPanel {
 public:
-    // Starts closing the panel.
+    TournamentFilterController();
+
+    // The sit-and-go panel, which opens instead while the list shows its sit-and-go tab.
+    engine::Node* sngFilter = nullptr;
+
+    engine::Text* tournamentNameText = nullptr;
+    engine::Text* gameFormatText = nullptr;
+    engine::Text* gameFormatRegularText = nullptr;
+    engine::Text* gameFormatPKOText = nullptr;
+    engine::Text* gameFormatMysteryBountyText = nullptr;
+    engine::Text* gameFormatBountyText = nullptr;
+    engine::Text* entryFormatText = nullptr;
+    engine::Text* entryFormatReEntryText = nullptr;
+    engine::Text* entryFormatFreezeOutText = nullptr;
+    engine::Text* entryFormatReBuyText = nullptr;
+    engine::Node* contentGameFormat = nullptr;
+    engine::Node* contentEntryFormat = nullptr;
+    engine::Toggle* searchGameFormat_Regular = nullptr;
+    engine::Toggle* searchGameFormat_PKO = nullptr;
+    engine::Toggle* searchGameFormat_MysteryBounty = nullptr;
+    engine::Toggle* searchGameFormat_Bounty = nullptr;
+    engine::Toggle* searchEntryFormat_ReEntry = nullptr;
+    engine::Toggle* searchEntryFormat_FreezeOut = nullptr;
+    engine::Toggle* searchEntryFormat_ReBuy = nullptr;
+
+    // The list's filter button.
+    void openTournamentFilter();
     void closeTournamentFilter();
-    void SetLocalizableString();
+    // Apply: stores the document, closes and rebuilds the list.
+    void OnClickFilterButton();
+    void setExpandGameFormat(bool isExpand);
+    void setExpandEntryFormat(bool isExpand);
+
+protected:
+    std::vector<Switch> ownSwitches() const override;
+    void setOwnTexts() override;
 };

@@ -271,6 +271,9 @@ RouteAnswer BackEnd::builtIn(const Route& route, const RouteAnswer& base, const 
         body.set("preference", state.preference.isEmpty() ? Json(nullptr) : state.preference.clone());
         return jsonAnswer(200, body, base);
     }
+    if (route.handler == "clientMessages") {
+        return clientMessages(base, request);
+    }
     const Account* account = bearerAccount(request, "internal");
     if (account == nullptr) {
         return refusal(401, "unknown token", base);
@@ -292,6 +295,21 @@ RouteAnswer BackEnd::builtIn(const Route& route, const RouteAnswer& base, const 
         return stored(base, request, *account, route.handler == "preference");
     }
     return jsonAnswer(200, account->balance, base);
+}
+
+RouteAnswer BackEnd::clientMessages(const RouteAnswer& base, const RecordedRequest& request) const
+{
+    // The messages after the number the client names, or all of them.
+    const Json messages = Json::parse(expand(base.body));
+    auto after = request.query.find("last_message_number");
+    const int64_t last = after == request.query.end() ? -1 : Json(after->second).asInt(-1);
+    Json answer = Json::array();
+    for (const Json& message : messages.items()) {
+        if (message["messageNumber"].asInt(0) > last) {
+            answer.push(message);
+        }
+    }
+    return jsonAnswer(200, answer, base);
 }
 
 } // namespace localnet

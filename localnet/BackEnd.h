@@ -60,6 +60,8 @@ private:
     };
 
     RouteAnswer builtIn(const Route& route, const RouteAnswer& base, const RecordedRequest& request);
+    // The route's message list without the messages up to the query's "last_message_number".
+    RouteAnswer clientMessages(const RouteAnswer& base, const RecordedRequest& request) const;
     RouteAnswer accountLogin(const RouteAnswer& base, const RecordedRequest& request);
     RouteAnswer verifyOtp(const RouteAnswer& base, const RecordedRequest& request);
     RouteAnswer stored(const RouteAnswer& base, const RecordedRequest& request, const Account& account, bool preference);

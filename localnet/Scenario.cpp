@@ -16,7 +16,8 @@ namespace {
 using engine::Json;
 
 const std::set<std::string> kHandlers
-    = {"accountLogin", "verifyOtp", "authorize", "frontendLogin", "profile", "preference", "balance", "clientReport"};
+    = {"accountLogin", "verifyOtp", "authorize", "frontendLogin", "profile", "preference", "balance", "clientReport",
+        "clientMessages"};
 
 std::string upperCase(std::string text)
 {

@@ -23,6 +23,13 @@ public:
     virtual void receiveMessage_DealerSeat(int32_t slot, const engine::Json& payload);
     virtual void ReceiveMessage_KickOutReserved(int32_t slot, const engine::Json& payload);
 
+    // Rebuilds a table's views from a snapshot: seats, board, pots, rabbit and hole cards.
+    void setTableState(int32_t slot, const engine::Json& payload);
+
+    // The pause before the next packet of a snapshot, with dealt cards and without.
+    static constexpr double kSnapshotWithCardsPause = 0.7;
+    static constexpr double kSnapshotPause = 0.4;
+
 protected:
     void awake() override;
     void onDestroy() override;

@@ -1,7 +1,28 @@
 // The hand packets of one table: hand start, cards, rounds, pots and results.
 #include "packets/GamesApiPlay.h"
 
+#include "core/PacketFields.h"
+#include "core/lib_sound.h"
+#include "platform/log/Log.h"
+#include "platform/routines/Routine.h"
+#include "platform/scene/Node.h"
 #include "session/MessageController.h"
+#include "session/PreferenceDocument.h"
+#include "session/TurnHold.h"
+#include "table/scene/BoardCardLayer.h"
+#include "table/scene/CtrUI.h"
+#include "table/scene/CtrUIAniCombination.h"
+#include "table/scene/GameView.h"
+#include "table/scene/Tessary.h"
+#include "table/scene/gameModel.h"
+#include "table/scene/tournamentModel.h"
+#include "table/seats/PlayView.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
 
 GamesApiPlay* GamesApiPlay::gamesApiPlay = nullptr;
 
@@ -17,8 +38,67 @@ void GamesApiPlay::onDestroy()
     }
 }
 
-// FIXME: the handlers' table work is not built yet: packets handled on arrival change nothing,
-// and each queued packet hands the turn back at once.
+namespace {
+
+using engine::Json;
+
+GameView* viewOf(int32_t slot)
+{
+    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+}
+
+constexpr int64_t kNoTableMark = -10000;
+constexpr double kNoBettingRoundPause = 5;
+
+std::vector<std::string> textsOf(const Json& list)
+{
+    std::vector<std::string> texts;
+    for (const Json& item : list.items()) {
+        texts.push_back(item.asString());
+    }
+    return texts;
+}
+
+// A hole-card entry's cards: "placeholderCards" face-down cards stand for cards not shown.
+std::vector<std::string> holeCardsOf(const Json& entry)
+{
+    const int32_t placeholders = PacketFields::intOr(entry["placeholderCards"], 0);
+    if (placeholders > 0) {
+        return std::vector<std::string>(static_cast<std::size_t>(std::min(placeholders, 15)), "-");
+    }
+    return textsOf(entry["cards"]);
+}
+
+// Clears the rabbit-card window of a table after its 4 s.
+engine::Routine closeIsPossibleClickRabbitCardFlag(engine::WeakRef<gameModel> table)
+{
+    co_await engine::WaitSeconds(GamesApiPlay::kRabbitCardSelectionSeconds);
+    if (gameModel* model = table.get()) {
+        model->isAvailableMinimumRabbitCardSelectionTime = false;
+    }
+}
+
+void addWinner(std::vector<Json>& list, const Json& entry, int64_t amount)
+{
+    const int32_t seat = PacketFields::intOr(entry["seat"], -1);
+    for (Json& record : list) {
+        if (PacketFields::intOr(record["seat"], -1) == seat) {
+            const int64_t sum = PacketFields::longOr(record["winChip"], 0);
+            record.set("winChip", amount > std::numeric_limits<int64_t>::max() - sum ? std::numeric_limits<int64_t>::max() : sum + amount);
+            return;
+        }
+    }
+    Json record = Json::object();
+    record.set("seat", seat);
+    record.set("playerChip", PacketFields::longOr(entry["playerChip"], 0));
+    record.set("winChip", amount);
+    list.push_back(record);
+}
+
+} // namespace
+
+// FIXME: of the hand packets only the board, the pots, the hole cards and the result are built;
+// the other handlers change nothing and each of their queued packets hands the turn back at once.
 
 void GamesApiPlay::receiveMessage_HandEquities(int32_t /*slot*/, const engine::Json& /*payload*/, bool /*isUnfinished*/)
 {
@@ -36,38 +116,398 @@ void GamesApiPlay::receiveMessage_ChangedAvatar(int32_t /*slot*/, const engine::
 {
 }
 
-void GamesApiPlay::beforeQueueMessage_HandResult(int32_t /*slot*/, const engine::Json& /*packet*/)
+void GamesApiPlay::beforeQueueMessage_HandResult(int32_t slot, const engine::Json& packet)
 {
+    const engine::Json results = packet["payload"]["potResults"];
+    GameView* view = viewOf(slot);
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr || !results.isArray()) {
+        return;
+    }
+    // Known before the packets queued ahead of the result are shown, for the second board's
+    // winner highlight.
+    for (const engine::Json& pot : results.items()) {
+        const std::vector<engine::Json> winners(pot["winners"].items().begin(), pot["winners"].items().end());
+        for (auto entry = winners.rbegin(); entry != winners.rend(); ++entry) {
+            if (PacketFields::longOr((*entry)["highWinChip"], 0) > 0) {
+                model->winner.push_back(PacketFields::intOr((*entry)["seat"], -1));
+            }
+        }
+        const engine::Json more = pot["winnersInRunItMore"];
+        if (more.size() > 0) {
+            const engine::Json first = more[std::size_t{0}];
+            const std::vector<engine::Json> seats(first.items().begin(), first.items().end());
+            for (auto entry = seats.rbegin(); entry != seats.rend(); ++entry) {
+                model->runItMoreWinner.push_back(PacketFields::intOr((*entry)["seat"], -1));
+            }
+        }
+    }
 }
 
-void GamesApiPlay::receiveMessage_HandStart(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiPlay::receiveMessage_HandStart(int32_t slot, const engine::Json& payload)
 {
+    GameView* view = viewOf(slot);
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        MessageController::handTurnBack(slot);
+        return;
+    }
+    if (CtrUIAniCombination::ctrUIAniCombination != nullptr) {
+        CtrUIAniCombination::ctrUIAniCombination->clearSplashPotHandAnimation(slot);
+    }
+    model->isReceivedFirstCard = false;
+    model->checkHandStartFlag = true;
+    model->isFirstHandStarted = true;
+    model->initModel();
+    if (tournamentModel* tournament = view->tournament()) {
+        tournament->initModel();
+    }
+    model->dealerSeat = PacketFields::intOr(payload["dealerSeat"], -1);
+    const bool isParticipant = PacketFields::boolOr(payload["isParticipant"], false);
+    model->isParticipant = isParticipant;
+    model->isOriginParticipant = isParticipant;
+    model->isgaming = isParticipant;
+    model->participants = payload["participants"].isArray() ? payload["participants"] : Json::array();
+    view->initLayer();
+    model->round = "NoRound";
+    MessageController::handTurnBack(slot);
+    if (gameModel* still = viewOf(slot) == view ? view->model() : nullptr) {
+        still->isReceivedFirstCard = true;
+    }
+}
+
+void GamesApiPlay::receiveMessage_HoleCards(int32_t slot, const engine::Json& payload)
+{
+    GameView* view = viewOf(slot);
+    PlayView* seats = view != nullptr ? view->playerView() : nullptr;
+    if (view == nullptr || view->model() == nullptr || seats == nullptr) {
+        MessageController::handTurnBack(slot);
+        return;
+    }
+    view->model()->isFirstHandStarted = true;
+    std::shared_ptr<TurnHold> hold = TurnHold::take(slot);
+    const Json entries = payload["holeCards"];
+    if (PacketFields::boolOr(payload["suggestion"], false)) {
+        const Json first = entries.size() > 0 ? entries[std::size_t{0}] : Json();
+        const int32_t seat = PacketFields::intOr(first["seat"], -1);
+        if (!first.isEmpty() && !seats->getOpenCard(seat)) {
+            Json cards = Json::array();
+            for (const std::string& card : holeCardsOf(first)) {
+                cards.push(card);
+            }
+            seats->flipCard(seat, cards, Json(), nullptr);
+        }
+        hold->releaseAfter(kHoleCardsPause);
+        return;
+    }
+    // Every seat that exists is dealt at once; the turn comes back 0.5 s after the last landing.
+    auto pending = std::make_shared<std::set<int32_t>>();
+    for (const Json& entry : entries.items()) {
+        const int32_t seat = PacketFields::intOr(entry["seat"], -1);
+        if (seats->player(seat) != nullptr && !holeCardsOf(entry).empty()) {
+            pending->insert(seat);
+        }
+    }
+    engine::WeakRef<gameModel> table = view->model()->weakRef(view->model());
+    auto finish = [hold, table]() {
+        hold->releaseAfter(kHoleCardsPause);
+        if (gameModel* model = table.get()) {
+            model->checkHandStartFlag = false;
+        }
+    };
+    if (pending->empty()) {
+        finish();
+        return;
+    }
+    for (const Json& entry : entries.items()) {
+        const int32_t seat = PacketFields::intOr(entry["seat"], -1);
+        if (pending->count(seat) == 0) {
+            continue;
+        }
+        seats->GetCard(seat, holeCardsOf(entry), [pending, finish](int32_t landed) {
+            if (pending->erase(landed) > 0 && pending->empty()) {
+                finish();
+            }
+        }, false);
+    }
+}
+
+double GamesApiPlay::boardCardsPause(const engine::Json& previousPacket, const std::string& round, const std::string& limitType,
+    bool isSeatAllIn)
+{
+    const bool afterRound = previousPacket["header"]["type"].asString() == "Round";
+    if (!isSeatAllIn && !afterRound) {
+        return 0;
+    }
+    if (round == "SecondBet" && limitType == "no betting") {
+        return 5;
+    }
+    if (round == "SecondBet" || round == "ThirdBet") {
+        return 1.5;
+    }
+    return round == "FourthBet" ? 0.5 : 0;
+}
+
+void GamesApiPlay::receiveMessage_BoardCards(int32_t slot, const engine::Json& payload)
+{
+    GameView* view = viewOf(slot);
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    BoardCardLayer* board = view != nullptr ? view->boardCardLayer() : nullptr;
+    const Json cards = payload["cards"];
+    if (model == nullptr || board == nullptr || (board->cardCount == 3 && cards.size() == 3)) {
+        // No board, or the flop again.
+        MessageController::handTurnBack(slot);
+        return;
+    }
+    model->isFirstHandStarted = false;
+    const bool isRush = model->category == "rush";
+    const int64_t tableMark = isRush ? model->tableNumber : kNoTableMark;
+    std::shared_ptr<TurnHold> hold = TurnHold::take(slot);
+    engine::WeakRef<gameModel> table = model->weakRef(model);
+    // FIXME: the equities and the hand-strength texts of the deal come with the seats' equity
+    // labels and the pad; the all-in test of the seats with their chips.
+    board->setCardArry(cards, payload["cardsInRunItMore"], false, [hold, table, isRush, tableMark](int32_t) {
+        gameModel* dealt = table.get();
+        if (dealt == nullptr) {
+            return;
+        }
+        const double pause = boardCardsPause(dealt->prevPacket, dealt->round, dealt->limitType, false);
+        if (isRush && (tableMark == kNoTableMark || dealt->tableNumber != tableMark)) {
+            // The player has moved on to another table of the pool; its own packets go on.
+            hold->handOver();
+            return;
+        }
+        hold->releaseAfter(pause);
+    });
+}
+
+void GamesApiPlay::receiveMessage_Round(int32_t slot, const engine::Json& payload)
+{
+    GameView* view = viewOf(slot);
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        MessageController::handTurnBack(slot);
+        return;
+    }
+    const Json rabbits = payload["rabbitCards"];
+    if (rabbits.isArray() && rabbits.size() > 0 && PreferenceDocument::gameOption("show-rabbit-cam") && model->mySeat >= 0
+        && model->isParticipant) {
+        if (BoardCardLayer* board = view->boardCardLayer()) {
+            board->setRabbitCard(rabbits, false);
+        }
+        model->isPossibleClickRabbitCard = true;
+        model->isAvailableMinimumRabbitCardSelectionTime = true;
+        model->rabbitCardClickTimerObj.stop();
+        model->rabbitCardClickTimerObj = model->startRoutine(closeIsPossibleClickRabbitCardFlag(model->weakRef(model)));
+    }
+    if (payload.has("currentRound")) {
+        model->round = payload["currentRound"].asString();
+    }
+    model->allInCnt = 0;
+    // FIXME: the all-in pauses of community games come with the seats' chips; only the no-betting
+    // pauses are kept.
+    std::shared_ptr<TurnHold> hold = TurnHold::take(slot);
+    if (model->limitType == "no betting") {
+        hold->releaseAfter(model->round == "FirstBet" || model->round == "SecondBet" ? kNoBettingRoundPause : 0);
+        return;
+    }
+    hold->release();
+}
+
+std::vector<int64_t> GamesApiPlay::netPots(const engine::Json& pots, const engine::Json& rakes, const engine::Json& potsInRunItMore,
+    const engine::Json& rakesInRunItMore, int64_t* rakeTotal)
+{
+    std::vector<int64_t> chips;
+    std::vector<int64_t> taken;
+    for (const Json& pot : pots.items()) {
+        chips.push_back(PacketFields::longOr(pot, 0));
+    }
+    for (const Json& rake : rakes.items()) {
+        taken.push_back(PacketFields::longOr(rake, 0));
+    }
+    if (!chips.empty() && potsInRunItMore.size() > 0) {
+        chips[0] += PacketFields::longOr(potsInRunItMore[std::size_t{0}], 0);
+    }
+    if (!taken.empty() && rakesInRunItMore.size() > 0) {
+        taken[0] += PacketFields::longOr(rakesInRunItMore[std::size_t{0}], 0);
+    }
+    int64_t rakeSum = 0;
+    for (int64_t rake : taken) {
+        rakeSum += rake;
+    }
+    if (rakeTotal != nullptr) {
+        *rakeTotal = rakeSum;
+    }
+    std::vector<int64_t> net;
+    for (std::size_t index = 0; index < chips.size(); ++index) {
+        net.push_back(chips[index] - (index < taken.size() ? taken[index] : 0));
+    }
+    return net;
+}
+
+void GamesApiPlay::receiveMessage_PotGather(int32_t slot, const engine::Json& payload)
+{
+    GameView* view = viewOf(slot);
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    BoardCardLayer* board = view != nullptr ? view->boardCardLayer() : nullptr;
+    if (model == nullptr || board == nullptr) {
+        MessageController::handTurnBack(slot);
+        return;
+    }
+    int64_t rakes = 0;
+    const std::vector<int64_t> pots = netPots(payload["potChips"], payload["potRakes"], payload["potChipsInRunItMore"],
+        payload["potRakesInRunItMore"], &rakes);
+    int64_t sum = 0;
+    for (int64_t pot : pots) {
+        sum += pot;
+    }
+    const bool isAnteGathering = payload.has("assigned");
+    if (isAnteGathering) {
+        for (const Json& ante : payload["assigned"].items()) {
+            model->assignedAntePots.push_back(PacketFields::longOr(ante, 0));
+        }
+    } else {
+        model->deadPot = 0;
+        model->assignedAntePots.clear();
+    }
+    model->potRakes = rakes;
+    if (!isAnteGathering) {
+        model->totalPot = sum;
+    }
+    board->setSidePot(pots);
+    if (!isAnteGathering) {
+        board->setTotalPot(model->totalPot);
+    }
+    // FIXME: the bets and antes fly into the pot with the seats' chips; the turn comes back at once.
     MessageController::handTurnBack(slot);
 }
 
-void GamesApiPlay::receiveMessage_HoleCards(int32_t slot, const engine::Json& /*payload*/)
+GamesApiPlay::Winners GamesApiPlay::winnersOf(const engine::Json& potResults)
 {
-    MessageController::handTurnBack(slot);
+    Winners winners;
+    winners.potCount = static_cast<int64_t>(potResults.size());
+    auto collect = [&winners](const Json& entry) {
+        const int64_t high = PacketFields::longOr(entry["highWinChip"], 0);
+        const int64_t low = PacketFields::longOr(entry["lowWinChip"], 0);
+        const int64_t win = PacketFields::longOr(entry["winChip"], 0);
+        if (high > 0) {
+            addWinner(winners.high, entry, high);
+        }
+        if (low > 0) {
+            addWinner(winners.low, entry, low);
+        }
+        // "winChip" is the whole win of an entry that names no high and low parts; counted beside
+        // them it would pay the pot twice.
+        if (win > 0 && high <= 0 && low <= 0) {
+            addWinner(winners.high, entry, win);
+        }
+    };
+    for (const Json& pot : potResults.items()) {
+        for (const Json& entry : pot["winners"].items()) {
+            collect(entry);
+        }
+        const Json more = pot["winnersInRunItMore"];
+        if (more.size() > 0) {
+            for (const Json& entry : more[std::size_t{0}].items()) {
+                collect(entry);
+            }
+        }
+    }
+    return winners;
 }
 
-void GamesApiPlay::receiveMessage_BoardCards(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiPlay::receiveMessage_HandResult_RunCardHand(int32_t slot, const engine::Json& payload)
 {
-    MessageController::handTurnBack(slot);
+    std::shared_ptr<TurnHold> hold = TurnHold::take(slot);
+    if (payload.has("winnerHands") || payload.has("loserHands")) {
+        startRoutine(run_HandResult_RunCardHand(slot, payload, hold));
+        return;
+    }
+    receiveMessage_HandResult(slot, payload, hold);
 }
 
-void GamesApiPlay::receiveMessage_Round(int32_t slot, const engine::Json& /*payload*/)
+engine::Routine GamesApiPlay::run_HandResult_RunCardHand(int32_t slot, engine::Json payload, std::shared_ptr<TurnHold> hold)
 {
-    MessageController::handTurnBack(slot);
+    co_await engine::WaitSeconds(kResultFlipWait);
+    GameView* view = hold->sameView();
+    PlayView* seats = view != nullptr ? view->playerView() : nullptr;
+    if (seats == nullptr) {
+        co_return;
+    }
+    // Each shown hand turns over once per list; the result is applied when the last has turned.
+    struct Flip {
+        int32_t list;
+        int32_t seat;
+        Json cards;
+    };
+    auto pending = std::make_shared<std::set<std::pair<int32_t, int32_t>>>();
+    std::vector<Flip> flips;
+    for (int32_t list = 0; list < 2; ++list) {
+        for (const Json& hand : payload[list == 0 ? "winnerHands" : "loserHands"].items()) {
+            const int32_t seat = PacketFields::intOr(hand["seat"], -1);
+            if (hand["holeCards"].size() == 0 || seats->player(seat) == nullptr || !pending->emplace(list, seat).second) {
+                continue;
+            }
+            flips.push_back({list, seat, hand["holeCards"]});
+        }
+    }
+    if (pending->empty()) {
+        receiveMessage_HandResult(slot, payload, hold);
+        co_return;
+    }
+    engine::WeakRef<GamesApiPlay> self = weakRef(this);
+    for (const Flip& flip : flips) {
+        const std::pair<int32_t, int32_t> key{flip.list, flip.seat};
+        seats->flipCard(flip.seat, flip.cards, Json(), [self, pending, key, slot, payload, hold](int32_t) {
+            if (pending->erase(key) == 0 || !pending->empty()) {
+                return;
+            }
+            if (GamesApiPlay* handler = self.get(); handler != nullptr && hold->sameView() != nullptr) {
+                handler->receiveMessage_HandResult(slot, payload, hold);
+            }
+        });
+    }
 }
 
-void GamesApiPlay::receiveMessage_PotGather(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiPlay::receiveMessage_HandResult(int32_t slot, const engine::Json& payload, std::shared_ptr<TurnHold> hold)
 {
-    MessageController::handTurnBack(slot);
-}
-
-void GamesApiPlay::receiveMessage_HandResult_RunCardHand(int32_t slot, const engine::Json& /*payload*/)
-{
-    MessageController::handTurnBack(slot);
+    GameView* view = viewOf(slot);
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    BoardCardLayer* board = view != nullptr ? view->boardCardLayer() : nullptr;
+    if (model == nullptr || board == nullptr) {
+        return;
+    }
+    board->StartAllinCrackOutAnimation();
+    if (model->isAllInSuspenseMusicOn) {
+        if (lib_sound::sound != nullptr) {
+            lib_sound::sound->stopSound(inc_mode::SOUND_ALL_IN_SUSPENSE);
+        }
+        model->isAllInSuspenseMusicOn = false;
+        model->allInSuspenseTimestamp.reset();
+    }
+    model->resultAnimationOn = true;
+    const Winners winners = winnersOf(payload["potResults"]);
+    model->potCount = winners.potCount;
+    model->handResultTimeStemp = payload["timestamp"].asString();
+    if (payload.has("lastChips")) {
+        model->lastChips = payload["lastChips"];
+    }
+    model->originIsGaming = model->isgaming;
+    model->prevHandIsParticipant = model->isParticipant;
+    model->isParticipant = false;
+    model->lessThanFullStarted = false;
+    if (CtrUIAniCombination::ctrUIAniCombination != nullptr) {
+        CtrUIAniCombination::ctrUIAniCombination->clearSplashPotHandAnimation(slot);
+    }
+    if (winners.potCount < 1) {
+        // The hand finish hands the turn back from here.
+        hold->handOver();
+        if (CtrUI::ctrUI != nullptr) {
+            CtrUI::ctrUI->OnHandFinished(slot, false);
+        }
+        return;
+    }
+    board->startWinChipAnimation(winners.high, winners.low, true, hold);
 }
 
 void GamesApiPlay::receiveMessage_HandAbort(int32_t slot, const engine::Json& /*payload*/)

@@ -2,9 +2,14 @@
 #pragma once
 
 #include "platform/json/Json.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+class TurnHold;
 
 // The handlers are virtual so that a table can be driven by test doubles. Every handler of a
 // queued packet hands the table's turn back exactly once.
@@ -33,7 +38,34 @@ public:
     virtual void receiveMessage_LessThanFullStarted(int32_t slot, const engine::Json& payload);
     virtual void receiveMessage_LessThanFullEnd(int32_t slot, const engine::Json& payload);
 
+    // Applies a hand's result: the pots are paid out to their winners on the board; `hold` is
+    // the result's hold on the table's turn, which the hand finish hands back.
+    void receiveMessage_HandResult(int32_t slot, const engine::Json& payload, std::shared_ptr<TurnHold> hold);
+
+    // The pause after a deal of board cards, by round, when seats are all in or a "Round" came
+    // just before: 5 s, 1.5 s, 0.5 s or none.
+    static double boardCardsPause(const engine::Json& previousPacket, const std::string& round, const std::string& limitType,
+        bool isSeatAllIn);
+    // The high and the low winners of a result, one record per seat and list with the amounts
+    // summed; the second board's winners of a pot follow its first board's.
+    struct Winners {
+        std::vector<engine::Json> high;
+        std::vector<engine::Json> low;
+        int64_t potCount = 0;
+    };
+    static Winners winnersOf(const engine::Json& potResults);
+    // A pot list net of its rakes, a run-it-more hand's extras added to the first pot and rake.
+    static std::vector<int64_t> netPots(const engine::Json& pots, const engine::Json& rakes, const engine::Json& potsInRunItMore,
+        const engine::Json& rakesInRunItMore, int64_t* rakeTotal);
+
+    static constexpr double kHoleCardsPause = 0.5;
+    static constexpr double kResultFlipWait = 1.5;
+    static constexpr double kRabbitCardSelectionSeconds = 4;
+
 protected:
     void awake() override;
     void onDestroy() override;
+
+private:
+    engine::Routine run_HandResult_RunCardHand(int32_t slot, engine::Json payload, std::shared_ptr<TurnHold> hold);
 };

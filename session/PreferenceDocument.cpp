@@ -2,8 +2,12 @@
 #include "session/PreferenceDocument.h"
 
 #include "core/Format.h"
+#include "core/Global.h"
 
 #include <array>
+#include <exception>
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -352,4 +356,36 @@ void PreferenceDocument::complete(Json& document)
     if (!hasSection(document, "dontShowMe")) {
         document.set("dontShowMe", Json::object());
     }
+}
+
+bool PreferenceDocument::gameOption(const Json& document, std::string_view key)
+{
+    const Json value = document["general"]["game-options"][key];
+    if (value.isBool()) {
+        return value.asBool();
+    }
+    if (value.isString()) {
+        try {
+            return Format::ToBool(value);
+        } catch (const std::exception&) {
+            // Not a boolean text: the default decides below.
+        }
+    }
+    // The default's switches are read once; the document itself is not kept.
+    static const std::map<std::string, bool, std::less<>> defaults = [] {
+        std::map<std::string, bool, std::less<>> switches;
+        const Json options = defaultDocument()["general"]["game-options"];
+        for (const std::string& name : options.keys()) {
+            switches.emplace(name, options[name].isBool() && options[name].asBool());
+        }
+        return switches;
+    }();
+    const auto found = defaults.find(key);
+    return found != defaults.end() && found->second;
+}
+
+bool PreferenceDocument::gameOption(std::string_view key)
+{
+    static const Json none = Json::object();
+    return gameOption(Global::global != nullptr ? Global::global->preference : none, key);
 }

@@ -3,6 +3,8 @@
 
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/DropdownList.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 
@@ -95,6 +97,35 @@ Toggle* UiBuilder::toggle(Node* parent, std::string name, float side, Vec2 posit
         }
     });
     return toggle;
+}
+
+Dropdown* UiBuilder::dropdown(Node* parent, std::string name, Vec2 size, Vec2 position, Color background,
+    float fontSize, Color textColor)
+{
+    Image* field = panel(parent, std::move(name), size, position, background);
+    auto* dropdown = field->node()->addComponent<Dropdown>();
+    auto* list = field->node()->addComponent<DropdownList>();
+    list->fontSize = fontSize;
+    list->optionColor = background;
+    list->optionTextColor = textColor;
+    label(field->node(), "Label", {size.x - 24, size.y}, {}, {}, fontSize, textColor);
+    return dropdown;
+}
+
+float UiBuilder::stackChildren(Node* container, float gap)
+{
+    float y = container->transform().size.y / 2;
+    float used = 0;
+    for (Node* child : container->children()) {
+        if (!child->activeSelf()) {
+            continue;
+        }
+        const float height = child->transform().size.y * child->transform().scale.y;
+        child->transform().localPosition.y = y - height / 2;
+        y -= height + gap;
+        used += height + gap;
+    }
+    return used > 0 ? used - gap : 0;
 }
 
 } // namespace engine

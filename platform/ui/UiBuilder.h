@@ -11,6 +11,7 @@
 namespace engine {
 
 class Button;
+class Dropdown;
 class Image;
 class Node;
 class Toggle;
@@ -36,6 +37,13 @@ public:
     static void refreshInput(InputField* field);
     // A square toggle whose check mark (child "Checkmark") shows while it is on.
     static Toggle* toggle(Node* parent, std::string name, float side, Vec2 position, Color background, Color mark);
+    // A drop-down on a coloured field: its child "Label" shows the chosen option, and while it is
+    // open its options show below it as buttons.
+    static Dropdown* dropdown(Node* parent, std::string name, Vec2 size, Vec2 position, Color background,
+        float fontSize, Color textColor);
+    // Places the active children of `container` one below the other from its top edge, `gap`
+    // apart, each keeping its own height; returns the height they take.
+    static float stackChildren(Node* container, float gap);
 };
 
 } // namespace engine

@@ -13,8 +13,8 @@
 #include "popups/CommonUi.h"
 #include "table/scene/CtrUiPopup.h"
 #include "table/scene/GameView.h"
+#include "table/scene/TableSlot.h"
 #include "table/scene/Tessary.h"
-#include "table/scene/gameModel.h"
 
 #include <any>
 #include <cmath>
@@ -84,12 +84,7 @@ void RailTableView::start()
 
 int32_t RailTableView::getId() const
 {
-    if (channel >= 0) {
-        return channel;
-    }
-    const GameView* table = CommonUi::tableViewOf(node());
-    const gameModel* model = table != nullptr ? table->model() : nullptr;
-    return model != nullptr ? model->channel : -1;
+    return TableSlot::of(*this, channel);
 }
 
 void RailTableView::onChannel(int32_t slot)

@@ -61,3 +61,28 @@ void tableView::showBombPotLogo(bool isShow)
     // FIXME: the felt's logo picture is not built yet; whether it shows is kept.
     m_isBombPotLogoShown = isShow;
 }
+
+void tableView::setTableNamePositionForRunItTiwce()
+{
+    for (const auto& [path, position] :
+        {std::pair{kTitleLine1, kTitleLine1ForRunItTwice}, std::pair{kTitleLine2, kTitleLine2ForRunItTwice}}) {
+        if (engine::Node* line = node()->find(path, engine::Lookup::IncludeInactive)) {
+            line->transform().localPosition = position;
+        }
+    }
+}
+
+void tableView::setCurrentHandPositionForRunItTwice()
+{
+    engine::log::debug("felt: the hand number is not built yet");
+}
+
+void tableView::setCapChipPositionForRunItTwice()
+{
+    engine::log::debug("felt: the cap text is not built yet");
+}
+
+engine::Node* tableView::capChipLabel() const
+{
+    return nullptr;
+}

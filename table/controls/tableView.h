@@ -2,11 +2,16 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Vec2.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class Node;
+}
 
 // FIXME: the felt's hand number, level, images and jackpot frame are not built yet; those
 // operations are logged. The felt's picture and its two title lines come with the view template.
@@ -26,6 +31,15 @@ public:
     // Nothing changes on the felt for a tournament table.
     void setViewForTournament() {}
 
+    // Room for a second board: the two title lines, the hand number and the cap text move up.
+    void setTableNamePositionForRunItTiwce();
+    void setCurrentHandPositionForRunItTwice();
+    void setCapChipPositionForRunItTwice();
+    // The felt's cap text; null while the felt has none.
+    engine::Node* capChipLabel() const;
+
+    static constexpr engine::Vec2 kTitleLine1ForRunItTwice{0, 1.69F};
+    static constexpr engine::Vec2 kTitleLine2ForRunItTwice{0, 1.52F};
     // The final-table background by its name; the felt counts as carrying a special background.
     void setFinalTableBg(const std::string& name);
     // The name of the final-table background shown; empty for the ordinary felt.

@@ -6,13 +6,19 @@
 #include "packets/GamesApiTournament.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUi.h"
+#include "core/Format.h"
 #include "session/GamesApiConnect.h"
 #include "session/GamesApiDataSet.h"
+#include "session/MessageController.h"
+#include "table/scene/BoardCardLayer.h"
 #include "table/scene/GameView.h"
 #include "table/scene/MultiTable.h"
 #include "table/scene/MultiTableBarView.h"
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
+#include "table/seats/AnimationView.h"
+#include "table/seats/MysteryBountyView.h"
+#include "table/seats/PlayView.h"
 
 #include <algorithm>
 #include <string>
@@ -258,8 +264,8 @@ std::pair<std::string, std::string> CtrUI::getTableTitle(int32_t slot) const
     return {model->tableTitle, std::string()};
 }
 
-// FIXME: the table's timers, all-in-or-fold pad, bounty snapshot and for-the-win control are not
-// built yet; these operations are logged.
+// FIXME: the table's timers, all-in-or-fold pad and for-the-win control are not built yet; these
+// operations are logged.
 
 void CtrUI::updateTimeToShowTimerBySpeedType(int32_t slot)
 {
@@ -273,7 +279,11 @@ void CtrUI::setAOFLButton(int32_t slot)
 
 void CtrUI::updateBountyPublishSnapshot(int32_t slot)
 {
-    engine::log::debug("table: the bounty snapshot of slot " + std::to_string(slot) + " is not built yet");
+    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    const AnimationView* animations = view != nullptr ? view->animationView() : nullptr;
+    if (MysteryBountyView* mystery = animations != nullptr ? animations->mysteryBountyView() : nullptr) {
+        mystery->updateBountyPublishSnapshot();
+    }
 }
 
 void CtrUI::clickFtwBtn(int32_t slot, bool isReserved)
@@ -282,10 +292,77 @@ void CtrUI::clickFtwBtn(int32_t slot, bool isReserved)
         + (isReserved ? "reserved" : "free") + ")");
 }
 
-// FIXME: the amounts in big blinds are not built yet; the redraw is logged.
+void CtrUI::OnStartWinAmount(int32_t slot, const engine::Json& winData)
+{
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    if (PlayView* seats = view != nullptr ? view->playerView() : nullptr) {
+        seats->setWinChip(winData);
+    }
+}
+
+void CtrUI::OnHandFinished(int32_t slot, bool isHandAbort)
+{
+    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        return;
+    }
+    model->currentSelection.clear();
+    startRoutine(isRunningPlayerSeatAnimationForHandDelay(slot, isHandAbort, 1));
+}
+
+engine::Routine CtrUI::isRunningPlayerSeatAnimationForHandDelay(int32_t slot, bool isHandAbort, int32_t seconds)
+{
+    GameView* start = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    engine::WeakRef<GameView> table = start != nullptr ? start->weakRef(start) : engine::WeakRef<GameView>();
+    while (true) {
+        co_await engine::WaitSeconds(seconds);
+        GameView* view = table.get();
+        // A table left meanwhile, or a slot that holds another table now, finishes nothing.
+        if (view == nullptr || Tessary::tessary == nullptr || Tessary::tessary->viewAt(slot) != view) {
+            co_return;
+        }
+        const gameModel* model = view->model();
+        const AnimationView* animations = view->animationView();
+        const MysteryBountyView* mystery = animations != nullptr ? animations->mysteryBountyView() : nullptr;
+        const bool isRunning = (mystery != nullptr && mystery->isRunningBountyKoVillainAnimation())
+            || (model != nullptr && (model->isAvailableMinimumRabbitCardSelectionTime || model->isRunningOpenRabbitCardAni));
+        if (!isRunning) {
+            break;
+        }
+    }
+    OnHandFinishedRun(slot, isHandAbort);
+}
+
+void CtrUI::OnHandFinishedRun(int32_t slot, bool /*isHandAbort*/)
+{
+    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        return;
+    }
+    // FIXME: the seats' stacks, the hand-strength texts, the sit-out step and the ready packet come
+    // with the hand-finish controller; the table is reset and its turn handed back.
+    model->totalPot = 0;
+    model->currentSeat = -1;
+    view->initLayer();
+    model->myHoleCards.clear();
+    model->isPossibleClickRabbitCard = false;
+    MessageController::handTurnBack(slot);
+    model->isShowCards = false;
+}
+
+// FIXME: the seats' and pad's amounts in big blinds are not built yet; their redraw is logged.
 
 void CtrUI::setAllAmountWithShowChipsModel(int32_t slot)
 {
-    engine::log::debug("table: the amount redraw of slot " + std::to_string(slot) + " is not built yet");
+    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    if (slot < 0 || view == nullptr) {
+        return;
+    }
+    if (BoardCardLayer* board = view->boardCardLayer()) {
+        board->setAllAmountWithShowChipsModel();
+    }
+    engine::log::debug("table: the seat and pad amount redraw of slot " + std::to_string(slot) + " is not built yet");
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/json/Json.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 
 #include <cstdint>
@@ -62,6 +63,13 @@ public:
     // Sets the table's for-the-win control to the reserved state or back.
     void clickFtwBtn(int32_t slot, bool isReserved);
 
+    // One winner's result ({"seat", "playerChip", "winChip"}) goes to the seats.
+    void OnStartWinAmount(int32_t slot, const engine::Json& winData);
+    // Finishes the hand: after at least 1 s, and while the hand's card and rabbit-card
+    // animations still run, the table is reset and its turn handed back.
+    void OnHandFinished(int32_t slot, bool isHandAbort);
+    void OnHandFinishedRun(int32_t slot, bool isHandAbort);
+
     // The waiting-list buttons of a full cash table: join the list, or leave it once the player
     // has a place. Virtual, as are the redraws below, so that tests can watch the calls.
     virtual void OnWaitlistButton(int32_t slot);
@@ -119,6 +127,8 @@ protected:
     void onDestroy() override;
 
 private:
+    engine::Routine isRunningPlayerSeatAnimationForHandDelay(int32_t slot, bool isHandAbort, int32_t seconds);
+
     // Steps shared by both ways of closing a table: the bar's turn state, the view and the
     // mini-table.
     void dropTable(int32_t slot, bool setsTurnOff);

@@ -1,10 +1,17 @@
 // The table controller of animations that span several views of one table.
 #include "table/scene/CtrUIAniCombination.h"
 
+#include "core/EffectManager.h"
+#include "core/Format.h"
+#include "session/MessageController.h"
 #include "table/scene/BoardCardLayer.h"
 #include "table/scene/FrameView.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
+#include "table/scene/tournamentModel.h"
+#include "table/seats/AnimationView.h"
+#include "table/seats/MysteryBountyView.h"
+#include "table/seats/PlayView.h"
 
 CtrUIAniCombination* CtrUIAniCombination::ctrUIAniCombination = nullptr;
 
@@ -31,5 +38,127 @@ void CtrUIAniCombination::clearSplashPotHandAnimation(int32_t slot)
     }
     if (BoardCardLayer* board = view->boardCardLayer()) {
         board->clearSplashPotHandAnimationObj();
+    }
+}
+
+namespace {
+
+BoardCardLayer* boardOf(int32_t slot)
+{
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    return view != nullptr ? view->boardCardLayer() : nullptr;
+}
+
+void impact(int32_t slot, int32_t boardCardIndex, inc_mode::AnimationType type, VibrationEvent felt)
+{
+    BoardCardLayer* board = boardOf(slot);
+    if (board == nullptr) {
+        return;
+    }
+    board->StartAllInAnimation(type, boardCardIndex);
+    if (EffectManager::effectManager != nullptr) {
+        EffectManager::effectManager->vibrateFor(felt);
+    }
+}
+
+} // namespace
+
+void CtrUIAniCombination::startSmallImpactAnimation(int32_t slot, int32_t boardCardIndex)
+{
+    impact(slot, boardCardIndex, inc_mode::AnimationType::SmallImpact, VibrationEvent::SmallImpact);
+}
+
+void CtrUIAniCombination::stopSmallImpactAnimation(int32_t slot)
+{
+    if (BoardCardLayer* board = boardOf(slot)) {
+        board->StopAllInAnimation(inc_mode::AnimationType::SmallImpact);
+    }
+}
+
+void CtrUIAniCombination::startBigImpactAnimation(int32_t slot, int32_t boardCardIndex)
+{
+    impact(slot, boardCardIndex, inc_mode::AnimationType::BigImpact, VibrationEvent::BigImpact);
+}
+
+void CtrUIAniCombination::stopBigImpactAnimation(int32_t slot)
+{
+    if (BoardCardLayer* board = boardOf(slot)) {
+        board->StopAllInAnimation(inc_mode::AnimationType::BigImpact);
+    }
+}
+
+namespace {
+
+MysteryBountyView* mysteryBountyOf(const GameView& view)
+{
+    const AnimationView* animations = view.animationView();
+    return animations != nullptr ? animations->mysteryBountyView() : nullptr;
+}
+
+} // namespace
+
+void CtrUIAniCombination::startSplashPotHandAnimation(int32_t slot)
+{
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    if (view == nullptr) {
+        return;
+    }
+    if (FrameView* frames = view->frameView()) {
+        frames->runSplashPotHandAnimation();
+    }
+    if (BoardCardLayer* board = view->boardCardLayer()) {
+        board->runSplashPotHandAnimation();
+        board->rotateBoardCardForSplashPotHandAnimation();
+    }
+}
+
+void CtrUIAniCombination::startMysteryBountyAnimation(int32_t slot)
+{
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
+    MysteryBountyView* mystery = view != nullptr ? mysteryBountyOf(*view) : nullptr;
+    if (tournament == nullptr || mystery == nullptr) {
+        return;
+    }
+    tournament->packetLock = true;
+    mystery->runMysteryBountyIntroCoinAnimation(slot, Format::CentLongFlexFormatWithCent(tournament->bountyPool, true));
+}
+
+void CtrUIAniCombination::startShortMysteryBountyAnimation(int32_t slot)
+{
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
+    MysteryBountyView* mystery = view != nullptr ? mysteryBountyOf(*view) : nullptr;
+    if (tournament == nullptr || mystery == nullptr) {
+        return;
+    }
+    tournament->packetLock = true;
+    mystery->runMysteryBountyPublishAnimation(slot, tournament->randomBountyDistribution, true);
+}
+
+void CtrUIAniCombination::clearMysteryBountyAnimation(int32_t slot)
+{
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    if (view == nullptr) {
+        return;
+    }
+    if (MysteryBountyView* mystery = mysteryBountyOf(*view)) {
+        mystery->clearMysteryBountyAnimationObjs();
+    }
+    if (PlayView* seats = view->playerView()) {
+        seats->clearMysteryBountyAnimation();
+    }
+}
+
+void CtrUIAniCombination::finishMysteryBountyAnimation(int32_t slot)
+{
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
+    if (tournament == nullptr) {
+        return;
+    }
+    tournament->packetLock = false;
+    if (MessageController::messageManager != nullptr) {
+        MessageController::messageManager->nextDelayPacketTurn(slot);
     }
 }

@@ -10,10 +10,10 @@
 #include "popups/CommonUi.h"
 #include "table/controls/tableView.h"
 #include "table/scene/GameView.h"
+#include "table/scene/TableSlot.h"
 #include "table/scene/gameModel.h"
 #include "table/seats/PlayView.h"
 
-#include <any>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -45,21 +45,12 @@ void destroyObject(engine::Node* object)
 
 void FrameView::awake()
 {
-    onMessage("onChannel", [this](const std::any& argument) {
-        if (const auto* slot = std::any_cast<int32_t>(&argument)) {
-            onChannel(*slot);
-        }
-    });
+    TableSlot::listen(*this, channel);
 }
 
 int32_t FrameView::getId() const
 {
-    if (channel >= 0) {
-        return channel;
-    }
-    const GameView* view = CommonUi::tableViewOf(node());
-    const gameModel* model = view != nullptr ? view->model() : nullptr;
-    return model != nullptr ? model->channel : -1;
+    return TableSlot::of(*this, channel);
 }
 
 void FrameView::update(double /*deltaTime*/)

@@ -40,8 +40,8 @@ public:
     bool isBombPotAni = false;
     uint8_t splashPotHandAniIdx = 0;
 
+    // The slot: `channel`, else the slot of the table view the frames sit in.
     int32_t getId() const;
-    void onChannel(int32_t slot) { channel = slot; }
 
     void setAtmItmAnimation();
     void setAtmItmAnimationForFleetorSatellite() { setAtmItmAnimation(); }

@@ -11,11 +11,13 @@
 #include "table/controls/padViewController.h"
 #include "table/controls/tableView.h"
 #include "table/scene/BoardCardLayer.h"
+#include "table/scene/BoardCardLayerBuilder.h"
 #include "table/scene/FrameView.h"
 #include "table/scene/GameView.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 #include "table/seats/AnimationView.h"
+#include "table/seats/MysteryBountyView.h"
 #include "table/seats/PlayView.h"
 
 #include <string>
@@ -28,8 +30,6 @@ constexpr engine::Vec2 kViewSize{5.0F, 7.2F};
 constexpr engine::Vec2 kFeltCentre{0, 0.55F};
 constexpr engine::Vec2 kRailSize{4.7F, 6.9F};
 constexpr engine::Vec2 kFeltSize{4.3F, 6.5F};
-constexpr engine::Vec2 kCardPlaceSize{0.62F, 0.86F};
-constexpr float kCardPlaceGap = 0.7F;
 constexpr engine::Vec2 kPadPosition{0, -3.6F};
 constexpr engine::Vec2 kPadSize{5.0F, 1.0F};
 
@@ -40,7 +40,6 @@ constexpr float kTitleFontSize = 0.3F;
 constexpr engine::Color kTitleColour = engine::Color::fromBytes(0xD8, 0xEE, 0xDD, 0xC0);
 constexpr engine::Color kRail = engine::Color::fromBytes(0x4A, 0x2F, 0x1B);
 constexpr engine::Color kFelt = engine::Color::fromBytes(0x1E, 0x6B, 0x3A);
-constexpr engine::Color kCardPlace = engine::Color::fromBytes(0x16, 0x52, 0x2C);
 
 engine::Node* makePart(engine::Node* view, const std::string& name, engine::Vec2 size, engine::Vec2 position = {})
 {
@@ -82,20 +81,19 @@ engine::Node* GameViewBuilder::build(engine::Node* parent, const std::string& na
         line->setRaycastTarget(false);
     }
 
-    engine::Node* board = makePart(view, "BoardCardLayer", {5 * kCardPlaceGap, kCardPlaceSize.y}, kFeltCentre);
-    board->addComponent<BoardCardLayer>();
-    for (int place = 0; place < BoardCardLayer::kCardPlaceCount; ++place) {
-        paint(makePart(board, BoardCardLayer::cardPlaceName(place), kCardPlaceSize,
-                  {(static_cast<float>(place) - 2) * kCardPlaceGap, 0}),
-            kCardPlace);
-    }
+    // The board's card centres lie on the felt's centre.
+    engine::Node* board = makePart(view, "BoardCardLayer", {5 * BoardCardLayer::kPlaceGap, 1},
+        kFeltCentre - engine::Vec2{0, BoardCardLayer::kCardRise});
+    BoardCardLayerBuilder::build(board);
 
     makePart(view, "PlayView", kViewSize)->addComponent<PlayView>();
     engine::Node* pad = makePart(view, "PadView", kPadSize, kPadPosition);
     pad->addComponent<padViewController>();
     RailTableView::build(pad);
     makePart(view, "FrameView", kViewSize)->addComponent<FrameView>();
-    makePart(view, "AnimationView", kViewSize)->addComponent<AnimationView>();
+    engine::Node* animations = makePart(view, "AnimationView", kViewSize);
+    animations->addComponent<AnimationView>();
+    makePart(animations, std::string(AnimationView::kMysteryBountyView), kViewSize)->addComponent<MysteryBountyView>();
     CommonUi::build(view);
     return view;
 }

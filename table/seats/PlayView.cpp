@@ -5,7 +5,9 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
+#include "table/scene/CtrUI.h"
 #include "table/scene/gameModel.h"
+#include "table/seats/PlayerArea.h"
 
 #include <cmath>
 #include <numbers>
@@ -25,8 +27,9 @@ bool isSeatPlace(const engine::Node* child)
 
 } // namespace
 
-// FIXME: the seats' players, cards, chips, timers and notes are not built yet; a seat place shows
-// the empty box, and the other operations keep only the state they change.
+// FIXME: the seats' players, chips, timers and notes are not built yet; a seat place shows the
+// empty box and deals, shows and clears its cards, and the other operations keep only the state
+// they change.
 
 engine::Vec2 PlayView::seatPosition(int32_t seat, int32_t seatCount)
 {
@@ -64,7 +67,64 @@ void PlayView::setPlayersSeat()
         auto* fill = box->addComponent<engine::Image>();
         fill->setColor(kEmptyBox);
         fill->setRaycastTarget(false);
+        const engine::Vec2 inwards = kSeatCentre - place->transform().localPosition;
+        const float length = inwards.length();
+        PlayerArea* area = PlayerArea::build(place, kSeatSize, length > 0 ? inwards * (1 / length) : engine::Vec2{});
+        area->playerNum = seat;
+        area->positionNum = seat;
     }
+}
+
+PlayerArea* PlayView::player(int32_t seat) const
+{
+    if (seat < 0) {
+        return nullptr;
+    }
+    const engine::Node* place = node()->find(std::string(kSeatPrefix) + std::to_string(seat));
+    return place != nullptr && !place->isDestroyPending() ? place->getComponent<PlayerArea>() : nullptr;
+}
+
+std::vector<PlayerArea*> PlayView::seats() const
+{
+    std::vector<PlayerArea*> found;
+    for (engine::Node* child : node()->children()) {
+        if (isSeatPlace(child)) {
+            if (auto* area = child->getComponent<PlayerArea>()) {
+                found.push_back(area);
+            }
+        }
+    }
+    return found;
+}
+
+void PlayView::GetCard(int32_t seat, const std::vector<std::string>& cards, PlayerArea::CallbackGetCard callback,
+    bool isUnfinished)
+{
+    if (PlayerArea* area = player(seat)) {
+        area->GetCard(cards, std::move(callback), isUnfinished);
+    }
+}
+
+void PlayView::flipCard(int32_t seat, const engine::Json& cards, const engine::Json& dumpCards,
+    PlayerArea::callbackFlipCard callback)
+{
+    if (PlayerArea* area = player(seat)) {
+        area->flipCard(cards, std::move(callback), dumpCards);
+    } else if (callback) {
+        callback(seat);
+    }
+}
+
+bool PlayView::getOpenCard(int32_t seat) const
+{
+    const PlayerArea* area = player(seat);
+    return area != nullptr && area->getOpenCard();
+}
+
+void PlayView::setWinChip(const engine::Json& winData)
+{
+    // FIXME: the seat's stack and won-chips labels come with the seat chips; the win is logged.
+    engine::log::debug("seats: the win at seat " + winData["seat"].dump() + " is not shown, the seat chips are not built yet");
 }
 
 int32_t PlayView::seatPlaceCount() const
@@ -96,12 +156,16 @@ void PlayView::revertReservedForWaitPlayers()
 
 void PlayView::initLayer()
 {
-    engine::log::debug("seats: the reset of the seats' contents is not built yet");
+    for (PlayerArea* area : seats()) {
+        area->initCard();
+    }
 }
 
 void PlayView::stopTimersAndAnimations()
 {
-    engine::log::debug("seats: the seats' timers and animations are not built yet");
+    for (PlayerArea* area : seats()) {
+        area->stopTimersAndAnimations();
+    }
 }
 
 std::string PlayView::getPlayerExternalId(int32_t /*seat*/) const
@@ -126,6 +190,11 @@ void PlayView::startDealerRoundForBombPot(int32_t dealerSeat, std::function<void
     if (onEnd) {
         onEnd();
     }
+}
+
+void PlayView::clearMysteryBountyAnimation()
+{
+    engine::log::debug("seats: no mystery-bounty objects on the seats to clear");
 }
 
 int32_t PlayView::getSeatPlayerCountWithoutReserved() const

@@ -1,8 +1,10 @@
 // The seats of one table view: the seat places and the operations the table scene uses of them.
 #pragma once
 
+#include "platform/json/Json.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Vec2.h"
+#include "table/seats/PlayerArea.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +27,16 @@ public:
     // The number of seat places, and where a seat of a table with that many sits.
     int32_t seatPlaceCount() const;
     static engine::Vec2 seatPosition(int32_t seat, int32_t seatCount);
+    // The seat of a server seat number; null when there is none.
+    PlayerArea* player(int32_t seat) const;
+
+    // Deals a seat its cards; a seat that does not exist gets nothing and never reports.
+    void GetCard(int32_t seat, const std::vector<std::string>& cards, PlayerArea::CallbackGetCard callback, bool isUnfinished);
+    // Turns a seat's cards face up; a seat that does not exist reports at once.
+    void flipCard(int32_t seat, const engine::Json& cards, const engine::Json& dumpCards, PlayerArea::callbackFlipCard callback);
+    bool getOpenCard(int32_t seat) const;
+    // A winner's entry {"seat", "playerChip", "winChip"}: the seat shows the won chips.
+    void setWinChip(const engine::Json& winData);
 
     // Clears a seat's player, notes and chips; -1 does nothing.
     void clearSeat(int32_t seat);
@@ -32,7 +44,7 @@ public:
     void forcedReservedForWaitPlayers();
     // Empties again every seat so marked.
     void revertReservedForWaitPlayers();
-    // Resets the seats of the view.
+    // Resets the seats of the view: their cards go.
     void initLayer();
     void stopTimersAndAnimations();
     // Marks every seat but the player's as taking part and dresses the free seats for a
@@ -49,6 +61,8 @@ public:
     // The dealer button goes round the seats once from the dealer's seat for a bomb pot; the
     // callback runs when it has. Virtual so that tests can watch it.
     virtual void startDealerRoundForBombPot(int32_t dealerSeat, std::function<void()> onEnd);
+    // Removes the mystery-bounty animation objects from every seat.
+    void clearMysteryBountyAnimation();
     // The taken seats whose players sit there rather than only reserving them.
     virtual int32_t getSeatPlayerCountWithoutReserved() const;
     // Sets the note mark of the seat whose player has that nickname or identifier; the player's
@@ -63,6 +77,8 @@ public:
     const std::vector<int32_t>& clearedSeats() const { return m_clearedSeats; }
 
 private:
+    std::vector<PlayerArea*> seats() const;
+
     bool m_isReservedForWaitPlayers = false;
     bool m_isJoinRestricted = false;
     std::vector<int32_t> m_clearedSeats;

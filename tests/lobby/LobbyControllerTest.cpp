@@ -149,7 +149,9 @@ TEST_F(LobbyControllerTest, TheLoginSwitchLogsOutEndsTheBackEndSessionAndKeepsOn
     bridge->isConnected = true;
     form()->inputId->setText("alice");
     form()->inputPassword->setText("s3cret");
-    lobby->sideNaviVew->setActive(true);
+    auto* navigation = lobby->sideNaviVew->getComponent<SideNaviController>();
+    navigation->openSideNavigation();
+    runner.frames(10);
 
     lobby->setActiveView(LobbyMenu::Login);
     EXPECT_TRUE(state->sessionToken.empty());
@@ -157,6 +159,9 @@ TEST_F(LobbyControllerTest, TheLoginSwitchLogsOutEndsTheBackEndSessionAndKeepsOn
     EXPECT_TRUE(state->playerRestrictions.isEmpty());
     EXPECT_FALSE(bridge->isConnected);
     EXPECT_EQ(connectorPage()->countScript("window.closeCoreServer()"), 1);
+    // The side navigation slides out and hides.
+    EXPECT_FALSE(navigation->isOpened);
+    runner.frames(10);
     EXPECT_FALSE(lobby->sideNaviVew->activeSelf());
     EXPECT_EQ(form()->inputId->text(), "");
     EXPECT_EQ(form()->inputPassword->text(), "");

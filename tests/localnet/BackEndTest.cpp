@@ -47,7 +47,9 @@ protected:
                  "headers": {"X-Game": "{gameServerUrl}"}},
                 {"method": "GET", "path": "/flaky", "answers": [{"status": 500}, {"status": 200, "body": "ok"}]},
                 {"method": "POST", "path": "/frontend/client-report", "handler": "clientReport",
-                 "answers": [{"status": 503}, {"status": 200}]}
+                 "answers": [{"status": 503}, {"status": 200}]},
+                {"method": "GET", "path": "/frontend/client-message", "auth": "internal", "handler": "clientMessages",
+                 "body": [{"messageNumber": 3, "url": "{baseUrl}/news"}, {"messageNumber": 2}, {"messageNumber": 1}]}
             ]})")))
         , backEnd(scenario)
     {
@@ -265,6 +267,17 @@ TEST_F(BackEndOtpTest, SavedDocumentsReplaceTheScenariosAndComeBackAtTheNextLogi
     EXPECT_EQ(body["preference"].dump(), R"({"general":{"a":2}})");
     EXPECT_EQ(body["profile"]["avatar"].asString(), "a2");
     EXPECT_EQ(backEnd.preferenceOf("bob").dump(), R"({"general":{"a":2}})");
+}
+
+TEST_F(BackEndTest, ClientMessagesAreThoseAfterTheNumberTheClientSends)
+{
+    const RouteAnswer all = backEnd.answer(request("GET", "/frontend/client-message", "Bearer internal-alice"));
+    EXPECT_EQ(all.body, R"([{"messageNumber":3,"url":"http://127.0.0.1:5/news"},{"messageNumber":2},{"messageNumber":1}])");
+    const RouteAnswer after = backEnd.answer(
+        request("GET", "/frontend/client-message?last_message_number=2", "Bearer internal-alice"));
+    EXPECT_EQ(Json::parse(after.body).size(), 1U);
+    EXPECT_EQ(Json::parse(after.body)[0]["messageNumber"].asInt(), 3);
+    EXPECT_EQ(backEnd.answer(request("GET", "/frontend/client-message", "Bearer nobody")).status, 401);
 }
 
 } // namespace

@@ -241,6 +241,8 @@ TEST_F(LobbyPacketRoutingTest, AKickOutEndsTheSessionAndItsButtonClosesWhatIsOpe
     EXPECT_EQ(box->shownMessage(), LanguageText::commonMessage("GC-notice-adminout"));
     EXPECT_EQ(box->shownType(), 99);
     box->OnClickOneButton();
+    // The side navigation slides out and is hidden once it is closed.
+    runner.frames(30);
     EXPECT_FALSE(lobby->sideNaviVew->activeSelf());
     // Only the first open panel is closed.
     EXPECT_FALSE(lobby->cashFilterView->activeSelf());

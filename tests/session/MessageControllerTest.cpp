@@ -555,7 +555,7 @@ namespace {
         for (int index = 0; index < kPackets; ++index) {
             Json payload = Json::object();
             payload.set("n", index);
-            deliver(index % 2 == 0 ? "HoleCards" : "Seat", kServerChannel, payload);
+            deliver(index % 2 == 0 ? "DealerSeat" : "Seat", kServerChannel, payload);
         }
         DelayPacketQueue& queue = view(0)->delayQueue;
         ASSERT_EQ(queue.size(), static_cast<std::size_t>(kPackets));
@@ -566,7 +566,7 @@ namespace {
         EXPECT_EQ(model(0)->curPacket["payload"]["n"].asInt(), kPackets - 1);
         EXPECT_EQ(model(0)->prevPacket["payload"]["n"].asInt(), kPackets - 2);
         // The next packet is taken at once, through the open gate.
-        deliver("HoleCards", kServerChannel, Json::parse(R"({"n": -1})"));
+        deliver("DealerSeat", kServerChannel, Json::parse(R"({"n": -1})"));
         EXPECT_EQ(model(0)->curPacket["payload"]["n"].asInt(), -1);
         EXPECT_TRUE(queue.switchOn);
     }

@@ -156,3 +156,27 @@ TEST(PreferenceDocumentTest, SectionRulesByTheShapeOfTheStoredSection)
 }
 
 } // namespace
+
+TEST(PreferenceDocumentTest, AGameSwitchWithoutABooleanReadsAsTheDefaultsValue)
+{
+    struct Case {
+        const char* document;
+        const char* key;
+        bool expected;
+    } cases[] = {
+        {R"({"general":{"game-options":{"show-animations":false}}})", "show-animations", false},
+        {R"({"general":{"game-options":{"show-animations":"false"}}})", "show-animations", false},
+        {R"({"general":{"game-options":{"amount-in-x-bb":"true"}}})", "amount-in-x-bb", true},
+        // Missing, null, a number or an unknown text: the built-in default decides.
+        {R"({})", "show-animations", true},
+        {R"({"general":{"game-options":{"show-animations":null}}})", "show-animations", true},
+        {R"({"general":{"game-options":{"show-animations":0}}})", "show-animations", true},
+        {R"({"general":{"game-options":{"show-hand-win-animation":"soon"}}})", "show-hand-win-animation", true},
+        {R"({"general":"none"})", "amount-in-x-bb", false},
+        {R"({})", "no-such-switch", false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(std::string(row.document) + " " + row.key);
+        EXPECT_EQ(PreferenceDocument::gameOption(Json::parse(row.document), row.key), row.expected);
+    }
+}

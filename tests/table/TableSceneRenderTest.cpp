@@ -76,7 +76,7 @@ protected:
 TEST_F(TableSceneRenderTest, TheShownTableFillsTheScreenBelowTheBar)
 {
     const engine::render::PixelBuffer pixels = drawn();
-    const SDL_FPoint board = centreOf(view(0)->node()->find("BoardCardLayer/CardPlace2"));
+    const SDL_FPoint board = centreOf(view(0)->node()->find("BoardCardLayer/BoardCardBg/CardPlace2"));
     EXPECT_NEAR(board.x, 250 - 15, 1);
     expectNear(at(pixels, board), kCardPlace);
     expectNear(at(pixels, {board.x, board.y + 150}), kFelt);

@@ -36,6 +36,11 @@ void JackpotsController::onSocketMessage(const engine::Json& packet)
     engine::log::debug("jackpot lobby: packet " + packet["header"]["type"].asString());
 }
 
+void JackpotsController::setMenuFilter(const std::string& menu)
+{
+    engine::log::debug("jackpot lobby: its tabs are not built yet (" + menu + ")");
+}
+
 void JackpotsController::SetLocalizableString()
 {
     engine::log::debug("jackpot lobby: the texts are not built yet");

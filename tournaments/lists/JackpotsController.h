@@ -7,6 +7,7 @@
 #include "platform/scene/Component.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // FIXME: the jackpot lists, auto-registration and waiting lists are not built yet.
@@ -23,6 +24,8 @@ public:
     void onClickRegisterBtn();
     // A lobby packet for this screen.
     void onSocketMessage(const engine::Json& packet);
+    // Shows one tab of the jackpot lobby: "Register", "Zulvane" or the waiting list.
+    void setMenuFilter(const std::string& menu);
     void SetLocalizableString();
     // The player's announced and running jackpot games, from the registered-games tracker.
     void OnRegisteredPooledGames(const std::vector<engine::Json>& games);

@@ -32,6 +32,21 @@ void TournamentGamesController::setFilterStakesType(const std::string& stakesTyp
     engine::log::debug("tournament list: the stakes filter is not built yet (" + stakesType + ")");
 }
 
+void TournamentGamesController::setFilterStateType(const std::string& stateType)
+{
+    engine::log::debug("tournament list: the state filter is not built yet (" + stateType + ")");
+}
+
+void TournamentGamesController::setFilterDisplayType(const std::string& displayType)
+{
+    engine::log::debug("tournament list: the display filter is not built yet (" + displayType + ")");
+}
+
+void TournamentGamesController::OnApplyDetailFilter()
+{
+    engine::log::debug("tournament list: applying the detail filter is not built yet");
+}
+
 void TournamentGamesController::SetLocalizableString()
 {
     engine::log::debug("tournament list: the texts are not built yet");

@@ -1,0 +1,70 @@
+// The amount label with a coloured background: a side pot on the board and the chip that flies to
+// a winner.
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/ui/Color.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Image;
+class Node;
+class Text;
+} // namespace engine
+
+// The label's parts are children of its node: the background "ChipAmountBg", the text
+// "ChipAmountText" and the chip icon "ChipAmountChip" of the jackpot-table skin. Amounts are
+// integer cents; the text follows the table's display rule (money, or big blinds when the
+// table's game model says so).
+class ChipAmount : public engine::Component {
+public:
+    static constexpr std::string_view kBg = "ChipAmountBg";
+    static constexpr std::string_view kText = "ChipAmountText";
+    static constexpr std::string_view kChip = "ChipAmountChip";
+    static constexpr float kBgHeight = 0.55F;
+    static constexpr float kTextSize = 0.22F;
+
+    int64_t chip_amount = 0;
+    int32_t channel = -1;
+
+    // Builds a label node under a parent: background, text and the hidden chip icon.
+    static engine::Node* build(engine::Node* parent, const std::string& name);
+
+    int32_t getId() const;
+    void onChannel(int32_t slot);
+
+    // Amount 0; on the jackpot-table skin the jackpot look.
+    void initLayer();
+    void setJackpotUiChip();
+    // Stores the amount, renders it when positive and colours the background (not on the
+    // jackpot-table skin).
+    void setChips(int64_t model_betamount, std::string_view colorType);
+    void setChipsWithShowChipsModel();
+    // A side pot: 0 hides the label, any other amount shows it and a positive one is rendered.
+    void setSidePot(int64_t pot_amount);
+
+    engine::Image* background() const;
+    engine::Text* text() const;
+    engine::Image* chipIcon() const;
+
+    // The amount in the table's display rule: money with the currency sign on real-money
+    // tables, or in big blinds with " BB" when the table shows big blinds.
+    static std::string amountText(int32_t slot, int64_t amount);
+    // The background colours of the bet labels; none for a type that keeps the colour.
+    static std::optional<engine::Color> betColor(std::string_view colorType);
+    // The background width of the bet labels for a text of that many characters.
+    static float bgWidthForLength(std::size_t length);
+
+    static constexpr engine::Color kGreen{0.1882F, 0.7098F, 0.3372F, 1};
+    static constexpr engine::Color kYellow{0.9843F, 0.6901F, 0.2313F, 1};
+
+protected:
+    void awake() override;
+
+private:
+    bool isJackpotUi() const;
+};

@@ -1,0 +1,376 @@
+// One seat of one table view.
+#include "table/seats/PlayerArea.h"
+
+#include "core/lib_pokerrule.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
+#include "table/scene/Card.h"
+#include "table/scene/ChipAmount.h"
+#include "table/scene/CtrUiCondition.h"
+#include "table/scene/GameView.h"
+#include "table/scene/MultiTableBarView.h"
+#include "table/scene/TableSlot.h"
+#include "table/scene/Tessary.h"
+#include "table/scene/gameModel.h"
+
+#include <span>
+
+namespace {
+
+constexpr float kBetLabelReach = 0.75F;
+constexpr float kMySeatCardRise = 0.6F;
+constexpr float kSeatCardRise = 0.17F;
+constexpr float kJackpotSeatCardRise = 0.25F;
+constexpr float kStudOpenCardRise = 0.05F;
+constexpr std::size_t kFanTableSize = 7;
+constexpr engine::Color kWinPotGlow = engine::Color::fromBytes(0xF4, 0xC4, 0x30, 0x90);
+constexpr engine::Color kKnockOutGlow = engine::Color::fromBytes(0xE0, 0x1E, 0x26, 0x90);
+
+constexpr float MY_SEAT_FAN_1[] = {0};
+constexpr float MY_SEAT_FAN_2[] = {-0.35F, 0.35F};
+constexpr float MY_SEAT_FAN_3[] = {-0.5F, 0, 0.5F};
+constexpr float MY_SEAT_FAN_4[] = {-0.6F, -0.2F, 0.2F, 0.6F};
+constexpr float MY_SEAT_FAN_5[] = {-0.6F, -0.3F, 0, 0.3F, 0.6F};
+constexpr float MY_SEAT_FAN_6[] = {-0.6F, -0.36F, -0.12F, 0.12F, 0.36F, 0.6F};
+constexpr float MY_SEAT_FAN_7[] = {-0.6F, -0.4F, -0.2F, 0, 0.2F, 0.4F, 0.6F};
+constexpr float SEAT_FAN_1[] = {0};
+constexpr float SEAT_FAN_2[] = {-0.18F, 0.18F};
+constexpr float SEAT_FAN_3[] = {-0.3F, 0, 0.3F};
+constexpr float SEAT_FAN_4[] = {-0.306F, -0.102F, 0.102F, 0.306F};
+constexpr float SEAT_FAN_5[] = {-0.4F, -0.2F, 0, 0.2F, 0.4F};
+constexpr float SEAT_FAN_6[] = {-0.48F, -0.285F, -0.095F, 0.095F, 0.285F, 0.48F};
+constexpr float SEAT_FAN_7[] = {-0.48F, -0.32F, -0.16F, 0, 0.16F, 0.32F, 0.48F};
+
+constexpr std::span<const float> kMySeatFans[kFanTableSize]
+    = {MY_SEAT_FAN_1, MY_SEAT_FAN_2, MY_SEAT_FAN_3, MY_SEAT_FAN_4, MY_SEAT_FAN_5, MY_SEAT_FAN_6, MY_SEAT_FAN_7};
+constexpr std::span<const float> kSeatFans[kFanTableSize]
+    = {SEAT_FAN_1, SEAT_FAN_2, SEAT_FAN_3, SEAT_FAN_4, SEAT_FAN_5, SEAT_FAN_6, SEAT_FAN_7};
+
+engine::Node* makeGlow(engine::Node* place, std::string_view name, engine::Vec2 size, engine::Color colour)
+{
+    engine::Node* glow = place->createChild(std::string(name));
+    glow->transform().size = size;
+    auto* image = glow->addComponent<engine::Image>();
+    image->setColor(colour);
+    image->setRaycastTarget(false);
+    glow->setActive(false);
+    return glow;
+}
+
+} // namespace
+
+PlayerArea* PlayerArea::build(engine::Node* place, engine::Vec2 size, engine::Vec2 towardsCentre)
+{
+    const engine::Vec2 glowSize = size + engine::Vec2{0.12F, 0.12F};
+    makeGlow(place, kWinPotAnimation, glowSize, kWinPotGlow);
+    makeGlow(place, kKnockOutAnimation, glowSize, kKnockOutGlow);
+    engine::Node* label = ChipAmount::build(place, std::string(kChipAmountGroup));
+    label->transform().localPosition = towardsCentre * kBetLabelReach;
+    // Shown once the seat bets.
+    label->setActive(false);
+    auto* seat = place->addComponent<PlayerArea>();
+    seat->chipAmountGroupLastPos = label->worldPosition();
+    seat->directionPosition = towardsCentre.x > 0 ? std::string(kLeft) : towardsCentre.x < 0 ? std::string(kRight) : "NONE";
+    return seat;
+}
+
+void PlayerArea::awake()
+{
+    TableSlot::listen(*this, channel);
+}
+
+int32_t PlayerArea::getId() const
+{
+    return TableSlot::of(*this, channel);
+}
+
+void PlayerArea::onChannel(int32_t slot)
+{
+    channel = slot;
+}
+
+bool PlayerArea::isMySeat6Seat() const
+{
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(getId()) : nullptr;
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    return model != nullptr && model->mySeat >= 0 && model->mySeat == playerNum && positionNum == 0;
+}
+
+ChipAmount* PlayerArea::chipAmountGroup() const
+{
+    engine::Node* label = node()->find(kChipAmountGroup, engine::Lookup::IncludeInactive);
+    return label != nullptr ? label->getComponent<ChipAmount>() : nullptr;
+}
+
+// ---- Cards ----
+
+Card* PlayerArea::cardAt(int32_t index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= kMaxCards) {
+        return nullptr;
+    }
+    return playercards[static_cast<std::size_t>(index)].get();
+}
+
+void PlayerArea::initCard()
+{
+    for (engine::WeakRef<Card>& held : playercards) {
+        if (Card* card = held.get()) {
+            card->stopTimerAndAnimations();
+            card->node()->destroy();
+        }
+        held = engine::WeakRef<Card>();
+    }
+    cardCount = 0;
+    reqMoveCard.clear();
+    m_pendingFlips.clear();
+    isCardOpen = false;
+    // Deals still waiting belong to the cards just removed.
+    ++m_dealGeneration;
+    for (std::size_t index = 1; index < kMaxCards; ++index) {
+        cancelInvoke(std::string(kDealKey) + std::to_string(index));
+    }
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(getId()) : nullptr;
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model != nullptr && model->mySeat >= 0 && model->mySeat == playerNum && Tessary::tessary->multiTableBarView != nullptr) {
+        Tessary::tessary->multiTableBarView->initCard(getId());
+    }
+}
+
+engine::Vec2 PlayerArea::getCardPosition(int32_t index) const
+{
+    const engine::Vec2 seatPosition = node()->worldPosition();
+    const int32_t count = cardCount + 1;
+    if (cardCount < 0 || static_cast<std::size_t>(count) > kFanTableSize) {
+        return seatPosition;
+    }
+    const int32_t slot = getId();
+    const bool isMine = isMySeat6Seat();
+    const bool isJackpotSkin = CtrUiCondition::ctrUiCondition != nullptr && CtrUiCondition::ctrUiCondition->isJackpotUi(slot);
+    std::span<const float> fan = (isMine ? kMySeatFans : kSeatFans)[static_cast<std::size_t>(count - 1)];
+    if (!isMine && isJackpotSkin && count == 2) {
+        fan = MY_SEAT_FAN_2;
+    }
+    const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), fan.size() - 1);
+    float dy = isMine ? kMySeatCardRise : kSeatCardRise + (isJackpotSkin ? kJackpotSeatCardRise : 0);
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model != nullptr && lib_pokerrule::is7Card(model->gameType) && index >= 2 && index <= 5) {
+        dy += kStudOpenCardRise;
+    }
+    return seatPosition + engine::Vec2{fan[at], dy};
+}
+
+void PlayerArea::setCardPosition()
+{
+    for (int32_t index = 0; index <= cardCount; ++index) {
+        if (Card* card = cardAt(index)) {
+            card->setCardPosition(getCardPosition(index));
+        }
+    }
+}
+
+void PlayerArea::setCardPositionWhenDoNotMoving()
+{
+    for (int32_t index = 0; index <= cardCount; ++index) {
+        Card* card = cardAt(index);
+        if (card != nullptr && !card->isMoved) {
+            card->setCardPosition(getCardPosition(index));
+        }
+    }
+}
+
+void PlayerArea::GetCard(const std::vector<std::string>& cards, CallbackGetCard callback, bool isUnfinished)
+{
+    getCardCallback = std::move(callback);
+    if (cards.empty()) {
+        return;
+    }
+    if (cards.size() < 2) {
+        if (cardAt(cardCount) != nullptr) {
+            cardCount += 1;
+        }
+        reqMoveCard[cardCount] = "cardMoveAni";
+        assignCard(cards[0], isUnfinished);
+        return;
+    }
+    cards__GetCard = cards;
+    isUnfinished__GetCard = isUnfinished;
+    timeoutVar__GetCard = isUnfinished ? kRebuildDealGap : kDealGap;
+    for (int32_t index = 0; index < static_cast<int32_t>(cards.size()); ++index) {
+        reqMoveCard[index] = "cardMoveAni";
+    }
+    const uint64_t generation = m_dealGeneration;
+    assignCard(cards[static_cast<std::size_t>(std::min<int32_t>(cardCount, static_cast<int32_t>(cards.size()) - 1))],
+        isUnfinished);
+    for (std::size_t index = 1; index < cards.size(); ++index) {
+        engine::WeakRef<PlayerArea> self = weakRef(this);
+        invoke(std::string(kDealKey) + std::to_string(index), static_cast<double>(index) * timeoutVar__GetCard,
+            [self, generation]() {
+                PlayerArea* seat = self.get();
+                if (seat != nullptr && seat->m_dealGeneration == generation) {
+                    seat->dealNext();
+                }
+            });
+    }
+}
+
+void PlayerArea::dealNext()
+{
+    cardCount += 1;
+    if (cardCount < 0 || static_cast<std::size_t>(cardCount) >= cards__GetCard.size()
+        || static_cast<std::size_t>(cardCount) >= kMaxCards) {
+        engine::log::warn("seats: a deal past the seat's cards was dropped");
+        return;
+    }
+    assignCard(cards__GetCard[static_cast<std::size_t>(cardCount)], isUnfinished__GetCard);
+}
+
+void PlayerArea::assignCard(const std::string& _mycard, bool isUnfinished)
+{
+    if (cardCount < 0 || static_cast<std::size_t>(cardCount) >= kMaxCards) {
+        return;
+    }
+    if (Card* old = cardAt(cardCount)) {
+        old->node()->destroy();
+    }
+    Card* card = Card::makeCard(node(), "Card" + std::to_string(cardCount));
+    card->node()->transform().scale = {kCardScale, kCardScale};
+    playercards[static_cast<std::size_t>(cardCount)] = card->weakRef(card);
+    engine::WeakRef<PlayerArea> self = weakRef(this);
+    const uint64_t generation = m_dealGeneration;
+    card->MoveCard(getCardPosition(cardCount), _mycard, cardCount, false, isUnfinished, [self, generation](int32_t landed) {
+        PlayerArea* seat = self.get();
+        if (seat != nullptr && seat->m_dealGeneration == generation) {
+            seat->onCardLanded(landed);
+        }
+    });
+}
+
+void PlayerArea::onCardLanded(int32_t index)
+{
+    if (reqMoveCard.erase(index) == 0 || !reqMoveCard.empty() || !getCardCallback) {
+        return;
+    }
+    // The callback stays stored, as a later single card of the same hand reports through it.
+    getCardCallback(playerNum);
+}
+
+void PlayerArea::flipCard(const engine::Json& cards, callbackFlipCard callback, const engine::Json& /*dumpCards*/)
+{
+    // FIXME: the survivor-satellite discard layout of the shown cards is not built yet; every
+    // table shows the texts in order.
+    m_flipCallback = std::move(callback);
+    m_pendingFlips.clear();
+    std::vector<std::string> texts;
+    for (const engine::Json& text : cards.items()) {
+        texts.push_back(text.asString());
+    }
+    isCardOpen = false;
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        m_pendingFlips[static_cast<int32_t>(index)] = "flipCardAni";
+        isCardOpen = isCardOpen || texts[index] != "-";
+    }
+    const uint64_t generation = m_dealGeneration;
+    engine::WeakRef<PlayerArea> self = weakRef(this);
+    auto report = [self, generation](int32_t index) {
+        PlayerArea* seat = self.get();
+        if (seat == nullptr || seat->m_dealGeneration != generation || seat->m_pendingFlips.erase(index) == 0
+            || !seat->m_pendingFlips.empty() || !seat->m_flipCallback) {
+            return;
+        }
+        callbackFlipCard done = std::move(seat->m_flipCallback);
+        seat->m_flipCallback = nullptr;
+        done(seat->playerNum);
+    };
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        Card* card = cardAt(static_cast<int32_t>(index));
+        if (card == nullptr) {
+            // No card in that slot: nothing turns there.
+            report(static_cast<int32_t>(index));
+            continue;
+        }
+        card->flipCardWithString(texts[index], static_cast<int32_t>(index), report);
+    }
+    if (texts.empty() && m_flipCallback) {
+        callbackFlipCard done = std::move(m_flipCallback);
+        m_flipCallback = nullptr;
+        done(playerNum);
+    }
+}
+
+std::vector<std::string> PlayerArea::GetPlayerCard() const
+{
+    std::vector<std::string> texts;
+    for (int32_t index = 0; index <= cardCount; ++index) {
+        const Card* card = cardAt(index);
+        texts.push_back(card != nullptr ? card->myCard : std::string());
+    }
+    return texts;
+}
+
+// ---- Win and knock-out animations ----
+
+std::string PlayerArea::sideForKnockOut() const
+{
+    return directionPosition == kRight ? "Right" : "Left";
+}
+
+void PlayerArea::playSeatAnimation(std::string_view objectName, const std::string& trigger)
+{
+    m_seatAnimations.push_back(trigger);
+    engine::Node* glow = node()->find(objectName, engine::Lookup::IncludeInactive);
+    if (glow == nullptr) {
+        return;
+    }
+    glow->setActive(true);
+    engine::WeakRef<PlayerArea> self = weakRef(this);
+    const std::string name(objectName);
+    invoke(std::string(kSeatAnimationKey) + name, kSeatAnimationSeconds, [self, name]() {
+        if (PlayerArea* seat = self.get()) {
+            if (engine::Node* shown = seat->node()->find(name, engine::Lookup::IncludeInactive)) {
+                shown->setActive(false);
+            }
+        }
+    });
+}
+
+void PlayerArea::startWinPotAnimation()
+{
+    playSeatAnimation(kWinPotAnimation, "winPot");
+}
+
+void PlayerArea::startKnockOutWinnerAnimation()
+{
+    playSeatAnimation(kKnockOutAnimation, "knockOutWinner" + sideForKnockOut());
+}
+
+void PlayerArea::startKnockOutLoserAnimation()
+{
+    playSeatAnimation(kKnockOutAnimation, "knockOutLoser" + sideForKnockOut());
+}
+
+void PlayerArea::startDiscardCardChangeAnimationForSurvivorSats(int32_t cardIndex, bool /*isUnfinished*/)
+{
+    engine::log::debug("seats: the survivor-satellite discard of card " + std::to_string(cardIndex) + " is not built yet");
+}
+
+void PlayerArea::AnimationCompleteHandler(const std::string& name)
+{
+    engine::log::debug("seats: the seat's \"" + name + "\" end is not built yet");
+}
+
+void PlayerArea::stopTimersAndAnimations()
+{
+    ++m_dealGeneration;
+    for (std::size_t index = 1; index < kMaxCards; ++index) {
+        cancelInvoke(std::string(kDealKey) + std::to_string(index));
+    }
+    for (const engine::WeakRef<Card>& held : playercards) {
+        if (Card* card = held.get()) {
+            card->stopTimerAndAnimations();
+        }
+    }
+}

@@ -1,0 +1,201 @@
+// One recorded hand at a cash table: the hand scenario's packets go to the dispatcher at their
+// times, and the table is drawn off-screen at the dealt flop and at the showdown.
+#include "TableFixture.h"
+
+#include "platform/json/Json.h"
+#include "platform/render/OffscreenTarget.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Text.h"
+#include "table/scene/BoardCardLayer.h"
+#include "table/scene/Card.h"
+#include "table/scene/ChipAmount.h"
+#include "table/seats/PlayView.h"
+#include "table/seats/PlayerArea.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace testtable {
+namespace {
+
+using engine::Json;
+
+// What the pixels of a drawn card show.
+struct CardInk {
+    int white = 0;
+    int red = 0;
+    int black = 0;
+    int back = 0;
+
+    bool isRedFace() const { return white > back && red > 0 && black == 0; }
+    bool isBlackFace() const { return white > back && black > 0 && red == 0; }
+    bool isBack() const { return back > white && red == 0; }
+};
+
+class RecordedHandRenderTest : public TableFixture {
+protected:
+    static constexpr int32_t kServerChannel = 40;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(target.isValid());
+        openTables(1);
+        // The table's game data set, which the recording leaves out, makes it a real-money table.
+        model(0)->mode = "real";
+        const std::optional<std::string> text = engine.services().packagedFiles().readText("localnet/scenarios/hand.json");
+        ASSERT_TRUE(text.has_value());
+        const Json rules = Json::parse(*text)["gameServer"]["rules"];
+        for (const Json& rule : rules.items()) {
+            if (rule["on"].asString() == "packet" && rule["type"].asString() == "Enter") {
+                recorded = rule["actions"];
+            }
+        }
+        ASSERT_GT(recorded.size(), 5U);
+    }
+
+    // Hands the recorded packets that are due by `seconds` to the dispatcher, each in the frame of
+    // its time, on the table's own server channel.
+    void playUntil(double seconds)
+    {
+        for (; next < recorded.size(); ++next) {
+            const Json action = recorded[next];
+            const double at = action["delay"].asDouble();
+            if (at > seconds) {
+                break;
+            }
+            runner.advance(at - played);
+            played = at;
+            const Json packet = action["packet"];
+            deliver(packet["header"]["type"].asString(), kServerChannel, packet["payload"]);
+        }
+        runner.advance(seconds - played);
+        played = seconds;
+    }
+
+    BoardCardLayer* board() const { return view(0)->boardCardLayer(); }
+    PlayerArea* seat(int32_t number) const { return view(0)->playerView()->player(number); }
+
+    CardInk inkOf(const engine::render::PixelBuffer& pixels, const Card* card) const
+    {
+        CardInk ink;
+        const std::optional<SDL_FPoint> centre = renderer.centreOf(card->node());
+        if (!centre) {
+            return ink;
+        }
+        // The middle of the card: its centre label and the face or back round it.
+        const float halfWidth = 100 * Card::kSize.x * std::abs(card->scale().x) * 0.4F;
+        const float halfHeight = 100 * Card::kSize.y * card->scale().y * 0.4F;
+        for (float y = centre->y - halfHeight; y <= centre->y + halfHeight; y += 1) {
+            for (float x = centre->x - halfWidth; x <= centre->x + halfWidth; x += 1) {
+                const engine::Color colour = pixels.pixel(static_cast<int>(x), static_cast<int>(y));
+                if (colour.r > 0.95F && colour.g > 0.95F && colour.b > 0.95F) {
+                    ++ink.white;
+                } else if (colour.r > 0.6F && colour.g < 0.3F && colour.b < 0.3F) {
+                    ++ink.red;
+                } else if (colour.r < 0.2F && colour.g < 0.2F && colour.b < 0.2F) {
+                    ++ink.black;
+                } else if (colour.b > 0.45F && colour.r < 0.3F) {
+                    ++ink.back;
+                }
+            }
+        }
+        return ink;
+    }
+
+    const Card* holeCard(int32_t seatNumber, std::size_t index) const
+    {
+        return seat(seatNumber)->playercards[index].get();
+    }
+
+    engine::render::PixelBuffer drawn()
+    {
+        renderer.draw(true);
+        return target.readPixels();
+    }
+
+    engine::render::OffscreenTarget target{kScreenWidth, kScreenHeight};
+    engine::render::SceneRenderer renderer{engine, target};
+    Json recorded;
+    std::size_t next = 0;
+    double played = 0;
+};
+
+TEST_F(RecordedHandRenderTest, TheFlopAndTheShowdownShowTheirCardsPotsAndChips)
+{
+    // The flop has been dealt and turned; the table waits before the turn card.
+    playUntil(4.5);
+    EXPECT_EQ(board()->cardCount, 3);
+    engine::render::PixelBuffer pixels = drawn();
+    for (int32_t place = 0; place < 3; ++place) {
+        SCOPED_TRACE(place);
+        ASSERT_NE(board()->boardCard(place), nullptr);
+        const CardInk ink = inkOf(pixels, board()->boardCard(place));
+        // Qs, Jh, 2c.
+        EXPECT_TRUE(place == 1 ? ink.isRedFace() : ink.isBlackFace()) << ink.white << " " << ink.red << " " << ink.black;
+    }
+    for (std::size_t index = 0; index < 2; ++index) {
+        SCOPED_TRACE(index);
+        ASSERT_NE(holeCard(0, index), nullptr);
+        ASSERT_NE(holeCard(3, index), nullptr);
+        // The player's own Ah Kd face up, the other seat's cards face down.
+        EXPECT_TRUE(inkOf(pixels, holeCard(0, index)).isRedFace());
+        EXPECT_TRUE(inkOf(pixels, holeCard(3, index)).isBack());
+    }
+    EXPECT_TRUE(board()->totalPotGroup()->activeInHierarchy());
+    EXPECT_EQ(board()->totalPotText()->text(), "$3");
+    EXPECT_EQ(board()->mainPotText()->text(), "Pot: $3");
+
+    // The river's pots: 2,100 less 100 rake in the main pot, 600 in a side pot.
+    playUntil(7.2);
+    EXPECT_EQ(board()->cardCount, 5);
+    EXPECT_EQ(board()->mainPotText()->text(), "Pot: $20");
+    EXPECT_TRUE(board()->sidePotGroup()->activeInHierarchy());
+    EXPECT_EQ(board()->sidePotLabel(0)->text()->text(), "$6");
+    EXPECT_EQ(board()->totalPotText()->text(), "$26");
+
+    // The showdown: the losing hand turns up and the winner's chip flies with both pots, once.
+    playUntil(7.5);
+    for (int frame = 0; frame < 600 && board()->winChipNode() == nullptr; ++frame) {
+        runner.frame();
+    }
+    ASSERT_NE(board()->winChipNode(), nullptr);
+    runner.advance(0.2);
+    pixels = drawn();
+    for (std::size_t index = 0; index < 2; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_TRUE(inkOf(pixels, holeCard(3, index)).isBlackFace());
+    }
+    for (int32_t place = 0; place < 5; ++place) {
+        EXPECT_FALSE(inkOf(pixels, board()->boardCard(place)).isBack()) << place;
+    }
+    EXPECT_EQ(board()->mainPotText()->text(), "");
+    const ChipAmount* chip = board()->winChipNode()->getComponent<ChipAmount>();
+    EXPECT_EQ(chip->text()->text(), "$26");
+    const std::optional<SDL_FPoint> chipAt = renderer.centreOf(board()->winChipNode());
+    ASSERT_TRUE(chipAt.has_value());
+    int yellow = 0;
+    for (int dy = -6; dy <= 6; ++dy) {
+        for (int dx = -30; dx <= 30; ++dx) {
+            const engine::Color colour = pixels.pixel(static_cast<int>(chipAt->x) + dx, static_cast<int>(chipAt->y) + dy);
+            yellow += std::abs(colour.r - ChipAmount::kYellow.r) < 0.05F && std::abs(colour.g - ChipAmount::kYellow.g) < 0.05F
+                    && std::abs(colour.b - ChipAmount::kYellow.b) < 0.05F
+                ? 1
+                : 0;
+        }
+    }
+    EXPECT_GT(yellow, 20);
+
+    // One flight for the one winner; the hand's finish clears the board and hands the turn on.
+    runner.advance(3);
+    EXPECT_EQ(board()->winChipNode(), nullptr);
+    EXPECT_EQ(board()->cardCount, 0);
+    EXPECT_EQ(board()->totalPotAmount, -1);
+    EXPECT_TRUE(view(0)->delayQueue.empty());
+}
+
+} // namespace
+} // namespace testtable
