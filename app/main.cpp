@@ -1,6 +1,7 @@
 // The client executable: starts the engine and runs the client's scenes.
 #include "app/ClientHooks.h"
 #include "app/ClientScenes.h"
+#include "app/DemoPresses.h"
 #include "app/LocalNetworkRun.h"
 #include "app/ScreenOutput.h"
 #include "core/Global.h"
@@ -19,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -34,6 +36,8 @@ struct Options {
     std::string scenario = "localnet/scenarios/default.json";
     // The scenario account the run signs in; empty: its first one.
     std::string user;
+    // Lobby parts to press, in order, once the home view shows.
+    std::vector<std::string> presses;
     ScreenOptions screen;
 };
 
@@ -83,6 +87,8 @@ Options parseOptions(int argc, char** argv)
             options.scenario = argv[++index];
         } else if (argument == "--user" && hasValue) {
             options.user = argv[++index];
+        } else if (argument == "--press" && hasValue) {
+            options.presses.emplace_back(argv[++index]);
         } else if (argument == "--headless") {
             options.screen.headless = true;
         } else if (argument == "--screenshot" && hasValue) {
@@ -132,6 +138,16 @@ int main(int argc, char** argv)
     configureConnectorPage(engine);
     loadPackagedAudioClips(engine);
     registerClientScenes(engine);
+    if (!options.presses.empty()) {
+        auto done = std::make_shared<bool>(false);
+        engine.scenes().sceneLoaded.connect([&engine, &options, done](const std::string& name) {
+            if (name == SceneNames::kLobbyScene && !*done) {
+                auto* presses = engine.scenes().createRoot("DemoPresses")->addComponent<DemoPresses>();
+                presses->paths = options.presses;
+                presses->done = done;
+            }
+        });
+    }
     engine.scenes().loadScene(std::string(SceneNames::kUpdateScene));
     engine.scenes().sceneLoaded.connect([](const std::string& name) { engine::log::info("scene loaded: " + name); });
     engine::log::info("client started; packaged files under " + packageRoot.string() + "; running "

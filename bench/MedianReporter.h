@@ -53,4 +53,17 @@ private:
     std::map<std::string, double> m_singles;
 };
 
+// Runs the registered benchmarks through the reporter; false when the command line holds an
+// argument the library does not know.
+inline bool runBenchmarks(int& argc, char** argv, MedianReporter& reporter)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return false;
+    }
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return true;
+}
+
 } // namespace bench

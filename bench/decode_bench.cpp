@@ -45,13 +45,10 @@ int main(int argc, char** argv)
         bench->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
     }
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    bench::MedianReporter reporter;
+    if (!bench::runBenchmarks(argc, argv, reporter)) {
         return 1;
     }
-    bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
 
     const double base = reporter.secondsOf("decode_plain");
     if (base > 0.0) {

@@ -196,13 +196,10 @@ int main(int argc, char** argv)
         bench->Repetitions(5)->ReportAggregatesOnly(true);
     }
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    bench::MedianReporter reporter;
+    if (!bench::runBenchmarks(argc, argv, reporter)) {
         return 1;
     }
-    bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
 
     for (const auto& packet : packets) {
         const std::string& name = packet[0];

@@ -85,13 +85,10 @@ int main(int argc, char** argv)
     for (benchmark::internal::Benchmark* bench : registered) {
         bench->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    bench::MedianReporter reporter;
+    if (!bench::runBenchmarks(argc, argv, reporter)) {
         return 1;
     }
-    bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
 
     const double empty = reporter.secondsOf("draw_empty");
     const double list = reporter.secondsOf("draw_lobby_list");

@@ -163,8 +163,42 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
     }
     corpora["script_call"].insert(scripts + "window.pushPacket();\nwindow.isSocketConnected();\nwindow.closeCoreServer()");
 
+    // The cash lobby's rows under the default filter documents, one kind of row at a time, and a
+    // whole answer.
+    const Json cashGames = scenario["gameServer"]["cashGames"];
+    const std::string documents = std::string(R"({"title":"","format":{"7DaysNoRathole":true,"AllinorFold":true,)")
+        + R"("BombPot":true,"Cap":true,"Short":true,"Standard":false},"stakes":{"Min":true,"MinValue":100,"Max":false,)"
+        + R"("MaxValue":200},"hideTables":{"FullTable":false,"EmptyTable":true},"playersPerTable":{"HeadsUp":true,)"
+        + R"("4Max":true,"6Max":false,"8Max":true,"9Max":true},"ante":{"show":false,"hide":false,"only":true}})" + "\n"
+        + R"({"stakesTypeV2":{"holdem":{"high":false,"medium":true,"low":false,"micro":false}}})" + "\n";
+    std::set<std::string> kinds;
+    for (const char* list : {"tables", "pools"}) {
+        Json elements = Json::object();
+        for (const Json& row : cashGames[list].items()) {
+            std::string kind = row["betLimitType"].asString() + row["gameType"].asString();
+            for (const char* format : {"capAmount", "bombPotMultiplier", "ante", "ratholingExpiryTime", "displayGroup"}) {
+                kind += row.has(format) ? format : "";
+            }
+            if (kinds.insert(kind).second) {
+                corpora["cash_list"].insert(documents + row.dump());
+            }
+            elements.set(std::to_string(elements.size()), row);
+        }
+        if (elements.size() > 0) {
+            Json answer = Json::object();
+            answer.set("classes", Json::parse(R"(["tables","cash"])"));
+            answer.set("totalSize", static_cast<int64_t>(elements.size()));
+            answer.set("voidElements", Json::parse(R"(["0"])"));
+            answer.set("elements", elements);
+            corpora["cash_list"].insert(documents + answer.dump());
+        }
+    }
+
+    // The cash lobby's many rows seed their own target above, not every text and number reader.
+    Json withoutCashGames = scenario.clone();
+    withoutCashGames["gameServer"].remove("cashGames");
     std::set<std::string> leaves;
-    collectLeaves(scenario, leaves);
+    collectLeaves(withoutCashGames, leaves);
     for (const std::string& leaf : leaves) {
         corpora["core_numbers"].insert(leaf);
         corpora["buyin_amounts"].insert(leaf);

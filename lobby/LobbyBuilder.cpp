@@ -7,7 +7,7 @@
 #include "core/Global.h"
 #include "core/lib_sound.h"
 #include "lobby/CashFilterController.h"
-#include "lobby/CashGamesController.h"
+#include "lobby/CashGamesBuilder.h"
 #include "lobby/CasinoController.h"
 #include "lobby/CategoryButtonController.h"
 #include "lobby/FooterButtonController.h"
@@ -173,7 +173,7 @@ void LobbyBuilder::buildListViews(engine::Node* lobby, LobbyController* root)
 {
     const CanvasGeometry geometry = measure(lobby->engine());
     root->cashGamesView = makeView(lobby, layout::kCashGamesView, geometry, "Cash games");
-    root->cashGamesView->addComponent<CashGamesController>();
+    CashGamesBuilder::buildListView(root->cashGamesView);
 
     root->jackpotsView = makeView(lobby, layout::kJackpotsView, geometry, "Jackpots");
     root->jackpotsView->addComponent<JackpotsController>();

@@ -1,5 +1,6 @@
 // Building the lobby's filter panels and the settings view.
 #include "lobby/CashFilterController.h"
+#include "lobby/CashGamesBuilder.h"
 #include "lobby/LobbyBuilder.h"
 #include "lobby/LobbyBuilderParts.h"
 #include "lobby/LobbyController.h"
@@ -237,8 +238,7 @@ void LobbyBuilder::buildPanels(engine::Node* lobby, LobbyController* root)
         created->setActive(false);
         return created;
     };
-    root->cashFilterView = panel(layout::kCashFilter);
-    root->cashFilterView->addComponent<CashFilterController>();
+    root->cashFilterView = CashGamesBuilder::buildFilterPanel(lobby, geometry.screen(), root->cashGamesView)->node();
     buildTournamentFilters(lobby, root);
     root->settingView = panel(layout::kSettingView);
     auto* settings = root->settingView->addComponent<SettingController>();

@@ -11,6 +11,7 @@ using engine::Json;
 
 GameServer::GameServer(const Scenario& scenario)
     : m_scenario(scenario)
+    , m_cashGames(scenario.gameServer.cashGames)
 {
 }
 
@@ -76,6 +77,9 @@ std::vector<GameStep> GameServer::onText(GameClientState& client, std::string_vi
             steps.push_back(sendStep(packetText("HeartBeat", Json::object())));
         }
         return steps;
+    }
+    for (const Json& answer : m_cashGames.answer(*packet, client)) {
+        steps.push_back(sendStep(answer.dump()));
     }
     appendRules(client, "packet", *packet, 0, steps);
     return steps;

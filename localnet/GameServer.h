@@ -2,6 +2,7 @@
 // sends, following the scenario. Knows nothing of sockets, so it is tested on its own.
 #pragma once
 
+#include "localnet/CashGameTables.h"
 #include "localnet/Scenario.h"
 
 #include <cstdint>
@@ -20,6 +21,8 @@ struct GameClientState {
     std::string clientKind;
     // How often each rule has fired for this client.
     std::vector<int> fired;
+    // The server channel the next table this client enters is given.
+    int64_t nextTableChannel = 0;
 };
 
 // One thing to do for a client; Welcome is a packet whose server time is read when it is sent.
@@ -57,6 +60,7 @@ private:
     static GameStep closeStep(uint16_t code, std::string reason);
 
     const Scenario& m_scenario;
+    CashGameTables m_cashGames;
 };
 
 } // namespace localnet

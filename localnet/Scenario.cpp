@@ -185,6 +185,10 @@ std::optional<Scenario> Scenario::fromJson(const Json& document, std::string* er
     server.serverTimeOffsetMillis = game["serverTimeOffsetMillis"].asInt(0);
     server.joined = game["joined"];
     server.answerHeartbeat = game["answerHeartbeat"].asBool(server.answerHeartbeat);
+    server.cashGames = game["cashGames"];
+    if (game.has("cashGames") && !server.cashGames.isObject()) {
+        return fail("cashGames is an object with \"tables\" and \"pools\"");
+    }
     for (const Json& entry : game["rules"].items()) {
         GameRule rule;
         rule.event = entry["on"].asString();

@@ -95,6 +95,8 @@ struct GameServerScenario {
     engine::Json joined;
     bool answerHeartbeat = true;
     std::vector<GameRule> rules;
+    // The cash lobby served before the rules: {"tables": [rows], "pools": [rows]}.
+    engine::Json cashGames;
 };
 
 class Scenario {

@@ -10,6 +10,7 @@
 #include "core/PacketFields.h"
 #include "core/TextReplace.h"
 #include "core/inc_mode.h"
+#include "lobby/CashFilterController.h"
 #include "lobby/LobbyController.h"
 #include "lobby/SideNaviController.h"
 #include "platform/engine/Engine.h"
@@ -145,6 +146,12 @@ void SocketController::backToLobbyLogin()
 void SocketController::showLoginView()
 {
     if (LobbyController* root = lobbyRoot()) {
+        // A filter panel left open would stand over the login view.
+        if (root->cashFilterView != nullptr && root->cashFilterView->activeSelf()) {
+            if (auto* filter = root->cashFilterView->getComponent<CashFilterController>()) {
+                filter->closeCashFilter();
+            }
+        }
         root->setActiveView(LobbyMenu::Login);
     } else {
         engine::log::warn(std::string(kLog) + "no lobby root to show the login view");

@@ -40,7 +40,11 @@ engine::Json Ws_common::dataSetOriginListItem(engine::Json originListItem, const
     const bool isCacheEmpty = !originListItem.isObject() || originListItem.size() == 0;
     const bool isComplete = static_cast<int64_t>(elements.size()) == PacketFields::longOr(payload["totalSize"], -1);
     if (isCacheEmpty || isComplete) {
-        return elements.clone();
+        // A list of its own whose rows are the answer's, as the rows merged below are: the answer's
+        // object never changes through the kept list, and a large answer is not copied row by row.
+        engine::Json kept = engine::Json::object();
+        kept.assign(elements);
+        return kept;
     }
     for (const auto& [key, row] : elements.members()) {
         originListItem.set(key, row);

@@ -99,6 +99,16 @@ Toggle* UiBuilder::toggle(Node* parent, std::string name, float side, Vec2 posit
     return toggle;
 }
 
+void UiBuilder::refreshToggle(Toggle* toggle)
+{
+    if (toggle == nullptr) {
+        return;
+    }
+    if (Node* mark = toggle->node()->find("Checkmark", Lookup::IncludeInactive)) {
+        mark->setActive(toggle->isOn());
+    }
+}
+
 Dropdown* UiBuilder::dropdown(Node* parent, std::string name, Vec2 size, Vec2 position, Color background,
     float fontSize, Color textColor)
 {

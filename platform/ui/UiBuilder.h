@@ -37,6 +37,8 @@ public:
     static void refreshInput(InputField* field);
     // A square toggle whose check mark (child "Checkmark") shows while it is on.
     static Toggle* toggle(Node* parent, std::string name, float side, Vec2 position, Color background, Color mark);
+    // Redraws a toggle's check mark from its state, after a change made without notifying.
+    static void refreshToggle(Toggle* toggle);
     // A drop-down on a coloured field: its child "Label" shows the chosen option, and while it is
     // open its options show below it as buttons.
     static Dropdown* dropdown(Node* parent, std::string name, Vec2 size, Vec2 position, Color background,

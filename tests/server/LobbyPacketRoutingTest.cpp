@@ -244,7 +244,8 @@ TEST_F(LobbyPacketRoutingTest, AKickOutEndsTheSessionAndItsButtonClosesWhatIsOpe
     // The side navigation slides out and is hidden once it is closed.
     runner.frames(30);
     EXPECT_FALSE(lobby->sideNaviVew->activeSelf());
-    // Only the first open panel is closed.
+    // Only the first open panel is closed; the cash filter slides out and then goes.
+    runner.advance(0.5);
     EXPECT_FALSE(lobby->cashFilterView->activeSelf());
     EXPECT_TRUE(lobby->sngFilterView->activeSelf());
     EXPECT_EQ(state->targetIntroView, LobbyMenu::Login);

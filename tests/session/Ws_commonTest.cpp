@@ -61,4 +61,15 @@ TEST(Ws_commonTest, ACompleteAnswerLeavesTheCacheAsItWas)
     EXPECT_EQ(cache.dump(), kCache);
 }
 
+// A kept list taken from a complete answer is a list of its own: rows merged into it later never
+// reach the answer it came from.
+TEST(Ws_commonTest, LaterMergesLeaveTheAnswerOfAKeptListAsItWas)
+{
+    const Json answer = Json::parse(R"({"elements":{"1":{"n":1},"2":{"n":2}},"totalSize":2})");
+    const Json kept = Ws_common::dataSetOriginListItem(Json(), answer);
+    const Json merged = Ws_common::dataSetOriginListItem(kept, Json::parse(R"({"voidElements":["1"],"elements":{"3":{"n":3}}})"));
+    EXPECT_EQ(merged.dump(), R"({"2":{"n":2},"3":{"n":3}})");
+    EXPECT_EQ(answer["elements"].dump(), R"({"1":{"n":1},"2":{"n":2}})");
+}
+
 } // namespace

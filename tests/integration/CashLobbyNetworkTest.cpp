@@ -1,0 +1,78 @@
+// The cash list through the real stack against the run command's scenario: the demonstration
+// account logs in through the form, the no-limit hold'em list fills from the local game server,
+// and a pressed row opens its table, which the game server binds to a server channel.
+#include "core/Global.h"
+#include "lobby/BodyRowController.h"
+#include "lobby/CashGamesController.h"
+#include "lobby/LobbyBuilder.h"
+#include "lobby/LobbyController.h"
+#include "lobby/LoginButton.h"
+#include "platform/http/CurlHttpClient.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "server/SocketController.h"
+#include "table/scene/GameScene.h"
+#include "table/scene/Tessary.h"
+
+#include "tests/integration/NetworkFixture.h"
+#include "tests/support/ScopedSettingsStore.h"
+
+#include <gtest/gtest.h>
+
+namespace testintegration {
+namespace {
+
+using testsupport::sourceDir;
+
+class CashLobbyNetworkTest : public NetworkFixture {
+protected:
+    CashLobbyNetworkTest()
+    {
+        engine.scenes().registerScene("IntroScene", [this](engine::Engine& owner) { lobby = LobbyBuilder::buildScene(owner); });
+        GameScene::registerIn(engine, GameScene::Options(), [this](const GameScene::Parts& parts) { tessary = parts.tessary; });
+    }
+
+    ~CashLobbyNetworkTest() override { engine.scenes().destroyAll(); }
+
+    engine::ScopedService<engine::HttpClient, engine::CurlHttpClient> http{engine.services(), engine};
+    testsupport::ScopedSettingsStore stores{engine.services()};
+    LobbyController* lobby = nullptr;
+    Tessary* tessary = nullptr;
+};
+
+TEST_F(CashLobbyNetworkTest, TheListFillsFromTheLocalNetworkAndARowOpensItsTable)
+{
+    ASSERT_TRUE(network.startFile(sourceDir() / "localnet/scenarios/default.json"));
+    network.attach(engine);
+    packageForNetwork();
+    engine.scenes().loadScene("IntroScene");
+    ASSERT_TRUE(frameUntil([&] { return SocketController::socketManager != nullptr && SocketController::socketManager->webViewLoaded; }));
+    LoginButton* form = lobby->node()->getComponent<LoginButton>();
+    form->inputId->setText("demo");
+    form->inputPassword->setText("demo1234");
+    form->OnClickLogIn();
+    ASSERT_TRUE(frameUntil([&] { return Global::global->currentIntroView == LobbyMenu::Intro; }));
+
+    lobby->OnClickCashGames();
+    lobby->OnClickNoLimit();
+    CashGamesController* list = lobby->cashGamesView->getComponent<CashGamesController>();
+    ASSERT_TRUE(frameUntil([&] { return list->isGetFirstData; }));
+    runner.advance(1.0);
+    ASSERT_GE(list->shownRowCount(), 10);
+    for (engine::Node* node : list->tableList) {
+        const engine::Json row = node->getComponent<BodyRowController>()->getDataSet();
+        EXPECT_EQ(row["betLimitType"].asString(), "No Limit") << row.dump();
+        EXPECT_GE(row["smallBlind"].asInt(), 500) << row.dump();
+    }
+
+    BodyRowController* first = list->tableList[0]->getComponent<BodyRowController>();
+    const int64_t gameNumber = first->getDataSet()["gameNumber"].asInt();
+    ASSERT_TRUE(engine.services().events().press(first->btnFrame->node()));
+    ASSERT_TRUE(frameUntil([&] { return tessary != nullptr && tessary->channelList.size() == 1 && tessary->channelList[0].isBound(); }));
+    EXPECT_EQ(tessary->channelList[0].gameNumber, gameNumber);
+    EXPECT_EQ(tessary->channelList[0].connectChannel, 0);
+}
+
+} // namespace
+} // namespace testintegration
