@@ -89,17 +89,36 @@ void CtrUIAniCombination::stopBigImpactAnimation(int32_t slot)
 
 namespace {
 
+const GameView* tableViewOf(int32_t slot)
+{
+    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+}
+
 MysteryBountyView* mysteryBountyOf(const GameView& view)
 {
     const AnimationView* animations = view.animationView();
     return animations != nullptr ? animations->mysteryBountyView() : nullptr;
 }
 
+// Holds the slot's queue for a mystery-bounty animation; the view that plays it, or null (then
+// nothing is held).
+MysteryBountyView* holdQueueForMysteryBounty(int32_t slot, tournamentModel*& tournament)
+{
+    const GameView* view = tableViewOf(slot);
+    tournament = view != nullptr ? view->tournament() : nullptr;
+    MysteryBountyView* mystery = view != nullptr ? mysteryBountyOf(*view) : nullptr;
+    if (tournament == nullptr || mystery == nullptr) {
+        return nullptr;
+    }
+    tournament->packetLock = true;
+    return mystery;
+}
+
 } // namespace
 
 void CtrUIAniCombination::startSplashPotHandAnimation(int32_t slot)
 {
-    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    const GameView* view = tableViewOf(slot);
     if (view == nullptr) {
         return;
     }
@@ -114,31 +133,23 @@ void CtrUIAniCombination::startSplashPotHandAnimation(int32_t slot)
 
 void CtrUIAniCombination::startMysteryBountyAnimation(int32_t slot)
 {
-    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-    tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
-    MysteryBountyView* mystery = view != nullptr ? mysteryBountyOf(*view) : nullptr;
-    if (tournament == nullptr || mystery == nullptr) {
-        return;
+    tournamentModel* tournament = nullptr;
+    if (MysteryBountyView* mystery = holdQueueForMysteryBounty(slot, tournament)) {
+        mystery->runMysteryBountyIntroCoinAnimation(slot, Format::CentLongFlexFormatWithCent(tournament->bountyPool, true));
     }
-    tournament->packetLock = true;
-    mystery->runMysteryBountyIntroCoinAnimation(slot, Format::CentLongFlexFormatWithCent(tournament->bountyPool, true));
 }
 
 void CtrUIAniCombination::startShortMysteryBountyAnimation(int32_t slot)
 {
-    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-    tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
-    MysteryBountyView* mystery = view != nullptr ? mysteryBountyOf(*view) : nullptr;
-    if (tournament == nullptr || mystery == nullptr) {
-        return;
+    tournamentModel* tournament = nullptr;
+    if (MysteryBountyView* mystery = holdQueueForMysteryBounty(slot, tournament)) {
+        mystery->runMysteryBountyPublishAnimation(slot, tournament->randomBountyDistribution, true);
     }
-    tournament->packetLock = true;
-    mystery->runMysteryBountyPublishAnimation(slot, tournament->randomBountyDistribution, true);
 }
 
 void CtrUIAniCombination::clearMysteryBountyAnimation(int32_t slot)
 {
-    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    const GameView* view = tableViewOf(slot);
     if (view == nullptr) {
         return;
     }
@@ -152,7 +163,7 @@ void CtrUIAniCombination::clearMysteryBountyAnimation(int32_t slot)
 
 void CtrUIAniCombination::finishMysteryBountyAnimation(int32_t slot)
 {
-    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    const GameView* view = tableViewOf(slot);
     tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
     if (tournament == nullptr) {
         return;
