@@ -11,15 +11,20 @@
 
 namespace engine {
 class Node;
-}
+} // namespace engine
 
-// FIXME: the felt's hand number, level, images and jackpot frame are not built yet; those
-// operations are logged. The felt's picture and its two title lines come with the view template.
+// FIXME: the felt's level, images and jackpot frame are not built yet; those operations are
+// logged. The felt's picture, its two title lines, the hand numbers, the cap text and the
+// bomb-pot logo come with the view template.
 class tableView : public engine::Component {
 public:
-    // The felt's title lines below its node.
+    // The felt's texts below its node.
     static constexpr std::string_view kTitleLine1 = "TableName1";
     static constexpr std::string_view kTitleLine2 = "TableName2";
+    static constexpr std::string_view kCurrentHand = "CurrentHand";
+    static constexpr std::string_view kLastHand = "LastHand";
+    static constexpr std::string_view kCapChipLabel = "CapChipLabel";
+    static constexpr std::string_view kBombPotLogo = "BombPotLogo";
 
     // Resets the felt for a table being set up again.
     void initLayer();
@@ -30,6 +35,16 @@ public:
     virtual void setBgImg();
     // Nothing changes on the felt for a tournament table.
     void setViewForTournament() {}
+    // Shows the hand number and, when the previous one differs and is not 0, the previous one; a
+    // number below 1 changes nothing.
+    void setCurrentHand(int64_t handNumber);
+    // The felt's last-hand text, shown or hidden by the table controller.
+    engine::Node* lastHand() const;
+    engine::Node* currentHand() const;
+    // The cap text: hidden, or the chips put in towards the cap.
+    void resetCapChip();
+    void updateCapChip(int64_t capChip);
+    void showBombPotLogo(bool isShow);
 
     // Room for a second board: the two title lines, the hand number and the cap text move up.
     void setTableNamePositionForRunItTiwce();
@@ -40,6 +55,9 @@ public:
 
     static constexpr engine::Vec2 kTitleLine1ForRunItTwice{0, 1.69F};
     static constexpr engine::Vec2 kTitleLine2ForRunItTwice{0, 1.52F};
+    static constexpr engine::Vec2 kCurrentHandForRunItTwice{0, 1.1F};
+    static constexpr engine::Vec2 kCapChipForRunItTwice{0, 1.25F};
+
     // The final-table background by its name; the felt counts as carrying a special background.
     void setFinalTableBg(const std::string& name);
     // The name of the final-table background shown; empty for the ordinary felt.
@@ -48,14 +66,12 @@ public:
     bool isTableFilled() const { return !m_finalTableBg.empty(); }
     // Lays out the jackpot payout on the felt and then calls the completion (when given).
     void setJackpotPayout(const std::function<void()>& completion);
-    // Shows or hides the bomb-pot logo on the felt.
-    void showBombPotLogo(bool isShow);
-    bool isBombPotLogoShown() const { return m_isBombPotLogoShown; }
     // How many times the payout has been laid out since the felt was set up.
     int32_t jackpotPayoutCount() const { return m_jackpotPayoutCount; }
 
 private:
+    void setLine(std::string_view path, const std::string& text) const;
+
     std::string m_finalTableBg;
     int32_t m_jackpotPayoutCount = 0;
-    bool m_isBombPotLogoShown = false;
 };

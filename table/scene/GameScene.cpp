@@ -32,6 +32,7 @@
 #include "table/scene/CtrUIAniCombination.h"
 #include "table/scene/CtrUiCondition.h"
 #include "table/scene/CtrUiPopup.h"
+#include "table/scene/CtrUiPreference.h"
 #include "table/scene/CtrUiSeat.h"
 #include "table/scene/GameViewBuilder.h"
 #include "table/scene/MultiTableBarView.h"
@@ -65,6 +66,7 @@ GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options
     options.add<CtrUIAniCombination>(*root);
     options.add<CtrUiPopup>(*root);
     options.add<CtrUiCondition>(*root);
+    options.add<CtrUiPreference>(*root);
     options.add<CtrUiSeat>(*root);
     options.add<GamesApi>(*root);
     options.add<GamesApiDataSet>(*root);

@@ -41,6 +41,12 @@ protected:
         return count;
     }
 
+    bool isBombPotLogoShown() const
+    {
+        const engine::Node* logo = view(0)->tableView()->node()->find(tableView::kBombPotLogo, engine::Lookup::IncludeInactive);
+        return logo != nullptr && logo->activeSelf();
+    }
+
     FrameView* frames = nullptr;
     RoundSeats* seats = nullptr;
 };
@@ -75,9 +81,9 @@ TEST_F(FrameViewTest, TheBombPotRunsTheDealerRoundAndThenTheCallbackOnce)
     EXPECT_EQ(called, 0);
     seats->pendingEnd();
     EXPECT_EQ(called, 1);
-    EXPECT_FALSE(view(0)->tableView()->isBombPotLogoShown());
+    EXPECT_FALSE(isBombPotLogoShown());
     runner.advance(0.3);
-    EXPECT_TRUE(view(0)->tableView()->isBombPotLogoShown());
+    EXPECT_TRUE(isBombPotLogoShown());
     runner.advance(2);
     EXPECT_EQ(frames->bombPotObject(), nullptr);
 }
@@ -91,9 +97,9 @@ TEST_F(FrameViewTest, ARepeatedBombPotRestartsTheLogoWait)
     frames->setBombPotAnimation({});
     EXPECT_EQ(childrenNamed(FrameView::kBombPotObject), 1);
     runner.advance(1);
-    EXPECT_FALSE(view(0)->tableView()->isBombPotLogoShown());
+    EXPECT_FALSE(isBombPotLogoShown());
     runner.advance(1.3);
-    EXPECT_TRUE(view(0)->tableView()->isBombPotLogoShown());
+    EXPECT_TRUE(isBombPotLogoShown());
 }
 
 TEST_F(FrameViewTest, TheSplashPotHandFliesFortyTwoStepsAndANewOneReplacesIt)
@@ -126,7 +132,7 @@ TEST_F(FrameViewTest, LeavingTheTableStopsEveryAnimation)
     EXPECT_EQ(frames->atmItmObject(), nullptr);
     EXPECT_EQ(frames->bombPotObject(), nullptr);
     EXPECT_EQ(frames->splashPotHandInstance(), nullptr);
-    EXPECT_FALSE(view(0)->tableView()->isBombPotLogoShown());
+    EXPECT_FALSE(isBombPotLogoShown());
     EXPECT_TRUE(seats->rounds.empty());
 }
 
