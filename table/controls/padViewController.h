@@ -79,6 +79,10 @@ public:
     // The amount in cents shown on a special button.
     void updateShowBtnAmount(const std::string& name, int64_t amount);
     bool isHiddenShowBtn(const std::string& name) const;
+    // The sit button that joins the waiting list shows.
+    bool isShowJoinWaitingListButton() const { return !isHiddenShowBtn("WaitList"); }
+    // The book's panel is open over the pad; the book of this pad stays in it and opens no panel.
+    bool isBookShowing() const { return false; }
     // Hides the "Rebuy-In" button; the flag is not used.
     void hideRebuyBtn(bool flag = false);
     // Lowers every between-hands button and the group.

@@ -53,6 +53,21 @@ void tableView::setBgImg()
     engine::log::debug("felt: the table images are not built yet");
 }
 
+void tableView::setFinalTableBg(const std::string& name)
+{
+    // FIXME: the felt's images are not built yet; the background is kept by its name.
+    m_finalTableBg = name;
+}
+
+void tableView::setJackpotPayout(const std::function<void()>& completion)
+{
+    // FIXME: the jackpot frame's payout picture is not built yet; the payout counts as laid out.
+    ++m_jackpotPayoutCount;
+    if (completion) {
+        completion();
+    }
+}
+
 engine::Node* tableView::lastHand() const
 {
     return node()->find(kLastHand, engine::Lookup::IncludeInactive);
@@ -108,6 +123,7 @@ void tableView::showBombPotLogo(bool isShow)
         logo->setActive(isShow);
     }
 }
+
 void tableView::setTableNamePositionForRunItTiwce()
 {
     for (const auto& [path, position] :

@@ -5,6 +5,8 @@
 #include "platform/scene/Vec2.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -29,8 +31,8 @@ public:
     void stopTimersAndAnimations();
     // Writes the table's title (two lines, from the table controller) onto the felt.
     void setStatus();
-    // Picks the felt and table images for the table's kind.
-    void setBgImg();
+    // Picks the felt and table images for the table's kind. Virtual so that tests can watch it.
+    virtual void setBgImg();
     // Nothing changes on the felt for a tournament table.
     void setViewForTournament() {}
     // Shows the hand number and, when the previous one differs and is not 0, the previous one; a
@@ -56,6 +58,20 @@ public:
     static constexpr engine::Vec2 kCurrentHandForRunItTwice{0, 1.1F};
     static constexpr engine::Vec2 kCapChipForRunItTwice{0, 1.25F};
 
+    // The final-table background by its name; the felt counts as carrying a special background.
+    void setFinalTableBg(const std::string& name);
+    // The name of the final-table background shown; empty for the ordinary felt.
+    const std::string& finalTableBg() const { return m_finalTableBg; }
+    // The felt already carries a special background, which the ordinary one does not replace.
+    bool isTableFilled() const { return !m_finalTableBg.empty(); }
+    // Lays out the jackpot payout on the felt and then calls the completion (when given).
+    void setJackpotPayout(const std::function<void()>& completion);
+    // How many times the payout has been laid out since the felt was set up.
+    int32_t jackpotPayoutCount() const { return m_jackpotPayoutCount; }
+
 private:
     void setLine(std::string_view path, const std::string& text) const;
+
+    std::string m_finalTableBg;
+    int32_t m_jackpotPayoutCount = 0;
 };

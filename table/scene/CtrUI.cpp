@@ -6,7 +6,6 @@
 #include "packets/GamesApiTournament.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUi.h"
-#include "popups/CommonUiJackpotDealMakingPopup.h"
 #include "core/Format.h"
 #include "session/GamesApiConnect.h"
 #include "session/GamesApiDataSet.h"
@@ -216,54 +215,19 @@ void CtrUI::leaveChannelWithoutLeaveMessage(int32_t slot)
     dropTable(slot, true);
 }
 
-void CtrUI::showDealMakingAccomplished(int32_t slot)
+void CtrUI::updateBountyPublishSnapshot(int32_t slot)
 {
-    // FIXME: the outcome banner with the agreed or the regular prizes is not built yet; the deal
-    // popup closes.
-    engine::log::info("table: the deal outcome of slot " + std::to_string(slot) + " is not shown yet");
-    if (auto* deal = CommonUi::ofChannel<CommonUiJackpotDealMakingPopup>(slot)) {
-        deal->closePopup();
+    GameView* view = viewAt(slot);
+    const AnimationView* animations = view != nullptr ? view->animationView() : nullptr;
+    if (MysteryBountyView* mystery = animations != nullptr ? animations->mysteryBountyView() : nullptr) {
+        mystery->updateBountyPublishSnapshot();
     }
 }
 
-// FIXME: the table's background, bounty snapshot and for-the-win control are not built yet;
-// these operations are logged.
-
-void CtrUI::OnChangeBackGround(int32_t slot)
-{
-    engine::log::debug("table: the background of slot " + std::to_string(slot) + " is not built yet");
-}
-
-void CtrUI::updateBountyPublishSnapshot(int32_t slot)
-{
-    engine::log::debug("table: the bounty snapshot of slot " + std::to_string(slot) + " is not built yet");
-}
+// FIXME: the for-the-win control is not built yet; its check mark is logged.
 
 void CtrUI::clickFtwBtn(int32_t slot, bool isReserved)
 {
     engine::log::debug("table: the for-the-win control of slot " + std::to_string(slot) + " is not built yet ("
         + (isReserved ? "reserved" : "free") + ")");
-}
-
-// FIXME: the waiting-list buttons, the final-table background and the
-// jackpot re-join from a table are not built yet; these operations are logged.
-
-void CtrUI::OnWaitlistButton(int32_t slot)
-{
-    engine::log::debug("table: the join-waiting-list button of slot " + std::to_string(slot) + " is not built yet");
-}
-
-void CtrUI::OnlLaveWaitlistButton(int32_t slot)
-{
-    engine::log::debug("table: the leave-waiting-list button of slot " + std::to_string(slot) + " is not built yet");
-}
-
-void CtrUI::setFinalTable(int32_t slot)
-{
-    engine::log::debug("table: the final-table background of slot " + std::to_string(slot) + " is not built yet");
-}
-
-void CtrUI::reJackpotGame(int32_t slot)
-{
-    engine::log::info("table: the jackpot re-join from slot " + std::to_string(slot) + " is not built yet");
 }

@@ -129,13 +129,8 @@ public:
 
     // ---- Other tables' parts used here ----
 
-    // Opens the one-time top-up of a cash table.
-    void OnBuyChipClickedForOneTimeTopUp(int32_t slot);
     // Lets the for-the-win view recompute the price from the player's chips.
     void setAtmAmountForFleetorSatellite(int32_t slot, int64_t chips);
-
-    // The outcome of a jackpot deal: closes the table's deal-making popup.
-    void showDealMakingAccomplished(int32_t slot);
 
     // Re-applies the table background, except on jackpot, time-based, final-table or filled
     // tables.
@@ -160,6 +155,45 @@ public:
     // Joins another jackpot game from the one that ended at the slot.
     virtual void reJackpotGame(int32_t slot);
 
+    // ---- One-time top-up and chip setting ----
+
+    // A seated player adds chips once between hands: the balance is fetched under the slot's
+    // spinner, then the buy-in sheet opens. At an all-in-or-fold cash table the sheet sets the
+    // chips to carry instead (a cash-out, which may keep the stack reduced from hand to hand).
+    void OnBuyChipClickedForOneTimeTopUp(int32_t slot);
+    // The sheet's data: nine keys, and five more for the chip setting of an all-in-or-fold table.
+    engine::Json oneTimeTopUpData(int32_t slot, bool isAllinOrFold) const;
+    // The sheet's answers: "OneTimeTopUp" for chips above 0; "CashOut" with the chip setting.
+    void answerOneTimeTopUp(int32_t slot, const engine::Json& answer);
+    void answerChipSetting(int32_t slot, const engine::Json& answer);
+
+    // ---- Jackpot sit-and-go result and deal ----
+
+    // The jackpot frame stopped: the queue is released, then either the deal-making popup opens
+    // or the payout shows (with the prize-structure message for a multiplier of 10 or more when
+    // `isRankPercentage`); the queue takes its turn once on every path.
+    void finishJackpotAnimation(int32_t slot, bool isRankPercentage);
+    // The outcome of a deal vote on the slot's banner for 20 s; the deal popup closes and the
+    // payout shows again.
+    void showDealMakingAccomplished(int32_t slot);
+    // The prize divided by the buy-in, in whole numbers; 0 for a buy-in of 0 or below.
+    static int64_t jackpotMultiplier(int64_t prize, int64_t buyIn);
+    // The prize texts of the deal lists, every list's values in order as one sequence.
+    static std::vector<std::string> jackpotPrizeTexts(const std::vector<engine::Json>& dealPrizes);
+    // The prize-structure message of the three places without a deal.
+    std::string jackpotPrizeStructureMessage(int32_t slot) const;
+
+    // ---- Tournament and satellite table states ----
+
+    // The final table's heads-up: a final table with exactly two seats taken.
+    bool isFinalHeadsUp(int32_t slot) const;
+    // The final-table background for a buy-in in cents.
+    static std::string finalTableBackground(int64_t buyIn);
+    // At a fast-fold satellite with the purchase reserved, asks before the prize is paid for.
+    void buyZonePrize(int32_t slot);
+    // The confirmation's text: the price and the prize ticket's name.
+    std::string zonePrizeConfirmMessage(int32_t slot) const;
+
 protected:
     void awake() override;
     void onDestroy() override;
@@ -168,6 +202,8 @@ private:
     // Steps shared by both ways of closing a table: the bar's turn state, the view and the
     // mini-table.
     void dropTable(int32_t slot, bool setsTurnOff);
+    // Opens the buy-in sheet once the balance for a top-up is known.
+    void openOneTimeTopUpSheet(int32_t slot);
     engine::Routine runHandFinishWait(int32_t slot, bool isHandAbort, int32_t seconds, engine::WeakRef<GameView> table);
     engine::Routine runAfterDelay(int32_t slot, bool isHandAbort, int32_t seconds, engine::WeakRef<GameView> table);
 

@@ -396,11 +396,6 @@ std::vector<engine::Json> CtrUI::IsProPlayer(const std::string& nickname) const
     return found;
 }
 
-void CtrUI::OnBuyChipClickedForOneTimeTopUp(int32_t slot)
-{
-    engine::log::info("table: the one-time top-up of slot " + std::to_string(slot) + " is not built yet");
-}
-
 void CtrUI::setAtmAmountForFleetorSatellite(int32_t slot, int64_t chips)
 {
     GameView* view = viewAt(slot);

@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/FormatError.h"
 #include "core/Global.h"
+#include "core/lib_pokerrule.h"
 #include "platform/log/Log.h"
 #include "table/scene/CtrUI.h"
 #include "table/scene/GameView.h"
@@ -93,4 +94,17 @@ void CtrUiPreference::applyBBToAllGC(bool isShowChipsBB)
             rerender(slot);
         }
     }
+}
+
+bool CtrUiPreference::IsAllInExperience(int32_t slot) const
+{
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr || lib_pokerrule::is7Card(model->gameType) || model->limitType == "fixed") {
+        return false;
+    }
+    const engine::Json choice = Global::global != nullptr
+        ? Global::global->preference["general"]["game-options"]["allin-experience"]
+        : engine::Json();
+    return choice.isBool() ? choice.asBool() : true;
 }

@@ -19,6 +19,9 @@ public:
     void updateBBPreference(bool isShowChipsBB);
     // Sets the choice on every open table and re-renders their amounts.
     void applyBBToAllGC(bool isShowChipsBB);
+    // The all-in board animations apply: never at seven-card or fixed-limit tables, otherwise as
+    // the preference "general"."game-options"."allin-experience" says (on when it is missing).
+    bool IsAllInExperience(int32_t slot) const;
 
 protected:
     void awake() override;

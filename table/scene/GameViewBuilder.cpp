@@ -8,6 +8,8 @@
 #include "platform/ui/Text.h"
 #include "popups/CommonUi.h"
 #include "table/controls/PadViewBuilder.h"
+#include "table/controls/RailTableView.h"
+#include "table/controls/padViewController.h"
 #include "table/controls/tableView.h"
 #include "table/scene/BoardCardLayer.h"
 #include "table/scene/BoardCardLayerBuilder.h"
@@ -107,7 +109,8 @@ engine::Node* GameViewBuilder::build(engine::Node* parent, const std::string& na
     BoardCardLayerBuilder::build(board);
 
     makePart(view, "PlayView", kViewSize)->addComponent<PlayView>();
-    PadViewBuilder::build(view, kPadSize, kPadPosition);
+    padViewController* pad = PadViewBuilder::build(view, kPadSize, kPadPosition);
+    RailTableView::build(pad->node());
     makePart(view, "FrameView", kViewSize)->addComponent<FrameView>();
     engine::Node* animations = makePart(view, "AnimationView", kViewSize);
     animations->addComponent<AnimationView>();

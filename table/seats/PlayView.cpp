@@ -240,6 +240,20 @@ void PlayView::updateAmount(int32_t seat, int64_t amount)
     }
 }
 
+void PlayView::startDealerRoundForBombPot(int32_t dealerSeat, std::function<void()> onEnd)
+{
+    // FIXME: the dealer button's round is not built yet; the round counts as ended at once.
+    engine::log::debug("seats: the bomb-pot dealer round from seat " + std::to_string(dealerSeat) + " is not built yet");
+    if (onEnd) {
+        onEnd();
+    }
+}
+
+void PlayView::clearMysteryBountyAnimation()
+{
+    engine::log::debug("seats: no mystery-bounty objects on the seats to clear");
+}
+
 void PlayView::setNoteInfo(
     const std::string& /*nickName*/, const std::string& /*text*/, const std::string& style, bool /*isNote*/)
 {

@@ -7,6 +7,7 @@
 #include "table/seats/PlayerArea.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,14 @@ public:
     virtual std::string getPlayerNickname(int32_t seat) const;
     // The number of taken seats, and of those not only reserved.
     virtual int32_t getSeatPlayerCount() const;
-    int32_t getSeatPlayerCountWithoutReserved() const;
+    // The taken seats whose players sit there rather than only reserving them; virtual so that
+    // tests can set them.
+    virtual int32_t getSeatPlayerCountWithoutReserved() const;
+    // The dealer button goes round the seats once from the dealer's seat for a bomb pot; the
+    // callback runs when it has. Virtual so that tests can watch it.
+    virtual void startDealerRoundForBombPot(int32_t dealerSeat, std::function<void()> onEnd);
+    // Removes the mystery-bounty animation objects from every seat.
+    void clearMysteryBountyAnimation();
     // A seat's stack and bet; 0 when the seat does not exist.
     int64_t getPlayerAmount(int32_t seat) const;
     int64_t getPlayerBalance(int32_t seat) const { return getPlayerAmount(seat); }
