@@ -96,6 +96,19 @@ public:
         for (const auto& [key, value] : row.members()) {
             take(key, value);
         }
+        // Every value is its own node, most often far from the row's: touching them all at once,
+        // with nothing depending on the answers, lets their loads run side by side.
+        int touched = 0;
+        for (const Json* value : m_values) {
+            touched += value != nullptr && value->isInt() ? 1 : 0;
+        }
+        // Kept, so the touches are not left out as unused.
+        m_integerValues = touched;
+    }
+
+    // Reads the values the tests share; called before any test of the row.
+    void settle()
+    {
         m_limit = textOf(betLimitType());
         m_isFleetor = holds(displayGroup(), "Zone");
         m_isSevenDayNoRathole = optionalLong(ratholingExpiryTime()) == CashGameRules::kSevenDaysSeconds;
@@ -195,6 +208,7 @@ private:
 
     std::array<const Json*, static_cast<std::size_t>(Field::Count)> m_values{};
     std::string m_limit;
+    int m_integerValues = 0;
     bool m_isFleetor = false;
     bool m_isSevenDayNoRathole = false;
 };
@@ -244,6 +258,14 @@ private:
     bool m_named = false;
     std::array<std::optional<bool>, 4> m_on{};
 };
+
+// The fields of a row, settled.
+RowFields fieldsOf(const Json& row)
+{
+    RowFields fields(row);
+    fields.settle();
+    return fields;
+}
 
 bool isBasicFilterOf(const RowFields& row, std::string_view cashType)
 {
@@ -386,17 +408,17 @@ int64_t CashGameRules::pureMaxStakesOf(const Json& row)
 
 bool CashGameRules::isBasicFilter(const Json& row, std::string_view cashType)
 {
-    return isBasicFilterOf(RowFields(row), cashType);
+    return isBasicFilterOf(fieldsOf(row), cashType);
 }
 
 bool CashGameRules::filterStakesType(const Json& row, const Json& filter, std::string_view cashType)
 {
-    return filterStakesTypeOf(RowFields(row), StakesChips(filter, cashType));
+    return filterStakesTypeOf(fieldsOf(row), StakesChips(filter, cashType));
 }
 
 bool CashGameRules::passesBasicFilters(const Json& row, const Json& filter, const Selection& selection)
 {
-    return passesBasicFiltersOf(RowFields(row), StakesChips(filter, selection.cashType), selection);
+    return passesBasicFiltersOf(fieldsOf(row), StakesChips(filter, selection.cashType), selection);
 }
 
 std::vector<CashGameRules::ListEntry> CashGameRules::sortedForDisplay(
@@ -405,22 +427,40 @@ std::vector<CashGameRules::ListEntry> CashGameRules::sortedForDisplay(
     const StakesChips chips(filter, selection.cashType);
     std::vector<ListEntry> entries;
     entries.reserve(rows.size());
-    for (const Json& row : rows) {
-        const RowFields fields(row);
-        if (passesBasicFiltersOf(fields, chips, selection)) {
-            entries.push_back({orderKeyOf(fields), row});
+    // The rows go in blocks: the members of a block's rows are found first, so the loads of their
+    // values are under way together, and the block is judged while they are still in the cache.
+    constexpr std::size_t kBlockRows = 32;
+    std::vector<RowFields> block;
+    block.reserve(kBlockRows);
+    for (std::size_t start = 0; start < rows.size(); start += kBlockRows) {
+        const std::size_t end = std::min(rows.size(), start + kBlockRows);
+        block.clear();
+        for (std::size_t index = start; index < end; ++index) {
+            block.emplace_back(rows[index]);
+        }
+        for (std::size_t index = start; index < end; ++index) {
+            RowFields& fields = block[index - start];
+            fields.settle();
+            if (passesBasicFiltersOf(fields, chips, selection)) {
+                entries.push_back({orderKeyOf(fields), rows[index]});
+            }
         }
     }
-    // Descending keys; the stable sort keeps rows of one key in the order they came.
-    std::stable_sort(entries.begin(), entries.end(), [](const ListEntry& a, const ListEntry& b) { return a.key > b.key; });
+    // Descending keys; the stable sort keeps rows of one key in the order they came. The positions
+    // are sorted, not the entries, so the sort moves four bytes where it would move a key and a row.
+    std::vector<uint32_t> order(entries.size());
+    for (std::size_t index = 0; index < order.size(); ++index) {
+        order[index] = static_cast<uint32_t>(index);
+    }
+    std::stable_sort(order.begin(), order.end(), [&entries](uint32_t a, uint32_t b) { return entries[a].key > entries[b].key; });
     // Of rows with one key the one that came last stands, in the place of the key.
     std::vector<ListEntry> unique;
     unique.reserve(entries.size());
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        if (index + 1 < entries.size() && entries[index + 1].key == entries[index].key) {
+    for (std::size_t index = 0; index < order.size(); ++index) {
+        if (index + 1 < order.size() && entries[order[index + 1]].key == entries[order[index]].key) {
             continue;
         }
-        unique.push_back(std::move(entries[index]));
+        unique.push_back(std::move(entries[order[index]]));
     }
     return unique;
 }
@@ -519,7 +559,7 @@ void CashGameRules::setDisplayTitle(Json row)
 std::string CashGameRules::getOrderKeyForCash(Json row)
 {
     setDisplayTitle(row);
-    return orderKeyOf(RowFields(row));
+    return orderKeyOf(fieldsOf(row));
 }
 
 bool CashGameRules::detailFilterAll(const Json& row, const Json& filterDetail)
