@@ -1,18 +1,26 @@
 // The table snapshot and seat packets of one table.
 #include "packets/GamesApiCo.h"
 
+#include "core/Global.h"
 #include "core/PacketFields.h"
+#include "core/inc_mode.h"
+#include "core/lib_pokerrule.h"
 #include "packets/GamesApiPlay.h"
 #include "session/PreferenceDocument.h"
-#include "table/scene/BoardCardLayer.h"
-#include "table/scene/CtrUIAniCombination.h"
-#include "table/scene/tournamentModel.h"
 #include "session/GamesApiConnect.h"
 #include "session/MessageController.h"
+#include "table/controls/BookView.h"
+#include "table/controls/padViewController.h"
+#include "table/controls/tableView.h"
+#include "table/scene/BoardCardLayer.h"
+#include "table/scene/CtrUI.h"
+#include "table/scene/CtrUIAniCombination.h"
+#include "table/scene/CtrUiPreference.h"
 #include "table/scene/GameView.h"
 #include "table/scene/MultiTableBarView.h"
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
+#include "table/scene/tournamentModel.h"
 #include "table/seats/PlayView.h"
 
 #include <algorithm>
@@ -33,8 +41,28 @@ void GamesApiCo::onDestroy()
     }
 }
 
-// FIXME: the handlers' table work is not built yet: packets handled on arrival change nothing,
-// and each queued packet hands the turn back at once.
+// FIXME: of the table snapshot and the seat packets the tournament states and the fast-fold seat
+// moves are not built yet, and the queued seat packets hand the turn back at once.
+
+namespace {
+
+GameView* tableAt(int32_t slot)
+{
+    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+}
+
+bool isUser(const engine::Json& sitter)
+{
+    return Global::global != nullptr && !Global::global->externalId.empty()
+        && PacketFields::textOf(sitter["id"]) == Global::global->externalId;
+}
+
+MultiTableBarView* bar()
+{
+    return Tessary::tessary != nullptr ? Tessary::tessary->multiTableBarView : nullptr;
+}
+
+} // namespace
 
 void GamesApiCo::receiveMessage_TableRecovering(int32_t /*slot*/)
 {
@@ -42,11 +70,8 @@ void GamesApiCo::receiveMessage_TableRecovering(int32_t /*slot*/)
 
 void GamesApiCo::receiveMessage_TableState(int32_t slot, const engine::Json& payload, int32_t serverChannel)
 {
-    // FIXME: of the snapshot only the hand, the seat count, the board, the pots and the cards are
-    // taken yet; the seats' players, the table's features and its waiting states are not.
-    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    GameView* view = tableAt(slot);
     gameModel* model = view != nullptr ? view->model() : nullptr;
-    const engine::Json play = payload["play"];
     if (model != nullptr) {
         model->currentSelection.clear();
         model->isRunItTwiceHand = false;
@@ -57,21 +82,26 @@ void GamesApiCo::receiveMessage_TableState(int32_t slot, const engine::Json& pay
         if (payload.has("tableNumber")) {
             model->tableNumber = PacketFields::intOr(payload["tableNumber"], model->tableNumber);
         }
-        const bool isParticipant = PacketFields::boolOr(payload["isParticipant"], false);
-        model->isParticipant = isParticipant || PacketFields::boolOr(payload["wasParticipantInCurrentHand"], false);
-        model->isOriginParticipant = isParticipant;
-        const bool isRush = model->category == "rush";
-        if (payload.has("handNumber") && (!isRush || model->isParticipant)) {
-            model->handNumber = PacketFields::longOr(payload["handNumber"], model->handNumber);
+        model->isParticipant = model->isOriginParticipant = PacketFields::boolOr(payload["isParticipant"], false);
+        if (PacketFields::boolOr(payload["wasParticipantInCurrentHand"], false)) {
+            model->isParticipant = true;
         }
-        if (!isRush) {
+        if (model->category != inc_mode::CATEGORY_RUSH) {
             model->mySeat = PacketFields::intOr(payload["mySeat"], -1);
         }
+        if (model->category == inc_mode::CATEGORY_CASH && model->mySeat >= 0 && !model->isParticipant
+            && !model->isObserved) {
+            model->isWaitFor = true;
+            if (padViewController* pad = view->padView()) {
+                pad->setCustomPreActionForWaitForBB();
+            }
+        }
+        const engine::Json play = payload["play"];
         if (play.isObject()) {
             model->participants = play["participants"].isArray() ? play["participants"] : engine::Json::array();
             model->elapsedTimeOnTurn = PacketFields::intOr(play["elapsedTimeOnTurn"], 0);
             model->dealerSeat = PacketFields::intOr(play["dealerSeat"], -1);
-            model->round = play["round"].asString();
+            model->round = PacketFields::textOf(play["round"]);
         }
         model->handEquites.clear();
         model->seatsEquites.clear();
@@ -79,38 +109,111 @@ void GamesApiCo::receiveMessage_TableState(int32_t slot, const engine::Json& pay
             tournament->bountyLoser.clear();
             tournament->bountyWinner.clear();
         }
+        if (CtrUI::ctrUI != nullptr) {
+            CtrUI::ctrUI->InitTimeBankModel(slot);
+        }
         setTableState(slot, payload);
-    }
-    if (Tessary::tessary != nullptr && Tessary::tessary->multiTableBarView != nullptr) {
-        Tessary::tessary->multiTableBarView->setSlotBg(slot);
     }
     // The first table state of a table marks it connected and opens the next pending table.
     if (GamesApiConnect::gamesApiConnect != nullptr) {
         GamesApiConnect::gamesApiConnect->enterRegisteredGames(serverChannel);
     }
+    if (view != nullptr && view->tableView() != nullptr) {
+        view->tableView()->setStatus();
+    }
     if (model == nullptr || MessageController::messageManager == nullptr) {
         MessageController::handTurnBack(slot);
         return;
     }
+    // The rebuilt table gets a moment before the next packet, longer when cards were dealt.
+    const bool hasHoleCards = payload["play"].has("holeCards");
     MessageController::messageManager->nextDelayPacketTurnWithWaiting(
-        slot, static_cast<float>(play.has("holeCards") ? kSnapshotWithCardsPause : kSnapshotPause));
+        slot, static_cast<float>(hasHoleCards ? kSnapshotWithCardsPause : kSnapshotPause));
 }
 
 void GamesApiCo::setTableState(int32_t slot, const engine::Json& payload)
 {
-    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    GameView* view = tableAt(slot);
     gameModel* model = view != nullptr ? view->model() : nullptr;
-    if (model == nullptr) {
+    CtrUI* controller = CtrUI::ctrUI;
+    if (model == nullptr || controller == nullptr) {
         return;
     }
+    if (CtrUiPreference::ctrUiPreference != nullptr) {
+        CtrUiPreference::ctrUiPreference->updatePreference(slot);
+    }
+    model->mySeat = PacketFields::intOr(payload["mySeat"], -1);
     view->initLayer();
+    controller->setClearHandStrengthText(slot);
+    PlayView* seats = view->playerView();
     if (payload.has("maxSeatCount")) {
-        model->maxSeat = PacketFields::intOr(payload["maxSeatCount"], -1);
-        if (PlayView* seats = view->playerView()) {
-            seats->setPlayersSeat();
+        const int32_t count = PacketFields::intOr(payload["maxSeatCount"], -1);
+        if (model->maxSeat != count || (seats != nullptr && seats->seatPlaceCount() != count)) {
+            model->maxSeat = count;
+            controller->OnSetPlayerView(slot);
         }
     }
+    if (seats != nullptr) {
+        for (int32_t seat = 0; seat < model->maxSeat; ++seat) {
+            seats->clearSeat(seat);
+        }
+    }
+    if (payload.has("handNumber")) {
+        controller->OnUpdateHandNumber(slot, PacketFields::longOr(payload["handNumber"], 0), true);
+    }
+    padViewController* pad = view->padView();
+    if (BookView* book = pad != nullptr ? pad->bookView() : nullptr) {
+        book->setBButton();
+    }
+    const engine::Json sitters = payload["sitters"];
+    for (size_t index = 0; sitters.isArray() && index < sitters.size(); ++index) {
+        const engine::Json sitter = sitters[index];
+        const int32_t seat = PacketFields::intOr(sitter["seat"], -1);
+        if (seats != nullptr) {
+            seats->setPlayersSeatState(sitter);
+        }
+        if (seat < 0 || seat != model->mySeat) {
+            continue;
+        }
+        if (!PacketFields::boolOr(sitter["sitIn"], false)) {
+            model->sitState = model->isParticipant ? 4 : 2;
+            if (model->sitState == 4 && lib_pokerrule::isCashGame(slot) && pad != nullptr && pad->bookView() != nullptr) {
+                pad->bookView()->setBButtonDisabled(BookView::kCodeSitOutNextBB, false);
+            }
+            controller->OnUserSittingOut(slot);
+            if (bar() != nullptr) {
+                bar()->setSitInStatus(slot, false);
+            }
+        } else {
+            model->sitState = 1;
+            if (bar() != nullptr) {
+                bar()->setSitInStatus(slot, true);
+            }
+        }
+    }
+    if (bar() != nullptr) {
+        bar()->setSlotBg(slot);
+    }
     const engine::Json play = payload["play"];
+    const engine::Json bets = play["betChips"];
+    for (size_t seat = 0; seats != nullptr && bets.isArray() && seat < bets.size(); ++seat) {
+        const int64_t bet = PacketFields::longOr(bets[seat], 0);
+        if (bet > 0) {
+            seats->setPlayerAction(static_cast<int32_t>(seat), "", bet, -1, false);
+        }
+    }
+    if (play.has("turnSeat") && seats != nullptr) {
+        const engine::Json turn = play["turnSeat"];
+        model->currentSeat = PacketFields::intOr(turn["seats"][0], -1);
+        const int32_t timeout = PacketFields::intOr(turn["timeout"], 0);
+        const int32_t elapsed = model->elapsedTimeOnTurn;
+        const int32_t left = timeout >= elapsed ? timeout - elapsed : timeout;
+        seats->runTimerAnimation(model->currentSeat, std::max(left, 1), PacketFields::textOf(turn["status"]));
+    }
+    controller->OnSetAllBButtonsDisabled(slot, model->mySeat < 0);
+    if ((model->isParticipant || model->mySeat < 0 || model->isObserved) && pad != nullptr) {
+        pad->showCustomPreActionForWaitForBB(false);
+    }
     BoardCardLayer* board = view->boardCardLayer();
     model->deadPot = 0;
     model->assignedAntePots.clear();
@@ -138,7 +241,7 @@ void GamesApiCo::setTableState(int32_t slot, const engine::Json& payload)
         && model->isParticipant && board != nullptr) {
         board->setRabbitCard(rabbits, true);
     }
-    if (PlayView* seats = view->playerView()) {
+    if (seats != nullptr) {
         for (const engine::Json& entry : play["holeCards"].items()) {
             if (!entry.has("seat")) {
                 continue;
@@ -170,20 +273,113 @@ void GamesApiCo::setTableState(int32_t slot, const engine::Json& payload)
     if (CtrUIAniCombination::ctrUIAniCombination != nullptr) {
         CtrUIAniCombination::ctrUIAniCombination->stopBigImpactAnimation(slot);
     }
+    controller->setAllAmountWithShowChipsModel(slot);
 }
 
-void GamesApiCo::receiveMessage_Seat(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiCo::receiveMessage_Seat(int32_t slot, const engine::Json& payload)
 {
+    GameView* view = tableAt(slot);
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    CtrUI* controller = CtrUI::ctrUI;
+    if (model != nullptr && controller != nullptr) {
+        const int32_t seat = PacketFields::intOr(payload["seat"], -1);
+        const bool isSitIn = PacketFields::boolOr(payload["sitIn"], false);
+        const bool isReserved = PacketFields::boolOr(payload["reserved"], false);
+        engine::Json sitter = payload.clone();
+        PlayView* seats = view->playerView();
+        if (isSitIn && isReserved && PacketFields::longOr(sitter["chip"], 0) > 0) {
+            sitter.set("chip", 0);
+        }
+        if (!sitter.has("chip") && seats != nullptr && seats->getPlayerBalance(seat) >= 0) {
+            sitter.set("chip", seats->getPlayerBalance(seat));
+        }
+        const int64_t chips = PacketFields::longOr(sitter["chip"], -1);
+        if (isReserved && (model->reservedSeat == seat || isUser(sitter))) {
+            model->reservedSeat = seat;
+            model->sitState = 0;
+        } else if (isSitIn && !isReserved) {
+            const bool wasSittingIn = model->sitState == 1;
+            if (model->mySeat < 0 && isUser(sitter)) {
+                model->mySeat = seat;
+                model->reservedSeat = -1;
+                model->sitState = 1;
+                controller->OnUserSitin(slot, chips, wasSittingIn);
+                if (bar() != nullptr) {
+                    bar()->setSitInStatus(slot, true);
+                    bar()->setSlotBg(slot);
+                }
+            } else if (seat == model->mySeat) {
+                model->sitState = 1;
+                if (padViewController* pad = view->padView()) {
+                    pad->startDownSButtons();
+                    if (BookView* book = pad->bookView()) {
+                        book->setButtonChecked(BookView::kSitOutNextHand, false);
+                    }
+                }
+                controller->OnUserSitin(slot, chips, wasSittingIn);
+                if (bar() != nullptr) {
+                    bar()->setSitInStatus(slot, true);
+                    bar()->setSlotBg(slot);
+                }
+            }
+        } else if (!isSitIn && !isReserved && isUser(sitter)) {
+            model->sitState = model->isTimeOut && model->isCanRejoin ? 4 : 2;
+            if (seats != nullptr) {
+                seats->updateAmount(model->mySeat, chips);
+            }
+            controller->OnUserSittingOut(slot);
+            if (bar() != nullptr) {
+                bar()->setSitInStatus(slot, false);
+                bar()->setSlotBg(slot);
+            }
+        }
+        if (seats != nullptr) {
+            seats->setPlayersSeatState(sitter);
+        }
+    }
     MessageController::handTurnBack(slot);
 }
 
-void GamesApiCo::receiveMessage_EmptySeat(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiCo::receiveMessage_EmptySeat(int32_t slot, const engine::Json& payload)
 {
+    GameView* view = tableAt(slot);
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model != nullptr) {
+        const int32_t seat = PacketFields::intOr(payload["seat"], -1);
+        PlayView* seats = view->playerView();
+        if (seats != nullptr) {
+            seats->stopTimerAnimation(seat);
+        }
+        if (seat >= 0 && (seat == model->reservedSeat || seat == model->mySeat)) {
+            if (!lib_pokerrule::isTournament(slot)) {
+                model->mySeat = -1;
+            }
+            if (CtrUI::ctrUI != nullptr) {
+                CtrUI::ctrUI->OnEmptySeat(slot);
+            }
+        }
+        if (seats != nullptr) {
+            seats->clearSeat(seat);
+        }
+    }
     MessageController::handTurnBack(slot);
 }
 
-void GamesApiCo::receiveMessage_TurnSeat(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiCo::receiveMessage_TurnSeat(int32_t slot, const engine::Json& payload)
 {
+    GameView* view = tableAt(slot);
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    const engine::Json turnSeats = payload["seats"];
+    if (model != nullptr && turnSeats.isArray() && turnSeats.size() == 1) {
+        model->currentSeat = PacketFields::intOr(turnSeats[0], -1);
+        if (PlayView* seats = view->playerView()) {
+            seats->runTimerAnimation(
+                model->currentSeat, PacketFields::intOr(payload["timeout"], 0), PacketFields::textOf(payload["status"]));
+        }
+        if (bar() != nullptr) {
+            bar()->setCurrentSeat(slot);
+        }
+    }
     MessageController::handTurnBack(slot);
 }
 
@@ -195,4 +391,11 @@ void GamesApiCo::receiveMessage_DealerSeat(int32_t slot, const engine::Json& /*p
 void GamesApiCo::ReceiveMessage_KickOutReserved(int32_t slot, const engine::Json& /*payload*/)
 {
     MessageController::handTurnBack(slot);
+}
+
+void GamesApiCo::send_TrySitOut(int32_t slot, int32_t seat)
+{
+    engine::Json payload = engine::Json::object();
+    payload.set("seatNumber", seat);
+    GamesApiConnect::sendForTable(slot, "TrySitOut", payload);
 }

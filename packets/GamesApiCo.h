@@ -23,8 +23,10 @@ public:
     virtual void receiveMessage_DealerSeat(int32_t slot, const engine::Json& payload);
     virtual void ReceiveMessage_KickOutReserved(int32_t slot, const engine::Json& payload);
 
-    // Rebuilds a table's views from a snapshot: seats, board, pots, rabbit and hole cards.
+    // Redraws the table from a snapshot; the snapshot's model fields are written already.
     void setTableState(int32_t slot, const engine::Json& payload);
+    // Asks to sit out at once: "TrySitOut" {"seatNumber"} on the slot's server channel.
+    void send_TrySitOut(int32_t slot, int32_t seat);
 
     // The pause before the next packet of a snapshot, with dealt cards and without.
     static constexpr double kSnapshotWithCardsPause = 0.7;

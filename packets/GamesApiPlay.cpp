@@ -2,6 +2,7 @@
 #include "packets/GamesApiPlay.h"
 
 #include "core/PacketFields.h"
+#include "core/lib_pokerrule.h"
 #include "core/lib_sound.h"
 #include "platform/log/Log.h"
 #include "platform/routines/Routine.h"
@@ -9,6 +10,8 @@
 #include "session/MessageController.h"
 #include "session/PreferenceDocument.h"
 #include "session/TurnHold.h"
+#include "table/controls/BookView.h"
+#include "table/controls/padViewController.h"
 #include "table/scene/BoardCardLayer.h"
 #include "table/scene/CtrUI.h"
 #include "table/scene/CtrUIAniCombination.h"
@@ -97,8 +100,8 @@ void addWinner(std::vector<Json>& list, const Json& entry, int64_t amount)
 
 } // namespace
 
-// FIXME: of the hand packets only the board, the pots, the hole cards and the result are built;
-// the other handlers change nothing and each of their queued packets hands the turn back at once.
+// FIXME: of the hand packets only the hand's start and abort, the board, the pots, the hole cards
+// and the result are built; the other handlers change nothing and each of their queued packets hands the turn back at once.
 
 void GamesApiPlay::receiveMessage_HandEquities(int32_t /*slot*/, const engine::Json& /*payload*/, bool /*isUnfinished*/)
 {
@@ -169,7 +172,19 @@ void GamesApiPlay::receiveMessage_HandStart(int32_t slot, const engine::Json& pa
     model->isgaming = isParticipant;
     model->participants = payload["participants"].isArray() ? payload["participants"] : Json::array();
     view->initLayer();
+    if (CtrUI::ctrUI != nullptr) {
+        CtrUI::ctrUI->setClearHandStrengthText(slot);
+    }
     model->round = "NoRound";
+    if (CtrUI::ctrUI != nullptr) {
+        CtrUI::ctrUI->OnHandStart(slot, PacketFields::longOr(payload["handNumber"], 0));
+    }
+    if (model->isParticipant && lib_pokerrule::isCashGame(slot)) {
+        padViewController* pad = view->padView();
+        if (BookView* book = pad != nullptr ? pad->bookView() : nullptr) {
+            book->setBButtonDisabled(BookView::kCodeSitOutNextBB, false);
+        }
+    }
     MessageController::handTurnBack(slot);
     if (gameModel* still = viewOf(slot) == view ? view->model() : nullptr) {
         still->isReceivedFirstCard = true;
@@ -510,9 +525,25 @@ void GamesApiPlay::receiveMessage_HandResult(int32_t slot, const engine::Json& p
     board->startWinChipAnimation(winners.high, winners.low, true, hold);
 }
 
-void GamesApiPlay::receiveMessage_HandAbort(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiPlay::receiveMessage_HandAbort(int32_t slot, const engine::Json& payload)
 {
-    MessageController::handTurnBack(slot);
+    GameView* view = viewOf(slot);
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr || CtrUI::ctrUI == nullptr) {
+        MessageController::handTurnBack(slot);
+        return;
+    }
+    const engine::Json uncalled = payload["uncalledChips"];
+    PlayView* seats = view->playerView();
+    for (size_t index = 0; seats != nullptr && uncalled.isArray() && index < uncalled.size(); ++index) {
+        const engine::Json entry = uncalled[index];
+        seats->returnChip(PacketFields::intOr(entry["seat"], -1), PacketFields::longOr(entry["betChip"], 0),
+            PacketFields::longOr(entry["playerChip"], 0));
+    }
+    model->handNumber = -1;
+    CtrUI::ctrUI->OnResponseHandResult(slot, PacketFields::textOf(payload["timestamp"]));
+    // The finish hands the turn back, once, when it has waited; it sends no second ready packet.
+    CtrUI::ctrUI->OnHandFinished(slot, true);
 }
 
 void GamesApiPlay::receiveMessage_CardHand(int32_t slot, const engine::Json& /*payload*/)

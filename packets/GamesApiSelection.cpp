@@ -1,9 +1,36 @@
 // The action requests, action results and pre-actions of one table.
 #include "packets/GamesApiSelection.h"
 
+#include "core/PacketFields.h"
+#include "core/lib_pokerrule.h"
+#include "session/GamesApiConnect.h"
 #include "session/MessageController.h"
+#include "table/scene/GameView.h"
+#include "table/scene/MultiTable.h"
+#include "table/scene/MultiTableBarView.h"
+#include "table/scene/Tessary.h"
+#include "table/scene/gameModel.h"
+#include "table/scene/tournamentModel.h"
+#include "table/seats/PlayView.h"
+
+#include <algorithm>
 
 GamesApiSelection* GamesApiSelection::gamesApiSelection = nullptr;
+
+namespace {
+
+GameView* tableAt(int32_t slot)
+{
+    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+}
+
+// A time-out asking for the time bank was sent and its request has not come yet.
+bool isTimeBankAsked(const gameModel& model)
+{
+    return model.timebankTrigger["reqSelection"].asBool() && model.timebankTrigger["sendTimeout"].asBool();
+}
+
+} // namespace
 
 void GamesApiSelection::awake()
 {
@@ -17,11 +44,55 @@ void GamesApiSelection::onDestroy()
     }
 }
 
-// FIXME: the handlers' table work is not built yet: packets handled on arrival change nothing,
-// and each queued packet hands the turn back at once.
+// FIXME: of an action request only the time-bank hand-shake and the player's turn timer are
+// built; the run-it-twice, play-it-safe and show-cards questions, the game buttons and the
+// all-in-or-fold box are not built yet. The action results and pre-actions change nothing yet.
+// Each queued packet hands the turn back at once.
 
-void GamesApiSelection::receiveMessage_RequestSelection(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiSelection::receiveMessage_RequestSelection(int32_t slot, const engine::Json& payload)
 {
+    GameView* view = tableAt(slot);
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model != nullptr) {
+        model->isDrawByeShowCards = false;
+        engine::Json& trigger = model->timebankTrigger;
+        const bool useTimeBank = PacketFields::boolOr(payload["useTimeBank"], false);
+        if (!useTimeBank) {
+            trigger.set("sendTimeout", false);
+            trigger.remove("pendingAction");
+        }
+        if (isTimeBankAsked(*model) && trigger.has("pendingAction")) {
+            // The action the player chose while the time bank was asked for answers this request.
+            engine::Json pending = trigger["pendingAction"];
+            pending.set("timestamp", PacketFields::textOf(payload["timestamp"]));
+            GamesApiConnect::sendForTable(slot, "Selection", pending);
+            trigger.set("reqSelection", false);
+            trigger.set("sendTimeout", false);
+            trigger.remove("pendingAction");
+        } else {
+            model->currentSeat = model->mySeat;
+            trigger.set("reqSelection", true);
+            trigger.set("sendTimeout", false);
+            trigger.remove("pendingAction");
+            model->lastReqTimeBank = useTimeBank;
+            const int32_t timeout = PacketFields::intOr(payload["timeout"], 0);
+            if (useTimeBank) {
+                model->timeBankTime = timeout;
+                model->usingTimeBank = true;
+            } else {
+                model->isRequestSelectionIng = true;
+                if (PlayView* seats = view->playerView()) {
+                    seats->runTimerAnimation(model->mySeat, std::max(timeout, 1), "");
+                }
+                const int32_t timeBank = PacketFields::intOr(payload["timeBank"], 0);
+                model->timeBankTime = timeBank >= 1 ? timeBank : 0;
+            }
+            if (Tessary::tessary->multiTableBarView != nullptr) {
+                Tessary::tessary->multiTableBarView->setCurrentSeat(slot);
+            }
+            model->isPerformedPreAction = false;
+        }
+    }
     MessageController::handTurnBack(slot);
 }
 
@@ -33,4 +104,68 @@ void GamesApiSelection::receiveMessage_SelectionResult(int32_t slot, const engin
 void GamesApiSelection::receiveMessage_PreActions(int32_t slot, const engine::Json& /*payload*/)
 {
     MessageController::handTurnBack(slot);
+}
+
+void GamesApiSelection::sendMessage_Selection(
+    int32_t slot, const std::string& actionFlag, int64_t chip, const std::string& /*playEffectType*/, bool byPreCheckReq)
+{
+    GameView* view = tableAt(slot);
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        return;
+    }
+    engine::Json action = engine::Json::object();
+    action.set("flag", actionFlag);
+    if (chip > 0) {
+        const tournamentModel* tournament = view->tournament();
+        const bool isWholeChips = (tournament != nullptr && tournament->isFleetorSatellite)
+            || (!lib_pokerrule::isCashCategory(model->category) && !lib_pokerrule::isOstrelAndAllowedDigit(slot));
+        action.set("chip", isWholeChips ? chip / 100 * 100 : chip);
+    }
+    engine::Json payload = engine::Json::object();
+    payload.set("action", action);
+    payload.set("timestamp", model->playTimeStamp);
+    if (byPreCheckReq) {
+        payload.set("usedPreAction", true);
+    }
+    if (isTimeBankAsked(*model)) {
+        model->timebankTrigger.set("pendingAction", payload);
+        return;
+    }
+    if (model->sendTimeStap == model->playTimeStamp) {
+        return;
+    }
+    if (actionFlag != "ShowCards") {
+        model->sendSelection = true;
+        model->sendSelectionActionFlag = actionFlag;
+    }
+    model->isRequestSelectionIng = false;
+    model->currentSelection = actionFlag;
+    GamesApiConnect::sendForTable(slot, "Selection", payload);
+    model->sendTimeStap = model->playTimeStamp;
+}
+
+void GamesApiSelection::sendMessage_SelectionTimeout(int32_t slot, bool useTimeBank)
+{
+    GameView* view = tableAt(slot);
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        return;
+    }
+    model->currentSelection.clear();
+    if (!useTimeBank && model->isCheckAutoSend) {
+        sendMessage_Selection(slot, "Check", -1, "", false);
+        return;
+    }
+    model->isTimeOut = true;
+    engine::Json payload = engine::Json::object();
+    payload.set("useTimeBank", useTimeBank);
+    payload.set("timestamp", model->playTimeStamp);
+    GamesApiConnect::sendForTable(slot, "SelectionTimeout", payload);
+    model->sendTimeStap = model->playTimeStamp;
+    if (useTimeBank) {
+        model->timebankTrigger.set("sendTimeout", true);
+    } else if (Tessary::tessary != nullptr && Tessary::tessary->multiTableBarView != nullptr) {
+        Tessary::tessary->multiTableBarView->updateGameStatus(slot, MultiTable::kTurnOff, -1);
+    }
 }

@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 
 #include <cstdint>
+#include <string>
 
 // The handlers are virtual so that a table can be driven by test doubles. Every handler of a
 // queued packet hands the table's turn back exactly once.
@@ -16,6 +17,16 @@ public:
     virtual void receiveMessage_RequestSelection(int32_t slot, const engine::Json& payload);
     virtual void receiveMessage_SelectionResult(int32_t slot, const engine::Json& payload);
     virtual void receiveMessage_PreActions(int32_t slot, const engine::Json& payload);
+
+    // Sends the player's action for the current request: the flag and, above 0, the chips
+    // (whole 100s at tournament tables without decimal chips). While a time-bank time-out is
+    // outstanding the action waits for the time-bank request; a request already answered sends
+    // nothing. The effect names the pressed button's effect and does not reach the packet.
+    void sendMessage_Selection(
+        int32_t slot, const std::string& actionFlag, int64_t chip, const std::string& playEffectType, bool byPreCheckReq);
+    // The player's turn timer ran out: asks for the time bank, or ends the turn (a pending
+    // automatic check is sent as the action instead).
+    void sendMessage_SelectionTimeout(int32_t slot, bool useTimeBank);
 
 protected:
     void awake() override;

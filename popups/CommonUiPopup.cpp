@@ -91,6 +91,9 @@ void CommonUiPopup::noteOpening(const std::string& confirmMsg, int32_t type)
     m_shownMessage = confirmMsg;
     m_shownType = type;
     ++m_openCount;
+    // The check box of an earlier box that closed by itself reports to nobody: a box without a
+    // check box never runs it, and the openings with one set their own after this.
+    openPopUpWithCheckBoxIsChecekedBtn = nullptr;
 }
 
 // ---- Openings ----

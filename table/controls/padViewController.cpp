@@ -1,8 +1,68 @@
 // The action pad of one table view.
 #include "table/controls/padViewController.h"
 
+#include "core/Global.h"
+#include "core/PacketFields.h"
+#include "core/lib_pokerrule.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "popups/CommonUi.h"
+#include "server/RestConfiguration.h"
+#include "session/GamesApiConnect.h"
+#include "table/controls/AOFLButton.h"
+#include "table/controls/BookView.h"
+#include "table/controls/FtwView.h"
+#include "table/scene/CtrUI.h"
+#include "table/scene/CtrUiPreference.h"
+#include "table/scene/GameView.h"
+#include "table/scene/gameModel.h"
+#include "table/scene/TableSlot.h"
+
+#include <string>
+
+namespace {
+
+using ActionMode = AOFLButton::ACTION_MODE;
+
+constexpr float kWideBox = 680;
+constexpr float kNarrowBox = 456;
+constexpr float kBoxHeight = 150;
+// The box's sizes are those of the design in pixels; the pad is laid out in world units.
+constexpr float kPixelsPerUnit = 136;
+
+} // namespace
+
+void padViewController::awake()
+{
+    TableSlot::listen(*this, channel);
+    if (engine::Node* group = node()->find(kSitButtons, engine::Lookup::IncludeInactive)) {
+        for (engine::Node* button : group->children()) {
+            if (auto* press = button->getComponent<engine::Button>()) {
+                press->onClick.connect([this, code = button->name()] { onSButtonPressed(code); });
+            }
+        }
+    }
+    if (engine::Toggle* toggle = whirloToggle()) {
+        toggle->onValueChanged.connect([this](bool isOn) {
+            if (!m_isSyncingWhirlo) {
+                onWhirloToggleChanged(isOn);
+            }
+        });
+    }
+}
+
+int32_t padViewController::getId() const
+{
+    return TableSlot::of(*this, channel);
+}
+
+void padViewController::onChannel(int32_t slot)
+{
+    channel = slot;
+}
 
 engine::Node* padViewController::gameButtons() const
 {
@@ -29,9 +89,105 @@ void padViewController::inActivePadActionBtnForObserver()
     engine::log::debug("action pad: the observer switch is not built yet");
 }
 
-void padViewController::setSButtons(const std::string& name, int32_t timeout)
+BookView* padViewController::bookView() const
 {
-    m_shownButtons[name] = timeout;
+    const engine::Node* found = node()->find("BookView", engine::Lookup::IncludeInactive);
+    return found != nullptr ? found->getComponent<BookView>() : nullptr;
+}
+
+FtwView* padViewController::ftwLayer() const
+{
+    const engine::Node* found = node()->find("FtwView", engine::Lookup::IncludeInactive);
+    return found != nullptr ? found->getComponent<FtwView>() : nullptr;
+}
+
+engine::Toggle* padViewController::whirloToggle() const
+{
+    const engine::Node* found = node()->find(kWhirloToggle, engine::Lookup::IncludeInactive);
+    return found != nullptr ? found->getComponent<engine::Toggle>() : nullptr;
+}
+
+std::map<int32_t, AOFLButton*> padViewController::AOFLBtns() const
+{
+    std::map<int32_t, AOFLButton*> buttons;
+    if (const engine::Node* group = node()->find(kAOFLButtons, engine::Lookup::IncludeInactive)) {
+        for (engine::Node* child : group->children()) {
+            if (auto* button = child->getComponent<AOFLButton>()) {
+                buttons[static_cast<int32_t>(button->btnMode)] = button;
+            }
+        }
+    }
+    return buttons;
+}
+
+void padViewController::SetAllBButtonsDisabled(bool isDisabled)
+{
+    if (BookView* book = bookView()) {
+        book->SetAllBButtonsDisabled(isDisabled);
+    }
+}
+
+void padViewController::setAllBButtonsUnChecked()
+{
+    if (BookView* book = bookView()) {
+        for (std::string_view name : BookView::kBoxes) {
+            book->setButtonChecked(name, false);
+        }
+    }
+}
+
+void padViewController::setAllPButtonsUnChecked()
+{
+    engine::log::debug("action pad: the pre-action boxes are not built yet");
+}
+
+void padViewController::setCustomPreActionForWaitForBB()
+{
+    const GameView* view = CommonUi::tableViewOf(node());
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr || lib_pokerrule::is7Card(model->gameType)) {
+        return;
+    }
+    showCustomPreActionForWaitForBB(true);
+    if (engine::Node* box = node()->find(kWaitForBB, engine::Lookup::IncludeInactive)) {
+        if (auto* toggle = box->getComponent<engine::Toggle>()) {
+            toggle->setIsOn(model->isWaitFor);
+        }
+    }
+}
+
+void padViewController::showCustomPreActionForWaitForBB(bool isShow)
+{
+    const GameView* view = CommonUi::tableViewOf(node());
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model != nullptr && lib_pokerrule::is7Card(model->gameType)) {
+        return;
+    }
+    if (engine::Node* group = node()->find(kCustomButtons, engine::Lookup::IncludeInactive)) {
+        group->setActive(isShow);
+    }
+    if (engine::Node* box = node()->find(kWaitForBB, engine::Lookup::IncludeInactive)) {
+        box->setActive(isShow);
+    }
+}
+
+void padViewController::setSButtons(const std::string& btnType, int32_t opt_time)
+{
+    m_shownButtons[btnType] = opt_time;
+    engine::Node* group = node()->find(kSitButtons, engine::Lookup::IncludeInactive);
+    engine::Node* button = group != nullptr ? group->find(btnType, engine::Lookup::IncludeInactive) : nullptr;
+    if (button == nullptr) {
+        engine::log::debug("action pad: the button \"" + btnType + "\" is not built yet; kept as shown");
+        return;
+    }
+    group->setActive(true);
+    if (Global::global != nullptr && Global::global->isNextPahseAccount() && lib_pokerrule::isAllinOrFold(getId())) {
+        startDownAOFLButtons(false);
+    }
+    button->setActive(true);
+    if (BookView* book = bookView()) {
+        book->node()->setActive(false);
+    }
 }
 
 void padViewController::updateShowBtnAmount(const std::string& name, int64_t amount)
@@ -47,16 +203,29 @@ bool padViewController::isHiddenShowBtn(const std::string& name) const
 void padViewController::hideRebuyBtn(bool /*flag*/)
 {
     m_shownButtons.erase("Rebuy-In");
+    engine::Node* button = node()->find(std::string(kSitButtons) + "/Rebuy-In", engine::Lookup::IncludeInactive);
+    if (button != nullptr) {
+        button->setActive(false);
+    }
 }
 
 void padViewController::startDownSButtons()
 {
     m_shownButtons.clear();
-}
-
-void padViewController::setCustomPreActionForWaitForBB()
-{
-    engine::log::debug("action pad: the wait-for-big-blind pre-action is not built yet");
+    engine::Node* group = node()->find(kSitButtons, engine::Lookup::IncludeInactive);
+    if (group == nullptr) {
+        return;
+    }
+    for (engine::Node* button : group->children()) {
+        button->setActive(false);
+    }
+    group->setActive(false);
+    // Without the between-hands buttons a seated player has the book again.
+    const GameView* view = CommonUi::tableViewOf(node());
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (BookView* book = bookView(); book != nullptr && model != nullptr && model->mySeat >= 0 && !model->isObserved) {
+        book->node()->setActive(true);
+    }
 }
 
 std::optional<int32_t> padViewController::shownTimeout(const std::string& name) const
@@ -69,4 +238,178 @@ int64_t padViewController::shownAmount(const std::string& name) const
 {
     const auto found = m_amounts.find(name);
     return found != m_amounts.end() ? found->second : 0;
+}
+
+void padViewController::startDownGButtons()
+{
+    engine::log::debug("action pad: the game buttons are not built yet");
+}
+
+void padViewController::startDownPButtons()
+{
+    engine::log::debug("action pad: the pre-action buttons are not built yet");
+}
+
+void padViewController::startDownBookButton()
+{
+    engine::log::debug("action pad: the book stays in the pad; there is no book panel to close");
+}
+
+void padViewController::onSButtonPressed(const std::string& btnType)
+{
+    const int32_t slot = getId();
+    if (btnType == "ImBack") {
+        if (CtrUI::ctrUI != nullptr) {
+            CtrUI::ctrUI->OnImBackBtnAction(slot);
+        }
+    } else if (btnType == "ReJoin") {
+        if (GamesApiConnect::gamesApiConnect != nullptr) {
+            GamesApiConnect::gamesApiConnect->sendMessage_ReJoin(slot);
+        }
+    } else if (btnType == "Rebuy-In") {
+        if (!lib_pokerrule::isTournament(slot) && CtrUI::ctrUI != nullptr) {
+            CtrUI::ctrUI->OnBuyChipClickedForOneTimeTopUp(slot);
+        } else {
+            engine::log::info("action pad: the tournament rebuy is not built yet");
+        }
+    }
+}
+
+void padViewController::startUpAOFLButtons(int32_t actionMode)
+{
+    const GameView* view = CommonUi::tableViewOf(node());
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr || model->sitState == 2 || model->sitState == 4) {
+        return;
+    }
+    for (const auto& [mode, button] : AOFLBtns()) {
+        button->actionMode = static_cast<ActionMode>(actionMode);
+    }
+    if (engine::Node* group = node()->find(kAOFLButtons, engine::Lookup::IncludeInactive)) {
+        group->setActive(true);
+    }
+}
+
+void padViewController::startDownAOFLButtons(bool isReset)
+{
+    engine::Node* group = node()->find(kAOFLButtons, engine::Lookup::IncludeInactive);
+    if (group == nullptr) {
+        return;
+    }
+    group->setActive(false);
+    for (const auto& [mode, button] : AOFLBtns()) {
+        button->actionMode = ActionMode::PRE_ACTION;
+        if (isReset) {
+            button->setChecked(false);
+        }
+    }
+}
+
+void padViewController::AOFLBtnClicked(int32_t buttonMode, int32_t actionMode, bool isChecked)
+{
+    for (const auto& [mode, button] : AOFLBtns()) {
+        if (actionMode == static_cast<int32_t>(ActionMode::ACTION)) {
+            button->actionMode = ActionMode::PRE_ACTION;
+        } else if (actionMode == static_cast<int32_t>(ActionMode::PRE_ACTION)) {
+            button->setChecked(mode == buttonMode ? !isChecked : false);
+        }
+    }
+}
+
+void padViewController::updateAOFButton()
+{
+    engine::Node* group = node()->find(kAOFLButtons, engine::Lookup::IncludeInactive);
+    if (group == nullptr) {
+        return;
+    }
+    const bool isTournament = lib_pokerrule::isTournament(getId());
+    group->transform().size = {(isTournament ? kNarrowBox : kWideBox) / kPixelsPerUnit, kBoxHeight / kPixelsPerUnit};
+    for (const auto& [mode, button] : AOFLBtns()) {
+        const bool isCashOut = mode == static_cast<int32_t>(AOFLButton::BTN_MODE::CASH_OUT);
+        button->node()->setActive(!isCashOut || !isTournament);
+    }
+}
+
+void padViewController::setStrengthLabel(std::string_view path, const std::string& text)
+{
+    engine::Node* label = node()->find(path, engine::Lookup::IncludeInactive);
+    auto* shown = label != nullptr ? label->getComponent<engine::Text>() : nullptr;
+    if (shown == nullptr) {
+        return;
+    }
+    if (text.empty()) {
+        shown->setText("");
+        label->setActive(false);
+        return;
+    }
+    shown->setText(text);
+    const GameView* view = CommonUi::tableViewOf(node());
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    // The default preference document shows the hints.
+    const bool isHintShown = Global::global == nullptr
+        || PacketFields::boolOr(Global::global->preference["general"]["game-options"]["show-hand-hints"], true);
+    label->setActive(isHintShown && (model == nullptr || !model->isRunItTwiceHand));
+}
+
+void padViewController::setHandStrengthText(const std::string& text)
+{
+    setStrengthLabel(kHandStrengthText, text);
+}
+
+void padViewController::setLowHandStrengthText(const std::string& text)
+{
+    setStrengthLabel(kLowHandStrengthText, text);
+}
+
+void padViewController::setLowHandStrengthTextClear()
+{
+    setStrengthLabel(kLowHandStrengthText, "");
+}
+
+void padViewController::setAllAmountWithShowChipsModel()
+{
+    engine::log::debug("action pad: the game buttons and the slider are not built yet; no amounts to re-render");
+}
+
+void padViewController::syncWhirloToggleFromModel()
+{
+    const GameView* view = CommonUi::tableViewOf(node());
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    engine::Toggle* toggle = whirloToggle();
+    if (model == nullptr || toggle == nullptr) {
+        return;
+    }
+    m_isSyncingWhirlo = true;
+    toggle->setIsOn(model->isShowChipsBB);
+    m_isSyncingWhirlo = false;
+}
+
+void padViewController::onWhirloToggleChanged(bool isShowChipsBB)
+{
+    const int32_t slot = getId();
+    const GameView* view = CommonUi::tableViewOf(node());
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        return;
+    }
+    model->isShowChipsBB = isShowChipsBB;
+    if (CtrUI::ctrUI != nullptr) {
+        CtrUI::ctrUI->setAllAmountWithShowChipsModel(slot);
+    }
+    if (CtrUiPreference::ctrUiPreference != nullptr) {
+        CtrUiPreference::ctrUiPreference->updateBBPreference(isShowChipsBB);
+    }
+    if (RestConfiguration::restConfiguration == nullptr || Global::global == nullptr) {
+        engine::log::warn("action pad: no configuration client to save the big-blind display");
+        return;
+    }
+    RestConfiguration::restConfiguration->setPreference(Global::global->preference)
+        .then([isShowChipsBB](const engine::Json&) {
+            if (CtrUiPreference::ctrUiPreference != nullptr) {
+                CtrUiPreference::ctrUiPreference->applyBBToAllGC(isShowChipsBB);
+            }
+        })
+        .catchError([](const engine::Error& error) {
+            engine::log::warn("action pad: the big-blind display was not saved: " + error.describe());
+        });
 }

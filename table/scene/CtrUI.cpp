@@ -6,7 +6,6 @@
 #include "packets/GamesApiTournament.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUi.h"
-#include "popups/CommonUiJackpotDealMakingPopup.h"
 #include "core/Format.h"
 #include "session/GamesApiConnect.h"
 #include "session/GamesApiDataSet.h"
@@ -108,6 +107,17 @@ int32_t CtrUI::getDownChannel(int32_t slot) const
     return found == kNoSlot ? -1 : found;
 }
 
+GameView* CtrUI::viewAt(int32_t slot)
+{
+    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+}
+
+gameModel* CtrUI::modelAt(int32_t slot)
+{
+    GameView* view = viewAt(slot);
+    return view != nullptr ? view->model() : nullptr;
+}
+
 void CtrUI::changeChannel(int32_t slot)
 {
     if (Tessary::tessary != nullptr) {
@@ -205,196 +215,19 @@ void CtrUI::leaveChannelWithoutLeaveMessage(int32_t slot)
     dropTable(slot, true);
 }
 
-void CtrUI::OnEmptySeat(int32_t slot)
-{
-    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-    gameModel* model = view != nullptr ? view->model() : nullptr;
-    if (model == nullptr) {
-        return;
-    }
-    // FIXME: lowering the action buttons and clearing the seat views come with the table
-    // controls; the seat state is reset here.
-    model->sitState = -1;
-    model->reservedSeat = -1;
-}
-
-int64_t CtrUI::getCurrentBigBlind(int32_t slot) const
-{
-    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-    const gameModel* model = view != nullptr ? view->model() : nullptr;
-    if (model == nullptr) {
-        return 0;
-    }
-    if (model->maxStakes != 0) {
-        return model->maxStakes;
-    }
-    if (model->bblindAmount != 0) {
-        return model->bblindAmount;
-    }
-    // Without stakes yet, the level structure: the current level, at most the last one.
-    const auto count = static_cast<int32_t>(model->levelArray.size());
-    if (!model->levelArray.isArray() || count == 0) {
-        return 0;
-    }
-    const int32_t position = model->level <= 0 ? 0 : std::min(model->level, count) - 1;
-    const engine::Json entry = model->levelArray[static_cast<std::size_t>(position)];
-    return PacketFields::longOr(entry.has("maxStakes") ? entry["maxStakes"] : entry["bigBlind"], 0);
-}
-
-std::string CtrUI::getBigBlindAmount(int32_t slot, int64_t amount, bool isBbText) const
-{
-    const int64_t bigBlind = getCurrentBigBlind(slot);
-    if (amount < 0 || bigBlind < 1) {
-        return std::string();
-    }
-    // Cut to hundredths of a big blind on the whole numbers, so no binary fraction drops a digit.
-    const auto hundredths = static_cast<int64_t>(static_cast<__int128>(amount) * 100 / bigBlind);
-    std::string text = InvariantNumber::centsAsDollarsShortest(hundredths);
-    return isBbText ? text + " BB" : text;
-}
-
-std::pair<std::string, std::string> CtrUI::getTableTitle(int32_t slot) const
-{
-    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-    gameModel* model = view != nullptr ? view->model() : nullptr;
-    if (model == nullptr) {
-        return {"error", "error"};
-    }
-    // FIXME: the limit and stakes line is built with the table title texts; until then the
-    // first line is the table's own title.
-    return {model->tableTitle, std::string()};
-}
-
-void CtrUI::showDealMakingAccomplished(int32_t slot)
-{
-    // FIXME: the outcome banner with the agreed or the regular prizes is not built yet; the deal
-    // popup closes.
-    engine::log::info("table: the deal outcome of slot " + std::to_string(slot) + " is not shown yet");
-    if (auto* deal = CommonUi::ofChannel<CommonUiJackpotDealMakingPopup>(slot)) {
-        deal->closePopup();
-    }
-}
-
-// FIXME: the table's background, timers, all-in-or-fold pad, bounty snapshot and for-the-win
-// control are not built yet; these operations are logged.
-
-void CtrUI::OnChangeBackGround(int32_t slot)
-{
-    engine::log::debug("table: the background of slot " + std::to_string(slot) + " is not built yet");
-}
-
-void CtrUI::updateTimeToShowTimerBySpeedType(int32_t slot)
-{
-    engine::log::debug("table: the turn timers of slot " + std::to_string(slot) + " are not built yet");
-}
-
-void CtrUI::setAOFLButton(int32_t slot)
-{
-    engine::log::debug("table: the all-in-or-fold buttons of slot " + std::to_string(slot) + " are not built yet");
-}
-
 void CtrUI::updateBountyPublishSnapshot(int32_t slot)
 {
-    engine::log::debug("table: the bounty snapshot of slot " + std::to_string(slot) + " is not built yet");
+    GameView* view = viewAt(slot);
+    const AnimationView* animations = view != nullptr ? view->animationView() : nullptr;
+    if (MysteryBountyView* mystery = animations != nullptr ? animations->mysteryBountyView() : nullptr) {
+        mystery->updateBountyPublishSnapshot();
+    }
 }
+
+// FIXME: the for-the-win control is not built yet; its check mark is logged.
 
 void CtrUI::clickFtwBtn(int32_t slot, bool isReserved)
 {
     engine::log::debug("table: the for-the-win control of slot " + std::to_string(slot) + " is not built yet ("
         + (isReserved ? "reserved" : "free") + ")");
-}
-
-void CtrUI::OnStartWinAmount(int32_t slot, const engine::Json& winData)
-{
-    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-    if (PlayView* seats = view != nullptr ? view->playerView() : nullptr) {
-        seats->setWinChip(winData);
-    }
-}
-
-void CtrUI::OnHandFinished(int32_t slot, bool isHandAbort)
-{
-    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-    gameModel* model = view != nullptr ? view->model() : nullptr;
-    if (model == nullptr) {
-        return;
-    }
-    model->currentSelection.clear();
-    startRoutine(isRunningPlayerSeatAnimationForHandDelay(slot, isHandAbort, 1));
-}
-
-engine::Routine CtrUI::isRunningPlayerSeatAnimationForHandDelay(int32_t slot, bool isHandAbort, int32_t seconds)
-{
-    GameView* start = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-    engine::WeakRef<GameView> table = start != nullptr ? start->weakRef(start) : engine::WeakRef<GameView>();
-    while (true) {
-        co_await engine::WaitSeconds(seconds);
-        GameView* view = table.get();
-        // A table left meanwhile, or a slot that holds another table now, finishes nothing.
-        if (view == nullptr || Tessary::tessary == nullptr || Tessary::tessary->viewAt(slot) != view) {
-            co_return;
-        }
-        const gameModel* model = view->model();
-        const AnimationView* animations = view->animationView();
-        const MysteryBountyView* mystery = animations != nullptr ? animations->mysteryBountyView() : nullptr;
-        const bool isRunning = (mystery != nullptr && mystery->isRunningBountyKoVillainAnimation())
-            || (model != nullptr && (model->isAvailableMinimumRabbitCardSelectionTime || model->isRunningOpenRabbitCardAni));
-        if (!isRunning) {
-            break;
-        }
-    }
-    OnHandFinishedRun(slot, isHandAbort);
-}
-
-void CtrUI::OnHandFinishedRun(int32_t slot, bool /*isHandAbort*/)
-{
-    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-    gameModel* model = view != nullptr ? view->model() : nullptr;
-    if (model == nullptr) {
-        return;
-    }
-    // FIXME: the seats' stacks, the hand-strength texts, the sit-out step and the ready packet come
-    // with the hand-finish controller; the table is reset and its turn handed back.
-    model->totalPot = 0;
-    model->currentSeat = -1;
-    view->initLayer();
-    model->myHoleCards.clear();
-    model->isPossibleClickRabbitCard = false;
-    MessageController::handTurnBack(slot);
-    model->isShowCards = false;
-}
-
-// FIXME: the waiting-list buttons, the seats' and pad's amounts in big blinds, the final-table
-// background and the jackpot re-join from a table are not built yet; these operations are logged.
-
-void CtrUI::OnWaitlistButton(int32_t slot)
-{
-    engine::log::debug("table: the join-waiting-list button of slot " + std::to_string(slot) + " is not built yet");
-}
-
-void CtrUI::OnlLaveWaitlistButton(int32_t slot)
-{
-    engine::log::debug("table: the leave-waiting-list button of slot " + std::to_string(slot) + " is not built yet");
-}
-
-void CtrUI::setAllAmountWithShowChipsModel(int32_t slot)
-{
-    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-    if (slot < 0 || view == nullptr) {
-        return;
-    }
-    if (BoardCardLayer* board = view->boardCardLayer()) {
-        board->setAllAmountWithShowChipsModel();
-    }
-    engine::log::debug("table: the seat and pad amount redraw of slot " + std::to_string(slot) + " is not built yet");
-}
-
-void CtrUI::setFinalTable(int32_t slot)
-{
-    engine::log::debug("table: the final-table background of slot " + std::to_string(slot) + " is not built yet");
-}
-
-void CtrUI::reJackpotGame(int32_t slot)
-{
-    engine::log::info("table: the jackpot re-join from slot " + std::to_string(slot) + " is not built yet");
 }

@@ -2,10 +2,16 @@
 #include "table/scene/CtrUIAniCombination.h"
 
 #include "core/EffectManager.h"
+#include "core/Format.h"
+#include "session/MessageController.h"
 #include "table/scene/BoardCardLayer.h"
 #include "table/scene/FrameView.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
+#include "table/scene/tournamentModel.h"
+#include "table/seats/AnimationView.h"
+#include "table/seats/MysteryBountyView.h"
+#include "table/seats/PlayView.h"
 
 CtrUIAniCombination* CtrUIAniCombination::ctrUIAniCombination = nullptr;
 
@@ -78,5 +84,92 @@ void CtrUIAniCombination::stopBigImpactAnimation(int32_t slot)
 {
     if (BoardCardLayer* board = boardOf(slot)) {
         board->StopAllInAnimation(inc_mode::AnimationType::BigImpact);
+    }
+}
+
+namespace {
+
+const GameView* tableViewOf(int32_t slot)
+{
+    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+}
+
+MysteryBountyView* mysteryBountyOf(const GameView& view)
+{
+    const AnimationView* animations = view.animationView();
+    return animations != nullptr ? animations->mysteryBountyView() : nullptr;
+}
+
+// Holds the slot's queue for a mystery-bounty animation; the view that plays it, or null (then
+// nothing is held).
+MysteryBountyView* holdQueueForMysteryBounty(int32_t slot, tournamentModel*& tournament)
+{
+    const GameView* view = tableViewOf(slot);
+    tournament = view != nullptr ? view->tournament() : nullptr;
+    MysteryBountyView* mystery = view != nullptr ? mysteryBountyOf(*view) : nullptr;
+    if (tournament == nullptr || mystery == nullptr) {
+        return nullptr;
+    }
+    tournament->packetLock = true;
+    return mystery;
+}
+
+} // namespace
+
+void CtrUIAniCombination::startSplashPotHandAnimation(int32_t slot)
+{
+    const GameView* view = tableViewOf(slot);
+    if (view == nullptr) {
+        return;
+    }
+    if (FrameView* frames = view->frameView()) {
+        frames->runSplashPotHandAnimation();
+    }
+    if (BoardCardLayer* board = view->boardCardLayer()) {
+        board->runSplashPotHandAnimation();
+        board->rotateBoardCardForSplashPotHandAnimation();
+    }
+}
+
+void CtrUIAniCombination::startMysteryBountyAnimation(int32_t slot)
+{
+    tournamentModel* tournament = nullptr;
+    if (MysteryBountyView* mystery = holdQueueForMysteryBounty(slot, tournament)) {
+        mystery->runMysteryBountyIntroCoinAnimation(slot, Format::CentLongFlexFormatWithCent(tournament->bountyPool, true));
+    }
+}
+
+void CtrUIAniCombination::startShortMysteryBountyAnimation(int32_t slot)
+{
+    tournamentModel* tournament = nullptr;
+    if (MysteryBountyView* mystery = holdQueueForMysteryBounty(slot, tournament)) {
+        mystery->runMysteryBountyPublishAnimation(slot, tournament->randomBountyDistribution, true);
+    }
+}
+
+void CtrUIAniCombination::clearMysteryBountyAnimation(int32_t slot)
+{
+    const GameView* view = tableViewOf(slot);
+    if (view == nullptr) {
+        return;
+    }
+    if (MysteryBountyView* mystery = mysteryBountyOf(*view)) {
+        mystery->clearMysteryBountyAnimationObjs();
+    }
+    if (PlayView* seats = view->playerView()) {
+        seats->clearMysteryBountyAnimation();
+    }
+}
+
+void CtrUIAniCombination::finishMysteryBountyAnimation(int32_t slot)
+{
+    const GameView* view = tableViewOf(slot);
+    tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
+    if (tournament == nullptr) {
+        return;
+    }
+    tournament->packetLock = false;
+    if (MessageController::messageManager != nullptr) {
+        MessageController::messageManager->nextDelayPacketTurn(slot);
     }
 }

@@ -18,6 +18,16 @@ public:
     void stopSmallImpactAnimation(int32_t slot);
     void startBigImpactAnimation(int32_t slot, int32_t boardCardIndex);
     void stopBigImpactAnimation(int32_t slot);
+    // The splash-pot hand on the frame, then on the board with the board cards' turn.
+    void startSplashPotHandAnimation(int32_t slot);
+    // The mystery-bounty intro (with the bounty pool) or the short publish of the bounty list:
+    // each holds the table's queue until the animation set ends with finishMysteryBountyAnimation.
+    void startMysteryBountyAnimation(int32_t slot);
+    void startShortMysteryBountyAnimation(int32_t slot);
+    // Removes the mystery-bounty objects from the animation view and every seat.
+    void clearMysteryBountyAnimation(int32_t slot);
+    // Releases the queue and hands it its turn.
+    void finishMysteryBountyAnimation(int32_t slot);
 
 protected:
     void awake() override;

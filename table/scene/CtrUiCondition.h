@@ -12,6 +12,9 @@ public:
 
     // The table is a jackpot sit-and-go and the jackpot table skin is switched on.
     bool isJackpotUi(int32_t slot) const;
+    // The splash-pot effect may be offered: its animation has been played neither in this hand
+    // nor, for the player's own splash pot, in this entry.
+    bool isSplashPotEnableCondition(int32_t slot) const;
 
 protected:
     void awake() override;

@@ -1,9 +1,22 @@
 // The table controller of popups shown at a table.
 #include "table/scene/CtrUiPopup.h"
 
+#include "core/Format.h"
+#include "core/Global.h"
+#include "core/LanguageText.h"
+#include "core/TextReplace.h"
+#include "core/inc_mode.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
+#include "platform/store/KeyValueStore.h"
 #include "popups/CommonUiPopup.h"
+#include "session/GamesApiBuy.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
+#include "table/scene/gameModel.h"
+
+#include <utility>
+
 
 CtrUiPopup* CtrUiPopup::ctrUiPopup = nullptr;
 
@@ -25,4 +38,82 @@ void CtrUiPopup::OnStopBeforePopUp(int32_t slot)
     if (CommonUiPopup* box = view != nullptr ? view->messagePopup() : nullptr) {
         box->closePopUp();
     }
+}
+
+std::string CtrUiPopup::bombPotNoticeText(int32_t slot) const
+{
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        return {};
+    }
+    const std::string hoursInfo = Global::global != nullptr
+        ? Global::global->websiteConfig["siteUrl"]["desktopWebsite"]["bombPotHoursInfo"].asString()
+        : std::string();
+    std::string text = LanguageText::commonMessage("GC-bomb-pot-notice");
+    text = TextReplace::replaceAll(text, "%1", "<span " + hoursInfo + ">");
+    text = TextReplace::replaceAll(text, "%2", "</span>");
+    text = Format::MigrateMsg(text);
+    text = TextReplace::replaceAll(text, "%3", model->bombPotCountPerHour);
+    const std::string size = model->limitType != "fixed"
+        ? Format::ToLowerAscii(LanguageText::findGameView("buy", "big-blinds").value_or(""))
+        : LanguageText::findGameView("buy", "small-bets").value_or("");
+    return TextReplace::replaceAll(text, "%4", std::to_string(model->bombPotMultiplier) + " " + size);
+}
+
+void CtrUiPopup::showBombPotNoticePopup(
+    int32_t slot, std::string_view dontShowKey, std::function<void()> onAfterAckOrSkipped)
+{
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    CommonUiPopup* box = view != nullptr ? view->messagePopup() : nullptr;
+    if (box == nullptr) {
+        return;
+    }
+    engine::KeyValueStore& store = engine().services().keyValueStore();
+    const std::string stored = store.get(dontShowKey);
+    if (!stored.empty() && Format::ToLowerAscii(stored) == "true") {
+        if (onAfterAckOrSkipped) {
+            onAfterAckOrSkipped();
+        }
+        return;
+    }
+    const std::string key(dontShowKey);
+    box->openPopUpWithCheckBoxOneButton(bombPotNoticeText(slot), LanguageText::commonMessage("GT-jackpot-rejoin-check"),
+        inc_mode::ONE_BUTTON_DEFAULT,
+        [key, followUp = std::move(onAfterAckOrSkipped)](bool isChecked) {
+            engine::Services::current().keyValueStore().set(key, isChecked ? "True" : "False");
+            if (followUp) {
+                followUp();
+            }
+        },
+        {}, kBombPotNoticeSeconds, false);
+}
+
+void CtrUiPopup::confirmPopUpForViewPlayers(int32_t slot)
+{
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    CommonUiPopup* box = view != nullptr ? view->messagePopup() : nullptr;
+    if (model == nullptr || box == nullptr) {
+        return;
+    }
+    const auto useTicket = [slot] {
+        if (GamesApiBuy::gamesApiBuy != nullptr) {
+            GamesApiBuy::gamesApiBuy->sendMessage_UseRailTableTicket(slot);
+        }
+    };
+    engine::KeyValueStore& store = engine().services().keyValueStore();
+    if (store.has(kViewPlayersDontShow) && Format::ToLowerAscii(store.get(kViewPlayersDontShow)) == "true") {
+        useTicket();
+        return;
+    }
+    std::string message = TextReplace::replaceAll(
+        LanguageText::commonMessage("GC-view-player"), "%1", std::to_string(model->extraRailTableTicketCnt));
+    message = TextReplace::replaceAll(message, "<span></span>", "");
+    box->openPopUpWithCheckBoxTwoButton(message, LanguageText::commonMessage("GT-jackpot-rejoin-check"),
+        inc_mode::TWO_BUTTON_DEFAULT,
+        [](bool isChecked) {
+            engine::Services::current().keyValueStore().set(kViewPlayersDontShow, isChecked ? "True" : "False");
+        },
+        {}, useTicket);
 }

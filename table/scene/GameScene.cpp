@@ -32,6 +32,8 @@
 #include "table/scene/CtrUIAniCombination.h"
 #include "table/scene/CtrUiCondition.h"
 #include "table/scene/CtrUiPopup.h"
+#include "table/scene/CtrUiPreference.h"
+#include "table/scene/CtrUiSeat.h"
 #include "table/scene/GameViewBuilder.h"
 #include "table/scene/MultiTableBarView.h"
 #include "table/scene/MultiTableBuilder.h"
@@ -64,6 +66,8 @@ GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options
     options.add<CtrUIAniCombination>(*root);
     options.add<CtrUiPopup>(*root);
     options.add<CtrUiCondition>(*root);
+    options.add<CtrUiPreference>(*root);
+    options.add<CtrUiSeat>(*root);
     options.add<GamesApi>(*root);
     options.add<GamesApiDataSet>(*root);
     options.add<RegisteredGamesController>(*root);

@@ -16,6 +16,7 @@
 #include "popups/CommonUiPopup.h"
 #include "popups/CommonUiSystemWidePopup.h"
 #include "table/controls/TableInfoViewController.h"
+#include "table/controls/RailTableView.h"
 #include "table/controls/padViewController.h"
 #include "table/controls/tableView.h"
 #include "table/scene/BoardCardLayer.h"
@@ -65,6 +66,11 @@ gameModel* GameView::model() const
 tournamentModel* GameView::tournament() const
 {
     return node() != nullptr ? node()->getComponent<tournamentModel>() : nullptr;
+}
+
+RailTableView* GameView::railTableView() const
+{
+    return partOf<RailTableView>(node());
 }
 
 PlayView* GameView::playerView() const

@@ -16,6 +16,7 @@ class CommonUiLoading;
 class CommonUiPopup;
 class FrameView;
 class PlayView;
+class RailTableView;
 class TableInfoViewController;
 class gameModel;
 class padViewController;
@@ -42,6 +43,8 @@ public:
     ::tableView* tableView() const;
     FrameView* frameView() const;
     AnimationView* animationView() const;
+    // The rail-table widget on the action pad.
+    RailTableView* railTableView() const;
     // The root node of this table's popups (the node with the common UI root controller).
     engine::Node* commonUiRootPanel() const;
     CommonUiPopup* messagePopup() const;

@@ -7,6 +7,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "popups/CommonUi.h"
+#include "table/controls/PadViewBuilder.h"
+#include "table/controls/RailTableView.h"
 #include "table/controls/padViewController.h"
 #include "table/controls/tableView.h"
 #include "table/scene/BoardCardLayer.h"
@@ -21,6 +23,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -35,6 +38,11 @@ constexpr engine::Vec2 kPadSize{5.0F, 1.0F};
 constexpr float kTitleY = 1.35F;
 constexpr float kTitleLineGap = 0.42F;
 constexpr float kTitleFontSize = 0.3F;
+constexpr float kCurrentHandY = -0.75F;
+constexpr float kHandLineGap = 0.3F;
+constexpr float kHandFontSize = 0.2F;
+constexpr engine::Vec2 kBombPotLogoSize{1.2F, 0.5F};
+constexpr float kBombPotLogoY = 2.2F;
 
 constexpr engine::Color kTitleColour = engine::Color::fromBytes(0xD8, 0xEE, 0xDD, 0xC0);
 constexpr engine::Color kRail = engine::Color::fromBytes(0x4A, 0x2F, 0x1B);
@@ -79,6 +87,21 @@ engine::Node* GameViewBuilder::build(engine::Node* parent, const std::string& na
         line->setAlignment(engine::TextAlignment::MiddleCenter);
         line->setRaycastTarget(false);
     }
+    for (const auto& [name, y] : {std::pair{tableView::kCurrentHand, kCurrentHandY},
+             std::pair{tableView::kLastHand, kCurrentHandY - kHandLineGap},
+             std::pair{tableView::kCapChipLabel, kCurrentHandY - 2 * kHandLineGap}}) {
+        engine::Node* part = makePart(felt, std::string(name), {kFeltSize.x - 0.4F, kHandLineGap}, {0, y});
+        auto* line = part->addComponent<engine::Text>();
+        line->setFontSize(kHandFontSize);
+        line->setColor(kTitleColour);
+        line->setAlignment(engine::TextAlignment::MiddleCenter);
+        line->setRaycastTarget(false);
+        part->setActive(false);
+    }
+    engine::Node* bombPot = makePart(felt, std::string(tableView::kBombPotLogo), kBombPotLogoSize, {0, kBombPotLogoY});
+    bombPot->addComponent<engine::Image>()->setSprite("bombpot_logo");
+    bombPot->getComponent<engine::Image>()->setRaycastTarget(false);
+    bombPot->setActive(false);
 
     // The board's card centres lie on the felt's centre.
     engine::Node* board = makePart(view, "BoardCardLayer", {5 * BoardCardLayer::kPlaceGap, 1},
@@ -86,7 +109,8 @@ engine::Node* GameViewBuilder::build(engine::Node* parent, const std::string& na
     BoardCardLayerBuilder::build(board);
 
     makePart(view, "PlayView", kViewSize)->addComponent<PlayView>();
-    makePart(view, "PadView", kPadSize, kPadPosition)->addComponent<padViewController>();
+    padViewController* pad = PadViewBuilder::build(view, kPadSize, kPadPosition);
+    RailTableView::build(pad->node());
     makePart(view, "FrameView", kViewSize)->addComponent<FrameView>();
     engine::Node* animations = makePart(view, "AnimationView", kViewSize);
     animations->addComponent<AnimationView>();

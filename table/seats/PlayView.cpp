@@ -1,12 +1,15 @@
 // The seats of one table view.
 #include "table/seats/PlayView.h"
 
+#include "core/InvariantNumber.h"
+#include "core/PacketFields.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "table/scene/CtrUI.h"
 #include "table/scene/gameModel.h"
+#include "table/scene/tournamentModel.h"
 #include "table/seats/PlayerArea.h"
 
 #include <cmath>
@@ -25,11 +28,19 @@ bool isSeatPlace(const engine::Node* child)
     return child->name().rfind(kSeatPrefix, 0) == 0 && !child->isDestroyPending();
 }
 
+engine::Vec2 unitTowards(engine::Vec2 from, engine::Vec2 to)
+{
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    return length > 0 ? engine::Vec2{dx / length, dy / length} : engine::Vec2{};
+}
+
 } // namespace
 
-// FIXME: the seats' players, chips, timers and notes are not built yet; a seat place shows the
-// empty box and deals, shows and clears its cards, and the other operations keep only the state
-// they change.
+// FIXME: the seats' avatars, notes and bounty boxes and the table speed's threshold for showing
+// a turn timer are not built yet; a seat shows its player's name, stack, last action, a turn
+// timer for the whole turn, its cards, and its bet, ante, equity and point labels.
 
 engine::Vec2 PlayView::seatPosition(int32_t seat, int32_t seatCount)
 {
@@ -62,39 +73,16 @@ void PlayView::setPlayersSeat()
         auto* outline = place->addComponent<engine::Image>();
         outline->setColor(kSeatOutline);
         outline->setRaycastTarget(false);
-        engine::Node* box = place->createChild("EmptyBox");
+        engine::Node* box = place->createChild(std::string(PlayerArea::kEmptyBox));
         box->transform().size = kSeatSize - kBoxInset;
         auto* fill = box->addComponent<engine::Image>();
         fill->setColor(kEmptyBox);
         fill->setRaycastTarget(false);
-        const engine::Vec2 inwards = kSeatCentre - place->transform().localPosition;
-        const float length = inwards.length();
-        PlayerArea* area = PlayerArea::build(place, kSeatSize, length > 0 ? inwards * (1 / length) : engine::Vec2{});
-        area->playerNum = seat;
+        PlayerArea* area = PlayerArea::build(place, kSeatSize, unitTowards(place->transform().localPosition, kSeatCentre));
+        area->channel = model != nullptr ? model->channel : -1;
         area->positionNum = seat;
+        area->initLayer(seat);
     }
-}
-
-PlayerArea* PlayView::player(int32_t seat) const
-{
-    if (seat < 0) {
-        return nullptr;
-    }
-    const engine::Node* place = node()->find(std::string(kSeatPrefix) + std::to_string(seat));
-    return place != nullptr && !place->isDestroyPending() ? place->getComponent<PlayerArea>() : nullptr;
-}
-
-std::vector<PlayerArea*> PlayView::seats() const
-{
-    std::vector<PlayerArea*> found;
-    for (engine::Node* child : node()->children()) {
-        if (isSeatPlace(child)) {
-            if (auto* area = child->getComponent<PlayerArea>()) {
-                found.push_back(area);
-            }
-        }
-    }
-    return found;
 }
 
 void PlayView::GetCard(int32_t seat, const std::vector<std::string>& cards, PlayerArea::CallbackGetCard callback,
@@ -121,12 +109,6 @@ bool PlayView::getOpenCard(int32_t seat) const
     return area != nullptr && area->getOpenCard();
 }
 
-void PlayView::setWinChip(const engine::Json& winData)
-{
-    // FIXME: the seat's stack and won-chips labels come with the seat chips; the win is logged.
-    engine::log::debug("seats: the win at seat " + winData["seat"].dump() + " is not shown, the seat chips are not built yet");
-}
-
 int32_t PlayView::seatPlaceCount() const
 {
     int32_t count = 0;
@@ -136,12 +118,52 @@ int32_t PlayView::seatPlaceCount() const
     return count;
 }
 
+std::vector<PlayerArea*> PlayView::seats() const
+{
+    std::vector<PlayerArea*> found;
+    for (engine::Node* child : node()->children()) {
+        if (!isSeatPlace(child)) {
+            continue;
+        }
+        if (auto* area = child->getComponent<PlayerArea>()) {
+            found.push_back(area);
+        }
+    }
+    return found;
+}
+
+PlayerArea* PlayView::player(int32_t seat) const
+{
+    if (seat < 0) {
+        return nullptr;
+    }
+    const engine::Node* place = node()->find(std::string(kSeatPrefix) + std::to_string(seat), engine::Lookup::IncludeInactive);
+    return place != nullptr && !place->isDestroyPending() ? place->getComponent<PlayerArea>() : nullptr;
+}
+
 void PlayView::clearSeat(int32_t seat)
 {
     if (seat < 0) {
         return;
     }
     m_clearedSeats.push_back(seat);
+    if (PlayerArea* area = player(seat)) {
+        area->clearSeat(true);
+    }
+}
+
+void PlayView::clearSeatAll()
+{
+    for (PlayerArea* area : seats()) {
+        area->clearSeat(false);
+    }
+}
+
+void PlayView::setPlayersSeatState(const engine::Json& sitter)
+{
+    if (PlayerArea* area = player(PacketFields::intOr(sitter["seat"], -1))) {
+        area->setPlayerSeatState(sitter);
+    }
 }
 
 void PlayView::forcedReservedForWaitPlayers()
@@ -157,6 +179,7 @@ void PlayView::revertReservedForWaitPlayers()
 void PlayView::initLayer()
 {
     for (PlayerArea* area : seats()) {
+        area->initLayer(area->playerNum);
         area->initCard();
     }
 }
@@ -168,25 +191,73 @@ void PlayView::stopTimersAndAnimations()
     }
 }
 
-std::string PlayView::getPlayerExternalId(int32_t /*seat*/) const
+std::string PlayView::getPlayerExternalId(int32_t seat) const
 {
-    return "";
+    const PlayerArea* area = player(seat);
+    return area != nullptr && area->model_isSeat ? area->externalId : "";
 }
 
-std::string PlayView::getPlayerNickname(int32_t /*seat*/) const
+std::string PlayView::getPlayerNickname(int32_t seat) const
 {
-    return "";
+    const PlayerArea* area = player(seat);
+    return area != nullptr && area->model_isSeat ? area->nickname : "";
 }
 
 int32_t PlayView::getSeatPlayerCount() const
 {
-    return 0;
+    int32_t count = 0;
+    for (const PlayerArea* area : seats()) {
+        count += area->model_isSeat ? 1 : 0;
+    }
+    return count;
+}
+
+int32_t PlayView::getSeatPlayerCountWithoutReserved() const
+{
+    int32_t count = 0;
+    for (const PlayerArea* area : seats()) {
+        count += area->model_isSeat && !area->model_reserved ? 1 : 0;
+    }
+    return count;
+}
+
+int64_t PlayView::getPlayerAmount(int32_t seat) const
+{
+    const PlayerArea* area = player(seat);
+    return area != nullptr ? area->getPlayerAmount() : 0;
+}
+
+int64_t PlayView::getBetAmount(int32_t seat) const
+{
+    const PlayerArea* area = player(seat);
+    return area != nullptr ? area->getBetAmount() : 0;
+}
+
+void PlayView::updateAmount(int32_t seat, int64_t amount)
+{
+    if (PlayerArea* area = player(seat)) {
+        area->updateAmount(amount);
+    }
+}
+
+void PlayView::startDealerRoundForBombPot(int32_t dealerSeat, std::function<void()> onEnd)
+{
+    // FIXME: the dealer button's round is not built yet; the round counts as ended at once.
+    engine::log::debug("seats: the bomb-pot dealer round from seat " + std::to_string(dealerSeat) + " is not built yet");
+    if (onEnd) {
+        onEnd();
+    }
+}
+
+void PlayView::clearMysteryBountyAnimation()
+{
+    engine::log::debug("seats: no mystery-bounty objects on the seats to clear");
 }
 
 void PlayView::setNoteInfo(
     const std::string& /*nickName*/, const std::string& /*text*/, const std::string& style, bool /*isNote*/)
 {
-    engine::log::info("seats: the note mark \"" + style + "\" is not shown, the seats are not built yet");
+    engine::log::info("seats: the note mark \"" + style + "\" is not shown, the seats' notes are not built yet");
 }
 
 void PlayView::setViewForTournament()
@@ -196,10 +267,101 @@ void PlayView::setViewForTournament()
 
 void PlayView::updatePlayerBalance()
 {
-    engine::log::debug("seats: the balance labels are not built yet");
+    for (PlayerArea* area : seats()) {
+        area->updatePlayerBalance();
+    }
+}
+
+void PlayView::setAllAmountWithShowChipsModel()
+{
+    for (PlayerArea* area : seats()) {
+        area->setAllAmountWithShowChipsModel();
+    }
+}
+
+void PlayView::updateTimeToShowTimerBySpeedType()
+{
+    engine::log::debug("seats: the table speed's threshold for showing a turn timer is not built yet");
 }
 
 void PlayView::setJoinRestriction(bool isRestricted)
 {
     m_isJoinRestricted = isRestricted;
+}
+
+void PlayView::setPlayerAction(int32_t seat, const std::string& action, int64_t chips, int64_t stack, bool /*isLast*/)
+{
+    PlayerArea* area = player(seat);
+    if (area == nullptr) {
+        return;
+    }
+    if (chips > 0) {
+        area->model_betamount = chips;
+        area->setChips(chips, area->chipColorType);
+    }
+    area->setPlayerAction(action, stack, chips);
+}
+
+void PlayView::setWinChip(const engine::Json& winData)
+{
+    if (PlayerArea* area = player(PacketFields::intOr(winData["seat"], -1))) {
+        area->setWinChip(PacketFields::longOr(winData["playerChip"], 0), PacketFields::longOr(winData["winChip"], 0));
+    }
+}
+
+void PlayView::returnChip(int32_t seat, int64_t betChip, int64_t playerBalance)
+{
+    if (PlayerArea* area = player(seat)) {
+        area->returnChip(betChip, playerBalance);
+    }
+}
+
+void PlayView::updateAmountByLastChips(int32_t /*slot*/)
+{
+    const gameModel* model = node()->parent() != nullptr ? node()->parent()->getComponent<gameModel>() : nullptr;
+    if (model == nullptr || !model->lastChips.isObject()) {
+        return;
+    }
+    for (const auto& [seat, chips] : model->lastChips.members()) {
+        const std::optional<int64_t> number = InvariantNumber::parseInteger(seat);
+        if (number && *number >= 0 && *number < kMaxSeatCount) {
+            updateAmount(static_cast<int32_t>(*number), PacketFields::longOr(chips, 0));
+        }
+    }
+}
+
+void PlayView::unsetEquity()
+{
+    const tournamentModel* tournament =
+        node()->parent() != nullptr ? node()->parent()->getComponent<tournamentModel>() : nullptr;
+    if (tournament != nullptr && tournament->isSurvivorSates) {
+        return;
+    }
+    for (PlayerArea* area : seats()) {
+        area->unsetEquity();
+    }
+}
+
+bool PlayView::isRunningShowCardsAndReturnCardAnimation() const
+{
+    for (const PlayerArea* area : seats()) {
+        if (area->isRunningShowCardsAndReturnCardAnimation()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void PlayView::runTimerAnimation(int32_t seat, int32_t seconds, const std::string& status)
+{
+    if (PlayerArea* area = player(seat)) {
+        area->runTimerAnimation(seconds, status);
+    }
+}
+
+void PlayView::stopTimerAnimation(int32_t seat)
+{
+    if (PlayerArea* area = player(seat)) {
+        area->stopTimerAnimation();
+    }
 }

@@ -7,11 +7,15 @@
 #include "table/seats/PlayerArea.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+class PlayerArea;
+
 // The seat places lie on an ellipse round the felt, seat 0 at the bottom and the others
-// clockwise, in the view's world units.
+// clockwise, in the view's world units. Each place carries its seat (`PlayerArea`), found by the
+// server's seat number; an operation on a seat that does not exist does nothing or answers 0.
 class PlayView : public engine::Component {
 public:
     static constexpr engine::Vec2 kSeatSize{1.2F, 0.62F};
@@ -34,16 +38,18 @@ public:
     // Turns a seat's cards face up; a seat that does not exist reports at once.
     void flipCard(int32_t seat, const engine::Json& cards, const engine::Json& dumpCards, PlayerArea::callbackFlipCard callback);
     bool getOpenCard(int32_t seat) const;
-    // A winner's entry {"seat", "playerChip", "winChip"}: the seat shows the won chips.
-    void setWinChip(const engine::Json& winData);
 
     // Clears a seat's player, notes and chips; -1 does nothing.
     void clearSeat(int32_t seat);
+    // Gives every seat that is neither taken nor reserved the empty look.
+    void clearSeatAll();
+    // Applies a seat object of a seat packet ("seat" names the seat).
+    void setPlayersSeatState(const engine::Json& sitter);
     // Shows every free seat as reserved for a waiting player.
     void forcedReservedForWaitPlayers();
     // Empties again every seat so marked.
     void revertReservedForWaitPlayers();
-    // Resets the seats of the view: their cards go.
+    // Resets the seats' hand display (bets, folds, equities) and takes their cards away.
     void initLayer();
     void stopTimersAndAnimations();
     // Marks every seat but the player's as taking part and dresses the free seats for a
@@ -51,17 +57,52 @@ public:
     void setViewForTournament();
     // Refreshes every seat's balance label.
     void updatePlayerBalance();
+    // Re-renders every seat's stack and bet labels in the table's display (money or big blinds).
+    void setAllAmountWithShowChipsModel();
+    // Every seat re-reads its timer threshold from the table's speed class.
+    void updateTimeToShowTimerBySpeedType();
 
     // The player on a seat; empty when the seat holds nobody.
     virtual std::string getPlayerExternalId(int32_t seat) const;
     virtual std::string getPlayerNickname(int32_t seat) const;
-    // The number of taken seats.
+    // The number of taken seats, and of those not only reserved.
     virtual int32_t getSeatPlayerCount() const;
+    // The taken seats whose players sit there rather than only reserving them; virtual so that
+    // tests can set them.
+    virtual int32_t getSeatPlayerCountWithoutReserved() const;
+    // The dealer button goes round the seats once from the dealer's seat for a bomb pot; the
+    // callback runs when it has. Virtual so that tests can watch it.
+    virtual void startDealerRoundForBombPot(int32_t dealerSeat, std::function<void()> onEnd);
+    // Removes the mystery-bounty animation objects from every seat.
+    void clearMysteryBountyAnimation();
+    // A seat's stack and bet; 0 when the seat does not exist.
+    int64_t getPlayerAmount(int32_t seat) const;
+    int64_t getPlayerBalance(int32_t seat) const { return getPlayerAmount(seat); }
+    int64_t getBetAmount(int32_t seat) const;
+    // Sets a seat's stack.
+    void updateAmount(int32_t seat, int64_t amount);
     // Sets the note mark of the seat whose player has that nickname or identifier; the player's
     // own identifier is ignored.
     virtual void setNoteInfo(const std::string& nickName, const std::string& text, const std::string& style, bool isNote);
     // Holds back (true) or allows again (false) the seat touches that would join the table.
     void setJoinRestriction(bool isRestricted);
+
+    // Shows an action at a seat; a stack below 0 keeps the stack.
+    void setPlayerAction(int32_t seat, const std::string& action, int64_t chips, int64_t stack, bool isLast);
+    // A winner's entry {"seat", "playerChip", "winChip"}: the seat shows the won chips.
+    void setWinChip(const engine::Json& winData);
+    // An uncalled bet goes back to its seat.
+    void returnChip(int32_t seat, int64_t betChip, int64_t playerBalance);
+    // Each seat named in the game model's `lastChips` takes that stack.
+    void updateAmountByLastChips(int32_t slot);
+    // Hides every seat's equity label (survivor satellites show none to hide).
+    void unsetEquity();
+    // A seat's turn timer for that many seconds, with the turn's status ("TimeBank", "Lock" or
+    // empty); and its stop.
+    void runTimerAnimation(int32_t seat, int32_t seconds, const std::string& status);
+    void stopTimerAnimation(int32_t seat);
+    // True while a seat shows its cards or sends them back to the dealer.
+    bool isRunningShowCardsAndReturnCardAnimation() const;
 
     bool isReservedForWaitPlayers() const { return m_isReservedForWaitPlayers; }
     bool isJoinRestricted() const { return m_isJoinRestricted; }

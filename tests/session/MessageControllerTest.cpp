@@ -460,6 +460,7 @@ namespace {
     {
         const int32_t slot = connect->addNewChannel(200, 4, -1, false, -1, "Cash");
         model(slot)->tableTitle = "Riverside";
+        model(slot)->limitType = "no";
         deliver("Invite", -1, invitation("Cash", 200, 4));
         answerCount(1);
         EXPECT_EQ(tessary->channelList.size(), 2U);
@@ -468,7 +469,7 @@ namespace {
         runner.advance(0.5);
         EXPECT_EQ(tessary->gameChannel, slot);
         EXPECT_EQ(popupOf(slot)->shownType(), 7);
-        EXPECT_EQ(popupOf(slot)->shownMessage(), "A seat is free at Riverside.");
+        EXPECT_EQ(popupOf(slot)->shownMessage(), "A seat is free at Riverside - No Limit.");
     }
 
     TEST_F(InvitationTest, ATournamentInvitationOpensItsGameWithTheEntryState)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -224,12 +225,16 @@ TEST_F(CtrUITest, AmountsInBigBlindsAreCutToHundredths)
         const char* text;
     };
     const Case cases[] = {{250, true, "2.5 BB"}, {333, false, "3.33"}, {1, false, "0.01"}, {-1, true, ""},
-        {10000, false, "100"}, {2147483647, false, "21474836.47"}};
+        {10000, false, "100"}, {2147483647, false, "21474836.47"},
+        // Whole cents leave no binary fraction behind: 1.15 never reads 1.14.
+        {115, false, "1.15"}, {229, false, "2.29"}, {199, false, "1.99"}, {0, false, "0"}};
     for (const Case& row : cases) {
         EXPECT_EQ(ctrUI()->getBigBlindAmount(0, row.amount, row.isBbText), row.text) << row.amount;
     }
     model(0)->maxStakes = 3;
     EXPECT_EQ(ctrUI()->getBigBlindAmount(0, 100, false), "33.33");
+    // The largest amount does not overflow on its way to hundredths.
+    EXPECT_EQ(ctrUI()->getBigBlindAmount(0, INT64_MAX, false), "3074457345618258602.33");
     model(0)->maxStakes = 0;
     EXPECT_EQ(ctrUI()->getBigBlindAmount(0, 100, true), "");
 }

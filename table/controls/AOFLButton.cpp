@@ -1,0 +1,63 @@
+// One button of the all-in-or-fold box of a table's action pad.
+#include "table/controls/AOFLButton.h"
+
+#include "platform/scene/Node.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+constexpr engine::Vec2 kSize{1.4F, 0.6F};
+constexpr engine::Color kFrame = engine::Color::fromBytes(0x2A, 0x31, 0x38);
+constexpr engine::Color kCheck = engine::Color::fromBytes(0x2F, 0xA8, 0x4F);
+
+} // namespace
+
+AOFLButton* AOFLButton::build(engine::Node* parent, std::string_view name, BTN_MODE mode, engine::Vec2 position)
+{
+    engine::Node* button = parent->createChild(std::string(name));
+    button->transform().size = kSize;
+    button->transform().localPosition = position;
+    button->addComponent<engine::Image>()->setColor(kFrame);
+    engine::Node* check = button->createChild("Check");
+    check->transform().size = {0.16F, 0.16F};
+    check->transform().localPosition = {-kSize.x / 2 + 0.14F, kSize.y / 2 - 0.14F};
+    check->addComponent<engine::Image>()->setColor(kCheck);
+    check->setActive(false);
+    engine::Node* label = button->createChild("Label");
+    label->transform().size = kSize;
+    auto* text = label->addComponent<engine::Text>();
+    text->setFontSize(0.2F);
+    text->setColor(engine::Color::kWhite);
+    text->setAlignment(engine::TextAlignment::MiddleCenter);
+    text->setRaycastTarget(false);
+    auto* area = button->addComponent<AOFLButton>();
+    area->btnMode = mode;
+    return area;
+}
+
+void AOFLButton::setText(const std::string& text)
+{
+    if (auto* label = child<engine::Text>("Label")) {
+        label->setText(text);
+    }
+}
+
+std::string AOFLButton::getText() const
+{
+    const auto* label = child<engine::Text>("Label");
+    return label != nullptr ? label->text() : std::string();
+}
+
+bool AOFLButton::getChecked() const
+{
+    const engine::Node* check = node()->find("Check", engine::Lookup::IncludeInactive);
+    return check != nullptr && check->activeSelf();
+}
+
+void AOFLButton::setChecked(bool isChecked)
+{
+    if (engine::Node* check = node()->find("Check", engine::Lookup::IncludeInactive)) {
+        check->setActive(isChecked);
+    }
+}

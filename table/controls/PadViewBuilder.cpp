@@ -1,0 +1,105 @@
+// The action pad's node tree.
+#include "table/controls/PadViewBuilder.h"
+
+#include "core/Format.h"
+#include "core/Global.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiBuilder.h"
+#include "table/controls/AOFLButton.h"
+#include "table/controls/BookView.h"
+#include "table/controls/FtwView.h"
+#include "table/controls/padViewController.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr engine::Color kButton = engine::Color::fromBytes(0x2F, 0x7D, 0xD1);
+constexpr engine::Color kCaption = engine::Color::kWhite;
+constexpr engine::Color kStrength = engine::Color::fromBytes(0xF5, 0xC8, 0x4C);
+constexpr engine::Color kBoxBg = engine::Color::fromBytes(0xE8, 0xEC, 0xF0);
+constexpr engine::Color kMark = engine::Color::fromBytes(0x2F, 0xA8, 0x4F);
+constexpr engine::Vec2 kSitButtonSize{1.5F, 0.5F};
+constexpr float kCaptionSize = 0.2F;
+
+std::string caption(std::string_view key)
+{
+    if (Global::global == nullptr) {
+        return "";
+    }
+    const engine::Json text = Global::global->langGameView["padbutton_new"][key]["text"];
+    return text.isString() ? Format::replaceNewLine(text.asString()) : std::string();
+}
+
+} // namespace
+
+std::string_view PadViewBuilder::captionKey(std::string_view btnType)
+{
+    if (btnType == "Rebuy-In") {
+        return "rebuy_in";
+    }
+    if (btnType == "ImBack") {
+        return "imback";
+    }
+    if (btnType == "ReJoin") {
+        return "rejoin";
+    }
+    return "";
+}
+
+padViewController* PadViewBuilder::build(engine::Node* view, engine::Vec2 size, engine::Vec2 position)
+{
+    engine::Node* pad = engine::UiBuilder::node(view, "PadView", size, position);
+
+    BookView::build(pad, {-size.x / 2 + 2.4F, 0});
+
+    engine::Node* sitButtons = engine::UiBuilder::node(pad, std::string(padViewController::kSitButtons), size);
+    const std::array<std::pair<std::string_view, engine::Vec2>, 3> buttons{{
+        {"Rebuy-In", {0.85F, 0}},
+        {"ImBack", {-0.85F, 0}},
+        {"ReJoin", {-0.85F, 0}},
+    }};
+    for (const auto& [code, at] : buttons) {
+        engine::Button* button = engine::UiBuilder::button(
+            sitButtons, std::string(code), kSitButtonSize, at, kButton, caption(captionKey(code)), kCaptionSize, kCaption);
+        button->node()->setActive(false);
+    }
+    sitButtons->setActive(false);
+
+    engine::Node* custom = engine::UiBuilder::node(pad, std::string(padViewController::kCustomButtons), {2.3F, 0.4F}, {1.25F, -0.2F});
+    engine::Toggle* waitForBB = engine::UiBuilder::toggle(custom, "WaitForBB", 0.26F, {-0.89F, 0}, kBoxBg, kMark);
+    engine::Text* waitLabel = engine::UiBuilder::label(waitForBB->node(), "Label", {1.9F, 0.36F}, {1.1F, 0},
+        caption("pre-waitforbb-pc"), 0.17F, kCaption, engine::TextAlignment::MiddleLeft);
+    waitLabel->setRaycastTarget(false);
+    custom->setActive(false);
+
+    // Beside the player's own seat, just above the pad.
+    for (const auto& [name, y] : {std::pair{padViewController::kHandStrengthText, 0.95F},
+             std::pair{padViewController::kLowHandStrengthText, 0.72F}}) {
+        engine::Text* label = engine::UiBuilder::label(pad, std::string(name), {1.7F, 0.22F}, {1.55F, y}, "", 0.18F,
+            kStrength, engine::TextAlignment::MiddleLeft);
+        label->setRaycastTarget(false);
+        label->node()->setActive(false);
+    }
+
+    engine::Toggle* whirlo = engine::UiBuilder::toggle(pad, std::string(padViewController::kWhirloToggle), 0.3F,
+        {size.x / 2 - 0.3F, 0.3F}, kBoxBg, kMark);
+    whirlo->node()->setActive(false);
+
+    engine::Node* box = engine::UiBuilder::node(pad, std::string(padViewController::kAOFLButtons), size);
+    AOFLButton::build(box, "CashOut", AOFLButton::BTN_MODE::CASH_OUT, {-1.6F, 0});
+    AOFLButton::build(box, "Fold", AOFLButton::BTN_MODE::FOLD, {0, 0});
+    AOFLButton::build(box, "AllIn", AOFLButton::BTN_MODE::ALL_IN, {1.6F, 0});
+    box->setActive(false);
+
+    engine::Node* ftw = engine::UiBuilder::node(pad, "FtwView", {2, 0.5F});
+    ftw->addComponent<FtwView>();
+    ftw->setActive(false);
+
+    return pad->addComponent<padViewController>();
+}

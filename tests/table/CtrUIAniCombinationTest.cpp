@@ -1,0 +1,87 @@
+// The combined table animations: the mystery-bounty animations hold the table's queue until their
+// set ends, the splash-pot hand starts on the frame and the board, and slot -1 changes nothing.
+#include "tests/session/TableSceneFixture.h"
+
+#include "table/scene/CtrUIAniCombination.h"
+#include "table/scene/FrameView.h"
+
+namespace {
+
+using engine::Json;
+using sessiontest::Behaviour;
+using Types = std::vector<std::string>;
+
+class CtrUIAniCombinationTest : public sessiontest::TableSceneFixture {
+protected:
+    static constexpr int32_t kServerChannel = 90;
+
+    CtrUIAniCombinationTest()
+    {
+        bindSlot0(kServerChannel);
+        tournamentOf(0)->bountyPool = 250000;
+        tournamentOf(0)->randomBountyDistribution = Json::parse(R"([{"amount": 100000}, {"amount": 5000}])");
+        combination = CtrUIAniCombination::ctrUIAniCombination;
+    }
+
+    Types handled() const
+    {
+        Types types = log.types();
+        types.erase(types.begin());
+        return types;
+    }
+
+    CtrUIAniCombination* combination = nullptr;
+};
+
+TEST_F(CtrUIAniCombinationTest, AMysteryBountyAnimationHoldsTheQueueUntilItsSetEnds)
+{
+    for (const bool isShort : {false, true}) {
+        log.handled.clear();
+        isShort ? combination->startShortMysteryBountyAnimation(0) : combination->startMysteryBountyAnimation(0);
+        EXPECT_TRUE(tournamentOf(0)->packetLock) << isShort;
+        log.behaviour["HandStart"] = Behaviour::Hold;
+        deliver("HandStart", kServerChannel);
+        deliver("HoleCards", kServerChannel);
+        EXPECT_TRUE(log.types().empty()) << isShort;
+        // The set ends on the next frame and hands the queue one turn, which the hand start keeps.
+        runner.frame();
+        EXPECT_FALSE(tournamentOf(0)->packetLock) << isShort;
+        EXPECT_EQ(log.types(), Types{"HandStart"}) << isShort;
+        messages->nextDelayPacketTurn(0);
+        EXPECT_EQ(log.types(), (Types{"HandStart", "HoleCards"})) << isShort;
+    }
+}
+
+TEST_F(CtrUIAniCombinationTest, FinishingReleasesTheLockAndTakesTheNextPacketAtOnce)
+{
+    tournamentOf(0)->packetLock = true;
+    deliver("HoleCards", kServerChannel);
+    EXPECT_EQ(handled(), Types{});
+    combination->finishMysteryBountyAnimation(0);
+    EXPECT_FALSE(tournamentOf(0)->packetLock);
+    EXPECT_EQ(handled(), Types{"HoleCards"});
+}
+
+TEST_F(CtrUIAniCombinationTest, TheSplashPotHandFliesOverTheFrameAndItsClearRemovesIt)
+{
+    combination->startSplashPotHandAnimation(0);
+    EXPECT_NE(view(0)->frameView()->splashPotHandInstance(), nullptr);
+    combination->clearSplashPotHandAnimation(0);
+    EXPECT_EQ(view(0)->frameView()->splashPotHandInstance(), nullptr);
+}
+
+TEST_F(CtrUIAniCombinationTest, SlotMinusOneChangesNothing)
+{
+    combination->startMysteryBountyAnimation(-1);
+    combination->startShortMysteryBountyAnimation(-1);
+    combination->startSplashPotHandAnimation(-1);
+    combination->clearMysteryBountyAnimation(-1);
+    combination->finishMysteryBountyAnimation(-1);
+    combination->startBigImpactAnimation(-1, 4);
+    combination->startSmallImpactAnimation(-1, 4);
+    runner.frame();
+    EXPECT_FALSE(tournamentOf(0)->packetLock);
+    EXPECT_EQ(view(0)->frameView()->splashPotHandInstance(), nullptr);
+}
+
+} // namespace
