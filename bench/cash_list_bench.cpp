@@ -122,7 +122,7 @@ void refreshList(benchmark::State& state, const std::string& text)
     ListOnScreen screen(packet);
     for (auto _ : state) {
         screen.list->onSocketMessage(packet);
-        benchmark::DoNotOptimize(screen.list->sortedKeyList.size());
+        benchmark::DoNotOptimize(screen.list->sortedList.size());
     }
     state.SetComplexityN(state.range(0));
 }

@@ -6,6 +6,7 @@
 #include "core/Format.h"
 #include "core/FormatError.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -85,6 +86,281 @@ bool isShortForTitle(const Json& row)
     return min && max && bigBlind && BuyInRange{*min, *max, *bigBlind}.within(20, 50);
 }
 
+// The members of a data-set row the rebuild reads, found in one pass over the row. Each points
+// into the row, which must not change while the view is in use; a member the row lacks is the
+// empty handle, as a lookup gives it.
+class RowFields {
+public:
+    explicit RowFields(const Json& row)
+    {
+        for (const auto& [key, value] : row.members()) {
+            take(key, value);
+        }
+        // Every value is its own node, most often far from the row's: touching them all at once,
+        // with nothing depending on the answers, lets their loads run side by side.
+        int touched = 0;
+        for (const Json* value : m_values) {
+            touched += value != nullptr && value->isInt() ? 1 : 0;
+        }
+        // Kept, so the touches are not left out as unused.
+        m_integerValues = touched;
+    }
+
+    // Reads the values the tests share; called before any test of the row.
+    void settle()
+    {
+        m_limit = textOf(betLimitType());
+        m_isFleetor = holds(displayGroup(), "Zone");
+        m_isSevenDayNoRathole = optionalLong(ratholingExpiryTime()) == CashGameRules::kSevenDaysSeconds;
+    }
+
+    const Json& displayGroup() const { return at(Field::DisplayGroup); }
+    const Json& ratholingExpiryTime() const { return at(Field::RatholingExpiryTime); }
+    const Json& gameType() const { return at(Field::GameType); }
+    const Json& betLimitType() const { return at(Field::BetLimitType); }
+    const Json& buyInToPayout() const { return at(Field::BuyInToPayout); }
+    const Json& minStakes() const { return at(Field::MinStakes); }
+    const Json& smallBlind() const { return at(Field::SmallBlind); }
+    const Json& sitters() const { return at(Field::Sitters); }
+    const Json& seats() const { return at(Field::Seats); }
+    const Json& gameNumber() const { return at(Field::GameNumber); }
+    const Json& tableNumber() const { return at(Field::TableNumber); }
+    bool hasMinStakes() const { return has(Field::MinStakes); }
+    bool hasSitters() const { return has(Field::Sitters); }
+    bool hasTableNumber() const { return has(Field::TableNumber); }
+
+    // "betLimitType" as text.
+    const std::string& limit() const { return m_limit; }
+    bool isFleetor() const { return m_isFleetor; }
+    bool isSevenDayNoRathole() const { return m_isSevenDayNoRathole; }
+    bool isFixedLimit() const { return m_limit == kFixedLimit; }
+
+private:
+    enum class Field {
+        DisplayGroup,
+        RatholingExpiryTime,
+        GameType,
+        BetLimitType,
+        BuyInToPayout,
+        MinStakes,
+        SmallBlind,
+        Sitters,
+        Seats,
+        GameNumber,
+        TableNumber,
+        Count
+    };
+
+    static const Json& missing()
+    {
+        static const Json kMissing;
+        return kMissing;
+    }
+
+    const Json& at(Field field) const
+    {
+        const Json* value = m_values[static_cast<std::size_t>(field)];
+        return value != nullptr ? *value : missing();
+    }
+
+    bool has(Field field) const { return m_values[static_cast<std::size_t>(field)] != nullptr; }
+
+    // The first member of a name counts, as for a lookup.
+    void take(std::string_view key, const Json& value)
+    {
+        const std::optional<Field> field = fieldOf(key);
+        if (field && m_values[static_cast<std::size_t>(*field)] == nullptr) {
+            m_values[static_cast<std::size_t>(*field)] = &value;
+        }
+    }
+
+    static std::optional<Field> fieldOf(std::string_view key)
+    {
+        switch (key.size()) {
+        case 5:
+            return key == "seats" ? std::optional(Field::Seats) : std::nullopt;
+        case 7:
+            return key == "sitters" ? std::optional(Field::Sitters) : std::nullopt;
+        case 8:
+            return key == "gameType" ? std::optional(Field::GameType) : std::nullopt;
+        case 9:
+            return key == "minStakes" ? std::optional(Field::MinStakes) : std::nullopt;
+        case 10:
+            if (key == "smallBlind") {
+                return Field::SmallBlind;
+            }
+            return key == "gameNumber" ? std::optional(Field::GameNumber) : std::nullopt;
+        case 11:
+            return key == "tableNumber" ? std::optional(Field::TableNumber) : std::nullopt;
+        case 12:
+            if (key == "displayGroup") {
+                return Field::DisplayGroup;
+            }
+            return key == "betLimitType" ? std::optional(Field::BetLimitType) : std::nullopt;
+        case 13:
+            return key == "buyInToPayout" ? std::optional(Field::BuyInToPayout) : std::nullopt;
+        case 19:
+            return key == "ratholingExpiryTime" ? std::optional(Field::RatholingExpiryTime) : std::nullopt;
+        default:
+            return std::nullopt;
+        }
+    }
+
+    std::array<const Json*, static_cast<std::size_t>(Field::Count)> m_values{};
+    std::string m_limit;
+    int m_integerValues = 0;
+    bool m_isFleetor = false;
+    bool m_isSevenDayNoRathole = false;
+};
+
+// The stakes chips of the basic filter document for one list type, read once per rebuild. A chip
+// whose value is no boolean cannot be evaluated; consulting it raises FormatError, as reading it
+// from the document does.
+class StakesChips {
+public:
+    StakesChips(const Json& filter, std::string_view cashType)
+    {
+        const Json types = filter["stakesTypeV2"];
+        m_named = filter.has("stakesTypeV2") && types.has(cashType);
+        if (!m_named) {
+            return;
+        }
+        const Json chips = types[cashType];
+        for (std::size_t index = 0; index < kNames.size(); ++index) {
+            try {
+                m_on[index] = isOnOrOff(chips, kNames[index]);
+            } catch (const FormatError&) {
+                m_on[index] = std::nullopt;
+            }
+        }
+    }
+
+    // The document names no chips for the list type.
+    bool passesEverything() const { return !m_named; }
+
+    bool passes(int64_t stakes) const
+    {
+        return (on(0) && stakes >= 500) || (on(1) && stakes >= 100 && stakes <= 499) || (on(2) && stakes >= 25 && stakes <= 99)
+            || (on(3) && stakes <= 24);
+    }
+
+private:
+    static constexpr std::array<std::string_view, 4> kNames = {"high", "medium", "low", "micro"};
+
+    bool on(std::size_t index) const
+    {
+        if (!m_on[index]) {
+            throw FormatError(std::string("the stakes chip \"") + std::string(kNames[index]) + "\" is no boolean");
+        }
+        return *m_on[index];
+    }
+
+    bool m_named = false;
+    std::array<std::optional<bool>, 4> m_on{};
+};
+
+// The fields of a row, settled.
+RowFields fieldsOf(const Json& row)
+{
+    RowFields fields(row);
+    fields.settle();
+    return fields;
+}
+
+bool isBasicFilterOf(const RowFields& row, std::string_view cashType)
+{
+    if (cashType == CashGameRules::kRush) {
+        return row.isFleetor();
+    }
+    if (cashType == CashGameRules::kHoldem) {
+        return !row.isFleetor() && !row.isSevenDayNoRathole() && textOf(row.gameType()) == "Holdem";
+    }
+    if (cashType == CashGameRules::kOmaha) {
+        return !row.isFleetor() && textOf(row.gameType()) != "Holdem" && !row.isSevenDayNoRathole();
+    }
+    return true;
+}
+
+bool filterStakesTypeOf(const RowFields& row, const StakesChips& chips)
+{
+    if (chips.passesEverything()) {
+        return true;
+    }
+    if (textOf(row.buyInToPayout()) == "PlayToPlay") {
+        return false;
+    }
+    return chips.passes(CashGameRules::requireLong(row.hasMinStakes() ? row.minStakes() : row.smallBlind()));
+}
+
+bool passesBasicFiltersOf(const RowFields& row, const StakesChips& chips, const CashGameRules::Selection& selection)
+{
+    try {
+        if (!isBasicFilterOf(row, selection.cashType)) {
+            return false;
+        }
+        const std::string& limit = row.limit();
+        if (selection.cashType == CashGameRules::kOmaha) {
+            if (limit == kAllinOrFold || textOf(row.gameType()) != selection.gameType) {
+                return false;
+            }
+        } else if (selection.cashType != CashGameRules::kRush) {
+            const bool allInOrFoldForNoLimit
+                = selection.isNextPhaseAccount && selection.limitType == "No Limit" && limit == kAllinOrFold;
+            if (limit != selection.limitType && !allInOrFoldForNoLimit) {
+                return false;
+            }
+        }
+        return filterStakesTypeOf(row, chips);
+    } catch (const FormatError&) {
+        return true;
+    }
+}
+
+// Appends the decimal number, zero-padded on the left to `width` characters.
+void appendPadded(std::string& key, int64_t number, std::size_t width)
+{
+    const std::string digits = std::to_string(number);
+    if (digits.size() < width) {
+        key.append(width - digits.size(), '0');
+    }
+    key += digits;
+}
+
+std::string orderKeyOf(const RowFields& row)
+{
+    // A part the row lacks counts as 0, so every row still gets its place.
+    const auto number = [](const Json& value) { return optionalLong(value).value_or(0); };
+    const bool hasSitters = row.hasSitters();
+    const Json& seatsValue = row.seats();
+    const bool isSeatsInt = seatsValue.isInt();
+    const int64_t seatCount = number(seatsValue);
+    // The seat count compared as text: an integer prints as its digits.
+    const auto seatsAre = [&](int64_t count, std::string_view text) {
+        return isSeatsInt ? seatCount == count : textOf(seatsValue) == text;
+    };
+    std::string key;
+    key.reserve(64);
+    key += hasSitters && number(row.sitters()) > 0 ? "1" : "0";
+    key += seatCount < 3 ? "-0" : "-1";
+    key += "-";
+    appendPadded(key, number(row.isFixedLimit() ? row.minStakes() : row.smallBlind()), 20);
+    key += row.isFleetor() ? "-2" : row.isSevenDayNoRathole() ? "-1" : "-0";
+    key += seatsAre(6, "6") ? "-4" : seatsAre(8, "8") ? "-3" : seatsAre(9, "9") ? "-2" : seatsAre(2, "2") ? "-1" : "-0";
+    if (hasSitters) {
+        key += "-";
+        key += textOf(row.sitters());
+    }
+    key += "-";
+    appendPadded(key, number(row.gameNumber()), 12);
+    key += "-";
+    if (row.hasTableNumber()) {
+        appendPadded(key, number(row.tableNumber()), 3);
+    } else {
+        key += "001";
+    }
+    return key;
+}
+
 } // namespace
 
 int64_t CashGameRules::requireLong(const Json& value)
@@ -132,54 +408,61 @@ int64_t CashGameRules::pureMaxStakesOf(const Json& row)
 
 bool CashGameRules::isBasicFilter(const Json& row, std::string_view cashType)
 {
-    if (cashType == kRush) {
-        return isFleetor(row);
-    }
-    if (cashType == kHoldem) {
-        return !isFleetor(row) && !isSevenDayNoRathole(row) && textOf(row["gameType"]) == "Holdem";
-    }
-    if (cashType == kOmaha) {
-        return !isFleetor(row) && textOf(row["gameType"]) != "Holdem" && !isSevenDayNoRathole(row);
-    }
-    return true;
+    return isBasicFilterOf(fieldsOf(row), cashType);
 }
 
 bool CashGameRules::filterStakesType(const Json& row, const Json& filter, std::string_view cashType)
 {
-    const Json chips = filter["stakesTypeV2"][cashType];
-    if (!filter.has("stakesTypeV2") || !filter["stakesTypeV2"].has(cashType)) {
-        return true;
-    }
-    if (isPlayMoney(row)) {
-        return false;
-    }
-    const int64_t stakes = requireLong(row.has("minStakes") ? row["minStakes"] : row["smallBlind"]);
-    return (isOnOrOff(chips, "high") && stakes >= 500) || (isOnOrOff(chips, "medium") && stakes >= 100 && stakes <= 499)
-        || (isOnOrOff(chips, "low") && stakes >= 25 && stakes <= 99) || (isOnOrOff(chips, "micro") && stakes <= 24);
+    return filterStakesTypeOf(fieldsOf(row), StakesChips(filter, cashType));
 }
 
 bool CashGameRules::passesBasicFilters(const Json& row, const Json& filter, const Selection& selection)
 {
-    try {
-        if (!isBasicFilter(row, selection.cashType)) {
-            return false;
+    return passesBasicFiltersOf(fieldsOf(row), StakesChips(filter, selection.cashType), selection);
+}
+
+std::vector<CashGameRules::ListEntry> CashGameRules::sortedForDisplay(
+    const std::vector<Json>& rows, const Json& filter, const Selection& selection)
+{
+    const StakesChips chips(filter, selection.cashType);
+    std::vector<ListEntry> entries;
+    entries.reserve(rows.size());
+    // The rows go in blocks: the members of a block's rows are found first, so the loads of their
+    // values are under way together, and the block is judged while they are still in the cache.
+    constexpr std::size_t kBlockRows = 32;
+    std::vector<RowFields> block;
+    block.reserve(kBlockRows);
+    for (std::size_t start = 0; start < rows.size(); start += kBlockRows) {
+        const std::size_t end = std::min(rows.size(), start + kBlockRows);
+        block.clear();
+        for (std::size_t index = start; index < end; ++index) {
+            block.emplace_back(rows[index]);
         }
-        const std::string limit = textOf(row["betLimitType"]);
-        if (selection.cashType == kOmaha) {
-            if (limit == kAllinOrFold || textOf(row["gameType"]) != selection.gameType) {
-                return false;
-            }
-        } else if (selection.cashType != kRush) {
-            const bool allInOrFoldForNoLimit
-                = selection.isNextPhaseAccount && selection.limitType == "No Limit" && limit == kAllinOrFold;
-            if (limit != selection.limitType && !allInOrFoldForNoLimit) {
-                return false;
+        for (std::size_t index = start; index < end; ++index) {
+            RowFields& fields = block[index - start];
+            fields.settle();
+            if (passesBasicFiltersOf(fields, chips, selection)) {
+                entries.push_back({orderKeyOf(fields), rows[index]});
             }
         }
-        return filterStakesType(row, filter, selection.cashType);
-    } catch (const FormatError&) {
-        return true;
     }
+    // Descending keys; the stable sort keeps rows of one key in the order they came. The positions
+    // are sorted, not the entries, so the sort moves four bytes where it would move a key and a row.
+    std::vector<uint32_t> order(entries.size());
+    for (std::size_t index = 0; index < order.size(); ++index) {
+        order[index] = static_cast<uint32_t>(index);
+    }
+    std::stable_sort(order.begin(), order.end(), [&entries](uint32_t a, uint32_t b) { return entries[a].key > entries[b].key; });
+    // Of rows with one key the one that came last stands, in the place of the key.
+    std::vector<ListEntry> unique;
+    unique.reserve(entries.size());
+    for (std::size_t index = 0; index < order.size(); ++index) {
+        if (index + 1 < order.size() && entries[order[index + 1]].key == entries[order[index]].key) {
+            continue;
+        }
+        unique.push_back(std::move(entries[order[index]]));
+    }
+    return unique;
 }
 
 std::optional<Json> CashGameRules::checkRunningGameWithType(
@@ -257,7 +540,13 @@ void CashGameRules::updateFilteredItem(Json row, const Registered& registered)
     row.set("isRegisteredGame", isRegistered);
 }
 
-std::string CashGameRules::getOrderKeyForCash(Json row)
+void CashGameRules::enrichForDisplay(Json row, const Registered& registered)
+{
+    updateFilteredItem(row, registered);
+    setDisplayTitle(row);
+}
+
+void CashGameRules::setDisplayTitle(Json row)
 {
     const Json titleText = row["title"]["text"];
     std::string displayTitle = isFleetor(row) ? std::string("Fleetor Poker") : textOf(titleText);
@@ -265,28 +554,12 @@ std::string CashGameRules::getOrderKeyForCash(Json row)
         displayTitle = textOf(titleText) + " (Short)";
     }
     row.set("displayTitle", displayTitle);
+}
 
-    // A part the row lacks counts as 0, so every row still gets its place.
-    const auto number = [](const Json& value) { return optionalLong(value).value_or(0); };
-    const bool hasSitters = row.has("sitters");
-    const std::string seats = textOf(row["seats"]);
-    std::string key;
-    key.reserve(64);
-    key += hasSitters && number(row["sitters"]) > 0 ? "1" : "0";
-    key += number(row["seats"]) < 3 ? "-0" : "-1";
-    key += "-";
-    key += Common::pad(std::to_string(number(isFixedLimit(row) ? row["minStakes"] : row["smallBlind"])), 20, '0');
-    key += isFleetor(row) ? "-2" : isSevenDayNoRathole(row) ? "-1" : "-0";
-    key += seats == "6" ? "-4" : seats == "8" ? "-3" : seats == "9" ? "-2" : seats == "2" ? "-1" : "-0";
-    if (hasSitters) {
-        key += "-";
-        key += textOf(row["sitters"]);
-    }
-    key += "-";
-    key += Common::pad(std::to_string(number(row["gameNumber"])), 12, '0');
-    key += "-";
-    key += row.has("tableNumber") ? Common::pad(std::to_string(number(row["tableNumber"])), 3, '0') : std::string("001");
-    return key;
+std::string CashGameRules::getOrderKeyForCash(Json row)
+{
+    setDisplayTitle(row);
+    return orderKeyOf(fieldsOf(row));
 }
 
 bool CashGameRules::detailFilterAll(const Json& row, const Json& filterDetail)

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Stateless; every rule reads one row (a JSON object of the "tables"/"cash" or "games"/"zone-cash"
 // data set, amounts in cents) and the documents the caller passes. A rule that needs a number the
@@ -51,9 +52,26 @@ public:
     // cannot be evaluated passes, so no table is lost to a field the server left out.
     static bool passesBasicFilters(const engine::Json& row, const engine::Json& filter, const Selection& selection);
 
+    // One row of the list in display order: its sort key and the data-set row.
+    struct ListEntry {
+        std::string key;
+        engine::Json row;
+    };
+    // The rows that pass the basic filters, keyed and sorted for display (descending keys). Of
+    // rows with one key the one that comes last stands. Each row is read in one pass over its
+    // members, and nothing is written into it: the display fields are written only into the rows
+    // that are bound (`enrichForDisplay`).
+    static std::vector<ListEntry> sortedForDisplay(
+        const std::vector<engine::Json>& rows, const engine::Json& filter, const Selection& selection);
+
     // Writes the derived display fields into the row (the row is shared with the list's merged
     // data, so every holder of it sees them).
     static void updateFilteredItem(engine::Json row, const Registered& registered);
+    // "displayTitle": the title, "Fleetor Poker" for a fast-fold pool, marked "(Short)" for a
+    // buy-in of 20 to 50 big blinds.
+    static void setDisplayTitle(engine::Json row);
+    // The display fields and "displayTitle", as a row is bound and pressed with them.
+    static void enrichForDisplay(engine::Json row, const Registered& registered);
     // The composite key the list sorts by (descending, compared as text); also sets "displayTitle".
     static std::string getOrderKeyForCash(engine::Json row);
 

@@ -307,30 +307,16 @@ void CashGamesController::setFilteredData(bool isInitLoad)
     }
     const CashGameRules::Selection selection{
         cashType, Global::global->selecedLimitType, Global::global->seletedGameType, Global::global->isNextPahseAccount()};
-    const CashGameRules::Registered entries = registered();
-    std::map<std::string, Json> passing;
-    for (const Json& row : cashListItem) {
-        if (!CashGameRules::passesBasicFilters(row, filter, selection)) {
-            continue;
-        }
-        CashGameRules::updateFilteredItem(row, entries);
-        passing.insert_or_assign(CashGameRules::getOrderKeyForCash(row), row);
-    }
-    copyList = std::move(passing);
-    sortedKeyList.clear();
-    sortedKeyList.reserve(copyList.size());
-    for (auto key = copyList.rbegin(); key != copyList.rend(); ++key) {
-        sortedKeyList.push_back(key->first);
-    }
+    sortedList = CashGameRules::sortedForDisplay(cashListItem, filter, selection);
 
-    while (tableList.size() > sortedKeyList.size()) {
+    while (tableList.size() > sortedList.size()) {
         tableList.back()->destroy();
         tableList.pop_back();
     }
     const std::size_t existing = tableList.size();
     bool isDynamicLoading = false;
     const bool createsRows = isInitLoad || !isGetFirstData;
-    for (std::size_t index = 0; index < sortedKeyList.size(); ++index) {
+    for (std::size_t index = 0; index < sortedList.size(); ++index) {
         if (createsRows && index < static_cast<std::size_t>(DEFAULT_TABLE_LIST_ROW) && index >= existing
             && tableList.size() < static_cast<std::size_t>(DEFAULT_TABLE_LIST_ROW)) {
             createRow();
@@ -374,7 +360,9 @@ engine::Node* CashGamesController::createRow()
 void CashGamesController::bindRow(std::size_t index)
 {
     engine::Node* row = tableList[index];
-    const Json& item = copyList[sortedKeyList[index]];
+    const Json& item = sortedList[index].row;
+    // The display fields are written as a row is bound, so only the rows on screen pay for them.
+    CashGameRules::enrichForDisplay(item, registered());
     if (CashGameRules::detailFilterAll(item, filterDetail)) {
         if (auto* controller = row->getComponent<BodyRowController>()) {
             controller->setDataSet(item);
@@ -387,7 +375,7 @@ void CashGamesController::bindRow(std::size_t index)
 
 void CashGamesController::setFilteredDataForStakes()
 {
-    for (std::size_t index = 0; index < tableList.size() && index < sortedKeyList.size(); ++index) {
+    for (std::size_t index = 0; index < tableList.size() && index < sortedList.size(); ++index) {
         bindRow(index);
     }
     layoutRows();
@@ -429,7 +417,7 @@ engine::Routine CashGamesController::addFilteredDataForDynamicLoad()
     while (true) {
         co_await engine::WaitSeconds(kBindingStepSeconds);
         const std::size_t start = static_cast<std::size_t>(std::max(targetBindingIndex, 0));
-        const std::size_t count = sortedKeyList.size();
+        const std::size_t count = sortedList.size();
         const std::size_t end = start + DEFAULT_TABLE_ADD_ROW + 1 < count ? start + DEFAULT_TABLE_ADD_ROW : count;
         for (std::size_t index = start; index < end; ++index) {
             while (tableList.size() <= index) {

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,9 +54,8 @@ public:
     engine::Json fleetorOriginListItem = engine::Json::object();
     // Every row: the cash tables, then the fast-fold pools.
     std::vector<engine::Json> cashListItem;
-    // The rows that passed the basic filters, by sort key, and those keys in display order.
-    std::map<std::string, engine::Json> copyList;
-    std::vector<std::string> sortedKeyList;
+    // The rows that passed the basic filters, with their sort keys, in display order.
+    std::vector<CashGameRules::ListEntry> sortedList;
     // The player's fast-fold registrations, seated cash tables and waiting-list entries.
     engine::Json registeredFleetorGames;
     engine::Json registeredCashGames;

@@ -171,6 +171,38 @@ TEST_F(CashGameRulesTest, EachListTakesItsOwnRowsAndKeepsARowItCannotJudge)
     EXPECT_TRUE(Rules::passesBasicFilters(noBlinds, filter, {"holdem", "No Limit", "", false}));
 }
 
+TEST_F(CashGameRulesTest, TheDisplayOrderKeepsTheListsRowsByDescendingKeyAndTheLaterRowOfAKey)
+{
+    const Json first = table(R"({"gameNumber": 501})");
+    const Json later = table(R"({"gameNumber": 501, "title": {"text": "Renamed"}})");
+    // Seats and sitters written as text key as their numbers do.
+    const Json textual = table(R"({"gameNumber": 502, "seats": "6", "sitters": "3"})");
+    const std::vector<Json> rows = {first, table(R"({"gameType": "Omaha"})"), textual, later, pool(),
+        table(R"({"gameNumber": 400, "smallBlind": 5000})")};
+    const std::vector<Rules::ListEntry> sorted = Rules::sortedForDisplay(rows, Json::object(), {"holdem", "No Limit", "", false});
+    std::vector<std::string> keys;
+    for (const Rules::ListEntry& entry : sorted) {
+        keys.push_back(entry.key);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"1-1-00000000000000005000-0-4-3-000000000400-004",
+                        "1-1-00000000000000000100-0-4-3-000000000502-004", "1-1-00000000000000000100-0-4-3-000000000501-004"}));
+    EXPECT_TRUE(sorted[2].row.sameNode(later));
+    EXPECT_EQ(sorted[0].key, Rules::getOrderKeyForCash(rows[5]));
+    // The rebuild writes nothing into the rows; a bound row gets its display fields.
+    EXPECT_FALSE(later.has("displayTitle"));
+    EXPECT_FALSE(later.has("displayMinStakes"));
+    Rules::enrichForDisplay(later, {});
+    EXPECT_EQ(later["displayTitle"].asString(), "Renamed");
+    EXPECT_EQ(later["displayMinStakes"].asString(), "$1");
+
+    // A chip that is no boolean cannot be judged: every row of the list stays, but for play money.
+    Json filter = Json::object();
+    CashFilterDocuments::addBasicDefaults(filter);
+    filter["stakesTypeV2"]["holdem"].set("high", "sometimes");
+    const std::vector<Json> chipRows = {table(), table(R"({"gameNumber": 9, "buyInToPayout": "PlayToPlay"})")};
+    EXPECT_EQ(Rules::sortedForDisplay(chipRows, filter, {"holdem", "No Limit", "", false}).size(), 1u);
+}
+
 TEST_F(CashGameRulesTest, DerivedFieldsShowStakesPotRankTitleAndRegistration)
 {
     Rules::Registered registered;
