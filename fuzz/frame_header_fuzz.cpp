@@ -1,10 +1,8 @@
-// The connector page's reading of a game-server frame: the full reading agrees with parseStrict
-// on every text (which texts are broken, the header's type and custom flag), and the quick
-// reading of plain frames, where it takes a frame, gives the same header and the same text as
-// html::encode.
+// The connector page's reading of a game-server frame: the reading of the text agrees with
+// parseStrict on every text (which texts are broken, the header's type and custom flag), and the
+// reading of the parsed document gives the same header.
 #include "fuzz/FuzzInput.h"
 #include "platform/json/Json.h"
-#include "platform/net/HtmlEntities.h"
 #include "platform/webview/FrameHeader.h"
 
 #include <optional>
@@ -34,18 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fuzz::fail("the frame reading misread the header's custom flag");
         }
     }
-    std::string encoded;
-    const std::optional<engine::FrameHeader> plain = engine::FrameHeader::scanPlain(text, encoded);
-    if (plain) {
-        if (!header) {
-            fuzz::fail("the quick reading took a broken frame");
-        }
-        if (plain->isObject != header->isObject || plain->hasHeaderObject != header->hasHeaderObject
-            || plain->type != header->type || plain->custom != header->custom) {
-            fuzz::fail("the quick reading's header differs from the full reading's");
-        }
-        if (encoded != engine::html::encode(text)) {
-            fuzz::fail("the quick reading's encoding differs from html::encode");
+    if (header) {
+        const engine::FrameHeader ofDocument = engine::FrameHeader::of(*parsed);
+        if (ofDocument.isObject != header->isObject || ofDocument.hasHeaderObject != header->hasHeaderObject
+            || ofDocument.type != header->type || ofDocument.custom != header->custom) {
+            fuzz::fail("the header of the parsed document differs from the reading of the text");
         }
     }
     return 0;

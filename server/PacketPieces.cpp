@@ -9,18 +9,22 @@
 #include <optional>
 #include <utility>
 
-const std::string* PacketPieces::add(const std::string& htmlPiece, const std::string& indexText)
+const std::string* PacketPieces::add(
+    const std::string& htmlPiece, const std::string& indexText, const std::string* decoded)
 {
     const std::optional<int64_t> index = InvariantNumber::parseInteger(indexText);
     if (!index) {
         throw FormatError("the piece index \"" + indexText + "\" is not a decimal integer");
     }
-    engine::html::decodeInto(htmlPiece, m_decoded);
+    if (decoded == nullptr) {
+        engine::html::decodeInto(htmlPiece, m_decoded);
+        decoded = &m_decoded;
+    }
     if (*index < 0) {
         // A whole packet; pieces of another packet held so far stay as they are.
-        return &m_decoded;
+        return decoded;
     }
-    m_joined += m_decoded;
+    m_joined += *decoded;
     if (*index != 0) {
         return nullptr;
     }

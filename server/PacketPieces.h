@@ -15,8 +15,10 @@ public:
 
     // The whole packet text when this piece completes one, valid until the next piece; null
     // while more pieces follow. An index that is not a decimal integer throws FormatError and
-    // changes nothing.
-    const std::string* add(const std::string& htmlPiece, const std::string& indexText);
+    // changes nothing. `decoded`, when given, is the piece the page had before encoding it, taken
+    // in place of decoding `htmlPiece`.
+    const std::string* add(
+        const std::string& htmlPiece, const std::string& indexText, const std::string* decoded = nullptr);
 
 private:
     std::string& m_joined;

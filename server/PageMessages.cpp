@@ -167,8 +167,14 @@ void PageMessages::handle(const engine::WebViewMessage& message)
         m_bridge.callback_welcome(diffServerTime);
         break;
     case PagePath::SocketMessage:
-        if (const std::string* whole = m_pieces.add(packet, index)) {
-            m_bridge.callback_socketMessage(*whole);
+        if (const std::string* whole
+            = m_pieces.add(packet, index, message.hasDecodedPacket ? &message.decodedPacket : nullptr)) {
+            // A whole packet that the page read already is not read again.
+            if (whole == &message.decodedPacket && message.parsedPacket.isObject()) {
+                routePacket(message.parsedPacket);
+            } else {
+                m_bridge.callback_socketMessage(*whole);
+            }
         }
         break;
     }
@@ -191,7 +197,11 @@ void PageMessages::routeCustomPacket(const std::string& htmlText)
 
 void PageMessages::routePacket(const std::string& packetText)
 {
-    const engine::Json packet = parsePacket(packetText);
+    routePacket(parsePacket(packetText));
+}
+
+void PageMessages::routePacket(const engine::Json& packet)
+{
     std::string typeText;
     const std::string_view type = packetType(packet, typeText);
     if (isDroppedType(type)) {

@@ -26,6 +26,8 @@ public:
     void handle(const engine::WebViewMessage& message);
     // One whole packet text.
     void routePacket(const std::string& packetText);
+    // The same for a packet read already.
+    void routePacket(const engine::Json& packet);
 
 private:
     void routeCustomPacket(const std::string& htmlText);

@@ -460,10 +460,17 @@ void appendUtf8(std::string& out, char32_t codePoint)
 
 std::string encode(std::string_view text)
 {
+    std::string encoded;
+    encodeInto(text, encoded);
+    return encoded;
+}
+
+void encodeInto(std::string_view text, std::string& encoded)
+{
     // Written in place, eight bytes at a time between references. JSON text has a quote in
     // about every sixth character, so room for twice the text mostly suffices; the room is
     // checked before each write and doubled when short.
-    std::string encoded(text.size() * 2 + 2 * kPaddedReference, '\0');
+    encoded.resize(text.size() * 2 + 2 * kPaddedReference);
     char* out = encoded.data();
     char* limit = encoded.data() + encoded.size();
     const auto ensureRoom = [&] {
@@ -500,7 +507,6 @@ std::string encode(std::string_view text)
         }
     }
     encoded.resize(static_cast<std::size_t>(out - encoded.data()));
-    return encoded;
 }
 
 std::string decode(std::string_view text)

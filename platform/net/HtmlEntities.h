@@ -8,6 +8,8 @@ namespace engine::html {
 
 // Replaces "&", "<", ">", '"' and "'" with character references; everything else stays.
 std::string encode(std::string_view text);
+// The same into `out`, whose storage is reused.
+void encodeInto(std::string_view text, std::string& out);
 
 // Replaces the standard named references (the HTML 4 set and "&apos;") and decimal or hex
 // numeric references, each terminated by ";", with their UTF-8 text. Unknown names and broken

@@ -60,10 +60,12 @@ void ConnectorOutbox::pushPacket(std::string packetText)
     }
 }
 
-void ConnectorOutbox::pushEncodedPacket(std::string encodedText)
+void ConnectorOutbox::pushEncodedPacket(std::string encodedText, std::string packetText, Json packet)
 {
     Entry entry;
     entry.piece = std::move(encodedText);
+    entry.text = std::move(packetText);
+    entry.parsed = std::move(packet);
     entry.index = -1;
     entry.isPacket = true;
     entry.isEncoded = true;
@@ -87,10 +89,27 @@ void ConnectorOutbox::writePiece(Entry& entry, WebViewMessage& message)
     std::string& packet = std::next(index)->second;
     if (entry.isEncoded) {
         packet.swap(entry.piece);
+        message.decodedPacket.swap(entry.text);
+        message.parsedPacket = std::move(entry.parsed);
+        // What the message held before is storage the next encoded packet can use.
+        if (entry.piece.capacity() > 0 && m_spare.size() < kSpareTexts) {
+            m_spare.push_back(std::move(entry.piece));
+        }
     } else {
         packet = html::encode(entry.piece);
+        message.decodedPacket.swap(entry.piece);
+        message.parsedPacket = Json();
     }
+    message.hasDecodedPacket = true;
     index->second = std::to_string(entry.index);
+}
+
+void ConnectorOutbox::reuseStorage(std::string& text)
+{
+    if (!m_spare.empty()) {
+        text.swap(m_spare.back());
+        m_spare.pop_back();
+    }
 }
 
 bool ConnectorOutbox::acknowledge()

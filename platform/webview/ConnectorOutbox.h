@@ -33,8 +33,12 @@ public:
     // to 0, the last piece. A piece is encoded when it is sent, so a burst of packets waits as
     // the texts that came.
     void pushPacket(std::string packetText);
-    // A packet within the size limit whose text is HTML-encoded already.
-    void pushEncodedPacket(std::string encodedText);
+    // A packet within the size limit whose text is HTML-encoded already, with the text it came as
+    // and the document read from that text.
+    void pushEncodedPacket(std::string encodedText, std::string packetText, Json packet);
+    // Storage of an encoded packet's text that has been delivered, for the next one to reuse;
+    // `text` is left as it is when there is none.
+    void reuseStorage(std::string& text);
 
     // The bridge took the last message. False when no acknowledgement was awaited.
     bool acknowledge();
@@ -59,6 +63,9 @@ private:
         WebViewMessage message;
         // A packet's piece, as it came (or HTML-encoded already), and its index.
         std::string piece;
+        // The text an HTML-encoded piece came as, and its document.
+        std::string text;
+        Json parsed;
         int64_t index = 0;
         bool isPacket = false;
         bool isEncoded = false;
@@ -67,10 +74,13 @@ private:
     };
 
     static WebViewMessage makeMessage(std::string path, Arguments arguments);
-    static void writePiece(Entry& entry, WebViewMessage& message);
+    void writePiece(Entry& entry, WebViewMessage& message);
 
     std::size_t m_maxPieceBytes;
     std::deque<Entry> m_queue;
+    static constexpr std::size_t kSpareTexts = 128;
+    // Storage of delivered encoded texts, kept for the texts of the next packets.
+    std::vector<std::string> m_spare;
     bool m_awaitingAcknowledgement = false;
 };
 

@@ -265,16 +265,17 @@ void ConnectorPage::onFrame(std::string text)
 {
     m_lastFrame = now();
     std::string error;
-    // Most frames only pass through to the bridge, which parses them; the page reads the header
-    // without building the document, and builds it only for the packets it reads itself. A plain
-    // frame that goes whole is read and HTML-encoded in one pass.
+    // A frame that goes whole is read once, here, and the bridge takes the document with the
+    // HTML-encoded text; a longer one goes in pieces that the bridge joins and reads, so the page
+    // reads only its header, without building the document.
+    std::optional<Json> document;
     std::optional<FrameHeader> header;
-    bool encoded = false;
     if (text.size() <= m_outbox.maxPieceBytes()) {
-        header = FrameHeader::scanPlain(text, m_encoded);
-        encoded = header.has_value();
-    }
-    if (!header) {
+        document = Json::parseStrict(text, &error);
+        if (document) {
+            header = FrameHeader::of(*document);
+        }
+    } else {
         header = FrameHeader::scan(text, &error);
     }
     if (!header || !header->isObject || !header->hasHeaderObject || !header->type || header->type->empty()) {
@@ -282,7 +283,7 @@ void ConnectorPage::onFrame(std::string text)
         return;
     }
     const std::string& type = *header->type;
-    auto payload = [&text]() { return Json::parse(text)["payload"]; };
+    auto payload = [&text, &document]() { return document ? (*document)["payload"] : Json::parse(text)["payload"]; };
     if (m_state == State::LoggingIn) {
         if (type == "LoginResult") {
             onLoginResult(payload());
@@ -327,11 +328,15 @@ void ConnectorPage::onFrame(std::string text)
         return;
     }
     if (header->custom) {
-        m_outbox.pushUnacknowledged("callback_customMessage", {{"packet", encoded ? std::move(m_encoded) : html::encode(text)}});
+        m_outbox.pushUnacknowledged("callback_customMessage", {{"packet", html::encode(text)}});
         return;
     }
-    if (encoded) {
-        m_outbox.pushEncodedPacket(std::move(m_encoded));
+    if (document) {
+        if (m_encoded.capacity() < text.size()) {
+            m_outbox.reuseStorage(m_encoded);
+        }
+        html::encodeInto(text, m_encoded);
+        m_outbox.pushEncodedPacket(std::move(m_encoded), std::move(text), std::move(*document));
         return;
     }
     m_outbox.pushPacket(std::move(text));

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Json;
+
 // A frame is read with the grammar and limits of Json::parseStrict (the same Boost.JSON parser,
 // nesting depth and number range), so a text it accepts is one that parseStrict accepts; of the
 // document it keeps only what the page routes by. Repeated keys count as parseStrict counts
@@ -25,14 +27,8 @@ struct FrameHeader {
     // Nullopt for broken or empty text, with the error and its offset as parseStrict gives them.
     static std::optional<FrameHeader> scan(std::string_view text, std::string* error = nullptr);
 
-    // The quick reading most frames take, in one pass that also HTML-encodes the frame as
-    // html::encode does (into `encoded`, whose storage is reused): a frame of nothing but
-    // objects, arrays, strings without escapes (UTF-8 checked), integers of up to 18 digits,
-    // true, false and null, nested at most kPlainDepth deep. Such a frame gives the header that
-    // scan() gives. Nullopt for any other frame, broken or not, which scan() then reads.
-    static std::optional<FrameHeader> scanPlain(std::string_view text, std::string& encoded);
-
-    static constexpr std::size_t kPlainDepth = 32;
+    // The header of a document read already, as scan() reads it from the document's text.
+    static FrameHeader of(const Json& frame);
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 // scheme, evaluate scripts with a result code, and receive the page's messages.
 #pragma once
 
+#include "platform/json/Json.h"
 #include "platform/signal/Signal.h"
 
 #include <functional>
@@ -20,6 +21,14 @@ struct WebViewMessage {
     std::string path;
     // The query arguments, percent-decoded once.
     std::map<std::string, std::string> arguments;
+    // A page in this process that sends a packet's piece also hands over the piece as it was
+    // before HTML-encoding it into the "packet" argument, so the receiver need not decode it
+    // back; empty and unset for every other message.
+    std::string decodedPacket;
+    bool hasDecodedPacket = false;
+    // A whole packet that such a page has read already: its document, as Json::parseStrict reads
+    // the decoded text, so the receiver need not parse it again; empty for every other message.
+    Json parsedPacket;
 
     // Reads a URL of the given scheme ("scheme://path?query" or "scheme:path?query"); nullopt for
     // any other scheme.

@@ -170,10 +170,11 @@ TEST_F(ConnectorPageTest, FramesReachTheBridgeAsTheirHtmlEncodingWhicheverWayThe
     EXPECT_NE(connection->sent().at(0).find(R"("type":"Login")"), std::string::npos);
     messages.clear();
 
-    // A plain frame, one with an escape, one with a fraction, a custom one and one in pieces.
+    // A plain frame, one with text that looks like a reference, one with a fraction, a custom one
+    // and one in pieces.
     const std::vector<std::string> frames = {
         R"({"header":{"type":"Seat","channel":3},"payload":{"name":"Tom & 'Jerry'"}})",
-        R"({"header":{"type":"Seat"},"payload":{"name":"Ann"}})",
+        R"({"header":{"type":"Seat"},"payload":{"name":"Ann &lt;3"}})",
         R"({"header":{"type":"Pot"},"payload":{"share":0.5}})",
         R"({"header":{"type":"Note","custom":true},"payload":{}})",
         R"({"header":{"type":"TableState","channel":3},"payload":{"seats":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30]}})",
@@ -187,12 +188,19 @@ TEST_F(ConnectorPageTest, FramesReachTheBridgeAsTheirHtmlEncodingWhicheverWayThe
         EXPECT_EQ(messages[index].path, "callback_socketMessage");
         EXPECT_EQ(messages[index].arguments.at("packet"), html::encode(frames[index]));
         EXPECT_EQ(messages[index].arguments.at("index"), "-1");
+        // The text and document handed over with the message are those the argument encodes.
+        EXPECT_TRUE(messages[index].hasDecodedPacket);
+        EXPECT_EQ(messages[index].decodedPacket, frames[index]);
+        EXPECT_EQ(messages[index].parsedPacket.dump(), Json::parse(frames[index]).dump());
     }
     EXPECT_EQ(messages[3].path, "callback_customMessage");
     EXPECT_EQ(messages[3].arguments.at("packet"), html::encode(frames[3]));
+    EXPECT_FALSE(messages[3].hasDecodedPacket);
     std::string joined;
     for (std::size_t index = 4; index < messages.size(); ++index) {
         joined += html::decode(messages[index].arguments.at("packet"));
+        EXPECT_EQ(messages[index].decodedPacket, html::decode(messages[index].arguments.at("packet")));
+        EXPECT_TRUE(messages[index].parsedPacket.isEmpty());
     }
     EXPECT_EQ(joined, frames[4]);
     EXPECT_EQ(messages.back().arguments.at("index"), "0");

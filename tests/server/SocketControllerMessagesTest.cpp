@@ -85,6 +85,71 @@ TEST_F(SocketControllerMessagesTest, AWholePacketBetweenPiecesLeavesThemUntouche
     EXPECT_EQ(acknowledgements(), 3);
 }
 
+TEST_F(SocketControllerMessagesTest, APieceOrDocumentHandedOverActsExactlyAsTheArgumentsDo)
+{
+    // The page in this process hands over each piece as it was before encoding and a whole
+    // packet as the document it read; a page that does not gives only the arguments. Text that
+    // looks like a reference ("&amp;") must not be decoded twice, pieces are joined either way,
+    // and a broken packet fails alike.
+    const std::string noted = packetText("TableState", R"({"note":"a&amp;b <c> \"q\" 'x' &#39;"})");
+    const std::string split = packetText("Split", R"({"n":1,"s":"&lt;&"})");
+    struct Sent {
+        std::string text;
+        std::string index;
+        bool withDocument;
+    };
+    const std::vector<Sent> sent = {
+        {noted, "-1", true},
+        {split.substr(0, 12), "2", false},
+        {split.substr(12, 9), "1", false},
+        {split.substr(21), "0", false},
+        {R"({"header":{"type":"Broken"})", "-1", false},
+        {packetText("HeartBeat"), "-1", true},
+        {packetText("GameList", R"({"name":"O'Neil &gt;"})"), "-1", false},
+    };
+    struct Outcome {
+        std::vector<std::string> received;
+        int acknowledgements = 0;
+        bool failed = false;
+        std::string joined;
+    };
+    std::vector<Outcome> outcomes;
+    for (const bool handOver : {false, true}) {
+        SCOPED_TRACE(handOver ? "handed over" : "arguments only");
+        engine::log::LogCapture log;
+        enterLoaded("IntroScene");
+        for (const Sent& piece : sent) {
+            engine::WebViewMessage message;
+            message.path = "callback_socketMessage";
+            message.arguments = {{"packet", engine::html::encode(piece.text)}, {"index", piece.index}};
+            if (handOver) {
+                message.decodedPacket = piece.text;
+                message.hasDecodedPacket = true;
+                if (piece.withDocument) {
+                    message.parsedPacket = *engine::Json::parseStrict(piece.text);
+                }
+            }
+            view()->messageReceived.emit(message);
+        }
+        Outcome outcome;
+        for (const engine::Json& packet : received) {
+            outcome.received.push_back(packet.dump());
+        }
+        outcome.acknowledgements = acknowledgements();
+        outcome.failed = log.contains(engine::log::Level::Error, "not a JSON object");
+        outcome.joined = bridge->combinedString;
+        outcomes.push_back(outcome);
+    }
+    const std::vector<std::string> expected
+        = {engine::Json::parse(noted).dump(), engine::Json::parse(split).dump(), engine::Json::parse(sent[6].text).dump()};
+    for (const Outcome& outcome : outcomes) {
+        EXPECT_EQ(outcome.received, expected);
+        EXPECT_EQ(outcome.acknowledgements, static_cast<int>(sent.size()));
+        EXPECT_TRUE(outcome.failed);
+        EXPECT_TRUE(outcome.joined.empty());
+    }
+}
+
 TEST_F(SocketControllerMessagesTest, ConnectorPagePacketsAreAcknowledgedAndDropped)
 {
     enterLoaded("IntroScene");
