@@ -12,7 +12,9 @@
 const std::string* PacketPieces::add(
     const std::string& htmlPiece, const std::string& indexText, const std::string* decoded)
 {
-    const std::optional<int64_t> index = InvariantNumber::parseInteger(indexText);
+    // A whole packet's index, which most pieces have, is known without reading it.
+    const std::optional<int64_t> index
+        = indexText == "-1" ? std::optional<int64_t>(-1) : InvariantNumber::parseInteger(indexText);
     if (!index) {
         throw FormatError("the piece index \"" + indexText + "\" is not a decimal integer");
     }

@@ -109,7 +109,8 @@ void SocketController::evaluate(const std::string& script, std::function<void(co
 
 void SocketController::acknowledge()
 {
-    evaluate("window.pushPacket();");
+    static const std::string kAcknowledgement = "window.pushPacket();";
+    evaluate(kAcknowledgement);
 }
 
 void SocketController::connectSocketIO()

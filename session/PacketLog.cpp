@@ -30,12 +30,15 @@ bool PacketLog::carriesPassword(const engine::Json& value)
 
 void PacketLog::prepend(const engine::Json& packet)
 {
-    if (carriesPassword(packet)) {
+    // The snapshot's walk over the packet looks for the password too; a snapshot that is not
+    // kept lets go of the packet at once.
+    bool carries = false;
+    Entry entry;
+    entry.packet = engine::JsonSnapshot(packet, "password", carries);
+    if (carries) {
         engine::log::debug("packet log: a packet with a password was kept out");
         return;
     }
-    Entry entry;
-    entry.packet = engine::JsonSnapshot(packet);
     entry.minLength = entry.packet.minTextLength();
     m_minLength += entry.minLength;
     m_entries.push_front(std::move(entry));

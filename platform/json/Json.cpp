@@ -30,10 +30,19 @@ bool isNumberKind(JsonNode::Kind kind)
 }
 
 // Keys of an object mostly differ in their length or their first character: those are
-// compared before the characters are.
+// compared before the characters are, which are few, so they are compared here rather than by
+// a call to the library.
 bool isKey(std::string_view candidate, std::string_view key)
 {
-    return candidate.size() == key.size() && (key.empty() || candidate.front() == key.front()) && candidate == key;
+    if (candidate.size() != key.size()) {
+        return false;
+    }
+    for (std::size_t at = 0; at < key.size(); ++at) {
+        if (candidate[at] != key[at]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 Json::Members::const_iterator findMember(const Json::Members& members, std::string_view key)

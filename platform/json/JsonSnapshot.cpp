@@ -27,7 +27,7 @@ struct JsonSnapshot::Taken {
     Taken& operator=(const Taken&) = delete;
     ~Taken();
 
-    void share(const Json& taken);
+    void share(const Json& taken, const std::string_view* key, bool& found);
     void makeCopy();
     void unlink();
 };
@@ -68,12 +68,12 @@ JsonSnapshot::Taken::~Taken()
     }
 }
 
-void JsonSnapshot::Taken::share(const Json& taken)
+void JsonSnapshot::Taken::share(const Json& taken, const std::string_view* key, bool& found)
 {
     value = taken;
     turn = ++s_lastTurn;
     // A lower bound stays one when it is cut down to fit.
-    minTextLength = static_cast<uint32_t>(std::min<std::size_t>(markNodes(taken, turn), UINT32_MAX));
+    minTextLength = static_cast<uint32_t>(std::min<std::size_t>(markNodes(taken, turn, key, found), UINT32_MAX));
     isShared = !taken.isEmpty();
     if (isShared) {
         older = s_newestShared;
@@ -114,7 +114,7 @@ void JsonSnapshot::Taken::unlink()
     newer = nullptr;
 }
 
-std::size_t JsonSnapshot::markNodes(const Json& value, uint64_t turn)
+std::size_t JsonSnapshot::markNodes(const Json& value, uint64_t turn, const std::string_view* key, bool& found)
 {
     JsonNode* node = value.node();
     if (node == nullptr) {
@@ -138,15 +138,19 @@ std::size_t JsonSnapshot::markNodes(const Json& value, uint64_t turn)
         const Json::Items& items = std::get<JsonNode::Array>(node->value);
         std::size_t length = items.empty() ? 2 : 1 + items.size();
         for (const Json& item : items) {
-            length += markNodes(item, turn);
+            length += markNodes(item, turn, key, found);
         }
         return length;
     }
     case JsonNode::Object: {
         const Json::Members& members = std::get<JsonNode::Object>(node->value);
         std::size_t length = members.empty() ? 2 : 1 + members.size();
-        for (const auto& [key, member] : members) {
-            length += key.size() + 3 + markNodes(member, turn);
+        for (const auto& [name, member] : members) {
+            // The length is compared before the characters.
+            if (key != nullptr && std::string_view(name) == *key) {
+                found = true;
+            }
+            length += name.size() + 3 + markNodes(member, turn, key, found);
         }
         return length;
     }
@@ -171,13 +175,25 @@ void JsonSnapshot::copyAllShared()
 
 JsonSnapshot::JsonSnapshot(const Json& value)
 {
+    bool found = false;
+    take(value, nullptr, found);
+}
+
+JsonSnapshot::JsonSnapshot(const Json& value, std::string_view key, bool& hasKey)
+{
+    hasKey = false;
+    take(value, &key, hasKey);
+}
+
+void JsonSnapshot::take(const Json& value, const std::string_view* key, bool& found)
+{
     if (!value.isEmpty()) {
         // The records come and go with every logged packet: they share the nodes' pool, a record
         // and its reference counts (two 32-bit counts and a vtable pointer) in one block.
         static_assert(sizeof(Taken) + 2 * sizeof(void*) <= JsonNodePool::kBlockSize,
                       "a snapshot record no longer fits a pool block");
         m_taken = std::allocate_shared<Taken>(JsonNodeAllocator<Taken>());
-        m_taken->share(value);
+        m_taken->share(value, key, found);
     }
 }
 

@@ -21,6 +21,9 @@ class JsonSnapshot {
 public:
     JsonSnapshot() = default;
     explicit JsonSnapshot(const Json& value);
+    // Takes the snapshot as the constructor above does and tells, from the same walk over the
+    // value, whether an object at any depth has a member named `key`.
+    JsonSnapshot(const Json& value, std::string_view key, bool& hasKey);
     // Takes a new snapshot of the value, as the constructor does.
     JsonSnapshot& operator=(const Json& value);
 
@@ -46,10 +49,12 @@ private:
     friend class Json;
     struct Taken;
 
+    void take(const Json& value, const std::string_view* key, bool& found);
     // The node may be shared by a snapshot that has not made its copy yet.
     static bool mayBeShared(const JsonNode& node);
-    // Marks every node of the value with the turn and measures the text it prints as.
-    static std::size_t markNodes(const Json& value, uint64_t turn);
+    // Marks every node of the value with the turn and measures the text it prints as; with a
+    // key, also sets `found` when an object has a member of that name.
+    static std::size_t markNodes(const Json& value, uint64_t turn, const std::string_view* key, bool& found);
 
     // The thread's shared records, oldest first, and the turn of the newest snapshot.
     static thread_local Taken* s_oldestShared;

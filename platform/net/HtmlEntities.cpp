@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::html {
 
 namespace {
@@ -434,6 +438,40 @@ constexpr uint64_t encodedBytes(uint64_t word)
         | bytesEqualTo(word, '\'');
 }
 
+#if defined(__SSE2__)
+constexpr std::size_t kBlock = 16;
+
+// Encodes the first `count` (at most kBlock) bytes at `in`, reading up to 2 * kBlock bytes
+// there, and returns the end of what it wrote; it stores up to kBlock bytes past that end.
+char* encodeBlock(const char* in, std::size_t count, char* out)
+{
+    const auto load = [](const char* from) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)); };
+    const auto store = [](char* to, __m128i bytes) { _mm_storeu_si128(reinterpret_cast<__m128i*>(to), bytes); };
+    const __m128i block = load(in);
+    const auto equal = [&block](char character) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(character)); };
+    const __m128i found = _mm_or_si128(_mm_or_si128(_mm_or_si128(equal('&'), equal('<')), _mm_or_si128(equal('>'), equal('"'))), equal('\''));
+    auto marks = static_cast<unsigned>(_mm_movemask_epi8(found)) & ((1U << count) - 1U);
+    std::size_t copied = 0;
+    // Each run before a reference goes as one whole block; the bytes it writes past the run are
+    // written again.
+    while (marks != 0) {
+        const auto at = static_cast<std::size_t>(std::countr_zero(marks));
+        store(out, load(in + copied));
+        out += at - copied;
+        out = writeReference(in[at], out);
+        copied = at + 1;
+        marks &= marks - 1;
+    }
+    store(out, load(in + copied));
+    return out + (count - copied);
+}
+
+// The most a block writes: every byte as the longest reference, and the stores past the end.
+constexpr std::size_t kBlockRoom = kBlock * 6 + kBlock + kPaddedReference;
+#else
+constexpr std::size_t kBlockRoom = 2 * kPaddedReference;
+#endif
+
 } // namespace
 
 void appendUtf8(std::string& out, char32_t codePoint)
@@ -467,14 +505,15 @@ std::string encode(std::string_view text)
 
 void encodeInto(std::string_view text, std::string& encoded)
 {
-    // Written in place, eight bytes at a time between references. JSON text has a quote in
-    // about every sixth character, so room for twice the text mostly suffices; the room is
-    // checked before each write and doubled when short.
-    encoded.resize(text.size() * 2 + 2 * kPaddedReference);
+    // Written in place, a block of text at a time, into room that is checked before each block
+    // (JSON text has a quote in about every sixth character, so twice the text mostly suffices)
+    // and doubled when short. A block writes at most kBlockRoom bytes, stores past its end
+    // included.
+    encoded.resize(text.size() * 2 + kBlockRoom);
     char* out = encoded.data();
     char* limit = encoded.data() + encoded.size();
     const auto ensureRoom = [&] {
-        if (limit - out < static_cast<std::ptrdiff_t>(2 * kPaddedReference)) {
+        if (limit - out < static_cast<std::ptrdiff_t>(kBlockRoom)) {
             const auto written = static_cast<std::size_t>(out - encoded.data());
             encoded.resize(encoded.size() * 2);
             out = encoded.data() + written;
@@ -483,6 +522,23 @@ void encodeInto(std::string_view text, std::string& encoded)
     };
     const char* at = text.data();
     const char* const end = at + text.size();
+#if defined(__SSE2__)
+    // Blocks read up to twice their size ahead, so the last bytes are copied into padded room.
+    while (end - at >= static_cast<std::ptrdiff_t>(2 * kBlock)) {
+        ensureRoom();
+        out = encodeBlock(at, kBlock, out);
+        at += kBlock;
+    }
+    alignas(16) char tail[3 * kBlock] = {};
+    const auto rest = static_cast<std::size_t>(end - at);
+    if (rest > 0) {
+        std::memcpy(tail, at, rest);
+    }
+    for (std::size_t done = 0; done < rest; done += kBlock) {
+        ensureRoom();
+        out = encodeBlock(tail + done, std::min(kBlock, rest - done), out);
+    }
+#else
     while (end - at >= 8) {
         ensureRoom();
         const uint64_t found = encodedBytes(loadWord(at));
@@ -506,6 +562,7 @@ void encodeInto(std::string_view text, std::string& encoded)
             out = writeReference(*at, out);
         }
     }
+#endif
     encoded.resize(static_cast<std::size_t>(out - encoded.data()));
 }
 

@@ -25,14 +25,14 @@ WebViewMessage ConnectorOutbox::makeMessage(std::string path, Arguments argument
 void ConnectorOutbox::push(std::string path, Arguments arguments)
 {
     Entry entry;
-    entry.message = makeMessage(std::move(path), std::move(arguments));
+    entry.message = std::make_unique<WebViewMessage>(makeMessage(std::move(path), std::move(arguments)));
     m_queue.push_back(std::move(entry));
 }
 
 void ConnectorOutbox::pushUnacknowledged(std::string path, Arguments arguments)
 {
     Entry entry;
-    entry.message = makeMessage(std::move(path), std::move(arguments));
+    entry.message = std::make_unique<WebViewMessage>(makeMessage(std::move(path), std::move(arguments)));
     entry.needsAcknowledgement = false;
     m_queue.push_back(std::move(entry));
 }
@@ -141,7 +141,7 @@ bool ConnectorOutbox::takeNext(WebViewMessage& message)
         // A packet's message keeps the storage of the one before it.
         writePiece(entry, message);
     } else {
-        message = std::move(entry.message);
+        message = std::move(*entry.message);
     }
     m_queue.pop_front();
     return true;

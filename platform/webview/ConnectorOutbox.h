@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,8 +60,9 @@ public:
 
 private:
     struct Entry {
-        // Set for every message but a packet's piece.
-        WebViewMessage message;
+        // Set for every message but a packet's piece, which is written into the message the
+        // bridge reads from its parts below; the queue's entries stay small.
+        std::unique_ptr<WebViewMessage> message;
         // A packet's piece, as it came (or HTML-encoded already), and its index.
         std::string piece;
         // The text an HTML-encoded piece came as, and its document.

@@ -282,13 +282,14 @@ void ConnectorPage::onFrame(std::string text)
         dropConnection("broken frame from the server" + (error.empty() ? std::string() : ": " + error), 1007);
         return;
     }
-    const std::string& type = *header->type;
+    // Compared as a view, whose length is checked before its characters.
+    const std::string_view type = *header->type;
     auto payload = [&text, &document]() { return document ? (*document)["payload"] : Json::parse(text)["payload"]; };
     if (m_state == State::LoggingIn) {
         if (type == "LoginResult") {
             onLoginResult(payload());
         } else {
-            log::warn(std::string(kLog) + "ignored " + type + " before the login answer");
+            log::warn(std::string(kLog) + "ignored " + std::string(type) + " before the login answer");
         }
         return;
     }

@@ -72,7 +72,15 @@ void NativeWebView::registerMessageScheme(const std::string& scheme)
 
 void NativeWebView::evaluateScript(const std::string& script, ScriptCompletion completion)
 {
-    m_scripts.push_back(Script{script, std::move(completion)});
+    // A script comes after every message (the acknowledgement): its text takes the storage of
+    // one that has run.
+    std::string text;
+    if (!m_spareTexts.empty()) {
+        text.swap(m_spareTexts.back());
+        m_spareTexts.pop_back();
+    }
+    text.assign(script);
+    m_scripts.push_back(Script{std::move(text), std::move(completion)});
 }
 
 bool NativeWebView::isRegistered(std::string_view scheme) const
@@ -122,6 +130,9 @@ bool NativeWebView::runRound()
     for (Script& script : m_runningScripts) {
         progressed = true;
         m_results.push_back(Result{std::move(script.completion), run(script.text)});
+        if (m_spareTexts.size() < kSpareTexts) {
+            m_spareTexts.push_back(std::move(script.text));
+        }
     }
     m_runningScripts.clear();
 

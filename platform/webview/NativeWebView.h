@@ -74,6 +74,9 @@ private:
     std::vector<Script> m_runningScripts;
     std::vector<Result> m_results;
     std::vector<Result> m_runningResults;
+    // The texts of scripts that have run, whose storage the next scripts take.
+    std::vector<std::string> m_spareTexts;
+    static constexpr std::size_t kSpareTexts = 8;
     // The message being delivered; its storage serves the next one.
     WebViewMessage m_message;
     // The last script without arguments, read.

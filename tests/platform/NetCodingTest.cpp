@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -56,6 +57,52 @@ TEST(HtmlEntitiesTest, EncodeThenDecodeGivesTheTextBack)
     std::string encoded = html::encode(packet);
     EXPECT_EQ(encoded.find_first_of("<>\"'"), std::string::npos);
     EXPECT_EQ(html::decode(encoded), packet);
+}
+
+TEST(HtmlEntitiesTest, EncodingReplacesEachReferencedCharacterWhereverItStands)
+{
+    const auto byCharacter = [](std::string_view text) {
+        std::string out;
+        for (const char character : text) {
+            switch (character) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&#39;"; break;
+            default: out += character;
+            }
+        }
+        return out;
+    };
+    // Texts of every length up to a few of the encoder's blocks with one character to replace
+    // at each position, runs of them, a text of nothing else that outgrows the first room, and
+    // bytes of every kind around them.
+    const std::string pattern("a{\"\0\xFF:\xC3\xA9 9", 10);
+    std::vector<std::string> texts;
+    for (std::size_t length = 0; length <= 70; ++length) {
+        std::string plain;
+        for (std::size_t at = 0; at < length; ++at) {
+            plain += pattern[at % pattern.size()] == '"' ? 'q' : pattern[at % pattern.size()];
+        }
+        texts.push_back(plain);
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string one = plain;
+            one[at] = "&<>\"'"[at % 5];
+            texts.push_back(one);
+        }
+        texts.push_back(std::string(length, '\'') + plain);
+    }
+    texts.push_back(std::string(500, '"'));
+    std::string reused(700, 'z');
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const std::string expected = byCharacter(text);
+        EXPECT_EQ(html::encode(text), expected);
+        html::encodeInto(text, reused);
+        EXPECT_EQ(reused, expected);
+        EXPECT_EQ(html::decode(expected), text);
+    }
 }
 
 TEST(HtmlEntitiesTest, DecodesNamedAndNumericReferences)

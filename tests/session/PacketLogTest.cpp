@@ -85,6 +85,14 @@ TEST(PacketLogTest, APacketCarryingAPasswordAtAnyDepthIsKeptOut)
     EXPECT_EQ(log.text(), "kept");
     log.prepend(Json::parse(R"({"payload":{"passwordProtected":true}})"));
     EXPECT_EQ(log.text(), R"({"payload":{"passwordProtected":true}}kept)");
+    // Only a member named so counts, not a text that says it.
+    log.prepend(Json::parse(R"({"payload":{"field":"password","list":["password"]}})"));
+    EXPECT_EQ(log.text(), R"({"payload":{"field":"password","list":["password"]}}{"payload":{"passwordProtected":true}}kept)");
+    // A packet kept out and changed afterwards leaves the log as it was.
+    Json secret = Json::parse(R"({"payload":{"password":"pw-2","n":1}})");
+    log.prepend(secret);
+    secret.set("payload", Json::object());
+    EXPECT_EQ(log.text(), R"({"payload":{"field":"password","list":["password"]}}{"payload":{"passwordProtected":true}}kept)");
 }
 
 } // namespace
