@@ -136,8 +136,8 @@ void MessageController::dispatch(const Json& packet)
     std::string typeText;
     const std::string_view type = typeOf(header, typeText);
     int32_t slot = -1;
-    if (header.has("channel")) {
-        slot = PacketFields::intOr(header.member("channel"), -1);
+    if (const Json* channel = header.find("channel")) {
+        slot = PacketFields::intOr(*channel, -1);
         if (slot >= 0 && GamesApiConnect::gamesApiConnect != nullptr) {
             slot = GamesApiConnect::gamesApiConnect->getChannel(slot, packet);
         }
@@ -350,7 +350,8 @@ void MessageController::nextDelayPacketTurn(int32_t slot)
             return;
         }
         const Json packet = queue.popQueue();
-        if (!packet.has("payload")) {
+        const Json* const payloadMember = packet.find("payload");
+        if (payloadMember == nullptr) {
             engine::log::warn(
                 "dispatch: a queued packet without payload at slot " + std::to_string(slot) + " was passed over");
             continue;
@@ -364,9 +365,10 @@ void MessageController::nextDelayPacketTurn(int32_t slot)
         }
         view->messageBuffer.prepend(packet);
         model->curPacket = packet;
-        const Json& payload = packet.member("payload");
-        if (payload.has("timestamp") && type != "RequestBuyChip") {
-            model->playTimeStamp = payload.member("timestamp").asString();
+        // Logging the packet and taking it as the current one leave it as it is.
+        const Json& payload = *payloadMember;
+        if (const Json* timestamp = payload.find("timestamp"); timestamp != nullptr && type != "RequestBuyChip") {
+            model->playTimeStamp = timestamp->asString();
         }
 
         m_isHandedBack[index] = false;

@@ -147,6 +147,13 @@ const Json& Json::member(std::string_view key) const
     return found != all.end() ? found->second : kMissing;
 }
 
+const Json* Json::find(std::string_view key) const
+{
+    const Members& all = members();
+    const auto found = findMember(all, key);
+    return found != all.end() ? &found->second : nullptr;
+}
+
 Json Json::operator[](const char* key) const
 {
     return key != nullptr ? (*this)[std::string_view(key)] : Json();

@@ -65,6 +65,8 @@ public:
     // The member's own handle (an empty one when missing), without a copy of it: for readers on
     // hot paths. The reference lasts while this object keeps the member.
     const Json& member(std::string_view key) const;
+    // The same, null when the object has no such member: has() and member() in one look.
+    const Json* find(std::string_view key) const;
     Json operator[](const char* key) const;
     Json operator[](size_t index) const;
     Json operator[](int index) const;

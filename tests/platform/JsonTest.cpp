@@ -391,6 +391,16 @@ TEST(JsonTest, MissingMembersAndIndicesReadAsEmptyHandles)
     EXPECT_FALSE(root.has("nothing"));
     EXPECT_FALSE(root["list"].has("0"));
     EXPECT_EQ(root["list"][1].asInt(), 2);
+    // find() is has() and member() at once: the member's own handle, or null.
+    root.set("none", nullptr);
+    ASSERT_NE(root.find("text"), nullptr);
+    EXPECT_TRUE(root.find("text")->sameNode(root.member("text")));
+    ASSERT_NE(root.find("none"), nullptr);
+    EXPECT_TRUE(root.find("none")->isNull());
+    for (const Json* absent : {root.find("nothing"), root.find("tex"), root["list"].find("0"), root["text"].find("x"),
+             Json().find("a")}) {
+        EXPECT_EQ(absent, nullptr);
+    }
 }
 
 struct ConversionCase {
