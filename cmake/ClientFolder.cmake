@@ -35,10 +35,11 @@ function(client_test name)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support GTest::gmock GTest::gtest_main)
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/main/TestMain.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support GTest::gmock GTest::gtest)
   # The tests' writable folder (settings store and files) lives in the build tree, never in the
-  # user's own data folder.
+  # user's own data folder; each test process makes a folder of its own below it (TestMain.cpp).
+  target_compile_definitions(${name} PRIVATE CLIENT_TEST_DATA_DIR="${CMAKE_BINARY_DIR}/test-data")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "CLIENT_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data")
+    PROPERTIES ENVIRONMENT "CLIENT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

@@ -82,7 +82,8 @@ void checkSheet(engine::Engine& engine, engine::TestRunner& runner, std::string_
     const engine::Json data = engine::Json::parse(text);
     std::vector<engine::Json> results;
     sheet->OpenBuyInPopup(data, [&results](const engine::Json& result) { results.push_back(result); });
-    if (sheet->maxBalance != 0 && !sheet->isAllinOrFoldMode
+    // A table whose minimum lies above its maximum has no range to preselect in.
+    if (sheet->maxBalance != 0 && !sheet->isAllinOrFoldMode && sheet->minBalance <= sheet->maxBalance
         && (sheet->requestBuyChip < sheet->minBalance || sheet->requestBuyChip > sheet->maxBalance)) {
         fuzz::fail("the preselected amount lies in the range", text);
     }

@@ -16,8 +16,12 @@ BuyInRange BuyInAmounts::forCashTable(int64_t displayMin, int64_t displayMax, in
         range.minBalance = 0;
         range.maxBalance = 0;
         defaultAmount = 0;
-    } else {
-        defaultAmount = std::clamp(defaultAmount, range.minBalance, range.maxBalance);
+    } else if (defaultAmount < range.minBalance) {
+        // Raised first, then lowered: a table whose minimum lies above its maximum gets an
+        // empty range here, which no Buy allows.
+        defaultAmount = range.minBalance;
+    } else if (defaultAmount > range.maxBalance) {
+        defaultAmount = range.maxBalance;
     }
     range.amount = std::min(defaultAmount, userAmount);
     range.minLabel = std::max(displayMin, range.minBalance);

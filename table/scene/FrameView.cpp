@@ -179,10 +179,11 @@ void FrameView::setBombPotAnimation(std::function<void()> callback)
             {{kBombPotDealerAt, "StartBombPotDealerAni"}, {kBombPotLength, "BombPotOut"}});
         object->setActive(true);
         isBombPotAni = true;
+        // Starting a sound rewinds it, so the position is set once it plays.
+        playFor(inc_mode::SOUND_BOMB_POT);
         if (lib_sound::sound != nullptr) {
             lib_sound::sound->setSoundTime(inc_mode::SOUND_BOMB_POT, kBombPotSoundPosition);
         }
-        playFor(inc_mode::SOUND_BOMB_POT);
     }
     setWantsUpdate(true);
     showBombPotLogo();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <sys/stat.h>
 
 namespace engine {
@@ -60,6 +61,18 @@ TEST_F(AppFolderTest, DefaultFolderFollowsXdgDataHomeThenHome)
         ScopedEnvironment home("HOME", (scratch / "home").c_str());
         EXPECT_EQ(defaultFolder.path(), scratch / "home" / ".local" / "share" / "poker-client");
     }
+}
+
+TEST(TestProcessFolderTest, EveryTestProcessWritesBelowTheBuildTreeInAFolderOfItsOwn)
+{
+    // Tests run side by side; a shared settings store would be locked by another test, and the
+    // user's own data folder must never be touched.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    ASSERT_NE(xdg, nullptr);
+    const fs::path folder(xdg);
+    EXPECT_EQ(folder.parent_path(), fs::path(CLIENT_TEST_DATA_DIR));
+    EXPECT_EQ(folder.filename().string().rfind("run-", 0), 0U) << folder;
+    EXPECT_TRUE(fs::is_directory(folder));
 }
 
 TEST_F(AppFolderTest, AtomicWriteReplacesContentsAndLeavesNoTemporaryFile)

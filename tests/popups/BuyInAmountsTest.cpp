@@ -23,6 +23,8 @@ TEST(BuyInAmountsTest, ACashTableOffersFromOneCentToTheMaximumOrTheBalance)
         {"balance exactly the minimum", 2000, 10000, 2000, 0, 2000, 2000, 2000, 2000, 2000},
         {"no balance", 0, 2000, 0, 0, 0, 0, 0, 0, 2000},
         {"no maximum", 100, 0, 5000, 0, 0, 0, 0, 100, 0},
+        {"minimum above the maximum", 5000, 2000, 9000, 3000, 5000, 2000, 5000, 5000, 2000},
+        {"minimum above the maximum, default above both", 5000, 2000, 9000, 9000, 5000, 2000, 2000, 5000, 2000},
     };
     for (const Case& row : cases) {
         const BuyInRange range = BuyInAmounts::forCashTable(row.displayMin, row.displayMax, row.userAmount, row.defaultAmount);
@@ -31,6 +33,9 @@ TEST(BuyInAmountsTest, ACashTableOffersFromOneCentToTheMaximumOrTheBalance)
         EXPECT_EQ(range.amount, row.amount) << row.what;
         EXPECT_EQ(range.minLabel, row.minLabel) << row.what;
         EXPECT_EQ(range.maxLabel, row.maxLabel) << row.what;
+        if (range.minBalance > range.maxBalance) {
+            EXPECT_FALSE(range.allows(range.amount, row.userAmount)) << row.what;
+        }
     }
 }
 

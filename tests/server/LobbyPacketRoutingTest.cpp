@@ -119,6 +119,10 @@ TEST_F(LobbyPacketRoutingTest, ErrorsAndRedirectionsNeedNoPayload)
     // Any other packet without a payload is dropped.
     bridge->callback_socketMessage(R"({"header":{"type":"GameList"}})");
     EXPECT_NE(lastToRoot(), "GameList");
+    // Language files without the disconnect notice's key still tell the player.
+    state->langCommonMessage.remove("ML-disconnected-reconnect");
+    bridge->callback_socketMessage(R"({"header":{"type":"Error"}})");
+    EXPECT_EQ(box->shownMessage(), "You have become disconnected. Check your network connection and tap ok to reconnect.");
 }
 
 // ---- The failure table ----

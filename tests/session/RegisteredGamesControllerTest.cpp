@@ -3,6 +3,8 @@
 #include "tests/lobby/LobbyFixture.h"
 
 #include "core/LanguageText.h"
+#include "lobby/CashGamesController.h"
+#include "lobby/HeaderController.h"
 #include "popups/CommonUi.h"
 #include "popups/CommonUiPopup.h"
 #include "session/RegisteredGamesController.h"
@@ -199,6 +201,26 @@ TEST_F(RegisteredGamesControllerTest, JoinAndUnjoinAnswersAskTheListAgain)
     tracker->onSocketMessage(Json::parse(R"({"header":{"type":"GameList"},"payload":{}})"));
     EXPECT_EQ(asked(), 2U);
     EXPECT_EQ(sent.sentOf("RegisteredGames")[0].payload.dump(), "{}");
+}
+
+// The lobby's screens hear each answer: the cash list its tables while it is shown, the header
+// every running game.
+TEST_F(RegisteredGamesControllerTest, EachAnswerReachesTheLobbyScreens)
+{
+    lobby->setActiveView(LobbyMenu::CashGames);
+    answer(R"([{"playType":"Cash","gameNumber":2,"tableNumber":1},
+        {"playType":"Cash","gameNumber":6,"tableNumber":4,"entryIndexes":[],"waitingRank":2},
+        {"playType":"SitGo","gameState":"Running","entryIndexes":[1],"gameNumber":9}])");
+    const auto* cash = lobby->cashGamesView->getComponent<CashGamesController>();
+    ASSERT_EQ(cash->registeredCashGames.size(), 1U);
+    EXPECT_EQ(cash->registeredCashGames[0]["gameNumber"].asInt(), 2);
+    ASSERT_EQ(cash->registeredWaitCashGames.size(), 1U);
+    EXPECT_EQ(cash->registeredWaitCashGames[0]["gameNumber"].asInt(), 6);
+    std::vector<int64_t> running;
+    for (const Json& game : header()->registeredRunningGames) {
+        running.push_back(game["gameNumber"].asInt());
+    }
+    EXPECT_EQ(running, (std::vector<int64_t>{2, 9}));
 }
 
 // ---- The table-limit warning ----

@@ -1,7 +1,15 @@
-// The combined table animations: the mystery-bounty animations hold the table's queue until their
-// set ends, the splash-pot hand starts on the frame and the board, and slot -1 changes nothing.
+// The combined table animations: the impacts on a board card with their vibrations, the
+// mystery-bounty animations hold the table's queue until their set ends, the splash-pot hand
+// starts on the frame and the board, and slot -1 changes nothing.
 #include "tests/session/TableSceneFixture.h"
 
+#include "core/EffectManager.h"
+#include "core/Vibration.h"
+#include "platform/device/RecordingVibrator.h"
+#include "platform/engine/Services.h"
+#include "platform/scene/Node.h"
+#include "table/scene/BoardCardLayer.h"
+#include "table/scene/Card.h"
 #include "table/scene/CtrUIAniCombination.h"
 #include "table/scene/FrameView.h"
 
@@ -32,6 +40,35 @@ protected:
 
     CtrUIAniCombination* combination = nullptr;
 };
+
+TEST_F(CtrUIAniCombinationTest, AnImpactStartsOnItsBoardCardAndShakesTheDeviceByItsSize)
+{
+    using AnimationType = inc_mode::AnimationType;
+    Vibration::reset();
+    engine::ScopedService<engine::Vibrator, engine::RecordingVibrator> vibrator{engine.services()};
+    engine.scenes().createRoot("Effects")->addComponent<EffectManager>();
+    runner.frame();
+    BoardCardLayer* board = view(0)->boardCardLayer();
+    board->setCardArry(Json::parse(R"(["Qs", "Jh", "2c", "9d", "4s"])"), Json(), true, nullptr);
+
+    combination->startBigImpactAnimation(0, 4);
+    EXPECT_TRUE(board->isRunningAni(AnimationType::BigImpact));
+    const engine::Node* flash = board->node()->find(BoardCardLayer::kFlash);
+    ASSERT_NE(flash, nullptr);
+    EXPECT_NEAR(flash->worldPosition().x, board->boardCard(4)->worldPosition().x, 1e-4);
+    combination->startSmallImpactAnimation(0, 4);
+    EXPECT_TRUE(board->isRunningAni(AnimationType::SmallImpact));
+    runner.frame();
+    ASSERT_EQ(vibrator->requests().size(), 2U);
+    EXPECT_EQ(vibrator->requests()[0].milliseconds, 200);
+    EXPECT_EQ(vibrator->requests()[1].milliseconds, 100);
+
+    combination->stopBigImpactAnimation(0);
+    combination->stopSmallImpactAnimation(0);
+    EXPECT_FALSE(board->isRunningAni(AnimationType::BigImpact));
+    EXPECT_FALSE(board->isRunningAni(AnimationType::SmallImpact));
+    Vibration::reset();
+}
 
 TEST_F(CtrUIAniCombinationTest, AMysteryBountyAnimationHoldsTheQueueUntilItsSetEnds)
 {

@@ -161,6 +161,40 @@ TEST_F(CtrUIHandTest, AnAbortSendsExactlyOneReadyPacketWithItsTimestamp)
     EXPECT_EQ(table()->handNumber, 103);
 }
 
+TEST_F(CtrUIHandTest, EachFinishHandsTheQueueBackOnceSoTheNextFinishStillHoldsIt)
+{
+    // Two finishes in a row, then a hand start: a second hand-back from the first finish would
+    // cut the second one's wait short and start hand 103 a second early.
+    for (const bool isAbort : {false, true}) {
+        SCOPED_TRACE(isAbort ? "abort" : "result");
+        sendTableState(0);
+        sendHandStart(102);
+        bridge.clear();
+        for (const char* timestamp : {"end-1", "end-2"}) {
+            if (isAbort) {
+                engine::Json payload = engine::Json::object();
+                payload.set("timestamp", timestamp);
+                deliver("HandAbort", kChannel, payload);
+            } else {
+                sendHandResult(timestamp);
+            }
+        }
+        sendHandStart(103);
+        const int64_t finishedHand = isAbort ? -1 : 102;
+
+        runner.advance(1);
+        EXPECT_EQ(readyPackets().size(), isAbort ? 2U : 1U);
+        EXPECT_EQ(table()->handNumber, finishedHand);
+        runner.advance(0.5);
+        EXPECT_EQ(table()->handNumber, finishedHand);
+        runner.advance(0.5);
+        EXPECT_EQ(readyPackets().size(), 2U);
+        EXPECT_EQ(table()->handNumber, 103);
+        runner.advance(3);
+        EXPECT_EQ(readyPackets().size(), 2U);
+    }
+}
+
 TEST_F(CtrUIHandTest, TheReadyPacketReadsTheSitOutBoxesByTheTableKind)
 {
     struct Row {

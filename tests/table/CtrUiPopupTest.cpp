@@ -1,5 +1,5 @@
 // The bomb-pot notice of a table: its don't-show choice in the key-value store, its follow-up, its
-// 20 s countdown and its text; and the splash-pot condition of the table.
+// 20 s countdown and its text; and the splash-pot and jackpot-skin conditions of the table.
 #include "tests/session/TableSceneFixture.h"
 
 #include "core/inc_mode.h"
@@ -106,6 +106,18 @@ TEST_F(CtrUiPopupTest, TheSplashPotIsOfferedOnlyWhenNotPlayedInTheHandOrTheEntry
     model(0)->isSplashPotAniPlayedInTheEntryByMe = true;
     EXPECT_FALSE(condition->isSplashPotEnableCondition(0));
     EXPECT_FALSE(condition->isSplashPotEnableCondition(-1));
+}
+
+TEST_F(CtrUiPopupTest, TheJackpotSkinNeedsAJackpotTableAndItsSwitch)
+{
+    const CtrUiCondition* condition = CtrUiCondition::ctrUiCondition;
+    tournamentOf(0)->isJackpot = true;
+    state->isJackpotUiOn = false;
+    EXPECT_FALSE(condition->isJackpotUi(0));
+    state->isJackpotUiOn = true;
+    EXPECT_TRUE(condition->isJackpotUi(0));
+    tournamentOf(0)->isJackpot = false;
+    EXPECT_FALSE(condition->isJackpotUi(0));
 }
 
 } // namespace

@@ -1,8 +1,13 @@
 // The frame animations of a table view: one start per frame for each animation, the events of the
-// animated objects, the bomb-pot logo and dealer round, the splash-pot hand and the stop of all.
+// animated objects, their sounds, the bomb-pot logo and dealer round, the splash-pot hand and the
+// stop of all.
+#include "TableFixture.h"
 #include "tests/session/TableSceneFixture.h"
 
+#include "core/inc_mode.h"
+#include "core/lib_sound.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/scene/Node.h"
 #include "table/controls/tableView.h"
 #include "table/scene/FrameView.h"
@@ -134,6 +139,53 @@ TEST_F(FrameViewTest, LeavingTheTableStopsEveryAnimation)
     EXPECT_EQ(frames->splashPotHandInstance(), nullptr);
     EXPECT_FALSE(isBombPotLogoShown());
     EXPECT_TRUE(seats->rounds.empty());
+}
+
+// Two tables, slot 0 on screen, with the frame animations' clips loadable.
+class FrameSoundTest : public testtable::TableFixture {
+protected:
+    static constexpr double kAtmItm1Length = 1.5;
+
+    FrameSoundTest()
+    {
+        engine.services().audioClips().setClip("Audio/Default/AtmItm1", kAtmItm1Length);
+        engine.services().audioClips().setClip("Audio/Default/AtmItm2", 1.5);
+        engine.services().audioClips().setClip("Audio/Default/Animation_Bombpot", 2.5);
+    }
+
+    void SetUp() override
+    {
+        openTables(2);
+        runner.frame();
+    }
+
+    FrameView* frames(int32_t slot) const { return view(slot)->frameView(); }
+    static lib_sound& sound() { return *lib_sound::sound; }
+};
+
+TEST_F(FrameSoundTest, TheAtmItmSoundsPlayOneSecondApartOnlyOnTheShownTable)
+{
+    frames(1)->AnimationCompleteHandler("AtmItmSound");
+    EXPECT_FALSE(sound().isSoundPlaying(inc_mode::SOUND_ATMITMANIMATION1));
+    frames(0)->AnimationCompleteHandler("AtmItmSound");
+    EXPECT_TRUE(sound().isSoundPlaying(inc_mode::SOUND_ATMITMANIMATION1));
+    runner.advance(kAtmItm1Length + 0.9);
+    EXPECT_FALSE(sound().isSoundPlaying(inc_mode::SOUND_ATMITMANIMATION2));
+    runner.advance(0.2);
+    EXPECT_TRUE(sound().isSoundPlaying(inc_mode::SOUND_ATMITMANIMATION2));
+}
+
+TEST_F(FrameSoundTest, TheBombPotSoundStartsPartWayInOnlyWhenItsObjectIsMade)
+{
+    frames(0)->setBombPotAnimation({});
+    EXPECT_TRUE(sound().isSoundPlaying(inc_mode::SOUND_BOMB_POT));
+    EXPECT_NEAR(sound().getSoundTime(inc_mode::SOUND_BOMB_POT), FrameView::kBombPotSoundPosition, 1e-6);
+    runner.frame();
+    sound().stopSound(inc_mode::SOUND_BOMB_POT);
+    // The object of the first request is still there: the next one reuses it without a sound.
+    ASSERT_NE(frames(0)->bombPotObject(), nullptr);
+    frames(0)->setBombPotAnimation({});
+    EXPECT_FALSE(sound().isSoundPlaying(inc_mode::SOUND_BOMB_POT));
 }
 
 } // namespace
