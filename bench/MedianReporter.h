@@ -24,10 +24,17 @@ public:
             if (run.error_occurred) {
                 continue;
             }
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                m_medians[run.run_name.function_name] = secondsPerIteration(run);
-            } else if (run.run_type == Run::RT_Iteration) {
-                m_singles[run.run_name.function_name] = secondsPerIteration(run);
+            // Known by the name given, and with its argument ("refresh_growth/1250") when it has one.
+            std::vector<std::string> names = {run.run_name.function_name};
+            if (!run.run_name.args.empty()) {
+                names.push_back(run.run_name.function_name + "/" + run.run_name.args);
+            }
+            for (const std::string& name : names) {
+                if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                    m_medians[name] = secondsPerIteration(run);
+                } else if (run.run_type == Run::RT_Iteration) {
+                    m_singles[name] = secondsPerIteration(run);
+                }
             }
         }
         ConsoleReporter::ReportRuns(runs);

@@ -1,6 +1,10 @@
 // The cash list's refresh of a whole data-set answer: the merge into the kept list, the rebuild
 // with its basic filters, derived fields and sort keys, the sort, the detail filter and the first
 // binding step of the rows on screen, against parsing the same answer, for 1,250 to 10,000 rows.
+// Its growth is set against a pass that only reads the same rows, whose work is linear: what the
+// pass grows beyond n is the cost of reaching rows that no longer fit the caches, the measure of
+// what the refresh grows beyond n log n. The merge of a partial answer into kept lists of those
+// sizes grows as n.
 #include "bench/MedianReporter.h"
 #include "core/Global.h"
 #include "lobby/CashFilterDocuments.h"
@@ -10,11 +14,14 @@
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
+#include "session/Ws_common.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -124,7 +131,62 @@ void refreshList(benchmark::State& state, const std::string& text)
         screen.list->onSocketMessage(packet);
         benchmark::DoNotOptimize(screen.list->sortedList.size());
     }
-    state.SetComplexityN(state.range(0));
+}
+
+// The baseline of the same working set: after one refresh, a pass that reads every member of
+// every row the list holds, with nothing else to do.
+void passOverRows(benchmark::State& state)
+{
+    const Json packet = Json::parse(answerText(static_cast<int>(state.range(0))));
+    ListOnScreen screen(packet);
+    screen.list->onSocketMessage(packet);
+    for (auto _ : state) {
+        int64_t integers = 0;
+        for (const Json& row : screen.list->cashListItem) {
+            for (const auto& [key, value] : row.members()) {
+                integers += value.isInt() ? 1 : 0;
+            }
+        }
+        benchmark::DoNotOptimize(integers);
+    }
+}
+
+// A partial answer merged into the kept list of the cash tables: every tenth row brought again
+// and every tenth of those removed first (so it comes back at the end, and each merge does the
+// same work).
+void mergePartialAnswer(benchmark::State& state)
+{
+    const Json packet = Json::parse(answerText(static_cast<int>(state.range(0))));
+    const Json tables = packet["payload"]["results"][0];
+    Json kept = Ws_common::dataSetOriginListItem(Json::object(), tables);
+    Json elements = Json::object();
+    Json removed = Json::array();
+    std::size_t index = 0;
+    for (const auto& [key, row] : tables["elements"].members()) {
+        if (index % 10 == 0) {
+            elements.set(key, row);
+        }
+        if (index % 100 == 0) {
+            removed.push(key);
+        }
+        ++index;
+    }
+    Json answer = Json::object();
+    answer.set("voidElements", removed);
+    answer.set("elements", elements);
+    answer.set("totalSize", static_cast<int64_t>(kept.size()));
+    for (auto _ : state) {
+        kept = Ws_common::dataSetOriginListItem(kept, answer);
+        benchmark::DoNotOptimize(kept.size());
+    }
+}
+
+// How many times the cost at `large` rows is the cost at `small` rows, from the reporter.
+double growthOf(const bench::MedianReporter& reporter, const std::string& name, int small, int large)
+{
+    const double low = reporter.secondsOf(name + "/" + std::to_string(small));
+    const double high = reporter.secondsOf(name + "/" + std::to_string(large));
+    return low > 0 ? high / low : 0;
 }
 
 } // namespace
@@ -140,11 +202,25 @@ int main(int argc, char** argv)
         ->Arg(kFrameRows)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
-    // The same refresh over growing lists, for the growth of its cost.
-    benchmark::internal::Benchmark* refresh = benchmark::RegisterBenchmark("refresh_growth", [](benchmark::State& state) {
-        refreshList(state, answerText(static_cast<int>(state.range(0))));
-    });
-    refresh->RangeMultiplier(2)->Range(1250, 10000)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMillisecond);
+    // The same refresh over growing lists, for the growth of its cost, by turns with its baseline
+    // and the partial merge at each size, so a change of the machine's load falls on all three.
+    constexpr int kSmallList = 1250;
+    constexpr int kLargeList = 10000;
+    for (int rows = kSmallList; rows <= kLargeList; rows *= 2) {
+        benchmark::RegisterBenchmark("refresh_growth", [](benchmark::State& state) {
+            refreshList(state, answerText(static_cast<int>(state.range(0))));
+        })->Arg(rows)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("pass_growth", passOverRows)
+            ->Arg(rows)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("partial_merge_growth", mergePartialAnswer)
+            ->Arg(rows)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMicrosecond);
+    }
 
     bench::MedianReporter reporter;
     if (!bench::runBenchmarks(argc, argv, reporter)) {
@@ -156,6 +232,27 @@ int main(int argc, char** argv)
     if (parse > 0 && listed > 0) {
         std::printf("refresh of 5000 rows: %.2f ms, %.2f x the parse of its answer (%.2f ms); goal: under %.2f ms\n",
             listed * 1000, listed / parse, parse * 1000, 16.7 / 3);
+    }
+    const double refreshGrowth = growthOf(reporter, "refresh_growth", kSmallList, kLargeList);
+    const double passGrowth = growthOf(reporter, "pass_growth", kSmallList, kLargeList);
+    const double mergeGrowth = growthOf(reporter, "partial_merge_growth", kSmallList, kLargeList);
+    if (refreshGrowth > 0 && passGrowth > 0) {
+        const double rows = static_cast<double>(kLargeList) / kSmallList;
+        const double nLogN = rows * std::log2(static_cast<double>(kLargeList)) / std::log2(static_cast<double>(kSmallList));
+        std::printf("growth from %d to %d rows (%.0f x the rows): refresh %.1f x (n log n predicts %.1f x), a pass that only "
+                    "reads the same rows %.1f x (n predicts %.1f x); refresh growth / pass growth: %.2f (n log n / n: %.2f)\n",
+            kSmallList, kLargeList, rows, refreshGrowth, nLogN, passGrowth, rows, refreshGrowth / passGrowth, nLogN / rows);
+        // What each costs at the large list beyond its prediction from the small one.
+        const auto beyond = [&reporter](const std::string& name, double predicted) {
+            return reporter.secondsOf(name + "/" + std::to_string(kLargeList))
+                - predicted * reporter.secondsOf(name + "/" + std::to_string(kSmallList));
+        };
+        std::printf("beyond the prediction at %d rows: the refresh %.2f ms, the pass over its rows %.2f ms\n", kLargeList,
+            beyond("refresh_growth", nLogN) * 1000, beyond("pass_growth", rows) * 1000);
+    }
+    if (mergeGrowth > 0) {
+        std::printf("partial merge from %d to %d kept rows: %.1f x (n predicts %.1f x)\n", kSmallList, kLargeList, mergeGrowth,
+            static_cast<double>(kLargeList) / kSmallList);
     }
     return 0;
 }

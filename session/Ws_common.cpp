@@ -4,6 +4,9 @@
 #include "core/PacketFields.h"
 #include "platform/log/Log.h"
 
+#include <string>
+#include <vector>
+
 Ws_common* Ws_common::wscommon = nullptr;
 
 void Ws_common::awake()
@@ -22,9 +25,12 @@ engine::Json Ws_common::dataSetOriginListItem(engine::Json originListItem, const
 {
     const engine::Json voidElements = payload["voidElements"];
     if (voidElements.isArray() && originListItem.isObject()) {
-        for (size_t index = voidElements.size(); index > 0; --index) {
-            originListItem.remove(PacketFields::textOf(voidElements[index - 1]));
+        std::vector<std::string> removed;
+        removed.reserve(voidElements.size());
+        for (const engine::Json& key : voidElements.items()) {
+            removed.push_back(PacketFields::textOf(key));
         }
+        originListItem.removeAll(removed);
     }
     engine::Json elements = payload["elements"];
     if (elements.isArray() && elements.size() == 0) {
@@ -46,8 +52,7 @@ engine::Json Ws_common::dataSetOriginListItem(engine::Json originListItem, const
         kept.assign(elements);
         return kept;
     }
-    for (const auto& [key, row] : elements.members()) {
-        originListItem.set(key, row);
-    }
+    // In one pass over the kept rows, however many rows the answer brings.
+    originListItem.setAll(elements);
     return originListItem;
 }

@@ -10,7 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 namespace engine {
 
@@ -50,6 +53,85 @@ Json::Members::const_iterator findMember(const Json::Members& members, std::stri
     return std::find_if(members.begin(), members.end(),
                         [key](const auto& member) { return isKey(member.first, key); });
 }
+
+// Up to this many members named at once are set or removed one by one; more use an index.
+constexpr size_t kLinearMemberLimit = 8;
+
+// An index of the keys a call names, by open addressing in a table of at least twice as many
+// slots: a slot is eight bytes (half the key's hash and the key's number), so the table of a few
+// thousand keys stays in the nearest cache, and a lookup is one hash and most often one slot.
+// No more than `capacity` keys go in.
+template <class Value>
+class KeyIndex {
+public:
+    explicit KeyIndex(size_t capacity)
+    {
+        size_t size = 16;
+        while (size < capacity * 2) {
+            size *= 2;
+        }
+        m_slots.resize(size);
+        m_mask = size - 1;
+        m_keys.reserve(capacity);
+        m_values.reserve(capacity);
+    }
+
+    Value* find(std::string_view key)
+    {
+        const size_t slot = slotOf(key, hashOf(key));
+        return m_slots[slot] != 0 ? &m_values[numberIn(m_slots[slot])] : nullptr;
+    }
+
+    // The key's value, made (as Value{}) when the key is new.
+    Value& operator[](std::string_view key)
+    {
+        const uint64_t hash = hashOf(key);
+        const size_t slot = slotOf(key, hash);
+        if (m_slots[slot] == 0) {
+            m_slots[slot] = (hash & kTagBits) | (m_keys.size() + 1);
+            m_keys.push_back(key);
+            m_values.emplace_back();
+        }
+        return m_values[numberIn(m_slots[slot])];
+    }
+
+private:
+    static constexpr uint64_t kTagBits = 0xffffffff00000000ULL;
+
+    // Eight bytes of the key at a time (most keys, a row's position in decimal digits, are one
+    // word), each word multiplied in, and the high bits mixed into the low ones that pick the slot.
+    static uint64_t hashOf(std::string_view key)
+    {
+        uint64_t hash = 0x9e3779b97f4a7c15ULL ^ key.size();
+        size_t offset = 0;
+        for (; offset < key.size(); offset += sizeof(uint64_t)) {
+            uint64_t word = 0;
+            std::memcpy(&word, key.data() + offset, std::min(sizeof(uint64_t), key.size() - offset));
+            hash = (hash ^ word) * 0xff51afd7ed558ccdULL;
+            hash ^= hash >> 32;
+        }
+        hash = (hash ^ (hash >> 33)) * 0xc4ceb9fe1a85ec53ULL;
+        return hash ^ (hash >> 33);
+    }
+
+    static size_t numberIn(uint64_t slot) { return static_cast<size_t>((slot & ~kTagBits) - 1); }
+
+    // The key's slot, or the empty slot where it would go.
+    size_t slotOf(std::string_view key, uint64_t hash) const
+    {
+        for (size_t index = static_cast<size_t>(hash) & m_mask;; index = (index + 1) & m_mask) {
+            const uint64_t slot = m_slots[index];
+            if (slot == 0 || ((slot & kTagBits) == (hash & kTagBits) && m_keys[numberIn(slot)] == key)) {
+                return index;
+            }
+        }
+    }
+
+    std::vector<uint64_t> m_slots;
+    size_t m_mask = 0;
+    std::vector<std::string_view> m_keys;
+    std::vector<Value> m_values;
+};
 
 } // namespace
 
@@ -238,6 +320,111 @@ bool Json::remove(std::string_view key)
     Json removed = std::move(found->second);
     all.erase(found);
     return true;
+}
+
+Json& Json::setAll(Json source)
+{
+    if (m_node && m_node->kind() != JsonNode::Object && m_node->kind() != JsonNode::Null) {
+        return *this;
+    }
+    // The source's members stay as they were while this object changes, even when it is this one.
+    const Members copied = source.sameNode(*this) ? source.members() : Members();
+    const Members& incoming = source.sameNode(*this) ? copied : source.members();
+    beforeChange();
+    if (!m_node) {
+        m_node = makeJsonNode<JsonNode::Object>();
+    } else if (m_node->kind() == JsonNode::Null) {
+        m_node->value.emplace<JsonNode::Object>();
+    }
+    Members& all = std::get<JsonNode::Object>(m_node->value);
+    if (incoming.size() <= kLinearMemberLimit) {
+        for (const auto& [key, value] : incoming) {
+            const auto found = std::find_if(all.begin(), all.end(),
+                                            [&key](const auto& member) { return isKey(member.first, key); });
+            if (found != all.end()) {
+                found->second = value;
+            } else {
+                all.emplace_back(key, value);
+            }
+        }
+        return *this;
+    }
+    // The source's keys are indexed, and each member here is looked up once: a key replaces the
+    // first member of its name or, when there is none, is appended. Of a key the source names
+    // twice the last value stands, as it would one by one.
+    struct Pending {
+        size_t last = 0;
+        bool isPlaced = false;
+    };
+    KeyIndex<Pending> pending(incoming.size());
+    for (size_t index = 0; index < incoming.size(); ++index) {
+        pending[incoming[index].first].last = index;
+    }
+    for (auto& [key, value] : all) {
+        Pending* found = pending.find(key);
+        if (found != nullptr && !found->isPlaced) {
+            value = incoming[found->last].second;
+            found->isPlaced = true;
+        }
+    }
+    for (const auto& [key, value] : incoming) {
+        Pending& entry = *pending.find(key);
+        if (!entry.isPlaced) {
+            all.emplace_back(key, incoming[entry.last].second);
+            entry.isPlaced = true;
+        }
+    }
+    return *this;
+}
+
+size_t Json::removeAll(const std::vector<std::string>& keys)
+{
+    if (!m_node || m_node->kind() != JsonNode::Object) {
+        return 0;
+    }
+    if (keys.size() <= kLinearMemberLimit) {
+        size_t removed = 0;
+        for (const std::string& key : keys) {
+            removed += remove(key) ? 1 : 0;
+        }
+        return removed;
+    }
+    Members& all = std::get<JsonNode::Object>(m_node->value);
+    // A key named twice removes two members of that name, the first ones, as two removals would.
+    KeyIndex<size_t> pending(keys.size());
+    for (const std::string& key : keys) {
+        ++pending[key];
+    }
+    std::vector<bool> isRemoved(all.size(), false);
+    size_t removed = 0;
+    for (size_t index = 0; index < all.size(); ++index) {
+        size_t* found = pending.find(all[index].first);
+        if (found != nullptr && *found > 0) {
+            --*found;
+            isRemoved[index] = true;
+            ++removed;
+        }
+    }
+    if (removed == 0) {
+        return 0;
+    }
+    beforeChange();
+    // The kept members move up in their order; the removed ones gather at the end.
+    size_t kept = 0;
+    for (size_t index = 0; index < all.size(); ++index) {
+        if (!isRemoved[index]) {
+            if (kept != index) {
+                std::swap(all[kept], all[index]);
+            }
+            ++kept;
+        }
+    }
+    // The removed values are released only after the object is consistent again, in case their
+    // destruction reaches back into this node through a shared child.
+    const auto first = all.begin() + static_cast<ptrdiff_t>(kept);
+    Members gone(std::make_move_iterator(first), std::make_move_iterator(all.end()));
+    all.erase(first, all.end());
+    return removed;
 }
 
 void Json::removeAt(size_t index)

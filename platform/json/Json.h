@@ -80,6 +80,11 @@ public:
     Json& set(std::string_view key, Json value);
     Json& push(Json value);
     bool remove(std::string_view key);
+    // Sets every member of `source` in its order, as set() would one by one, and removes the
+    // named keys, as remove() would for each; either takes one pass over this object's members,
+    // however many members it names. removeAll gives the number of members removed.
+    Json& setAll(Json source);
+    size_t removeAll(const std::vector<std::string>& keys);
     // Removes the item (or the member, for an object) at a position; out of range does nothing.
     void removeAt(size_t index);
     void clear();

@@ -320,6 +320,34 @@ TEST_F(CashGamesFleetorEntryTest, TheSheetsAnswerJoinsWithItsTablesOrRefusesThem
     runner.frames(3);
     EXPECT_EQ(boxText(), LanguageText::commonMessage("WL-money-error"));
     EXPECT_EQ(sent.sentOf("TryJoin").size(), 1u);
+
+    // No tables, or an answer without its amount, asks for nothing.
+    for (const char* answer : {R"({"numberOfTables": "0", "currencyPayload": {"type": "Cash", "value": 50000}})",
+             R"({"numberOfTables": "1"})"}) {
+        box()->bodyText()->setText("");
+        sheet->buyInPopupForFleetorCallback(Json::parse(answer));
+        runner.frames(3);
+        EXPECT_EQ(boxText(), LanguageText::commonMessage("WL-interrupted")) << answer;
+    }
+    EXPECT_EQ(sent.sentOf("TryJoin").size(), 1u);
+}
+
+TEST_F(CashGamesFleetorEntryTest, APlayMoneyPoolIsPaidFromThePlayMoneyBalance)
+{
+    const Json playPool = pool(7, R"({"buyInToPayout": "PlayToPlay"})");
+    state->cashAmount = 250000;
+    state->playMoney = 30000;
+    // Below the pool's minimum of 400 in play money, whatever the real-money balance.
+    list()->calculateTryJoinMethod(playPool);
+    EXPECT_EQ(boxText(), LanguageText::commonMessage("WL-money-error"));
+
+    // The automatic amount is measured against the play money too.
+    box()->bodyText()->setText("");
+    state->playMoney = 60000;
+    setAutoBuyIn(R"({"isNLPL": true, "NLPLType": "Max"})");
+    list()->calculateTryJoinMethod(playPool);
+    ASSERT_EQ(sent.sentOf("TryJoin").size(), 1u);
+    EXPECT_EQ(sent.sentOf("TryJoin")[0].payload["request"]["currency"]["value"].asInt(), 60000);
 }
 
 TEST_F(CashGamesFleetorEntryTest, ThePoolsTitleNamesItsStakesLimitAndGame)

@@ -25,6 +25,11 @@ TEST(JsonSnapshotTest, KeepsTheValueAsTakenWhateverChangesTheSharedNodesAfterwar
         {"a member replaced deep down", [](Json& packet) { packet["payload"]["seats"][0].set("chip", 0); }},
         {"an item pushed", [](Json& packet) { packet["payload"]["seats"].push(Json::object()); }},
         {"a member removed", [](Json& packet) { packet["payload"].remove("name"); }},
+        // Nine members at once, which go through the index of the keys.
+        {"members set together",
+            [](Json& packet) { packet["header"].setAll(Json::parse(R"({"channel":4,"a":1,"b":1,"c":1,"d":1,"e":1,"f":1,"g":1,"h":1})")); }},
+        {"members removed together",
+            [](Json& packet) { packet["payload"].removeAll({"ok", "note", "a", "b", "c", "d", "e", "f", "g"}); }},
         {"an item removed", [](Json& packet) { packet["payload"]["seats"].removeAt(0); }},
         {"an object cleared", [](Json& packet) { packet["header"].clear(); }},
         {"a leaf assigned in place", [](Json& packet) { packet["payload"]["name"].assign(Json("Bob")); }},

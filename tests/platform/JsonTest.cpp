@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -90,6 +91,51 @@ TEST(JsonTest, DuplicateKeysInLargeObjectsAreMergedToo)
     EXPECT_EQ(parsed["k99"].asInt(), 99);
 }
 
+// Members set or removed together end as set or removed one by one, on either side of the
+// number at which an index of the keys takes over, and in place, as every handle sees.
+TEST(JsonTest, SetAllAndRemoveAllActAsOneByOne)
+{
+    const auto key = [](int number) { return "k" + std::to_string(number); };
+    for (const int count : {3, 40}) {
+        SCOPED_TRACE(count);
+        Json object = Json::object();
+        for (int number = 0; number < 60; ++number) {
+            object.set(key(number), number);
+        }
+        Json source = Json::object();
+        std::vector<std::string> removed;
+        for (int index = 0; index < count; ++index) {
+            // Every third member is new; the others replace members, in an order of their own.
+            source.set(key(index % 3 == 0 ? 100 + index : index * 37 % 60), -index);
+            // Keys from 60 on name no member.
+            removed.push_back(key(index * 11 % 70));
+        }
+        removed.push_back(removed.front());
+        Json expected = object.clone();
+        for (const auto& [name, value] : source.members()) {
+            expected.set(name, value);
+        }
+        const Json alias = object;
+        object.setAll(source);
+        EXPECT_EQ(alias.dump(), expected.dump());
+        EXPECT_TRUE(alias["k100"].sameNode(source["k100"]));
+        size_t removedOneByOne = 0;
+        for (const std::string& name : removed) {
+            removedOneByOne += expected.remove(name) ? 1 : 0;
+        }
+        EXPECT_EQ(object.removeAll(removed), removedOneByOne);
+        EXPECT_EQ(alias.dump(), expected.dump());
+        EXPECT_EQ(object.removeAll(removed), 0u);
+    }
+    Json self = Json::object();
+    for (int number = 0; number < 20; ++number) {
+        self.set(key(number), number);
+    }
+    const std::string before = self.dump();
+    self.setAll(self);
+    EXPECT_EQ(self.dump(), before);
+}
+
 TEST(JsonTest, ArraysPushRemoveAndClear)
 {
     Json list;
@@ -121,7 +167,12 @@ TEST(JsonTest, WritesTurnEmptyAndNullIntoContainersButLeaveOtherKindsAlone)
 
     Json list = Json::array();
     list.set("a", 1);
+    list.setAll(Json::parse(R"({"a":1})"));
+    EXPECT_EQ(list.removeAll({"0"}), 0u);
     EXPECT_EQ(list.dump(), "[]");
+    Json none;
+    none.setAll(Json::parse(R"({"a":1})"));
+    EXPECT_EQ(none.dump(), R"({"a":1})");
     Json object = Json::object();
     object.push(1);
     EXPECT_EQ(object.dump(), "{}");
