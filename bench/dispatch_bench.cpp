@@ -5,6 +5,7 @@
 // with recording handler doubles: every packet reached its handler in order, every message was
 // acknowledged and the queue is empty with its gate open.
 #include "bench/MedianReporter.h"
+#include "bench/PairedTiming.h"
 #include "platform/engine/Engine.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
@@ -283,6 +284,51 @@ void parseBoost(benchmark::State& state, const std::vector<std::string>& hand)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * hand.size()));
 }
 
+void parseHand(const std::vector<std::string>& hand)
+{
+    for (const std::string& text : hand) {
+        engine::Json parsed = engine::Json::parse(text);
+        benchmark::DoNotOptimize(parsed);
+    }
+}
+
+// The ratios that count: each path and the parse by turns, ten hands at a time, in 41 windows of
+// twenty turns, so that the machine's other work falls on both sides of every ratio.
+void printPairedRatios(const std::vector<std::string>& hand)
+{
+    constexpr int kWindows = 41;
+    constexpr int kSlices = 20;
+    constexpr int kHands = 10;
+    const double packets = static_cast<double>(hand.size());
+    {
+        TableScene scene(true, Handlers::Recording);
+        const bench::RatioSpread spread = bench::pairedRatio(
+            [&] {
+                scene.log.handled.clear();
+                scene.receive(hand);
+            },
+            [&] { parseHand(hand); }, kWindows, kSlices, kHands);
+        std::printf("paired, receive path: %.0f ns per packet, parse %.0f ns\n", spread.measuredSeconds / packets * 1e9,
+            spread.baselineSeconds / packets * 1e9);
+        bench::printSpread("paired, receive path / parse", spread);
+    }
+    {
+        TableScene scene(false, Handlers::Recording);
+        MessageController& messages = scene.messages();
+        const bench::RatioSpread spread = bench::pairedRatio(
+            [&] {
+                scene.log.handled.clear();
+                for (const std::string& text : hand) {
+                    messages.callbackMessage(text);
+                }
+            },
+            [&] { parseHand(hand); }, kWindows, kSlices, kHands);
+        std::printf("paired, dispatcher and queue: %.0f ns per packet, parse %.0f ns\n",
+            spread.measuredSeconds / packets * 1e9, spread.baselineSeconds / packets * 1e9);
+        bench::printSpread("paired, dispatcher and queue / parse", spread);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -296,6 +342,11 @@ int main(int argc, char** argv)
     checkDispatch(hand);
     checkReceive(hand);
     std::printf("checked: every packet reached its handler, was acknowledged and left the queue\n");
+
+    printPairedRatios(hand);
+    if (std::getenv("DISPATCH_BENCH_PAIRED_ONLY") != nullptr) {
+        return 0;
+    }
 
     std::vector<benchmark::internal::Benchmark*> registered;
     registered.push_back(benchmark::RegisterBenchmark("receive_hand", receiveHand, hand));
