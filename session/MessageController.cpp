@@ -161,9 +161,9 @@ void MessageController::queuePacket(int32_t slot, std::string_view type, const J
     }
     tournamentModel* tournament = view->tournament();
     DelayPacketQueue& queue = view->delayQueue;
-    const Json& payload = packet.member("payload");
 
     if (type == "Bounties") {
+        const Json& payload = packet.member("payload");
         if (tournament != nullptr) {
             tournament->bountyWinner.clear();
             tournament->bountyLoser.clear();
@@ -194,9 +194,9 @@ void MessageController::queuePacket(int32_t slot, std::string_view type, const J
         if (!model->bountyPacket.isEmpty()) {
             queue.pushQueue(model->bountyPacket);
         }
-    } else if (type == "RequestSelection" && payload.has("requestSelectionReceivedTime")) {
+    } else if (type == "RequestSelection" && packet.member("payload").has("requestSelectionReceivedTime")) {
         // The payload is shared with the queued packet, so the stamp travels with it.
-        Json stamped = payload;
+        Json stamped = packet.member("payload");
         stamped.set("requestSelectionEnqueueTime", engine().wallClock().nowUtcMillis());
         queue.pushQueue(packet);
     } else {
@@ -375,7 +375,7 @@ void MessageController::nextDelayPacketTurn(int32_t slot)
         bool passesOn = false;
         bool failed = false;
         try {
-            passesOn = TablePacketRoutes::routeTurn(type, slot, packet) == TablePacketRoutes::Turn::PassOn;
+            passesOn = TablePacketRoutes::routeTurn(type, slot, payload, packet) == TablePacketRoutes::Turn::PassOn;
         } catch (const std::exception& exception) {
             // The type is read again: the handler may have changed the packet it read it from.
             engine::log::error("dispatch: handler of \"" + packet["header"]["type"].asString() + "\" at slot "

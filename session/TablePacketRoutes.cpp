@@ -27,11 +27,8 @@
 #include "table/scene/tournamentModel.h"
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -55,15 +52,14 @@ template <class T, class Call> void callOn(T* instance, std::string_view type, C
     }
 }
 
-struct StringHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view> {}(text); }
-};
-
 // ---- Packets handled on arrival ----
 
-using Immediate = std::function<void(int32_t slot, const Json& payload, const Json& packet)>;
-using ImmediateTable = std::unordered_map<std::string, Immediate, StringHash, std::equal_to<>>;
+using Immediate = void (*)(int32_t slot, const Json& payload, const Json& packet);
+
+struct ImmediateRoute {
+    std::string_view type;
+    Immediate receiver;
+};
 
 void showRedirection()
 {
@@ -81,9 +77,9 @@ void showRedirection()
     });
 }
 
-const ImmediateTable& immediateTable()
+const std::vector<ImmediateRoute>& immediateRoutes()
 {
-    static const ImmediateTable table = {
+    static const std::vector<ImmediateRoute> table = {
         {"GameCancellation",
             [](int32_t slot, const Json&, const Json&) {
                 callOn(GamesApiSys::gamesApiSys, "GameCancellation",
@@ -231,40 +227,23 @@ const ImmediateTable& immediateTable()
     return table;
 }
 
-const std::unordered_set<std::string, StringHash, std::equal_to<>>& ignoredTypes()
+const std::vector<std::string_view>& ignoredTypes()
 {
-    static const std::unordered_set<std::string, StringHash, std::equal_to<>> types = {"Chat", "VerifyHumanPlay",
-        "SpinToJoinResult", "KickOutDisabled", "BuyMore", "RematchConfirmationResult", "PlayerBuddies", "FinalTable"};
+    static const std::vector<std::string_view> types = {"Chat", "VerifyHumanPlay", "SpinToJoinResult",
+        "KickOutDisabled", "BuyMore", "RematchConfirmationResult", "PlayerBuddies", "FinalTable"};
     return types;
-}
-
-// Both arrival tables in one, so that an arriving packet is looked up once.
-struct ArrivalRoute {
-    const Immediate* receiver = nullptr; // null: ignored
-};
-using ArrivalTable = std::unordered_map<std::string, ArrivalRoute, StringHash, std::equal_to<>>;
-
-const ArrivalTable& arrivalTable()
-{
-    static const ArrivalTable table = [] {
-        ArrivalTable all;
-        for (const auto& [type, receiver] : immediateTable()) {
-            all.emplace(type, ArrivalRoute {&receiver});
-        }
-        for (const std::string& type : ignoredTypes()) {
-            all.emplace(type, ArrivalRoute {});
-        }
-        return all;
-    }();
-    return table;
 }
 
 // ---- Packets handled in turn ----
 
 using Turn = TablePacketRoutes::Turn;
 
-using Queued = std::function<Turn(int32_t slot, const Json& payload, const Json& packet)>;
-using QueuedTable = std::unordered_map<std::string, Queued, StringHash, std::equal_to<>>;
+using Queued = Turn (*)(int32_t slot, const Json& payload, const Json& packet);
+
+struct QueuedRoute {
+    std::string_view type;
+    Queued handler;
+};
 
 // A handler missing from the scene passes the turn on, so the table does not stall.
 template <class T, class Call> Turn holdOn(T* instance, std::string_view type, Call&& call)
@@ -375,9 +354,9 @@ Turn takeRankings(int32_t slot, const Json& payload, const Json&)
     return Turn::Held;
 }
 
-const QueuedTable& queuedTable()
+const std::vector<QueuedRoute>& queuedRoutes()
 {
-    static const QueuedTable table = {
+    static const std::vector<QueuedRoute> table = {
         {"HandStart",
             [](int32_t slot, const Json& payload, const Json&) {
                 clearHandResultHold(slot);
@@ -648,43 +627,149 @@ const QueuedTable& queuedTable()
     return table;
 }
 
+// ---- One look-up for every stage ----
+
+// What a type comes to on arrival and in its turn; a type listed nowhere is queued and passes
+// its turn on.
+struct TypeRoute {
+    std::string_view type;
+    Immediate onArrival = nullptr;
+    bool isIgnored = false;
+    Queued inTurn = nullptr;
+};
+
+// The routes of every listed type by open addressing. The types are a fixed set of some ninety
+// names, the slots are kept at most half full and the hash reads only the length and a few
+// characters: a look-up is most often one slot and one comparison, where hashing every
+// character would cost more than the rest of the look-up.
+class RouteIndex {
+public:
+    RouteIndex()
+    {
+        // Room for every type, so the routes do not move while the slots are filled, and at
+        // least twice as many slots.
+        const std::size_t most = immediateRoutes().size() + ignoredTypes().size() + queuedRoutes().size();
+        m_routes.reserve(most);
+        while ((std::size_t {1} << m_bits) < 2 * most) {
+            ++m_bits;
+        }
+        m_slots.assign(std::size_t {1} << m_bits, kEmpty);
+        for (const ImmediateRoute& route : immediateRoutes()) {
+            TypeRoute& entry = routeOf(route.type);
+            if (entry.onArrival == nullptr) {
+                entry.onArrival = route.receiver;
+            }
+        }
+        for (std::string_view type : ignoredTypes()) {
+            routeOf(type).isIgnored = true;
+        }
+        for (const QueuedRoute& route : queuedRoutes()) {
+            TypeRoute& entry = routeOf(route.type);
+            if (entry.inTurn == nullptr) {
+                entry.inTurn = route.handler;
+            }
+        }
+    }
+
+    const TypeRoute* find(std::string_view type) const
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = slotOf(type);; at = (at + 1) & mask) {
+            const uint16_t index = m_slots[at];
+            if (index == kEmpty) {
+                return nullptr;
+            }
+            if (m_routes[index].type == type) {
+                return &m_routes[index];
+            }
+        }
+    }
+
+private:
+    static constexpr uint16_t kEmpty = UINT16_MAX;
+
+    std::size_t slotOf(std::string_view type) const
+    {
+        const std::size_t length = type.size();
+        if (length == 0) {
+            return 0;
+        }
+        const auto at = [type](std::size_t index) { return static_cast<uint32_t>(static_cast<unsigned char>(type[index])); };
+        const uint32_t hash = static_cast<uint32_t>(length) * 0x9E3779B1U ^ at(0) * 0x85EBCA77U
+            ^ at(length - 1) * 0xC2B2AE3DU ^ at(length / 2) * 0x27D4EB2FU ^ at(length / 3) * 0x165667B1U;
+        return hash >> (32 - m_bits);
+    }
+
+    TypeRoute& routeOf(std::string_view type)
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t at = slotOf(type);
+        for (; m_slots[at] != kEmpty; at = (at + 1) & mask) {
+            if (m_routes[m_slots[at]].type == type) {
+                return m_routes[m_slots[at]];
+            }
+        }
+        m_slots[at] = static_cast<uint16_t>(m_routes.size());
+        m_routes.push_back(TypeRoute {type});
+        return m_routes.back();
+    }
+
+    std::vector<TypeRoute> m_routes;
+    std::vector<uint16_t> m_slots;
+    // The slots number 2^m_bits; the hash's top bits pick the first one.
+    int m_bits = 1;
+};
+
+const TypeRoute* routeOf(std::string_view type)
+{
+    static const RouteIndex index;
+    return index.find(type);
+}
+
 } // namespace
 
 TablePacketRoutes::Arrival TablePacketRoutes::arrive(std::string_view type, int32_t slot, const Json& packet)
 {
-    const ArrivalTable& table = arrivalTable();
-    const auto found = table.find(type);
-    if (found == table.end()) {
+    const TypeRoute* route = routeOf(type);
+    if (route == nullptr) {
         return Arrival::Queued;
     }
-    if (found->second.receiver == nullptr) {
-        return Arrival::Ignored;
+    if (route->onArrival != nullptr) {
+        route->onArrival(slot, packet.member("payload"), packet);
+        return Arrival::Handled;
     }
-    (*found->second.receiver)(slot, packet.member("payload"), packet);
-    return Arrival::Handled;
+    return route->isIgnored ? Arrival::Ignored : Arrival::Queued;
 }
 
 bool TablePacketRoutes::isOnArrival(std::string_view type)
 {
-    return immediateTable().contains(type);
+    const TypeRoute* route = routeOf(type);
+    return route != nullptr && route->onArrival != nullptr;
 }
 
 bool TablePacketRoutes::isIgnored(std::string_view type)
 {
-    return ignoredTypes().contains(type);
+    const TypeRoute* route = routeOf(type);
+    return route != nullptr && route->isIgnored;
 }
 
 bool TablePacketRoutes::hasTurnHandler(std::string_view type)
 {
-    return queuedTable().contains(type);
+    const TypeRoute* route = routeOf(type);
+    return route != nullptr && route->inTurn != nullptr;
 }
 
 TablePacketRoutes::Turn TablePacketRoutes::routeTurn(std::string_view type, int32_t slot, const Json& packet)
 {
-    const QueuedTable& table = queuedTable();
-    const auto found = table.find(type);
-    if (found == table.end()) {
+    return routeTurn(type, slot, packet.member("payload"), packet);
+}
+
+TablePacketRoutes::Turn TablePacketRoutes::routeTurn(
+    std::string_view type, int32_t slot, const Json& payload, const Json& packet)
+{
+    const TypeRoute* route = routeOf(type);
+    if (route == nullptr || route->inTurn == nullptr) {
         return Turn::PassOn;
     }
-    return found->second(slot, packet.member("payload"), packet);
+    return route->inTurn(slot, payload, packet);
 }

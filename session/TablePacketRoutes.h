@@ -27,4 +27,6 @@ public:
     static bool hasTurnHandler(std::string_view type);
     // Takes the type's pre-steps and calls its handler; a type without one passes the turn on.
     static Turn routeTurn(std::string_view type, int32_t slot, const engine::Json& packet);
+    // The same with the packet's "payload" member already at hand.
+    static Turn routeTurn(std::string_view type, int32_t slot, const engine::Json& payload, const engine::Json& packet);
 };

@@ -9,6 +9,7 @@
 #include "platform/log/Log.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -25,6 +26,16 @@ std::shared_ptr<JsonNode> makeUnsignedNode(unsigned long long value)
         return makeJsonNode<JsonNode::Int>(static_cast<int64_t>(value));
     }
     return makeJsonNode<JsonNode::Unsigned>(static_cast<uint64_t>(value));
+}
+
+// An integer as the writer prints it, made in place: a time stamp's digits fit the string's
+// own buffer.
+template <class Integer>
+std::string integerText(Integer value)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
 }
 
 bool isNumberKind(JsonNode::Kind kind)
@@ -518,7 +529,9 @@ std::string Json::asString(std::string_view fallback) const
     case JsonNode::Bool:
         return std::get<JsonNode::Bool>(m_node->value) ? "true" : "false";
     case JsonNode::Int:
+        return integerText(std::get<JsonNode::Int>(m_node->value));
     case JsonNode::Unsigned:
+        return integerText(std::get<JsonNode::Unsigned>(m_node->value));
     case JsonNode::Double:
         return dump();
     default:
@@ -536,6 +549,10 @@ std::string_view Json::stringView() const
 
 int64_t Json::asInt(int64_t fallback) const
 {
+    // An integer node is its own answer; the general reader is for doubles and numeric strings.
+    if (m_node && m_node->kind() == JsonNode::Int) {
+        return std::get<JsonNode::Int>(m_node->value);
+    }
     const std::optional<JsonNumber> number = JsonNumber::read(m_node.get());
     return number ? number->toInt().value_or(fallback) : fallback;
 }

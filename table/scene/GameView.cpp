@@ -56,16 +56,43 @@ void stopEach(const engine::Node* node)
     (stop(partOf<Parts>(node)), ...);
 }
 
+// True when the node is `ancestor` or lies below it.
+bool isBelow(const engine::Node* node, const engine::Node* ancestor)
+{
+    for (const engine::Node* up = node; up != nullptr; up = up->parent()) {
+        if (up == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+template <class T>
+T* GameView::sibling(engine::WeakRef<T>& known) const
+{
+    // The first component of its type on the node stays the first while it lives: components
+    // are only ever appended, and one that is destroyed no longer answers through its weak
+    // reference, so the node is asked again.
+    if (T* found = known.get()) {
+        return found;
+    }
+    T* found = node() != nullptr ? node()->getComponent<T>() : nullptr;
+    if (found != nullptr) {
+        known = found->weakRef(found);
+    }
+    return found;
+}
 
 gameModel* GameView::model() const
 {
-    return node() != nullptr ? node()->getComponent<gameModel>() : nullptr;
+    return sibling(m_model);
 }
 
 tournamentModel* GameView::tournament() const
 {
-    return node() != nullptr ? node()->getComponent<tournamentModel>() : nullptr;
+    return sibling(m_tournament);
 }
 
 RailTableView* GameView::railTableView() const
@@ -110,7 +137,13 @@ CommonUiPopup* GameView::messagePopup() const
 
 CommonUiLoading* GameView::loadingSpinner() const
 {
-    return partOf<CommonUiLoading>(node());
+    // The spinner found last time, while it lives and still sits below this view.
+    if (CommonUiLoading* known = m_spinner.get(); known != nullptr && isBelow(known->node(), node())) {
+        return known;
+    }
+    CommonUiLoading* found = partOf<CommonUiLoading>(node());
+    m_spinner = found != nullptr ? found->weakRef(found) : engine::WeakRef<CommonUiLoading>();
+    return found;
 }
 
 CommonUiBuyInPopup* GameView::buyInPopup() const

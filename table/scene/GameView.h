@@ -90,6 +90,14 @@ private:
     engine::Routine runBlur();
     engine::Routine runAllInSuspense();
 
+    // The first component of its type on the view's node, remembered while it lives.
+    template <class T>
+    T* sibling(engine::WeakRef<T>& known) const;
+
     engine::RoutineHandle m_blur;
     engine::RoutineHandle m_suspense;
+    // What the look-ups found: the models are asked for several times by every packet.
+    mutable engine::WeakRef<gameModel> m_model;
+    mutable engine::WeakRef<tournamentModel> m_tournament;
+    mutable engine::WeakRef<CommonUiLoading> m_spinner;
 };
