@@ -59,6 +59,26 @@ std::size_t digitsOf(int64_t value)
     return value < 0 ? 1 + digitsOf(0 - static_cast<uint64_t>(value)) : digitsOf(static_cast<uint64_t>(value));
 }
 
+// The text length of a value that holds no others: null, a boolean, a number or a string (a
+// lower bound where escapes or a double's digits are left out).
+inline std::size_t scalarLength(const JsonNode& node)
+{
+    switch (node.kind()) {
+    case JsonNode::Bool:
+        return *std::get_if<JsonNode::Bool>(&node.value) ? 4 : 5;
+    case JsonNode::Int:
+        return digitsOf(*std::get_if<JsonNode::Int>(&node.value));
+    case JsonNode::Unsigned:
+        return digitsOf(*std::get_if<JsonNode::Unsigned>(&node.value));
+    case JsonNode::Double:
+        return 1;
+    case JsonNode::String:
+        return std::get_if<JsonNode::String>(&node.value)->size() + 2;
+    default:
+        return 4; // null
+    }
+}
+
 } // namespace
 
 JsonSnapshot::Taken::~Taken()
@@ -121,41 +141,43 @@ std::size_t JsonSnapshot::markNodes(const Json& value, uint64_t turn, const std:
         return 4; // null
     }
     node->sharedSince = turn;
+    // Most values of a packet are scalars inside a container: those are marked and measured in
+    // the container's loop, and only containers take a call of their own.
+    const auto markChild = [turn, key, &found](const Json& child) {
+        JsonNode* inner = child.node();
+        if (inner == nullptr) {
+            return std::size_t {4};
+        }
+        if (inner->kind() < JsonNode::Array) {
+            inner->sharedSince = turn;
+            return scalarLength(*inner);
+        }
+        return markNodes(child, turn, key, found);
+    };
     switch (node->kind()) {
-    case JsonNode::Null:
-        return 4;
-    case JsonNode::Bool:
-        return std::get<JsonNode::Bool>(node->value) ? 4 : 5;
-    case JsonNode::Int:
-        return digitsOf(std::get<JsonNode::Int>(node->value));
-    case JsonNode::Unsigned:
-        return digitsOf(std::get<JsonNode::Unsigned>(node->value));
-    case JsonNode::Double:
-        return 1;
-    case JsonNode::String:
-        return std::get<JsonNode::String>(node->value).size() + 2;
     case JsonNode::Array: {
-        const Json::Items& items = std::get<JsonNode::Array>(node->value);
+        const Json::Items& items = *std::get_if<JsonNode::Array>(&node->value);
         std::size_t length = items.empty() ? 2 : 1 + items.size();
         for (const Json& item : items) {
-            length += markNodes(item, turn, key, found);
+            length += markChild(item);
         }
         return length;
     }
     case JsonNode::Object: {
-        const Json::Members& members = std::get<JsonNode::Object>(node->value);
+        const Json::Members& members = *std::get_if<JsonNode::Object>(&node->value);
         std::size_t length = members.empty() ? 2 : 1 + members.size();
         for (const auto& [name, member] : members) {
             // The length is compared before the characters.
             if (key != nullptr && std::string_view(name) == *key) {
                 found = true;
             }
-            length += name.size() + 3 + markNodes(member, turn, key, found);
+            length += name.size() + 3 + markChild(member);
         }
         return length;
     }
+    default:
+        return scalarLength(*node);
     }
-    return 0;
 }
 
 bool JsonSnapshot::mayBeShared(const JsonNode& node)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sessiontest {
@@ -145,6 +146,41 @@ namespace {
         EXPECT_EQ(MessageController::routeOf("HoleCards"), MessageController::Route::Queued);
         EXPECT_EQ(MessageController::routeOf("DonJoinResult"), MessageController::Route::Queued);
         EXPECT_FALSE(MessageController::hasTurnHandler("DonJoinResult"));
+    }
+
+    // The routes are found by a hash of the type's length and a few of its characters, so names
+    // that agree in those (or differ only in case or by a trailing byte) must still be told apart.
+    TEST_F(MessageControllerTest, OnlyTheWholeTypeNameFindsItsRoute)
+    {
+        using Route = MessageController::Route;
+        struct Row {
+            std::string_view type;
+            Route route;
+            bool hasTurnHandler;
+        };
+        const Row rows[] = {
+            {"HandStart", Route::Queued, true},
+            {"HaxdStxrt", Route::Queued, false},
+            {"handStart", Route::Queued, false},
+            {"TableState", Route::Queued, true},
+            {"Seat", Route::Queued, true},
+            {std::string_view("Seat\0", 5), Route::Queued, false},
+            {"JoinResult", Route::Immediate, false},
+            {"JoinResul", Route::Queued, false},
+            {"Redirection", Route::Immediate, false},
+            {"Chat", Route::Ignored, false},
+            {"Chats", Route::Queued, false},
+            {"", Route::Queued, false},
+        };
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.type));
+            EXPECT_EQ(MessageController::routeOf(row.type), row.route);
+            EXPECT_EQ(MessageController::hasTurnHandler(row.type), row.hasTurnHandler);
+        }
+        // A look-alike of a listed type reaches no handler and passes the turn on.
+        deliver("HaxdStxrt", kServerChannel);
+        deliver("HoleCards", kServerChannel);
+        EXPECT_EQ(log.types(), (Types {"TableState", "HoleCards"}));
     }
 
     TEST_F(MessageControllerTest, OneTimeTopUpResultIsHandledAndTheNextPacketFollowsAtOnce)

@@ -6,6 +6,7 @@
 #include "core/lib_sound.h"
 #include "platform/audio/AudioClips.h"
 #include "popups/CommonUi.h"
+#include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
 #include "popups/CommonUiSystemWidePopup.h"
 #include "table/controls/padViewController.h"
@@ -169,6 +170,44 @@ TEST_F(GameViewTest, ANewModelStartsWithItsRecords)
     EXPECT_EQ(fresh->betSpeedType, "Normal");
     EXPECT_EQ(tournamentOf(0)->maxBuyInMultipleForRebuy, 1);
     EXPECT_EQ(tournamentOf(0)->dealMakingRejectedBy, -1);
+}
+
+// The view remembers what it found of its node's components, and must forget it as soon as a
+// component is destroyed or a part moves out of the view.
+TEST_F(GameViewTest, TheModelsAndTheSpinnerFollowTheirComponents)
+{
+    openTables(1);
+    GameView* table = view(0);
+    gameModel* first = table->model();
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(table->model(), first);
+    gameModel* second = table->node()->addComponent<gameModel>();
+    EXPECT_EQ(table->model(), first);
+    table->node()->destroyComponent(first);
+    runner.frame();
+    EXPECT_EQ(table->model(), second);
+    table->node()->destroyComponent(second);
+    runner.frame();
+    EXPECT_EQ(table->model(), nullptr);
+
+    tournamentModel* tournament = table->tournament();
+    ASSERT_NE(tournament, nullptr);
+    table->node()->destroyComponent(tournament);
+    runner.frame();
+    EXPECT_EQ(table->tournament(), nullptr);
+
+    CommonUiLoading* spinner = table->loadingSpinner();
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_EQ(table->loadingSpinner(), spinner);
+    engine::Node* outside = engine.scenes().createRoot("Elsewhere");
+    engine::Node* home = spinner->node()->parent();
+    spinner->node()->setParent(outside);
+    EXPECT_EQ(table->loadingSpinner(), nullptr);
+    spinner->node()->setParent(home);
+    EXPECT_EQ(table->loadingSpinner(), spinner);
+    spinner->node()->destroy();
+    runner.frame();
+    EXPECT_EQ(table->loadingSpinner(), nullptr);
 }
 
 TEST_F(GameViewTest, TheBarsGameLabelFollowsTheGameAndItsLimit)
