@@ -129,7 +129,7 @@ TEST_F(ConnectorPageTest, HashingAuthAnswersTheCredentialAndNeverLogsThePassword
     std::string password = "pa'ss\\word";
     EXPECT_EQ(evaluate("window.getHashingAuth(" + ScriptLiteral::quote("alice") + ", " + ScriptLiteral::quote(password) + ");"), "0");
     ASSERT_EQ(paths(), std::vector<std::string>{"callback_getHashingAuth"});
-    EXPECT_EQ(messages[0].arguments.at("auth"), LoginCredential::fromPassword("alice", password).encoded());
+    EXPECT_EQ(messages[0].arguments().at("auth"), LoginCredential::fromPassword("alice", password).encoded());
     // A broken call that carries the password is refused without echoing it.
     EXPECT_EQ(evaluate("window.getHashingAuth('alice', 'hunter2'"), "1");
     for (const auto& line : capture.lines()) {
@@ -146,7 +146,7 @@ TEST_F(ConnectorPageTest, MessagesWaitForTheAcknowledgement)
     view.evaluateScript("window.getHashingAuth('a', 'b');");
     runner.frames(3);
     ASSERT_EQ(paths(), std::vector<std::string>{"callback_isSocketConnected"});
-    EXPECT_EQ(messages[0].arguments.at("connected"), "false");
+    EXPECT_EQ(messages[0].arguments().at("connected"), "false");
     evaluate("window.pushPacket();");
     EXPECT_EQ(paths(), (std::vector<std::string>{"callback_isSocketConnected", "callback_getHashingAuth"}));
 }
@@ -186,24 +186,24 @@ TEST_F(ConnectorPageTest, FramesReachTheBridgeAsTheirHtmlEncodingWhicheverWayThe
     ASSERT_GE(messages.size(), 5U);
     for (std::size_t index = 0; index < 3; ++index) {
         EXPECT_EQ(messages[index].path, "callback_socketMessage");
-        EXPECT_EQ(messages[index].arguments.at("packet"), html::encode(frames[index]));
-        EXPECT_EQ(messages[index].arguments.at("index"), "-1");
+        EXPECT_EQ(messages[index].arguments().at("packet"), html::encode(frames[index]));
+        EXPECT_EQ(messages[index].arguments().at("index"), "-1");
         // The text and document handed over with the message are those the argument encodes.
         EXPECT_TRUE(messages[index].hasDecodedPacket);
         EXPECT_EQ(messages[index].decodedPacket, frames[index]);
         EXPECT_EQ(messages[index].parsedPacket.dump(), Json::parse(frames[index]).dump());
     }
     EXPECT_EQ(messages[3].path, "callback_customMessage");
-    EXPECT_EQ(messages[3].arguments.at("packet"), html::encode(frames[3]));
+    EXPECT_EQ(messages[3].arguments().at("packet"), html::encode(frames[3]));
     EXPECT_FALSE(messages[3].hasDecodedPacket);
     std::string joined;
     for (std::size_t index = 4; index < messages.size(); ++index) {
-        joined += html::decode(messages[index].arguments.at("packet"));
-        EXPECT_EQ(messages[index].decodedPacket, html::decode(messages[index].arguments.at("packet")));
+        joined += html::decode(messages[index].arguments().at("packet"));
+        EXPECT_EQ(messages[index].decodedPacket, html::decode(messages[index].arguments().at("packet")));
         EXPECT_TRUE(messages[index].parsedPacket.isEmpty());
     }
     EXPECT_EQ(joined, frames[4]);
-    EXPECT_EQ(messages.back().arguments.at("index"), "0");
+    EXPECT_EQ(messages.back().arguments().at("index"), "0");
 
     // A broken frame ends the connection.
     log::LogCapture capture;
@@ -257,7 +257,7 @@ TEST(FakeWebViewTest, RecordsScriptsAndInjectsMessages)
     EXPECT_FALSE(view.injectUrl("https://callback_welcome?diffServerTime=42"));
     view.injectMessage("callback_socketOpened");
     ASSERT_EQ(received.size(), 2u);
-    EXPECT_EQ(received[0].arguments.at("diffServerTime"), "42");
+    EXPECT_EQ(received[0].arguments().at("diffServerTime"), "42");
     EXPECT_EQ(received[1].path, "callback_socketOpened");
 }
 
