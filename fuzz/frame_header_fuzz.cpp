@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     if (header) {
-        const engine::FrameHeader ofDocument = engine::FrameHeader::of(*parsed);
+        const auto ofDocument = engine::FrameHeader::of(*parsed);
         if (ofDocument.isObject != header->isObject || ofDocument.hasHeaderObject != header->hasHeaderObject
             || ofDocument.type != header->type || ofDocument.custom != header->custom) {
             fuzz::fail("the header of the parsed document differs from the reading of the text");

@@ -64,18 +64,6 @@ std::optional<PagePath> acknowledgedPath(std::string_view path)
 
 const std::string kNoArgument;
 
-// An argument of the message; empty when the page did not send it. A message has a few
-// arguments at most, looked through in order.
-const std::string& argument(const engine::WebViewMessage& message, std::string_view key)
-{
-    for (const auto& [name, value] : message.arguments) {
-        if (std::string_view(name) == key) {
-            return value;
-        }
-    }
-    return kNoArgument;
-}
-
 // The packet types the connector page consumes itself.
 bool isDroppedType(std::string_view type)
 {
@@ -117,7 +105,7 @@ void PageMessages::handle(const engine::WebViewMessage& message)
     const std::string& path = message.path;
     if (path == "callback_customMessage") {
         // The page sends custom messages without waiting for an acknowledgement.
-        routeCustomPacket(argument(message, "packet"));
+        routeCustomPacket(message.argument("packet"));
         return;
     }
     const std::optional<PagePath> kind = acknowledgedPath(path);
@@ -127,12 +115,15 @@ void PageMessages::handle(const engine::WebViewMessage& message)
     }
     // Read the arguments first, then let the page go on. The message stays as it is while this
     // runs: the acknowledgement only queues a script, and the next message comes after it.
-    const std::string& packet = argument(message, "packet");
     const bool isPiece = *kind == PagePath::SocketMessage;
-    const std::string& index = isPiece ? argument(message, "index") : kNoArgument;
-    const std::string& auth = *kind == PagePath::GetHashingAuth ? argument(message, "auth") : kNoArgument;
-    const std::string& connected = *kind == PagePath::IsSocketConnected ? argument(message, "connected") : kNoArgument;
-    const std::string& diffServerTime = *kind == PagePath::Welcome ? argument(message, "diffServerTime") : kNoArgument;
+    // A piece handed over as it was before its encoding is taken as it is; the "packet" argument
+    // is read only where the piece is not.
+    const bool readsPacket = *kind == PagePath::Joined || (isPiece && !message.hasDecodedPacket);
+    const std::string& packet = readsPacket ? message.argument("packet") : kNoArgument;
+    const std::string& index = isPiece ? message.argument("index") : kNoArgument;
+    const std::string& auth = *kind == PagePath::GetHashingAuth ? message.argument("auth") : kNoArgument;
+    const std::string& connected = *kind == PagePath::IsSocketConnected ? message.argument("connected") : kNoArgument;
+    const std::string& diffServerTime = *kind == PagePath::Welcome ? message.argument("diffServerTime") : kNoArgument;
     m_bridge.acknowledge();
     switch (*kind) {
     case PagePath::SocketOpened:

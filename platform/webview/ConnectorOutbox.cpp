@@ -1,8 +1,6 @@
 // Messages, packet pieces and the acknowledgement gate of the connector page.
 #include "platform/webview/ConnectorOutbox.h"
 
-#include "platform/net/HtmlEntities.h"
-
 #include <algorithm>
 
 namespace engine {
@@ -16,9 +14,11 @@ WebViewMessage ConnectorOutbox::makeMessage(std::string path, Arguments argument
 {
     WebViewMessage message;
     message.path = std::move(path);
+    WebViewMessage::Arguments map;
     for (auto& [key, value] : arguments) {
-        message.arguments.emplace(std::move(key), std::move(value));
+        map.emplace(std::move(key), std::move(value));
     }
+    message.setArguments(std::move(map));
     return message;
 }
 
@@ -60,56 +60,14 @@ void ConnectorOutbox::pushPacket(std::string packetText)
     }
 }
 
-void ConnectorOutbox::pushEncodedPacket(std::string encodedText, std::string packetText, Json packet)
+void ConnectorOutbox::pushParsedPacket(std::string packetText, Json packet)
 {
     Entry entry;
-    entry.piece = std::move(encodedText);
-    entry.text = std::move(packetText);
+    entry.piece = std::move(packetText);
     entry.parsed = std::move(packet);
     entry.index = -1;
     entry.isPacket = true;
-    entry.isEncoded = true;
     m_queue.push_back(std::move(entry));
-}
-
-void ConnectorOutbox::writePiece(Entry& entry, WebViewMessage& message)
-{
-    message.url.clear();
-    message.path = "callback_socketMessage";
-    // The arguments of the message before are "index" and "packet" (in the map's order) when it
-    // was a packet's too; their entries are kept.
-    auto& arguments = message.arguments;
-    auto index = arguments.begin();
-    if (arguments.size() != 2 || std::string_view(index->first) != "index"
-        || std::string_view(std::next(index)->first) != "packet") {
-        arguments.clear();
-        index = arguments.emplace("index", std::string()).first;
-        arguments.emplace("packet", std::string());
-    }
-    std::string& packet = std::next(index)->second;
-    if (entry.isEncoded) {
-        packet.swap(entry.piece);
-        message.decodedPacket.swap(entry.text);
-        message.parsedPacket = std::move(entry.parsed);
-        // What the message held before is storage the next encoded packet can use.
-        if (entry.piece.capacity() > 0 && m_spare.size() < kSpareTexts) {
-            m_spare.push_back(std::move(entry.piece));
-        }
-    } else {
-        packet = html::encode(entry.piece);
-        message.decodedPacket.swap(entry.piece);
-        message.parsedPacket = Json();
-    }
-    message.hasDecodedPacket = true;
-    index->second = std::to_string(entry.index);
-}
-
-void ConnectorOutbox::reuseStorage(std::string& text)
-{
-    if (!m_spare.empty()) {
-        text.swap(m_spare.back());
-        m_spare.pop_back();
-    }
 }
 
 bool ConnectorOutbox::acknowledge()
@@ -139,7 +97,7 @@ bool ConnectorOutbox::takeNext(WebViewMessage& message)
     m_awaitingAcknowledgement = entry.needsAcknowledgement;
     if (entry.isPacket) {
         // A packet's message keeps the storage of the one before it.
-        writePiece(entry, message);
+        message.setPacketPiece(entry.piece, entry.index, std::move(entry.parsed));
     } else {
         message = std::move(*entry.message);
     }

@@ -31,15 +31,11 @@ public:
     void pushUnacknowledged(std::string path, Arguments arguments = {});
     // A packet for "callback_socketMessage": a text up to the size limit goes whole with index
     // -1; a longer one goes in pieces, each HTML-encoded on its own, with indexes counting down
-    // to 0, the last piece. A piece is encoded when it is sent, so a burst of packets waits as
-    // the texts that came.
+    // to 0, the last piece. A piece goes with the text it encodes, and its encoding is made only
+    // when the receiver reads the "packet" argument.
     void pushPacket(std::string packetText);
-    // A packet within the size limit whose text is HTML-encoded already, with the text it came as
-    // and the document read from that text.
-    void pushEncodedPacket(std::string encodedText, std::string packetText, Json packet);
-    // Storage of an encoded packet's text that has been delivered, for the next one to reuse;
-    // `text` is left as it is when there is none.
-    void reuseStorage(std::string& text);
+    // A packet within the size limit with the document read from its text.
+    void pushParsedPacket(std::string packetText, Json packet);
 
     // The bridge took the last message. False when no acknowledgement was awaited.
     bool acknowledge();
@@ -63,26 +59,20 @@ private:
         // Set for every message but a packet's piece, which is written into the message the
         // bridge reads from its parts below; the queue's entries stay small.
         std::unique_ptr<WebViewMessage> message;
-        // A packet's piece, as it came (or HTML-encoded already), and its index.
+        // A packet's piece as it came, its document when it is a whole packet read already, and
+        // its index.
         std::string piece;
-        // The text an HTML-encoded piece came as, and its document.
-        std::string text;
         Json parsed;
         int64_t index = 0;
         bool isPacket = false;
-        bool isEncoded = false;
         bool needsAcknowledgement = true;
         bool isPiece = false;
     };
 
     static WebViewMessage makeMessage(std::string path, Arguments arguments);
-    void writePiece(Entry& entry, WebViewMessage& message);
 
     std::size_t m_maxPieceBytes;
     std::deque<Entry> m_queue;
-    static constexpr std::size_t kSpareTexts = 128;
-    // Storage of delivered encoded texts, kept for the texts of the next packets.
-    std::vector<std::string> m_spare;
     bool m_awaitingAcknowledgement = false;
 };
 

@@ -266,23 +266,28 @@ void ConnectorPage::onFrame(std::string text)
     m_lastFrame = now();
     std::string error;
     // A frame that goes whole is read once, here, and the bridge takes the document with the
-    // HTML-encoded text; a longer one goes in pieces that the bridge joins and reads, so the page
+    // message; a longer one goes in pieces that the bridge joins and reads, so the page
     // reads only its header, without building the document.
     std::optional<Json> document;
-    std::optional<FrameHeader> header;
+    std::optional<FrameHeader> scanned;
+    std::optional<BasicFrameHeader<std::string_view>> header;
     if (text.size() <= m_outbox.maxPieceBytes()) {
         document = Json::parseStrict(text, &error);
         if (document) {
             header = FrameHeader::of(*document);
         }
     } else {
-        header = FrameHeader::scan(text, &error);
+        scanned = FrameHeader::scan(text, &error);
+        if (scanned) {
+            header = scanned->view();
+        }
     }
     if (!header || !header->isObject || !header->hasHeaderObject || !header->type || header->type->empty()) {
         dropConnection("broken frame from the server" + (error.empty() ? std::string() : ": " + error), 1007);
         return;
     }
-    // Compared as a view, whose length is checked before its characters.
+    // Compared as a view, whose length is checked before its characters. It views the document
+    // or the scanned header, which stay until the frame is queued.
     const std::string_view type = *header->type;
     auto payload = [&text, &document]() { return document ? (*document)["payload"] : Json::parse(text)["payload"]; };
     if (m_state == State::LoggingIn) {
@@ -333,11 +338,7 @@ void ConnectorPage::onFrame(std::string text)
         return;
     }
     if (document) {
-        if (m_encoded.capacity() < text.size()) {
-            m_outbox.reuseStorage(m_encoded);
-        }
-        html::encodeInto(text, m_encoded);
-        m_outbox.pushEncodedPacket(std::move(m_encoded), std::move(text), std::move(*document));
+        m_outbox.pushParsedPacket(std::move(text), std::move(*document));
         return;
     }
     m_outbox.pushPacket(std::move(text));

@@ -75,8 +75,6 @@ private:
     Engine& m_engine;
     ConnectorPageSettings m_settings;
     ConnectorOutbox m_outbox;
-    // The HTML-encoded text of the frame being read; its storage is reused.
-    std::string m_encoded;
     std::unique_ptr<GameConnection> m_socket;
     State m_state = State::Idle;
     Session m_session;

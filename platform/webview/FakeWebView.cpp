@@ -69,7 +69,7 @@ void FakeWebView::injectMessage(std::string path, std::map<std::string, std::str
 {
     WebViewMessage message;
     message.path = std::move(path);
-    message.arguments = std::move(arguments);
+    message.setArguments(std::move(arguments));
     message.url = "fake:" + message.path;
     messageReceived.emit(message);
 }

@@ -198,9 +198,9 @@ private:
 
 } // namespace
 
-FrameHeader FrameHeader::of(const Json& frame)
+BasicFrameHeader<std::string_view> FrameHeader::of(const Json& frame)
 {
-    FrameHeader header;
+    BasicFrameHeader<std::string_view> header;
     header.isObject = frame.isObject();
     if (!header.isObject) {
         return header;
@@ -210,7 +210,7 @@ FrameHeader FrameHeader::of(const Json& frame)
     if (header.hasHeaderObject) {
         const Json& type = members.member("type");
         if (type.isString()) {
-            header.type = type.asString();
+            header.type = type.stringView();
         }
         header.custom = members.member("custom").asBool();
     }

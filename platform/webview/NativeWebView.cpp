@@ -27,6 +27,8 @@ std::string normalisedPath(std::string_view path)
 NativeWebView::NativeWebView(Engine& engine)
     : m_engine(engine)
 {
+    // Kept calls are never moved, so a page call may hold on to its call while it runs.
+    m_knownCalls.reserve(kKnownCalls);
     m_hookId = m_engine.addStageHook(FrameStage::Network, [this](double) { poll(); });
     m_wakeId = m_engine.addWakeSource([this](WakePlan& plan) {
         if (m_loadPending || !m_scripts.empty() || !m_results.empty()) {
@@ -54,6 +56,7 @@ void NativeWebView::loadPage(const std::string& packagedPath)
 {
     // The old page goes with everything it had queued.
     m_page.reset();
+    m_schemeCheckedFor = nullptr;
     m_loaded = false;
     m_loadPending = true;
     m_pagePath = normalisedPath(packagedPath);
@@ -68,19 +71,36 @@ void NativeWebView::loadPage(const std::string& packagedPath)
 void NativeWebView::registerMessageScheme(const std::string& scheme)
 {
     m_schemes.insert(scheme);
+    m_schemeCheckedFor = nullptr;
 }
 
 void NativeWebView::evaluateScript(const std::string& script, ScriptCompletion completion)
 {
-    // A script comes after every message (the acknowledgement): its text takes the storage of
-    // one that has run.
+    // A call without arguments read before (the acknowledgement after every message) is named
+    // by its place among the calls read, not copied; any other script's text takes the storage
+    // of one that has run.
+    for (std::size_t known = 0; known < m_knownCalls.size(); ++known) {
+        if (m_knownCalls[known].script == script) {
+            m_scripts.push_back(Script{std::string(), std::move(completion), static_cast<int>(known)});
+            return;
+        }
+    }
     std::string text;
     if (!m_spareTexts.empty()) {
         text.swap(m_spareTexts.back());
         m_spareTexts.pop_back();
     }
     text.assign(script);
-    m_scripts.push_back(Script{std::move(text), std::move(completion)});
+    m_scripts.push_back(Script{std::move(text), std::move(completion), -1});
+}
+
+bool NativeWebView::isPageSchemeRegistered(const NativePage& page)
+{
+    if (m_schemeCheckedFor != &page) {
+        m_schemeCheckedFor = &page;
+        m_pageSchemeRegistered = isRegistered(page.messageScheme());
+    }
+    return m_pageSchemeRegistered;
 }
 
 bool NativeWebView::isRegistered(std::string_view scheme) const
@@ -129,8 +149,12 @@ bool NativeWebView::runRound()
     m_runningScripts.swap(m_scripts);
     for (Script& script : m_runningScripts) {
         progressed = true;
-        m_results.push_back(Result{std::move(script.completion), run(script.text)});
-        if (m_spareTexts.size() < kSpareTexts) {
+        std::string code = script.knownCall >= 0 ? runKnown(static_cast<std::size_t>(script.knownCall)) : run(script.text);
+        // A result that nobody waits for has nothing to deliver.
+        if (script.completion) {
+            m_results.push_back(Result{std::move(script.completion), std::move(code)});
+        }
+        if (script.knownCall < 0 && m_spareTexts.size() < kSpareTexts) {
             m_spareTexts.push_back(std::move(script.text));
         }
     }
@@ -157,7 +181,7 @@ bool NativeWebView::runRound()
             break;
         }
         progressed = true;
-        if (!isRegistered(page->messageScheme())) {
+        if (!isPageSchemeRegistered(*page)) {
             log::warn("webview: the page sent a message outside the message scheme; ignored");
             continue;
         }
@@ -173,26 +197,38 @@ bool NativeWebView::runRound()
 std::string NativeWebView::run(const std::string& script)
 {
     if (!m_page || !m_loaded) {
-        log::warn("webview: script evaluated while no page is loaded");
-        return std::string(script_result::kNoPage);
+        return noPage();
+    }
+    std::string error;
+    std::optional<ScriptCall> call = ScriptCall::parse(script, &error);
+    if (!call) {
+        // The script may hold a secret, so only its length and the reason are logged.
+        log::warn("webview: malformed script (" + std::to_string(script.size()) + " characters): " + error);
+        return std::string(script_result::kSyntaxError);
     }
     // A call without arguments (the acknowledgement after every message) is read once and
     // kept; it holds nothing that could be a secret.
-    if (m_repeatedScript.empty() || script != m_repeatedScript) {
-        std::string error;
-        std::optional<ScriptCall> call = ScriptCall::parse(script, &error);
-        if (!call) {
-            // The script may hold a secret, so only its length and the reason are logged.
-            log::warn("webview: malformed script (" + std::to_string(script.size()) + " characters): " + error);
-            return std::string(script_result::kSyntaxError);
-        }
-        if (!call->arguments.empty()) {
-            return callPage(*call);
-        }
-        m_repeatedScript = script;
-        m_repeatedCall = std::move(*call);
+    if (call->arguments.empty() && m_knownCalls.size() < kKnownCalls
+        && std::none_of(m_knownCalls.begin(), m_knownCalls.end(),
+            [&script](const KnownCall& known) { return known.script == script; })) {
+        m_knownCalls.push_back(KnownCall{script, std::move(*call)});
+        return callPage(m_knownCalls.back().call);
     }
-    return callPage(m_repeatedCall);
+    return callPage(*call);
+}
+
+std::string NativeWebView::runKnown(std::size_t known)
+{
+    if (!m_page || !m_loaded) {
+        return noPage();
+    }
+    return callPage(m_knownCalls[known].call);
+}
+
+std::string NativeWebView::noPage()
+{
+    log::warn("webview: script evaluated while no page is loaded");
+    return std::string(script_result::kNoPage);
 }
 
 std::string NativeWebView::callPage(const ScriptCall& call)

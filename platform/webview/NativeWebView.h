@@ -46,14 +46,26 @@ public:
 
 private:
     bool isRegistered(std::string_view scheme) const;
+    // Whether the page's scheme is registered, known once per page and set of schemes.
+    bool isPageSchemeRegistered(const NativePage& page);
     bool runRound();
     // Runs one script in the page; its result code.
     std::string run(const std::string& script);
+    // Runs a call without arguments read before.
+    std::string runKnown(std::size_t known);
+    std::string noPage();
     std::string callPage(const ScriptCall& call);
 
     struct Script {
+        // Empty for a known call.
         std::string text;
         ScriptCompletion completion;
+        // The place of the script's call among m_knownCalls; -1 when it is to be read.
+        int knownCall = -1;
+    };
+    struct KnownCall {
+        std::string script;
+        ScriptCall call;
     };
     struct Result {
         ScriptCompletion completion;
@@ -79,9 +91,12 @@ private:
     static constexpr std::size_t kSpareTexts = 8;
     // The message being delivered; its storage serves the next one.
     WebViewMessage m_message;
-    // The last script without arguments, read.
-    std::string m_repeatedScript;
-    ScriptCall m_repeatedCall;
+    // Scripts without arguments as they were read, in the order they first ran: a few texts
+    // that come again and again. Entries are only added, so a queued script's place stays.
+    std::vector<KnownCall> m_knownCalls;
+    static constexpr std::size_t kKnownCalls = 8;
+    const NativePage* m_schemeCheckedFor = nullptr;
+    bool m_pageSchemeRegistered = false;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "platform/json/Json.h"
 #include "platform/signal/Signal.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,11 +17,11 @@ namespace engine {
 
 // One message of the page: a URL of the registered scheme, split into path and arguments.
 struct WebViewMessage {
+    using Arguments = std::map<std::string, std::string>;
+
     std::string url;
     // "callback_welcome" for "mistvale://callback_welcome?diffServerTime=12".
     std::string path;
-    // The query arguments, percent-decoded once.
-    std::map<std::string, std::string> arguments;
     // A page in this process that sends a packet's piece also hands over the piece as it was
     // before HTML-encoding it into the "packet" argument, so the receiver need not decode it
     // back; empty and unset for every other message.
@@ -30,9 +31,29 @@ struct WebViewMessage {
     // the decoded text, so the receiver need not parse it again; empty for every other message.
     Json parsedPacket;
 
+    // The query arguments, percent-decoded once. A handed-over piece's "packet" argument is its
+    // HTML encoding, made when something first reads the arguments.
+    const Arguments& arguments() const;
+    // One argument; empty when the page did not send it.
+    const std::string& argument(std::string_view key) const;
+    void setArguments(Arguments arguments);
+
+    // Makes this the message of a packet's piece: path "callback_socketMessage", arguments
+    // "index" and "packet" (html::encode of the piece, made when first read), the piece taken
+    // from `piece` as decodedPacket and `document` as parsedPacket. What the message held before
+    // is left in `piece`; the storage of its arguments is kept.
+    void setPacketPiece(std::string& piece, int64_t index, Json document);
+
     // Reads a URL of the given scheme ("scheme://path?query" or "scheme:path?query"); nullopt for
     // any other scheme.
     static std::optional<WebViewMessage> fromUrl(std::string_view url, std::string_view scheme);
+
+private:
+    void encodePendingPacket() const;
+
+    // Filled in by the const readers while the piece's encoding is pending.
+    mutable Arguments m_arguments;
+    mutable bool m_packetPending = false;
 };
 
 struct WebViewFrame {

@@ -54,10 +54,7 @@ private:
     void onMessage(const engine::WebViewMessage& message)
     {
         paths.push_back(message.path);
-        auto argument = [&message](const char* key) {
-            auto found = message.arguments.find(key);
-            return found == message.arguments.end() ? std::string() : found->second;
-        };
+        auto argument = [&message](const char* key) { return message.argument(key); };
         if (message.path == "callback_customMessage") {
             customPackets.push_back(engine::html::decode(argument("packet")));
             return;

@@ -129,7 +129,7 @@ TEST_F(ConnectorPageTest, HashingAuthAnswersTheCredentialAndNeverLogsThePassword
     std::string password = "pa'ss\\word";
     EXPECT_EQ(evaluate("window.getHashingAuth(" + ScriptLiteral::quote("alice") + ", " + ScriptLiteral::quote(password) + ");"), "0");
     ASSERT_EQ(paths(), std::vector<std::string>{"callback_getHashingAuth"});
-    EXPECT_EQ(messages[0].arguments.at("auth"), LoginCredential::fromPassword("alice", password).encoded());
+    EXPECT_EQ(messages[0].arguments().at("auth"), LoginCredential::fromPassword("alice", password).encoded());
     // A broken call that carries the password is refused without echoing it.
     EXPECT_EQ(evaluate("window.getHashingAuth('alice', 'hunter2'"), "1");
     for (const auto& line : capture.lines()) {
@@ -146,7 +146,7 @@ TEST_F(ConnectorPageTest, MessagesWaitForTheAcknowledgement)
     view.evaluateScript("window.getHashingAuth('a', 'b');");
     runner.frames(3);
     ASSERT_EQ(paths(), std::vector<std::string>{"callback_isSocketConnected"});
-    EXPECT_EQ(messages[0].arguments.at("connected"), "false");
+    EXPECT_EQ(messages[0].arguments().at("connected"), "false");
     evaluate("window.pushPacket();");
     EXPECT_EQ(paths(), (std::vector<std::string>{"callback_isSocketConnected", "callback_getHashingAuth"}));
 }
@@ -186,24 +186,24 @@ TEST_F(ConnectorPageTest, FramesReachTheBridgeAsTheirHtmlEncodingWhicheverWayThe
     ASSERT_GE(messages.size(), 5U);
     for (std::size_t index = 0; index < 3; ++index) {
         EXPECT_EQ(messages[index].path, "callback_socketMessage");
-        EXPECT_EQ(messages[index].arguments.at("packet"), html::encode(frames[index]));
-        EXPECT_EQ(messages[index].arguments.at("index"), "-1");
+        EXPECT_EQ(messages[index].arguments().at("packet"), html::encode(frames[index]));
+        EXPECT_EQ(messages[index].arguments().at("index"), "-1");
         // The text and document handed over with the message are those the argument encodes.
         EXPECT_TRUE(messages[index].hasDecodedPacket);
         EXPECT_EQ(messages[index].decodedPacket, frames[index]);
         EXPECT_EQ(messages[index].parsedPacket.dump(), Json::parse(frames[index]).dump());
     }
     EXPECT_EQ(messages[3].path, "callback_customMessage");
-    EXPECT_EQ(messages[3].arguments.at("packet"), html::encode(frames[3]));
+    EXPECT_EQ(messages[3].arguments().at("packet"), html::encode(frames[3]));
     EXPECT_FALSE(messages[3].hasDecodedPacket);
     std::string joined;
     for (std::size_t index = 4; index < messages.size(); ++index) {
-        joined += html::decode(messages[index].arguments.at("packet"));
-        EXPECT_EQ(messages[index].decodedPacket, html::decode(messages[index].arguments.at("packet")));
+        joined += html::decode(messages[index].arguments().at("packet"));
+        EXPECT_EQ(messages[index].decodedPacket, html::decode(messages[index].arguments().at("packet")));
         EXPECT_TRUE(messages[index].parsedPacket.isEmpty());
     }
     EXPECT_EQ(joined, frames[4]);
-    EXPECT_EQ(messages.back().arguments.at("index"), "0");
+    EXPECT_EQ(messages.back().arguments().at("index"), "0");
 
     // A broken frame ends the connection.
     log::LogCapture capture;
@@ -236,6 +236,69 @@ TEST_F(ConnectorPageTest, MessagesNeedTheRegisteredScheme)
     evaluate("window.isSocketConnected();");
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(capture.contains("outside the message scheme"));
+    // Registered later, the scheme lets the page's next message through (after the
+    // acknowledgement that the dropped one still waits for).
+    view.registerMessageScheme("mistvale");
+    evaluate("window.pushPacket();");
+    evaluate("window.isSocketConnected();");
+    EXPECT_EQ(paths(), std::vector<std::string>{"callback_isSocketConnected"});
+}
+
+// A page that records the calls it gets and answers each with its position.
+class CallRecordingPage : public NativePage {
+public:
+    explicit CallRecordingPage(std::vector<std::string>& calls)
+        : m_calls(calls)
+    {
+    }
+    std::string call(const ScriptCall& call) override
+    {
+        std::string text = call.function;
+        for (const ScriptValue& argument : call.arguments) {
+            text += " " + argument.text;
+        }
+        m_calls.push_back(text);
+        return std::to_string(m_calls.size());
+    }
+    std::string_view messageScheme() const override { return "mistvale"; }
+    bool takeMessage(WebViewMessage&) override { return false; }
+
+private:
+    std::vector<std::string>& m_calls;
+};
+
+// Calls without arguments are read once and then known by their text; whichever way a script is
+// read, the page gets the calls in the order of the scripts, each the script's own.
+TEST_F(ConnectorPageTest, ScriptsReachThePageInTheirOrderWhetherReadOrKnown)
+{
+    std::vector<std::string> calls;
+    view.registerPage("local_www/calls.html", [&calls] { return std::make_unique<CallRecordingPage>(calls); });
+    view.loadPage("local_www/calls.html");
+    runner.frame();
+    const std::vector<std::string> scripts = {"window.pushPacket();", "window.closeCoreServer();",
+        "window.pushPacket();", "window.pushPacket() ;", "window.setGsUrl('wss://a');", "broken(",
+        "window.closeCoreServer();", "window.pushPacket() ;", "window.pushPacket();"};
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        calls.clear();
+        std::vector<std::string> codes;
+        for (const std::string& script : scripts) {
+            view.evaluateScript(script, [&codes](const std::string& code) { codes.push_back(code); });
+        }
+        // One without a completion is run all the same.
+        view.evaluateScript("window.closeCoreServer();");
+        log::LogCapture capture;
+        runner.frame();
+        EXPECT_EQ(calls, (std::vector<std::string>{"pushPacket", "closeCoreServer", "pushPacket", "pushPacket",
+                             "setGsUrl wss://a", "closeCoreServer", "pushPacket", "pushPacket", "closeCoreServer"}));
+        EXPECT_EQ(codes, (std::vector<std::string>{"1", "2", "3", "4", "5", "1", "6", "7", "8"}));
+        EXPECT_TRUE(capture.contains("malformed script"));
+    }
+    // Known or not, a call finds no page once the page has gone.
+    view.loadPage("local_www/none.html");
+    runner.frame();
+    EXPECT_EQ(evaluate("window.pushPacket();"), "4");
+    EXPECT_EQ(evaluate("window.isSocketConnected();"), "4");
 }
 
 TEST(FakeWebViewTest, RecordsScriptsAndInjectsMessages)
@@ -257,7 +320,7 @@ TEST(FakeWebViewTest, RecordsScriptsAndInjectsMessages)
     EXPECT_FALSE(view.injectUrl("https://callback_welcome?diffServerTime=42"));
     view.injectMessage("callback_socketOpened");
     ASSERT_EQ(received.size(), 2u);
-    EXPECT_EQ(received[0].arguments.at("diffServerTime"), "42");
+    EXPECT_EQ(received[0].arguments().at("diffServerTime"), "42");
     EXPECT_EQ(received[1].path, "callback_socketOpened");
 }
 

@@ -56,7 +56,7 @@ TEST(FrameHeaderTest, ReadsTheHeaderAsTheParsedDocumentHasIt)
 
         const std::optional<Json> document = Json::parseStrict(reading.frame);
         ASSERT_TRUE(document.has_value());
-        const FrameHeader ofDocument = FrameHeader::of(*document);
+        const auto ofDocument = FrameHeader::of(*document);
         EXPECT_EQ(ofDocument.isObject, header->isObject);
         EXPECT_EQ(ofDocument.hasHeaderObject, header->hasHeaderObject);
         EXPECT_EQ(ofDocument.type, header->type);

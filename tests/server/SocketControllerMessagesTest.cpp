@@ -121,7 +121,7 @@ TEST_F(SocketControllerMessagesTest, APieceOrDocumentHandedOverActsExactlyAsTheA
         for (const Sent& piece : sent) {
             engine::WebViewMessage message;
             message.path = "callback_socketMessage";
-            message.arguments = {{"packet", engine::html::encode(piece.text)}, {"index", piece.index}};
+            message.setArguments({{"packet", engine::html::encode(piece.text)}, {"index", piece.index}});
             if (handOver) {
                 message.decodedPacket = piece.text;
                 message.hasDecodedPacket = true;
