@@ -144,6 +144,17 @@ private:
     std::vector<Value> m_values;
 };
 
+// The members of an object node; an empty or null value becomes an empty object first.
+Json::Members& objectMembersOf(std::shared_ptr<JsonNode>& node)
+{
+    if (!node) {
+        node = makeJsonNode<JsonNode::Object>();
+    } else if (node->kind() == JsonNode::Null) {
+        node->value.emplace<JsonNode::Object>();
+    }
+    return std::get<JsonNode::Object>(node->value);
+}
+
 } // namespace
 
 Json::Json() = default;
@@ -283,12 +294,7 @@ Json& Json::set(std::string_view key, Json value)
         return *this;
     }
     beforeChange();
-    if (!m_node) {
-        m_node = makeJsonNode<JsonNode::Object>();
-    } else if (m_node->kind() == JsonNode::Null) {
-        m_node->value.emplace<JsonNode::Object>();
-    }
-    Members& all = std::get<JsonNode::Object>(m_node->value);
+    Json::Members& all = objectMembersOf(m_node);
     const auto found = std::find_if(all.begin(), all.end(),
                                     [key](const auto& member) { return isKey(member.first, key); });
     if (found != all.end()) {
@@ -342,12 +348,7 @@ Json& Json::setAll(Json source)
     const Members copied = source.sameNode(*this) ? source.members() : Members();
     const Members& incoming = source.sameNode(*this) ? copied : source.members();
     beforeChange();
-    if (!m_node) {
-        m_node = makeJsonNode<JsonNode::Object>();
-    } else if (m_node->kind() == JsonNode::Null) {
-        m_node->value.emplace<JsonNode::Object>();
-    }
-    Members& all = std::get<JsonNode::Object>(m_node->value);
+    Json::Members& all = objectMembersOf(m_node);
     if (incoming.size() <= kLinearMemberLimit) {
         for (const auto& [key, value] : incoming) {
             const auto found = std::find_if(all.begin(), all.end(),
