@@ -26,6 +26,8 @@
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 
+#include <boost/unordered/unordered_flat_map.hpp>
+
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -632,98 +634,56 @@ const std::vector<QueuedRoute>& queuedRoutes()
 // What a type comes to on arrival and in its turn; a type listed nowhere is queued and passes
 // its turn on.
 struct TypeRoute {
-    std::string_view type;
     Immediate onArrival = nullptr;
     bool isIgnored = false;
     Queued inTurn = nullptr;
 };
 
-// The routes of every listed type by open addressing. The types are a fixed set of some ninety
-// names, the slots are kept at most half full and the hash reads only the length and a few
-// characters: a look-up is most often one slot and one comparison, where hashing every
-// character would cost more than the rest of the look-up.
-class RouteIndex {
-public:
-    RouteIndex()
-    {
-        // Room for every type, so the routes do not move while the slots are filled, and at
-        // least twice as many slots.
-        const std::size_t most = immediateRoutes().size() + ignoredTypes().size() + queuedRoutes().size();
-        m_routes.reserve(most);
-        while ((std::size_t {1} << m_bits) < 2 * most) {
-            ++m_bits;
-        }
-        m_slots.assign(std::size_t {1} << m_bits, kEmpty);
-        for (const ImmediateRoute& route : immediateRoutes()) {
-            TypeRoute& entry = routeOf(route.type);
-            if (entry.onArrival == nullptr) {
-                entry.onArrival = route.receiver;
-            }
-        }
-        for (std::string_view type : ignoredTypes()) {
-            routeOf(type).isIgnored = true;
-        }
-        for (const QueuedRoute& route : queuedRoutes()) {
-            TypeRoute& entry = routeOf(route.type);
-            if (entry.inTurn == nullptr) {
-                entry.inTurn = route.handler;
-            }
-        }
-    }
-
-    const TypeRoute* find(std::string_view type) const
-    {
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t at = slotOf(type);; at = (at + 1) & mask) {
-            const uint16_t index = m_slots[at];
-            if (index == kEmpty) {
-                return nullptr;
-            }
-            if (m_routes[index].type == type) {
-                return &m_routes[index];
-            }
-        }
-    }
-
-private:
-    static constexpr uint16_t kEmpty = UINT16_MAX;
-
-    std::size_t slotOf(std::string_view type) const
+// The types are a fixed set of some ninety names that differ in their length or in a few
+// characters: hashing those is enough, where hashing every character would cost more than the
+// rest of the look-up. The map compares whole names.
+struct TypeNameHash {
+    std::size_t operator()(std::string_view type) const
     {
         const std::size_t length = type.size();
         if (length == 0) {
             return 0;
         }
-        const auto at = [type](std::size_t index) { return static_cast<uint32_t>(static_cast<unsigned char>(type[index])); };
-        const uint32_t hash = static_cast<uint32_t>(length) * 0x9E3779B1U ^ at(0) * 0x85EBCA77U
-            ^ at(length - 1) * 0xC2B2AE3DU ^ at(length / 2) * 0x27D4EB2FU ^ at(length / 3) * 0x165667B1U;
-        return hash >> (32 - m_bits);
+        const auto at = [type](std::size_t index) { return static_cast<std::size_t>(static_cast<unsigned char>(type[index])); };
+        return length ^ at(0) << 8 ^ at(length - 1) << 16 ^ at(length / 2) << 24 ^ at(length / 3) << 32;
     }
-
-    TypeRoute& routeOf(std::string_view type)
-    {
-        const std::size_t mask = m_slots.size() - 1;
-        std::size_t at = slotOf(type);
-        for (; m_slots[at] != kEmpty; at = (at + 1) & mask) {
-            if (m_routes[m_slots[at]].type == type) {
-                return m_routes[m_slots[at]];
-            }
-        }
-        m_slots[at] = static_cast<uint16_t>(m_routes.size());
-        m_routes.push_back(TypeRoute {type});
-        return m_routes.back();
-    }
-
-    std::vector<TypeRoute> m_routes;
-    std::vector<uint16_t> m_slots;
-    // The slots number 2^m_bits; the hash's top bits pick the first one.
-    int m_bits = 1;
 };
+
+using RouteIndex = boost::unordered_flat_map<std::string_view, TypeRoute, TypeNameHash>;
+
+// Every listed type's routes, in one place so that each stage looks a type up once. A type
+// listed twice in one table keeps its first entry.
+RouteIndex makeRouteIndex()
+{
+    RouteIndex index;
+    for (const ImmediateRoute& route : immediateRoutes()) {
+        TypeRoute& entry = index[route.type];
+        if (entry.onArrival == nullptr) {
+            entry.onArrival = route.receiver;
+        }
+    }
+    for (std::string_view type : ignoredTypes()) {
+        index[type].isIgnored = true;
+    }
+    for (const QueuedRoute& route : queuedRoutes()) {
+        TypeRoute& entry = index[route.type];
+        if (entry.inTurn == nullptr) {
+            entry.inTurn = route.handler;
+        }
+    }
+    return index;
+}
 
 const TypeRoute* routeOf(std::string_view type)
 {
-    static const RouteIndex index;
-    return index.find(type);
+    static const RouteIndex index = makeRouteIndex();
+    const auto found = index.find(type);
+    return found != index.end() ? &found->second : nullptr;
 }
 
 } // namespace

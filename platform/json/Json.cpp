@@ -9,7 +9,6 @@
 #include "platform/log/Log.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -26,16 +25,6 @@ std::shared_ptr<JsonNode> makeUnsignedNode(unsigned long long value)
         return makeJsonNode<JsonNode::Int>(static_cast<int64_t>(value));
     }
     return makeJsonNode<JsonNode::Unsigned>(static_cast<uint64_t>(value));
-}
-
-// An integer as the writer prints it, made in place: a time stamp's digits fit the string's
-// own buffer.
-template <class Integer>
-std::string integerText(Integer value)
-{
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
 }
 
 bool isNumberKind(JsonNode::Kind kind)
@@ -530,9 +519,7 @@ std::string Json::asString(std::string_view fallback) const
     case JsonNode::Bool:
         return std::get<JsonNode::Bool>(m_node->value) ? "true" : "false";
     case JsonNode::Int:
-        return integerText(std::get<JsonNode::Int>(m_node->value));
     case JsonNode::Unsigned:
-        return integerText(std::get<JsonNode::Unsigned>(m_node->value));
     case JsonNode::Double:
         return dump();
     default:
