@@ -2,6 +2,10 @@
 #include "tournaments/lists/TournamentBasicFilter.h"
 
 #include "lobby/CashFilterDocuments.h"
+#include "platform/log/Log.h"
+#include "platform/store/KeyValueStore.h"
+
+#include <string>
 
 namespace {
 
@@ -62,11 +66,25 @@ Json TournamentBasicFilter::defaults()
     return document;
 }
 
+std::optional<Json> TournamentBasicFilter::parse(std::string_view text)
+{
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    std::optional<Json> document = Json::parseStrict(text);
+    if (!document || !document->isObject()) {
+        return std::nullopt;
+    }
+    fillFrom(*document, defaults());
+    return document;
+}
+
 std::optional<Json> TournamentBasicFilter::read(engine::KeyValueStore& store, std::string_view key)
 {
-    std::optional<Json> document = CashFilterDocuments::read(store, key);
-    if (document) {
-        fillFrom(*document, defaults());
+    const std::string text = store.get(key);
+    std::optional<Json> document = parse(text);
+    if (!document && !text.empty()) {
+        engine::log::warn("tournament list: the stored \"" + std::string(key) + "\" is no document and is replaced");
     }
     return document;
 }

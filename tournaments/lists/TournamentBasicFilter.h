@@ -34,8 +34,10 @@ public:
     static std::string_view keyOf(std::string_view tournamentType);
     // High stakes, every display and late registration on, in both tab sections.
     static engine::Json defaults();
-    // The stored document of the key; none when nothing readable is stored. A group, a tab
-    // section or a chip that is missing or no boolean takes its default, so every chip reads.
+    // A stored text as a document; none for an empty text or one that is no JSON object. A group,
+    // a tab section or a chip that is missing or no boolean takes its default, so every chip reads.
+    static std::optional<engine::Json> parse(std::string_view text);
+    // The stored document of the key, read as `parse` reads it (an unreadable one is logged).
     static std::optional<engine::Json> read(engine::KeyValueStore& store, std::string_view key);
     static void write(engine::KeyValueStore& store, std::string_view key, const engine::Json& document);
 };

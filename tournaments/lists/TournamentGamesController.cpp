@@ -25,7 +25,6 @@
 #include "tournaments/lists/TournamentBodyRowController.h"
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -371,23 +370,23 @@ Rules::Context TournamentGamesController::context() const
 
 void TournamentGamesController::rebuildSortedList()
 {
-    const Rules::Context rules = context();
+    m_rules = context();
     buyinValues.clear();
-    std::map<std::string, Json> keyed;
+    sortedList.clear();
+    sortedList.reserve(tournamentListItem.size());
     int skipped = 0;
     std::string firstFailure;
     for (const Json& element : tournamentListItem) {
         try {
-            const int64_t buyIn = Rules::buyInWithFeeOf(element);
+            Rules::Listing listing = Rules::listingOf(element, m_rules);
+            const int64_t buyIn = listing.buyInWithFee;
             if (buyIn >= 0 && buyIn < kOfferedBuyInLimit
                 && std::find(buyinValues.begin(), buyinValues.end(), buyIn) == buyinValues.end()) {
                 buyinValues.push_back(buyIn);
             }
-            if (!Rules::passesBasicFilters(element, rules)) {
-                continue;
+            if (listing.passes) {
+                sortedList.push_back({std::move(listing.key), element});
             }
-            Rules::updateFilteredItem(element, rules);
-            keyed.emplace(Rules::orderKeyOf(element, rules), element);
         } catch (const std::exception& failure) {
             // One unreadable element leaves the others listed.
             if (skipped++ == 0) {
@@ -399,11 +398,12 @@ void TournamentGamesController::rebuildSortedList()
         engine::log::warn("tournament list: " + std::to_string(skipped) + " unreadable element(s) left out, the first: "
             + firstFailure);
     }
-    sortedList.clear();
-    sortedList.reserve(keyed.size());
-    for (auto entry = keyed.rbegin(); entry != keyed.rend(); ++entry) {
-        sortedList.push_back({entry->first, entry->second});
-    }
+    // Descending keys; of one key (the same tournament in two classes) the first listed stands.
+    std::stable_sort(sortedList.begin(), sortedList.end(),
+        [](const ListEntry& first, const ListEntry& second) { return first.key > second.key; });
+    sortedList.erase(std::unique(sortedList.begin(), sortedList.end(),
+                         [](const ListEntry& first, const ListEntry& second) { return first.key == second.key; }),
+        sortedList.end());
 }
 
 void TournamentGamesController::setFilteredData(bool isInitLoad)
@@ -465,7 +465,16 @@ void TournamentGamesController::bindRow(std::size_t index)
 {
     engine::Node* row = tableList[index];
     const Json& element = sortedList[index].element;
-    if (Rules::detailFilterAll(element, filterDetail, context())) {
+    // The display fields are written as an element is bound, so only the rows on screen pay for
+    // them; nothing else reads them before.
+    try {
+        Rules::updateFilteredItem(element, m_rules);
+    } catch (const std::exception& failure) {
+        engine::log::warn(std::string("tournament list: an element is not shown: ") + failure.what());
+        row->setActive(false);
+        return;
+    }
+    if (Rules::detailFilterAll(element, filterDetail, m_rules)) {
         row->setActive(true);
         if (auto* controller = row->getComponent<TournamentBodyRowController>()) {
             controller->setDataSet(element);

@@ -247,4 +247,7 @@ private:
     bool isCompactLayout() const;
     void spinOn() const;
     void spinOff() const;
+
+    // What the rules read, as of the last rebuild.
+    TournamentListRules::Context m_rules;
 };

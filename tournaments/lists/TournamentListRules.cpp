@@ -10,6 +10,7 @@
 #include "core/PacketFields.h"
 #include "core/TextReplace.h"
 #include "lobby/TournamentFilterDocument.h"
+#include "tournaments/lists/TournamentFields.h"
 
 #include <algorithm>
 #include <array>
@@ -29,32 +30,8 @@ constexpr std::string_view kCancelled = "Cancelled";
 // A start within this many milliseconds is near enough for play-now.
 constexpr int64_t kPlayNowStartMillis = 600001;
 
-// A member every element carries; its absence makes the element unreadable.
-const Json& required(const Json& element, std::string_view key)
-{
-    const Json* value = element.find(key);
-    if (value == nullptr) {
-        throw FormatError("a tournament element has no \"" + std::string(key) + "\"");
-    }
-    return *value;
-}
-
-std::string_view textOf(const Json& element, std::string_view key)
-{
-    return element.member(key).stringView();
-}
-
-std::string_view requiredText(const Json& element, std::string_view key)
-{
-    return required(element, key).stringView();
-}
-
-// A number the rule reads without a presence check: an integer, or a text that prints as one.
-int64_t requiredLong(const Json& element, std::string_view key)
-{
-    const Json& value = required(element, key);
-    return value.isInt() ? value.asInt() : Format::ToLong(value);
-}
+using Field = TournamentFields::Field;
+using Tag = TournamentFields::Tag;
 
 std::optional<int64_t> optionalLong(const Json& value)
 {
@@ -65,6 +42,20 @@ std::optional<int64_t> optionalLong(const Json& value)
         return std::nullopt;
     }
     return Format::ToLong(value);
+}
+
+std::string_view textOf(const Json& element, std::string_view key)
+{
+    return element.member(key).stringView();
+}
+
+const Json& requiredMember(const Json& element, std::string_view key)
+{
+    const Json* value = element.find(key);
+    if (value == nullptr) {
+        throw FormatError("a tournament element has no \"" + std::string(key) + "\"");
+    }
+    return *value;
 }
 
 bool flagOf(const Json& element, std::string_view key)
@@ -78,23 +69,13 @@ bool isOn(const Json& section, std::string_view key)
     return section.member(key).asBool();
 }
 
-bool holdsIn(const Json& displayGroup, std::string_view word)
+void appendPadded(std::string& out, int64_t number, std::size_t width)
 {
-    for (const Json& item : displayGroup.items()) {
-        if (item.stringView() == word) {
-            return true;
-        }
-    }
-    return false;
-}
-
-std::string padded(int64_t number, std::size_t width)
-{
-    std::string text = std::to_string(number);
+    const std::string text = std::to_string(number);
     if (text.size() < width) {
-        text.insert(0, width - text.size(), '0');
+        out.append(width - text.size(), '0');
     }
-    return text;
+    out += text;
 }
 
 std::string tournamentText(std::string_view key)
@@ -117,201 +98,179 @@ std::string commaText(const Json& value)
     return Format::KeyPadCommmaFormat(numberText(value), false, -1, false);
 }
 
-bool isRegisteringState(const Json& element)
-{
-    return requiredText(element, "registrationState") == kRegistering;
-}
+// The facts of an element the tests share.
+struct Facts {
+    const TournamentFields& fields;
+    std::string_view state;
+    bool isRegistering;
 
-// The marks the order keys read, as the display preparation writes them.
+    explicit Facts(const TournamentFields& read)
+        : fields(read)
+        , state(read.requiredText(Field::State))
+        , isRegistering(read.requiredText(Field::RegistrationState) == kRegistering)
+    {
+        read.required(Field::DisplayGroup);
+    }
+
+    bool holds(Tag tag) const { return fields.holds(tag); }
+    bool isPrivate() const { return holds(TournamentFields::PrivateTab) || holds(TournamentFields::Private); }
+    bool isTicketSatellite() const
+    {
+        return fields.flag(Field::IsGuaranteed) && holds(TournamentFields::TicketPayout) && !holds(TournamentFields::MultiDay);
+    }
+    bool isLate() const { return state == kRunning && isRegistering; }
+    bool isDayOneFlight() const
+    {
+        return isRegistering && !fields.has(Field::UpperTournamentNumber) && holds(TournamentFields::MultiDay);
+    }
+    bool isTimedLate() const
+    {
+        return fields.has(Field::LateRegisterableDuration) && fields.has(Field::LevelStartedTime) && isLate();
+    }
+    int64_t buyIn() const { return fields.buyIn().value_or(0); }
+    int64_t buyInWithFee() const { return ClampedMath::plus(buyIn(), std::max<int64_t>(fields.buyInFee().value_or(0), 0)); }
+};
+
+// The marks the order keys read, as the display preparation writes them; `isRegistering` is the
+// registration state after a day-one flight's was closed.
 struct OrderMarks {
     bool isRegistered = false;
     bool isWendral = false;
     bool isOndemand = false;
     bool hasOndemand = false;
     bool isLiveEvent = false;
-
-    explicit OrderMarks(const Json& element)
-        : isRegistered(flagOf(element, "isRegisteredThisGame"))
-        , isWendral(flagOf(element, "isWendral"))
-        , isOndemand(flagOf(element, "isOndemand"))
-        , hasOndemand(element.has("isOndemand"))
-        , isLiveEvent(flagOf(element, "isLiveEvent"))
-    {
-    }
+    bool isRegistering = false;
 };
 
-// The first of "startTime", "startedTime" and "finishedTime" the element has.
-const Json* firstTimeOf(const Json& element)
+// The marks as written on a prepared element.
+OrderMarks writtenMarks(const Facts& facts)
 {
-    for (std::string_view key : {"startTime", "startedTime", "finishedTime"}) {
-        if (const Json* time = element.find(key)) {
+    const TournamentFields& fields = facts.fields;
+    return {fields.flag(Field::IsRegisteredThisGame), fields.flag(Field::IsWendral), fields.flag(Field::IsOndemand),
+        fields.has(Field::IsOndemand), fields.flag(Field::IsLiveEvent), facts.isRegistering};
+}
+
+// Whether the player holds a live entry the row marks: in a tournament that runs or registers,
+// on the sit-and-go tab, on demand, or not a day-one flight.
+bool isRegisteredIn(const Facts& facts, const Rules::Context& context)
+{
+    const bool isLive = facts.state == kRunning || facts.isRegistering;
+    const bool mayBeRegistered = context.isSitGoTab() || facts.holds(TournamentFields::OnDemand) || !facts.isDayOneFlight();
+    return isLive && mayBeRegistered && context.runningGames.count(facts.fields.requiredLong(Field::GameNumber)) > 0;
+}
+
+// The marks the display preparation will write.
+OrderMarks derivedMarks(const Facts& facts, const Rules::Context& context)
+{
+    return {isRegisteredIn(facts, context), facts.holds(TournamentFields::Zone), facts.holds(TournamentFields::OnDemand), true,
+        facts.holds(TournamentFields::LiveEvent), facts.isRegistering && !facts.isDayOneFlight()};
+}
+
+// The first of "startTime", "startedTime" and "finishedTime" the element has.
+const Json* firstTimeOf(const TournamentFields& fields)
+{
+    for (Field field : {Field::StartTime, Field::StartedTime, Field::FinishedTime}) {
+        if (const Json* time = fields.find(field)) {
             return time;
         }
     }
     return nullptr;
 }
 
-} // namespace
-
-bool TournamentListRules::Context::isPlayNow() const
+int64_t remainingOf(const TournamentFields& fields)
 {
-    return stakes.member("playNow").asBool();
+    const int64_t duration = ClampedMath::times(fields.requiredLong(Field::LateRegisterableDuration), 1000);
+    const int64_t elapsed = DateFormat::getDiffSecToNow(fields.text(Field::LevelStartedTime));
+    return std::max<int64_t>(0, ClampedMath::minus(duration, elapsed));
 }
 
-// ---- Element facts ----
-
-bool TournamentListRules::holds(const Json& element, std::string_view word)
+bool basicFilter(const Facts& facts, const Rules::Context& context)
 {
-    return holdsIn(element.member("displayGroup"), word);
-}
-
-bool TournamentListRules::isPrivate(const Json& element)
-{
-    return holds(element, "PrivateTab") || holds(element, "Private");
-}
-
-bool TournamentListRules::isTicketSatellite(const Json& element)
-{
-    return flagOf(element, "isGuaranteed") && holds(element, "TicketPayout") && !holds(element, "MultiDay");
-}
-
-bool TournamentListRules::isLateRegistration(const Json& element)
-{
-    return requiredText(element, "state") == kRunning && isRegisteringState(element);
-}
-
-bool TournamentListRules::isTimedLateRegistration(const Json& element)
-{
-    return element.has("lateRegisterableDuration") && element.has("levelStartedTime") && textOf(element, "state") == kRunning
-        && textOf(element, "registrationState") == kRegistering;
-}
-
-bool TournamentListRules::isDayOneFlight(const Json& element)
-{
-    return isRegisteringState(element) && !element.has("upperTournamentNumber") && holds(element, "MultiDay");
-}
-
-int64_t TournamentListRules::buyInOf(const Json& element)
-{
-    return optionalLong(element.member("buyInMethods").member("buyIn")).value_or(0);
-}
-
-int64_t TournamentListRules::buyInWithFeeOf(const Json& element)
-{
-    const int64_t fee = optionalLong(element.member("buyInMethods").member("buyInFee")).value_or(0);
-    return ClampedMath::plus(buyInOf(element), std::max<int64_t>(fee, 0));
-}
-
-// ---- The basic filters ----
-
-bool TournamentListRules::isBasicFilter(const Json& element, const Context& context)
-{
-    const std::string_view playType = textOf(element, "playType");
-    const bool isAllinOrFold = textOf(element, "betLimitType") == kAllinOrFold;
+    const std::string_view playType = facts.fields.text(Field::PlayType);
+    const bool isAllinOrFold = facts.fields.text(Field::BetLimitType) == kAllinOrFold;
     if (context.isSitGoTab()) {
-        return ((!isAllinOrFold || context.isNextPhaseAccount) && playType == "SitGo" && !holds(element, "Lottery"))
-            || holds(element, "Zone");
+        return ((!isAllinOrFold || context.isNextPhaseAccount) && playType == "SitGo" && !facts.holds(TournamentFields::Lottery))
+            || facts.holds(TournamentFields::Zone);
     }
+    const bool isOndemand = playType == "SitGo" && facts.holds(TournamentFields::OnDemand);
     if (context.isNextPhaseAccount) {
-        return playType == "Scheduled" || (playType == "SitGo" && holds(element, "OnDemand"));
+        return playType == "Scheduled" || isOndemand;
     }
-    return !isAllinOrFold
-        && (playType == "Scheduled" || (playType == "SitGo" && holds(element, "OnDemand") && holds(element, "Steps")));
+    return !isAllinOrFold && (playType == "Scheduled" || (isOndemand && facts.holds(TournamentFields::Steps)));
 }
 
-bool TournamentListRules::filterDisplayType(const Json& element, const Context& context)
+bool displayFilter(const Facts& facts, const Rules::Context& context)
 {
-    const bool isOpen = context.isSitGoTab() || !isPrivate(element);
+    const bool isOpen = context.isSitGoTab() || !facts.isPrivate();
+    bool passes = false;
     switch (context.category) {
     case TournamentCategory::All:
-        if (isOpen) {
-            return true;
-        }
+        passes = isOpen;
         break;
-    case TournamentCategory::Freeroll: {
-        const Json& methods = element.member("buyInMethods");
-        const bool isFree = methods.member("methods").size() == 0 || buyInOf(element) == 0 || holds(element, "FreeFirstBuy");
-        if (isFree && isOpen) {
-            return true;
-        }
+    case TournamentCategory::Freeroll:
+        passes = isOpen
+            && (facts.fields.methodCount() == 0 || facts.buyIn() == 0 || facts.holds(TournamentFields::FreeFirstBuy));
         break;
-    }
     case TournamentCategory::Krellis:
-        if (holds(element, "Special") || holds(element, "LiveEvent")) {
-            return true;
-        }
+        passes = facts.holds(TournamentFields::Special) || facts.holds(TournamentFields::LiveEvent);
         break;
     case TournamentCategory::Private:
-        if (isPrivate(element)) {
-            return true;
-        }
+        passes = facts.isPrivate();
         break;
     case TournamentCategory::Guaranteed: {
         // A live event counts by its group as well as by the mark the display preparation writes,
         // so an element counts from its first listing on.
-        const bool isLiveEvent = flagOf(element, "isLiveEvent") || holds(element, "LiveEvent");
-        const bool isGuaranteed = flagOf(element, "isGuaranteed") && !holds(element, "TicketPayout");
-        if (isOpen && (isLiveEvent || isGuaranteed || holds(element, "MultiDay"))) {
-            return true;
-        }
+        const bool isLiveEvent = facts.fields.flag(Field::IsLiveEvent) || facts.holds(TournamentFields::LiveEvent);
+        const bool isGuaranteed = facts.fields.flag(Field::IsGuaranteed) && !facts.holds(TournamentFields::TicketPayout);
+        passes = isOpen && (isLiveEvent || isGuaranteed || facts.holds(TournamentFields::MultiDay));
         break;
     }
     case TournamentCategory::Satellite:
-        if (isTicketSatellite(element)) {
-            return true;
-        }
+        passes = facts.isTicketSatellite();
         break;
     case TournamentCategory::Steps:
-        if (holds(element, "Steps")) {
-            return true;
-        }
+        passes = facts.holds(TournamentFields::Steps);
         break;
     default:
         break;
     }
     // A category whose test failed falls through to the rules after it, which hold only for Etc.
-    return context.category == TournamentCategory::Etc;
+    return passes || context.category == TournamentCategory::Etc;
 }
 
-std::string_view TournamentListRules::stateWordOf(const Json& element)
+std::string_view stateWord(const Facts& facts)
 {
-    const std::string_view state = requiredText(element, "state");
-    const bool isRegistering = isRegisteringState(element);
-    required(element, "displayGroup");
-    if (state == kRunning && isRegistering) {
+    if (facts.isLate()) {
         return "Late Reg";
     }
-    if (isRegistering && !element.has("upperTournamentNumber") && holds(element, "MultiDay")) {
+    if (facts.isDayOneFlight()) {
         return kAnnounced;
     }
-    if (isRegistering
-        || (state == kAnnounced && requiredLong(element, "registeredPlayers") == requiredLong(element, "maxRegistrationPlayers"))) {
+    if (facts.isRegistering
+        || (facts.state == kAnnounced
+            && facts.fields.requiredLong(Field::RegisteredPlayers) == facts.fields.requiredLong(Field::MaxRegistrationPlayers))) {
         return kRegistering;
     }
-    if (state == kAnnounced || state == kRunning || state == kFinished || state == kCancelled) {
-        return state;
+    if (facts.state == kAnnounced || facts.state == kRunning || facts.state == kFinished || facts.state == kCancelled) {
+        return facts.state;
     }
     return {};
 }
 
-bool TournamentListRules::filterStateType(const Json& element, const Context& context)
+bool stateFilter(const Facts& facts, const Rules::Context& context)
 {
-    const std::string_view word = stateWordOf(element);
-    if (context.isPlayNow()) {
-        return true;
-    }
-    return !word.empty() && isOn(context.states, word);
+    const std::string_view word = stateWord(facts);
+    return context.isPlayNow() || (!word.empty() && isOn(context.states, word));
 }
 
-bool TournamentListRules::filterStakesType(const Json& element, const Context& context)
+bool stakesFilter(const Facts& facts, const Rules::Context& context)
 {
     if (context.isPlayNow()) {
         return true;
     }
-    const Json& methods = element.member("buyInMethods");
-    const std::optional<int64_t> buyIn = optionalLong(methods.member("buyIn"));
+    const std::optional<int64_t> buyIn = facts.fields.buyIn();
     if (isOn(context.stakes, "freeroll")
-        && (methods.member("methods").size() == 0 || buyIn == 0 || holds(element, "FreeFirstBuy"))) {
+        && (facts.fields.methodCount() == 0 || buyIn == 0 || facts.holds(TournamentFields::FreeFirstBuy))) {
         return true;
     }
     if (!buyIn) {
@@ -322,209 +281,53 @@ bool TournamentListRules::filterStakesType(const Json& element, const Context& c
         || (isOn(context.stakes, "low") && b > 450 && b <= 1650) || (isOn(context.stakes, "micro") && b >= 0 && b <= 450);
 }
 
-bool TournamentListRules::filterPlayNowType(const Json& element, const Context& context)
+bool playNowFilter(const Facts& facts, const Rules::Context& context)
 {
     if (!context.isPlayNow()) {
         return true;
     }
-    const int64_t price = buyInWithFeeOf(element);
-    const bool isRegistering = isRegisteringState(element);
-    const bool isTicket = isTicketSatellite(element);
+    const int64_t price = facts.buyInWithFee();
+    const bool isTicket = facts.isTicketSatellite();
+    const bool isOndemand = facts.holds(TournamentFields::OnDemand);
     if (context.isSitGoTab()) {
-        if (isPrivate(element)) {
+        if (facts.isPrivate()) {
             return false;
         }
-        const bool isSatellite = flagOf(element, "isFleetorSatellite") || holds(element, "Steps") || isTicket;
-        if (isSatellite && !(holds(element, "OnDemand") && !isTicket)) {
+        const bool isSatellite = facts.fields.flag(Field::IsFleetorSatellite) || facts.holds(TournamentFields::Steps) || isTicket;
+        if (isSatellite && !(isOndemand && !isTicket)) {
             return false;
         }
-        const int64_t needed = (requiredLong(element, "minRegistrationPlayers") + 1) / 2;
-        return context.cashAmount >= price && isRegistering && requiredLong(element, "registeredPlayers") >= needed;
+        const int64_t needed = (facts.fields.requiredLong(Field::MinRegistrationPlayers) + 1) / 2;
+        return context.cashAmount >= price && facts.isRegistering
+            && facts.fields.requiredLong(Field::RegisteredPlayers) >= needed;
     }
-    const bool isLate = isLateRegistration(element);
-    const bool isOpenDay = !holds(element, "MultiDay") || (isLate && !element.has("upperTournamentNumber"));
-    const bool startsSoon = !element.has("startTime")
-        || DateFormat::getDiffSecFromNow(textOf(element, "startTime")) < kPlayNowStartMillis;
-    return !isTicket && !holds(element, "OnDemand") && !isPrivate(element) && isOpenDay
-        && context.cashAmount >= price && startsSoon && (isLate || isRegistering);
+    const bool isLate = facts.isLate();
+    const bool isOpenDay
+        = !facts.holds(TournamentFields::MultiDay) || (isLate && !facts.fields.has(Field::UpperTournamentNumber));
+    const bool startsSoon = !facts.fields.has(Field::StartTime)
+        || DateFormat::getDiffSecFromNow(facts.fields.text(Field::StartTime)) < kPlayNowStartMillis;
+    return !isTicket && !isOndemand && !facts.isPrivate() && isOpenDay && context.cashAmount >= price && startsSoon
+        && (isLate || facts.isRegistering);
 }
 
-bool TournamentListRules::passesBasicFilters(const Json& element, const Context& context)
+bool basicFilters(const Facts& facts, const Rules::Context& context)
 {
-    return isBasicFilter(element, context) && filterDisplayType(element, context) && filterStateType(element, context)
-        && filterStakesType(element, context) && filterPlayNowType(element, context);
+    return basicFilter(facts, context) && displayFilter(facts, context) && stateFilter(facts, context)
+        && stakesFilter(facts, context) && playNowFilter(facts, context);
 }
 
-// ---- Display fields ----
-
-void TournamentListRules::updateFilteredItem(Json element, const Context& context)
+std::string scheduledKey(const Facts& facts, const OrderMarks& marks, const Rules::Context& context)
 {
-    const bool isRealMoney = textOf(element, "buyInToPayout") == "RealToReal";
-    const Json& gameNumber = required(element, "gameNumber");
-    const std::string gameText = numberText(gameNumber);
-    const bool isOwnedTicket = context.gameTickets != nullptr && [&] {
-        const auto found = context.gameTickets->find(gameText);
-        return found != context.gameTickets->end() && found->second.size() > 0;
-    }();
-    const bool isWendral = holds(element, "Zone");
-    const bool isOndemand = holds(element, "OnDemand");
-    element.set("tournamentType", context.tournamentType);
-    element.set("isOwnedTicket", isOwnedTicket);
-    element.set("isLiveEvent", holds(element, "LiveEvent"));
-    element.set("isWendral", isWendral);
-    element.set("isOndemand", isOndemand);
-
-    const std::string players = commonText("Players");
-    std::string startText;
-    if (isWendral) {
-        startText = numberText(required(element, "registeredPlayers")) + " " + players;
-    } else if (element.has("startedTime")) {
-        const std::string_view started = textOf(element, "startedTime");
-        startText = DateFormat::getCommonDateStringForMcAll(started);
-        element.set("displayRunningTime", DateFormat::getDiffTime(DateFormat::getDiffSecFromNow(started), false));
-    } else if (element.has("startTime")) {
-        const std::string_view start = textOf(element, "startTime");
-        const int64_t until = DateFormat::getDiffSecFromNow(start);
-        const Json parts = DateFormat::getDiffEachTime(until + 59000);
-        const int64_t days = parts["days"].asInt();
-        const int64_t hours = parts["hours"].asInt();
-        const int64_t minutes = parts["minutes"].asInt();
-        if (days == 0 && (hours == 0 || (hours == 1 && minutes == 0))) {
-            startText = TextReplace::replaceAll(
-                tournamentText("starts-in-min"), "%1", hours == 1 ? std::string("60") : std::to_string(minutes));
-        } else {
-            startText = DateFormat::getCommonDateStringForMcAll(start);
-        }
-        element.set("displayRunningTime", DateFormat::getDiffTime(until, false));
-    } else {
-        const int64_t minimum = requiredLong(element, "minRegistrationPlayers");
-        element.set("displayWaitingPlayers", ClampedMath::minus(minimum, requiredLong(element, "registeredPlayers")));
-        startText = std::to_string(minimum) + " " + players;
-    }
-    if (element.has("finishedTime")) {
-        element.set(
-            "displayRunningTime", DateFormat::getDiffTime(DateFormat::getDiffSecFromNow(textOf(element, "finishedTime")), false));
-    }
-    element.set("displayStartTime", startText);
-    element.set("displayBuyIn", Format::CentLongFlexFormatWithCent(buyInWithFeeOf(element), isRealMoney, -1));
-
-    const std::string_view state = requiredText(element, "state");
-    const bool isRegistering = isRegisteringState(element);
-    const bool isFlight = isDayOneFlight(element);
-    const Json& registered = required(element, "registeredPlayers");
-    const bool countsPlayersLeft = !context.isSitGoTab() || isWendral
-        || requiredLong(element, "minRegistrationPlayers") < requiredLong(element, "maxRegistrationPlayers");
-    if (countsPlayersLeft) {
-        element.set("displayEnrolled", state == kRunning && !isRegistering
-                ? commaText(required(element, "players")) + " / " + commaText(registered)
-                : commaText(registered));
-    } else {
-        element.set("displayEnrolled", commaText(registered) + " / " + commaText(required(element, "minRegistrationPlayers")));
-    }
-
-    const bool isLive = state == kRunning || isRegistering;
-    const bool mayBeRegistered = context.isSitGoTab() || isOndemand || !isFlight;
-    const bool isRegisteredThisGame
-        = isLive && mayBeRegistered && context.runningGames.count(requiredLong(element, "gameNumber")) > 0;
-    element.set("isRegisteredThisGame", isRegisteredThisGame);
-
-    std::string displayState;
-    std::string mlState;
-    if (isWendral) {
-    } else if (state == kRunning && isRegistering) {
-        displayState = "Late Reg";
-        mlState = tournamentText("LateReg");
-    } else if (isFlight) {
-        element.set("registrationState", "Registering Closed");
-        displayState = kAnnounced;
-        mlState = tournamentText(kAnnounced);
-    } else if (isRegistering
-        || (state == kAnnounced && requiredLong(element, "registeredPlayers") == requiredLong(element, "maxRegistrationPlayers"))) {
-        displayState = kRegistering;
-        mlState = tournamentText(isRegisteredThisGame ? "Registered" : "Registering");
-    } else if (state == kAnnounced || state == kRunning || state == kFinished || state == kCancelled) {
-        displayState = state;
-        mlState = tournamentText(state);
-    }
-    const std::string_view runningState = textOf(element, "runningState");
-    if (runningState == "Paused") {
-        mlState = tournamentText("Break");
-    } else if (runningState == "Suspended") {
-        mlState = tournamentText("Suspend");
-        if (element.has("level")) {
-            mlState += ": Lvl " + numberText(element.member("level"));
-        }
-    }
-    element.set("displayState", displayState);
-    element.set("displayMlState", mlState);
-
-    if (isOndemand) {
-        const int64_t missing
-            = ClampedMath::minus(requiredLong(element, "minRegistrationPlayers"), requiredLong(element, "registeredPlayers"));
-        element.set("displayMlStateForOndemand",
-            TextReplace::replaceAll(tournamentText("tournament-will-move-lr-after"), "%1", std::to_string(missing)));
-    }
-    if (flagOf(element, "bountyEnable")) {
-        element.set("isBounty", true);
-        if (holds(element, "ProgressiveKnockout")) {
-            element.set("isPko", true);
-        }
-    }
-    if (holds(element, "RandomBounty")) {
-        element.set("isRandomBounty", true);
-    }
-    if ((state != kRunning && state != kFinished) || isWendral) {
-        element.set("level", "");
-    }
-
-    const bool isFixedLimit = textOf(element, "betLimitType") == "Fixed Limit";
-    if (element.has("minStakes") || element.has("smallBlind")) {
-        element.set("pureMinStakes", optionalLong(element.member(isFixedLimit ? "minStakes" : "smallBlind")).value_or(0));
-        element.set("pureMaxStakes", optionalLong(element.member(isFixedLimit ? "maxStakes" : "bigBlind")).value_or(0));
-    } else {
-        element.set("pureMinStakes", 0);
-        element.set("pureMaxStakes", 0);
-    }
-
-    std::string prizePool;
-    if (const Json* pool = element.find("prizePool")) {
-        const int64_t value = optionalLong(pool->member("value")).value_or(0);
-        prizePool = pool->member("type").stringView() == "Tournament Dollars"
-            ? Format::centToTournamentDollor(value)
-            : Format::CentLongFlexFormatWithCent(value, isRealMoney, -1);
-    }
-    element.set("displayPrizePool", prizePool);
-    element.set("tournamentType", context.tournamentType);
-}
-
-// ---- Order keys ----
-
-int64_t TournamentListRules::instantMillis(std::string_view instant)
-{
-    const std::optional<CivilTime> parsed = CivilTime::parseServerTime(instant);
-    const int64_t ticks = parsed ? parsed->ticks() : 0;
-    return (ticks - CivilTime::kUnixEpochTicks) / CivilTime::kTicksPerMillisecond;
-}
-
-int64_t TournamentListRules::remainingLateRegistration(const Json& element)
-{
-    const int64_t duration = ClampedMath::times(requiredLong(element, "lateRegisterableDuration"), 1000);
-    const int64_t elapsed = DateFormat::getDiffSecToNow(textOf(element, "levelStartedTime"));
-    return std::max<int64_t>(0, ClampedMath::minus(duration, elapsed));
-}
-
-std::string TournamentListRules::getOrderKeyForScheduled(const Json& element, const Context& context)
-{
-    const OrderMarks marks(element);
-    const std::string_view state = requiredText(element, "state");
-    const bool isRegistering = isRegisteringState(element);
+    const TournamentFields& fields = facts.fields;
+    const std::string_view state = facts.state;
+    const bool isRegistering = marks.isRegistering;
     const bool isLate = state == kRunning && isRegistering;
-    const bool isFleetorSatellite = flagOf(element, "isFleetorSatellite");
-    const bool isTimeBased = holds(element, "TimeBased");
+    const bool isFleetorSatellite = fields.flag(Field::IsFleetorSatellite);
+    const bool isTimeBased = facts.holds(TournamentFields::TimeBased);
 
     std::string key;
     key.reserve(64);
-    const Json* option = element.find("gameOptionNumber");
+    const Json* option = fields.find(Field::GameOptionNumber);
     const bool isCustom = context.customSortOrder.isArray() && option != nullptr
         && Format::indexOf(context.customSortOrder, numberText(*option)) >= 0;
     key += isCustom ? "10-" : "09-";
@@ -576,34 +379,35 @@ std::string TournamentListRules::getOrderKeyForScheduled(const Json& element, co
     key += '-';
     if (isFleetorSatellite) {
         key += "100000";
-    } else if (isTimedLateRegistration(element)) {
-        key += std::to_string(kThirteenNines - remainingLateRegistration(element));
-    } else if (const Json* time = firstTimeOf(element)) {
-        key += std::to_string(kThirteenNines - instantMillis(time->stringView()));
+    } else if (fields.has(Field::LateRegisterableDuration) && fields.has(Field::LevelStartedTime) && isLate) {
+        key += std::to_string(Rules::kThirteenNines - remainingOf(fields));
+    } else if (const Json* time = firstTimeOf(fields)) {
+        key += std::to_string(Rules::kThirteenNines - Rules::instantMillis(time->stringView()));
     } else {
-        key += padded(ClampedMath::minus(ClampedMath::minus(100000, requiredLong(element, "minRegistrationPlayers")),
-                          requiredLong(element, "registeredPlayers")),
+        appendPadded(key,
+            ClampedMath::minus(ClampedMath::minus(100000, fields.requiredLong(Field::MinRegistrationPlayers)),
+                fields.requiredLong(Field::RegisteredPlayers)),
             6);
     }
 
-    const int64_t buyIn = buyInOf(element);
+    const int64_t buyIn = facts.buyIn();
     key += '-';
-    key += std::to_string(isFleetorSatellite ? ClampedMath::minus(kThirteenNines, buyIn) : buyIn);
+    key += std::to_string(isFleetorSatellite ? ClampedMath::minus(Rules::kThirteenNines, buyIn) : buyIn);
     key += '-';
-    key += padded(isFleetorSatellite ? requiredLong(element, "registeredPlayers") : 1, 10);
+    appendPadded(key, isFleetorSatellite ? fields.requiredLong(Field::RegisteredPlayers) : 1, 10);
     key += '-';
-    key += padded(requiredLong(element, "gameNumber"), 12);
+    appendPadded(key, fields.requiredLong(Field::GameNumber), 12);
     return key;
 }
 
-std::string TournamentListRules::getOrderKeyForSnG(const Json& element, const Context& /*context*/)
+std::string sitAndGoKey(const Facts& facts, const OrderMarks& marks)
 {
-    const OrderMarks marks(element);
-    const std::string_view state = requiredText(element, "state");
-    const bool isRegistering = isRegisteringState(element);
+    const TournamentFields& fields = facts.fields;
+    const std::string_view state = facts.state;
+    const bool isRegistering = marks.isRegistering;
     const bool isLate = state == kRunning && isRegistering;
-    const bool isFleetorSatellite = flagOf(element, "isFleetorSatellite");
-    const int64_t buyIn = std::max<int64_t>(buyInOf(element), 0);
+    const bool isFleetorSatellite = fields.flag(Field::IsFleetorSatellite);
+    const int64_t buyIn = std::max<int64_t>(facts.buyIn(), 0);
 
     std::string key;
     key.reserve(64);
@@ -632,24 +436,349 @@ std::string TournamentListRules::getOrderKeyForSnG(const Json& element, const Co
     }
 
     key += '-';
-    key += isTimedLateRegistration(element)
-        ? std::to_string(kThirteenNines - std::min<int64_t>(remainingLateRegistration(element), INT32_MAX))
-        : std::string("100000");
+    if (fields.has(Field::LateRegisterableDuration) && fields.has(Field::LevelStartedTime) && isLate) {
+        // Counted in 32 bits, as the sit-and-go list always counted it.
+        key += std::to_string(Rules::kThirteenNines - std::min<int64_t>(remainingOf(fields), INT32_MAX));
+    } else {
+        key += "100000";
+    }
     if (isFleetorSatellite) {
         key += '-';
-        key += std::to_string(ClampedMath::minus(kTenNines, buyIn));
+        key += std::to_string(ClampedMath::minus(Rules::kTenNines, buyIn));
     }
     key += '-';
-    key += padded(isRegistering ? requiredLong(element, "registeredPlayers") : buyIn, 10);
+    appendPadded(key, isRegistering ? fields.requiredLong(Field::RegisteredPlayers) : buyIn, 10);
     key += '-';
-    key += isRegistering ? padded(buyIn, 10) : std::to_string(ClampedMath::minus(9, requiredLong(element, "seats")));
+    if (isRegistering) {
+        appendPadded(key, buyIn, 10);
+    } else {
+        key += std::to_string(ClampedMath::minus(9, fields.requiredLong(Field::Seats)));
+    }
     if (isRegistering && marks.isOndemand) {
         key += '-';
-        key += std::to_string(ClampedMath::minus(9, requiredLong(element, "seats")));
+        key += std::to_string(ClampedMath::minus(9, fields.requiredLong(Field::Seats)));
     }
     key += '-';
-    key += padded(requiredLong(element, "gameNumber"), 12);
+    appendPadded(key, fields.requiredLong(Field::GameNumber), 12);
     return key;
+}
+
+} // namespace
+
+bool TournamentListRules::Context::isPlayNow() const
+{
+    return stakes.member("playNow").asBool();
+}
+
+// ---- Element facts ----
+
+bool TournamentListRules::holds(const Json& element, std::string_view word)
+{
+    for (const Json& item : element.member("displayGroup").items()) {
+        if (item.stringView() == word) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TournamentListRules::isPrivate(const Json& element)
+{
+    return holds(element, "PrivateTab") || holds(element, "Private");
+}
+
+bool TournamentListRules::isTicketSatellite(const Json& element)
+{
+    return flagOf(element, "isGuaranteed") && holds(element, "TicketPayout") && !holds(element, "MultiDay");
+}
+
+bool TournamentListRules::isLateRegistration(const Json& element)
+{
+    const TournamentFields fields(element);
+    return Facts(fields).isLate();
+}
+
+bool TournamentListRules::isTimedLateRegistration(const Json& element)
+{
+    return element.has("lateRegisterableDuration") && element.has("levelStartedTime")
+        && element.member("state").stringView() == kRunning && element.member("registrationState").stringView() == kRegistering;
+}
+
+bool TournamentListRules::isDayOneFlight(const Json& element)
+{
+    const TournamentFields fields(element);
+    return Facts(fields).isDayOneFlight();
+}
+
+int64_t TournamentListRules::buyInOf(const Json& element)
+{
+    return TournamentFields(element).buyIn().value_or(0);
+}
+
+int64_t TournamentListRules::buyInWithFeeOf(const Json& element)
+{
+    const TournamentFields fields(element);
+    return ClampedMath::plus(fields.buyIn().value_or(0), std::max<int64_t>(fields.buyInFee().value_or(0), 0));
+}
+
+// ---- The basic filters ----
+
+bool TournamentListRules::isBasicFilter(const Json& element, const Context& context)
+{
+    const TournamentFields fields(element);
+    return basicFilter(Facts(fields), context);
+}
+
+bool TournamentListRules::filterDisplayType(const Json& element, const Context& context)
+{
+    const TournamentFields fields(element);
+    return displayFilter(Facts(fields), context);
+}
+
+std::string_view TournamentListRules::stateWordOf(const Json& element)
+{
+    const TournamentFields fields(element);
+    return stateWord(Facts(fields));
+}
+
+bool TournamentListRules::filterStateType(const Json& element, const Context& context)
+{
+    const TournamentFields fields(element);
+    return stateFilter(Facts(fields), context);
+}
+
+bool TournamentListRules::filterStakesType(const Json& element, const Context& context)
+{
+    const TournamentFields fields(element);
+    return stakesFilter(Facts(fields), context);
+}
+
+bool TournamentListRules::filterPlayNowType(const Json& element, const Context& context)
+{
+    const TournamentFields fields(element);
+    return playNowFilter(Facts(fields), context);
+}
+
+bool TournamentListRules::passesBasicFilters(const Json& element, const Context& context)
+{
+    const TournamentFields fields(element);
+    return basicFilters(Facts(fields), context);
+}
+
+TournamentListRules::Listing TournamentListRules::listingOf(Json element, const Context& context)
+{
+    const TournamentFields fields(element);
+    Listing listing;
+    listing.buyInWithFee
+        = ClampedMath::plus(fields.buyIn().value_or(0), std::max<int64_t>(fields.buyInFee().value_or(0), 0));
+    const Facts facts(fields);
+    if (!basicFilters(facts, context)) {
+        return listing;
+    }
+    const OrderMarks marks = derivedMarks(facts, context);
+    listing.key = context.isSitGoTab() ? sitAndGoKey(facts, marks) : scheduledKey(facts, marks, context);
+    listing.passes = true;
+    if (marks.isRegistering != facts.isRegistering) {
+        // Last, as the keys read the fields in place.
+        element.set("registrationState", "Registering Closed");
+    }
+    return listing;
+}
+
+// ---- Display fields ----
+
+void TournamentListRules::updateFilteredItem(Json element, const Context& context)
+{
+    const TournamentFields fields(element);
+    const Facts facts(fields);
+    const bool isRealMoney = element.member("buyInToPayout").stringView() == "RealToReal";
+    const std::string gameText = numberText(fields.required(Field::GameNumber));
+    const bool isOwnedTicket = context.gameTickets != nullptr && [&] {
+        const auto found = context.gameTickets->find(gameText);
+        return found != context.gameTickets->end() && found->second.size() > 0;
+    }();
+    const OrderMarks marks = derivedMarks(facts, context);
+    const bool isWendral = marks.isWendral;
+    const bool isOndemand = marks.isOndemand;
+    const std::string_view state = facts.state;
+    const bool isRegistering = facts.isRegistering;
+    const bool isFlight = facts.isDayOneFlight();
+    const int64_t registered = fields.requiredLong(Field::RegisteredPlayers);
+    const Json registeredValue = fields.required(Field::RegisteredPlayers);
+    const std::optional<int64_t> minimum
+        = fields.has(Field::MinRegistrationPlayers) ? std::optional(fields.requiredLong(Field::MinRegistrationPlayers)) : std::nullopt;
+    const auto requiredMinimum = [&minimum] {
+        if (!minimum) {
+            throw FormatError("a tournament element has no \"minRegistrationPlayers\"");
+        }
+        return *minimum;
+    };
+    const std::optional<std::string_view> startedTime
+        = fields.has(Field::StartedTime) ? std::optional(fields.text(Field::StartedTime)) : std::nullopt;
+    const std::optional<std::string_view> startTime
+        = fields.has(Field::StartTime) ? std::optional(fields.text(Field::StartTime)) : std::nullopt;
+    const std::optional<std::string_view> finishedTime
+        = fields.has(Field::FinishedTime) ? std::optional(fields.text(Field::FinishedTime)) : std::nullopt;
+    const bool isLevelShown = (state == kRunning || state == kFinished) && !isWendral;
+    const std::string levelText = element.has("level") ? numberText(element.member("level")) : std::string();
+    const bool hasLevel = element.has("level");
+
+    const std::string players = commonText("Players");
+    // The fields point into the element, so nothing is written into it before the end.
+    std::string startText;
+    std::optional<std::string> runningText;
+    std::optional<int64_t> waitingPlayers;
+    if (isWendral) {
+        startText = std::to_string(registered) + " " + players;
+    } else if (startedTime) {
+        startText = DateFormat::getCommonDateStringForMcAll(*startedTime);
+        runningText = DateFormat::getDiffTime(DateFormat::getDiffSecFromNow(*startedTime), false);
+    } else if (startTime) {
+        const int64_t until = DateFormat::getDiffSecFromNow(*startTime);
+        const Json parts = DateFormat::getDiffEachTime(until + 59000);
+        const int64_t days = parts["days"].asInt();
+        const int64_t hours = parts["hours"].asInt();
+        const int64_t minutes = parts["minutes"].asInt();
+        if (days == 0 && (hours == 0 || (hours == 1 && minutes == 0))) {
+            startText = TextReplace::replaceAll(
+                tournamentText("starts-in-min"), "%1", hours == 1 ? std::string("60") : std::to_string(minutes));
+        } else {
+            startText = DateFormat::getCommonDateStringForMcAll(*startTime);
+        }
+        runningText = DateFormat::getDiffTime(until, false);
+    } else {
+        waitingPlayers = ClampedMath::minus(requiredMinimum(), registered);
+        startText = std::to_string(requiredMinimum()) + " " + players;
+    }
+    if (finishedTime) {
+        runningText = DateFormat::getDiffTime(DateFormat::getDiffSecFromNow(*finishedTime), false);
+    }
+
+    std::string enrolled;
+    const bool countsPlayersLeft
+        = !context.isSitGoTab() || isWendral || requiredMinimum() < fields.requiredLong(Field::MaxRegistrationPlayers);
+    if (countsPlayersLeft) {
+        enrolled = state == kRunning && !isRegistering ? commaText(requiredMember(element, "players")) + " / " + commaText(registeredValue)
+                                                       : commaText(registeredValue);
+    } else {
+        enrolled = commaText(registeredValue) + " / " + commaText(fields.required(Field::MinRegistrationPlayers));
+    }
+
+    std::string displayState;
+    std::string mlState;
+    if (isWendral) {
+    } else if (state == kRunning && isRegistering) {
+        displayState = "Late Reg";
+        mlState = tournamentText("LateReg");
+    } else if (isFlight) {
+        displayState = kAnnounced;
+        mlState = tournamentText(kAnnounced);
+    } else if (isRegistering || (state == kAnnounced && registered == fields.requiredLong(Field::MaxRegistrationPlayers))) {
+        displayState = kRegistering;
+        mlState = tournamentText(marks.isRegistered ? "Registered" : "Registering");
+    } else if (state == kAnnounced || state == kRunning || state == kFinished || state == kCancelled) {
+        displayState = state;
+        mlState = tournamentText(state);
+    }
+    const std::string_view runningState = element.member("runningState").stringView();
+    if (runningState == "Paused") {
+        mlState = tournamentText("Break");
+    } else if (runningState == "Suspended") {
+        mlState = tournamentText("Suspend");
+        if (hasLevel) {
+            mlState += ": Lvl " + levelText;
+        }
+    }
+    std::string ondemandText;
+    if (isOndemand) {
+        ondemandText = TextReplace::replaceAll(tournamentText("tournament-will-move-lr-after"), "%1",
+            std::to_string(ClampedMath::minus(requiredMinimum(), registered)));
+    }
+
+    const bool isFixedLimit = element.member("betLimitType").stringView() == "Fixed Limit";
+    int64_t pureMin = 0;
+    int64_t pureMax = 0;
+    if (element.has("minStakes") || element.has("smallBlind")) {
+        pureMin = optionalLong(element.member(isFixedLimit ? "minStakes" : "smallBlind")).value_or(0);
+        pureMax = optionalLong(element.member(isFixedLimit ? "maxStakes" : "bigBlind")).value_or(0);
+    }
+    std::string prizePool;
+    if (const Json* pool = element.find("prizePool")) {
+        const int64_t value = optionalLong(pool->member("value")).value_or(0);
+        prizePool = pool->member("type").stringView() == "Tournament Dollars"
+            ? Format::centToTournamentDollor(value)
+            : Format::CentLongFlexFormatWithCent(value, isRealMoney, -1);
+    }
+
+    // Every field read, the element is written in one go.
+    Json written = Json::object();
+    written.set("tournamentType", context.tournamentType);
+    written.set("isOwnedTicket", isOwnedTicket);
+    written.set("isLiveEvent", marks.isLiveEvent);
+    written.set("isWendral", isWendral);
+    written.set("isOndemand", isOndemand);
+    if (runningText) {
+        written.set("displayRunningTime", *runningText);
+    }
+    if (waitingPlayers) {
+        written.set("displayWaitingPlayers", *waitingPlayers);
+    }
+    written.set("displayStartTime", startText);
+    written.set("displayBuyIn", Format::CentLongFlexFormatWithCent(facts.buyInWithFee(), isRealMoney, -1));
+    written.set("displayEnrolled", enrolled);
+    written.set("isRegisteredThisGame", marks.isRegistered);
+    if (isFlight) {
+        written.set("registrationState", "Registering Closed");
+    }
+    written.set("displayState", displayState);
+    written.set("displayMlState", mlState);
+    if (isOndemand) {
+        written.set("displayMlStateForOndemand", ondemandText);
+    }
+    if (flagOf(element, "bountyEnable")) {
+        written.set("isBounty", true);
+        if (facts.holds(TournamentFields::ProgressiveKnockout)) {
+            written.set("isPko", true);
+        }
+    }
+    if (facts.holds(TournamentFields::RandomBounty)) {
+        written.set("isRandomBounty", true);
+    }
+    if (!isLevelShown) {
+        written.set("level", "");
+    }
+    written.set("pureMinStakes", pureMin);
+    written.set("pureMaxStakes", pureMax);
+    written.set("displayPrizePool", prizePool);
+    element.setAll(written);
+}
+
+// ---- Order keys ----
+
+int64_t TournamentListRules::instantMillis(std::string_view instant)
+{
+    const std::optional<CivilTime> parsed = CivilTime::parseServerTime(instant);
+    const int64_t ticks = parsed ? parsed->ticks() : 0;
+    return (ticks - CivilTime::kUnixEpochTicks) / CivilTime::kTicksPerMillisecond;
+}
+
+int64_t TournamentListRules::remainingLateRegistration(const Json& element)
+{
+    return remainingOf(TournamentFields(element));
+}
+
+std::string TournamentListRules::getOrderKeyForScheduled(const Json& element, const Context& context)
+{
+    const TournamentFields fields(element);
+    const Facts facts(fields);
+    return scheduledKey(facts, writtenMarks(facts), context);
+}
+
+std::string TournamentListRules::getOrderKeyForSnG(const Json& element, const Context& /*context*/)
+{
+    const TournamentFields fields(element);
+    const Facts facts(fields);
+    return sitAndGoKey(facts, writtenMarks(facts));
 }
 
 std::string TournamentListRules::orderKeyOf(const Json& element, const Context& context)

@@ -82,6 +82,20 @@ public:
     // All five, stopping at the first failure.
     static bool passesBasicFilters(const engine::Json& element, const Context& context);
 
+    // What the rebuild keeps of one element: whether the chips let it through, its buy-in with
+    // the fee, and its order key.
+    struct Listing {
+        bool passes = false;
+        int64_t buyInWithFee = 0;
+        std::string key;
+    };
+    // The five basic filters and, for an element they let through, the order key of the tab,
+    // read in one pass over the element's members; the key takes the marks the display
+    // preparation would write (the marks are not written: the rows write them when they are
+    // bound). A day-one flight's "registrationState" becomes "Registering Closed" here, as the
+    // display preparation makes it. Raises FormatError as the tests do.
+    static Listing listingOf(engine::Json element, const Context& context);
+
     // ---- Display fields and order keys ----
 
     // Writes the display fields into the element (shared with the list's caches, so every
