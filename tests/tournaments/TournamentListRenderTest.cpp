@@ -78,8 +78,8 @@ TEST_F(TournamentListRenderTest, RowsStandOneUnderTheOtherWithTheirTextsAndStatu
     // The checked chips are drawn in the skin's colour, an unchecked one is not.
     const SDL_FPoint high = centreOf(list()->stakesHighBtn);
     const SDL_FPoint low = centreOf(list()->stakesLowBtn);
-    EXPECT_TRUE(isNear(pixels.pixel(static_cast<int>(high.x) - 30, static_cast<int>(high.y) - 12), "#F2C14E"));
-    EXPECT_FALSE(isNear(pixels.pixel(static_cast<int>(low.x) - 30, static_cast<int>(low.y) - 12), "#F2C14E"));
+    EXPECT_TRUE(isNear(pixels.pixel(static_cast<int>(high.x) - 15, static_cast<int>(high.y) - 12), "#F2C14E"));
+    EXPECT_FALSE(isNear(pixels.pixel(static_cast<int>(low.x) - 12, static_cast<int>(low.y) - 12), "#F2C14E"));
 }
 
 } // namespace

@@ -67,7 +67,7 @@ engine::Node* makeChip(engine::Node* contents, std::string_view name, std::strin
     CategoryButtonFilterType type, engine::Node* view)
 {
     engine::Button* button
-        = UiBuilder::button(contents, std::string(name), {width, kStripHeight - 8}, {}, Color::kClear, {}, 20, Color::kBlack);
+        = UiBuilder::button(contents, std::string(name), {width, kStripHeight - 8}, {}, Color::kClear, {}, 16, Color::kBlack);
     engine::Node* chip = button->node();
     auto* controller = chip->addComponent<CategoryButtonController>();
     controller->categoryType = std::string(key);
@@ -81,7 +81,7 @@ engine::Node* makeChip(engine::Node* contents, std::string_view name, std::strin
     caption->setText(Format::ToUpperAscii(std::string(name)));
     caption->setFontStyle(engine::FontStyle::Bold);
     // The drawn font may be wider than the metric the chip is sized by.
-    caption->setAutoSize(12, 20);
+    caption->setAutoSize(12, 16);
     controller->nameTxt = caption;
     bindTo(button, controller, &CategoryButtonController::OnClickButton);
     return chip;

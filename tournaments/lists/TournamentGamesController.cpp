@@ -31,10 +31,12 @@ namespace {
 using engine::Json;
 using Rules = TournamentListRules;
 
-// A caption measured by the text metric, widened to the drawn font's capitals; the room around it.
-constexpr float kCaptionWidening = 1.35F;
-constexpr float kChipPadding = 24;
-constexpr float kMinChipWidth = 90;
+// A caption measured by the text metric is widened to the drawn font's capitals, by at least the
+// first factor (a strip whose chips need more scrolls) and at most the second; the room around it.
+constexpr float kLeastWidening = 1.3F;
+constexpr float kMostWidening = 1.6F;
+constexpr float kChipPadding = 10;
+constexpr float kChipGap = 6;
 
 // A chip and its looks and caption take the width.
 void resizeChip(engine::Node* chip, float width)
@@ -646,17 +648,22 @@ void TournamentGamesController::layoutChipStrips()
         if (strip == nullptr || content == nullptr) {
             return;
         }
-        constexpr float kGap = 6;
         strip->transform().size.x = stripWidth;
-        std::vector<float> widths;
-        float used = 0;
+        std::vector<float> captions;
+        float measured = 0;
         for (engine::Node* chip : content->children()) {
             auto* controller = chip->getComponent<CategoryButtonController>();
-            const float captionWidth = controller != nullptr && controller->nameTxt != nullptr
-                ? controller->nameTxt->preferredWidth() * kCaptionWidening
-                : 0;
-            widths.push_back(std::max(kMinChipWidth, captionWidth + kChipPadding));
-            used += widths.back() + kGap;
+            captions.push_back(controller != nullptr && controller->nameTxt != nullptr ? controller->nameTxt->preferredWidth() : 0);
+            measured += captions.back();
+        }
+        // The chips share the strip's width by their captions, as far as the widening allows.
+        const float room = stripWidth - (kChipPadding + kChipGap) * static_cast<float>(captions.size());
+        const float widening = measured > 0 ? std::clamp(room / measured, kLeastWidening, kMostWidening) : kLeastWidening;
+        std::vector<float> widths;
+        float used = 0;
+        for (float caption : captions) {
+            widths.push_back(caption * widening + kChipPadding);
+            used += widths.back() + kChipGap;
         }
         const float width = std::max(stripWidth + rightOffset, used);
         auto* scroll = strip->getComponent<engine::ScrollRect>();
@@ -670,7 +677,7 @@ void TournamentGamesController::layoutChipStrips()
         for (std::size_t index = 0; index < chips.size(); ++index) {
             resizeChip(chips[index], widths[index]);
             chips[index]->transform().localPosition.x = x + widths[index] / 2;
-            x += widths[index] + kGap;
+            x += widths[index] + kChipGap;
         }
         if (scroll != nullptr) {
             // The content rests at its new place, its left edge on the strip's.
