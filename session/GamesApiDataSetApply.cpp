@@ -271,7 +271,7 @@ void GamesApiDataSet::applyGameRow(const Json& row, int32_t slot)
     }
     tournament.isSurvivorSates = game.limitType == inc_mode::LIMIT_NOBETTING;
     if (tournament.isSurvivorSates) {
-        // Tables without betting show fixed blinds unless the row names them.
+        // Tables without betting show fixed blinds, whatever the row names.
         game.sblindAmount = 50;
         game.bblindAmount = 100;
     }
@@ -301,8 +301,10 @@ void GamesApiDataSet::applyGameRow(const Json& row, int32_t slot)
 
     readBool(row, "bountyEnable", tournament.bountyEnable);
     readInt(row, "level", game.level);
-    readLong(row, "smallBlind", game.sblindAmount);
-    readLong(row, "bigBlind", game.bblindAmount);
+    if (!tournament.isSurvivorSates) {
+        readLong(row, "smallBlind", game.sblindAmount);
+        readLong(row, "bigBlind", game.bblindAmount);
+    }
     readInt(row, "minStakes", game.minStakes);
     readInt(row, "maxStakes", game.maxStakes);
 

@@ -163,6 +163,14 @@ TEST_F(GamesApiDataSetTest, RowsWithoutTheirKeysKeepTheFieldsAndTheDefaultsThePa
     EXPECT_EQ(model(0)->tableNumber, -1);
 }
 
+TEST_F(GamesApiDataSetTest, NoBettingTablesKeepTheirFixedBlinds)
+{
+    dataSet->receiveMessage_DataSetResult(answer(R"(["tables","cash"])",
+        R"({"0": {"gameNumber": 100, "betLimitType": "No Betting", "smallBlind": 5, "bigBlind": 10}})"));
+    EXPECT_EQ(model(0)->sblindAmount, 50);
+    EXPECT_EQ(model(0)->bblindAmount, 100);
+}
+
 TEST_F(GamesApiDataSetTest, TheCashClassesNameTheTableAndAFastFoldRowIsRetitled)
 {
     dataSet->receiveMessage_DataSetResult(answer(R"(["tables","cash","100","9"])",
