@@ -6,6 +6,7 @@
 #include "core/PacketFields.h"
 #include "core/inc_mode.h"
 #include "core/lib_pokerrule.h"
+#include "lobby/CashGameRules.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUiPopup.h"
 #include "session/GamesApiConnect.h"
@@ -307,6 +308,9 @@ void GamesApiDataSet::applyGameRow(const Json& row, int32_t slot)
     }
     readInt(row, "minStakes", game.minStakes);
     readInt(row, "maxStakes", game.maxStakes);
+    if (const auto expiry = given(row, "ratholingExpiryTime")) {
+        game.isSevenRatholeGame = PacketFields::longOr(*expiry, 0) == CashGameRules::kSevenDaysSeconds;
+    }
 
     if (given(row, "ante")) {
         game.isAnte = true;

@@ -171,6 +171,17 @@ TEST_F(GamesApiDataSetTest, NoBettingTablesKeepTheirFixedBlinds)
     EXPECT_EQ(model(0)->bblindAmount, 100);
 }
 
+TEST_F(GamesApiDataSetTest, ASevenDayRatholingExpiryMarksTheTable)
+{
+    dataSet->receiveMessage_DataSetResult(
+        answer(R"(["tables","cash"])", R"({"0": {"gameNumber": 100, "ratholingExpiryTime": 604800}})"));
+    EXPECT_TRUE(model(0)->isSevenRatholeGame);
+    model(0)->reqGameDataForStatistics = true;
+    dataSet->receiveMessage_DataSetResult(
+        answer(R"(["tables","cash"])", R"({"0": {"gameNumber": 100, "ratholingExpiryTime": 86400}})"));
+    EXPECT_FALSE(model(0)->isSevenRatholeGame);
+}
+
 TEST_F(GamesApiDataSetTest, TheCashClassesNameTheTableAndAFastFoldRowIsRetitled)
 {
     dataSet->receiveMessage_DataSetResult(answer(R"(["tables","cash","100","9"])",
