@@ -372,7 +372,12 @@ void GamesApiDataSet::applyGameRow(const Json& row, int32_t slot)
     readBool(row, "addonEnable", tournament.addonEnable);
     const Json levelSummary = row["levelSummary"];
     if (levelSummary.has("interval") && !levelSummary["interval"].isArray()) {
-        readInt(levelSummary, "interval", game.levelInterval);
+        // The interval is a number of seconds; a text is no number and keeps the interval.
+        if (levelSummary["interval"].isString()) {
+            engine::log::warn("data set: the level interval " + levelSummary["interval"].dump() + " is no number");
+        } else {
+            readInt(levelSummary, "interval", game.levelInterval);
+        }
     }
     if (row.has("betSpeedType")) {
         game.betSpeedType = PacketFields::textOf(row["betSpeedType"]);

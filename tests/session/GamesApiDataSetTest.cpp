@@ -182,6 +182,14 @@ TEST_F(GamesApiDataSetTest, ASevenDayRatholingExpiryMarksTheTable)
     EXPECT_FALSE(model(0)->isSevenRatholeGame);
 }
 
+TEST_F(GamesApiDataSetTest, ALevelIntervalGivenAsTextIsNoNumber)
+{
+    model(0)->levelInterval = 300;
+    dataSet->receiveMessage_DataSetResult(
+        answer(R"(["tables","cash"])", R"({"0": {"gameNumber": 100, "levelSummary": {"interval": "600"}}})"));
+    EXPECT_EQ(model(0)->levelInterval, 300);
+}
+
 TEST_F(GamesApiDataSetTest, TheCashClassesNameTheTableAndAFastFoldRowIsRetitled)
 {
     dataSet->receiveMessage_DataSetResult(answer(R"(["tables","cash","100","9"])",
