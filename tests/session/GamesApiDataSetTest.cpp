@@ -467,15 +467,19 @@ TEST_F(GamesApiDataSetRefreshTest, AsksTheRowAndDetailsOnceAfterTheWait)
     EXPECT_EQ(refreshes(), 1U);
 }
 
-TEST_F(GamesApiDataSetRefreshTest, AResumeRefreshesAfterThreeSecondsAndCanBeStopped)
+TEST_F(GamesApiDataSetRefreshTest, AResumeRefreshesAfterFiftyMinutesAndCanBeStopped)
 {
+    // Second-long frames: the wait is long.
+    engine::TestRunner coarse(engine, 1.0);
     dataSet->receiveMessage_Topic(0, Json::object());
-    runner.advance(3.1);
+    coarse.advance(2999.5);
+    EXPECT_EQ(refreshes(), 0U);
+    coarse.advance(1);
     EXPECT_EQ(refreshes(), 1U);
 
     dataSet->receiveMessage_Topic(0, Json::object());
     dataSet->stopRunSendDataSetsForStatistics();
-    runner.advance(10);
+    coarse.advance(3600);
     EXPECT_EQ(refreshes(), 1U);
 }
 
