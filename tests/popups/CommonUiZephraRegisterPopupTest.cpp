@@ -133,6 +133,11 @@ TEST_F(CommonUiZephraRegisterPopupTest, TheAmountNamesTicketsTournamentDollarsAn
     playMoney.set("buyInToPayout", "PlayToPlay");
     sheet->combinedJoinAmount = Json();
     EXPECT_EQ(sheet->_makeBuyInTextToRegi(playMoney, 120, 0, 0, 0), "1,200");
+    // A fee sent beside the methods counts where the methods carry none.
+    Json feeBeside = row();
+    feeBeside["buyInMethods"].remove("buyInFee");
+    feeBeside.set("buyInFee", 100);
+    EXPECT_EQ(sheet->_makeBuyInTextToRegi(feeBeside, 1, 0, 0, 0), "$10");
 }
 
 TEST_F(CommonUiZephraRegisterPopupTest, TheRowsFollowWhereTheSheetWasOpenedFrom)
