@@ -163,6 +163,12 @@ TEST_F(CommonUiZephraRegisterPopupTest, TheRowsFollowWhereTheSheetWasOpenedFrom)
     EXPECT_TRUE(sheet->oneBtnsTransform()->activeSelf());
     EXPECT_FALSE(sheet->twoBtnsTransform()->activeSelf());
     EXPECT_EQ(shown("AmountValue"), "$10");
+    // A payload that does not say where it comes from keeps the last place.
+    open(payload(R"("entryJoinCnt": 1, "cashEntryJoinCnt": 1)"));
+    EXPECT_TRUE(sheet->oneBtnsTransform()->activeSelf());
+    EXPECT_FALSE(sheet->twoBtnsTransform()->activeSelf());
+    open(payload(R"("entryJoinCnt": 1, "cashEntryJoinCnt": 1, "popupType": "Lobby")"));
+    EXPECT_TRUE(sheet->twoBtnsTransform()->activeSelf());
     open(payload(R"("entryJoinCnt": 1, "isFleetorSatellite": true)"));
     EXPECT_TRUE(sheet->oneBtnsTransform()->activeSelf());
 }
