@@ -86,6 +86,22 @@ const std::array<std::string_view, 8> kKinds = {"Classic", "Deepstack", "Turbo",
 const std::array<std::string_view, 6> kStyles = {"color:#ff0000;", "color:#C60000;font-weight:bold;", "color:#0c9730;",
     "color:#3c65ff;", "color:#000000;", "font-weight:bold;"};
 
+// A tag every `period` elements, from the element `first` on.
+struct EveryTag {
+    int period;
+    int first;
+    std::string_view tag;
+};
+
+void addTags(Json& groups, int index, std::initializer_list<EveryTag> tags)
+{
+    for (const EveryTag& every : tags) {
+        if (index % every.period == every.first) {
+            groups.push(every.tag);
+        }
+    }
+}
+
 struct Game {
     std::string_view type;
     std::string_view limit;
@@ -281,35 +297,14 @@ Json TournamentGames::scheduledElements(int count, int64_t now)
         }
         }
         setPlayers(element, registered, 2, maximum, left);
-        if (index % 7 == 3) {
-            groups.push("ProgressiveKnockout");
-        }
-        if (index % 11 == 5) {
-            groups.push("RandomBounty");
-        }
+        addTags(groups, index,
+            {{7, 3, "ProgressiveKnockout"}, {11, 5, "RandomBounty"}, {13, 6, "TicketPayout"}, {17, 8, "MultiDay"},
+                {19, 9, "TimeBased"}, {23, 11, "LiveEvent"}, {29, 14, "Special"}, {31, 15, "PrivateTab"},
+                {37, 18, "FreeFirstBuy"}});
         if (index % 13 == 6) {
             element.set("isGuaranteed", true);
-            groups.push("TicketPayout");
         }
-        if (index % 17 == 8) {
-            groups.push("MultiDay");
-        }
-        if (index % 19 == 9) {
-            groups.push("TimeBased");
-        }
-        if (index % 23 == 11) {
-            groups.push("LiveEvent");
-        }
-        if (index % 29 == 14) {
-            groups.push("Special");
-        }
-        if (index % 31 == 15) {
-            groups.push("PrivateTab");
-            element.set("passwordProtected", true);
-        }
-        if (index % 37 == 18) {
-            groups.push("FreeFirstBuy");
-        }
+        element.set("passwordProtected", index % 31 == 15);
         element.set("displayGroup", groups);
         setPrizePool(element, registered);
         setBadge(element, index);

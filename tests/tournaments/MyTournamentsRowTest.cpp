@@ -2,6 +2,7 @@
 // leads.
 #include "tests/tournaments/TournamentListFixture.h"
 
+#include "platform/ui/Button.h"
 #include "tournaments/lists/JackpotsController.h"
 #include "tournaments/lists/MyTournamentsRow.h"
 
@@ -21,6 +22,7 @@ protected:
         row = node->addComponent<MyTournamentsRow>();
         row->tournamentName = node->createChild("Name")->addComponent<engine::Text>();
         row->state = node->createChild("State")->addComponent<engine::Text>();
+        row->btnFrame = node->addComponent<engine::Button>();
         lobby->setActiveView(LobbyMenu::MyTournaments);
         runner.frames(1);
         wallClock->setNowUtcMillis(1767225600000);
@@ -105,7 +107,7 @@ TEST_F(MyTournamentsRowTest, RunningGamesShowTheirLevelOrTheirCountdown)
 TEST_F(MyTournamentsRowTest, APressOpensTheJackpotViewThePageOrTheTable)
 {
     row->setDataSet(Json::parse(R"({"gameNumber": 44, "playType": "SitGo", "state": "Announced", "displayGroup": ["Lottery"]})"));
-    row->OnClickRow();
+    row->btnFrame->onClick.emit();
     EXPECT_EQ(state->currentIntroView, LobbyMenu::Jackpots);
 
     lobby->setActiveView(LobbyMenu::MyTournaments);

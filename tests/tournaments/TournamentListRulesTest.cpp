@@ -157,6 +157,13 @@ TEST_F(TournamentListRulesTest, TheCustomSortListAndTheRegisteredComeFirst)
     EXPECT_EQ(flight["registrationState"].asString(), "Registering Closed");
     EXPECT_EQ(flight["displayState"].asString(), "Announced");
     EXPECT_EQ(Rules::getOrderKeyForScheduled(flight, rules), "09-04-0-8201771199999-1000-0000000001-000000123456");
+    // In late registration a flight keeps registering and shows it.
+    const Json lateFlight = prepared(scheduled(R"({"displayGroup": ["MultiDay"], "state": "Running"})"), rules);
+    EXPECT_EQ(lateFlight["registrationState"].asString(), "Registering");
+    EXPECT_EQ(lateFlight["displayState"].asString(), "Late Reg");
+    Json listed = scheduled(R"({"displayGroup": ["MultiDay"], "state": "Running"})");
+    Rules::listingOf(listed, rules);
+    EXPECT_EQ(listed["registrationState"].asString(), "Registering");
     // The buy-in field is not padded, so 550 sorts above 1100 in the descending list.
     std::vector<std::string> keys = {Rules::getOrderKeyForScheduled(prepared(scheduled(R"({"buyInMethods": {"buyIn": 1100}})"), rules), rules),
         Rules::getOrderKeyForScheduled(prepared(scheduled(R"({"buyInMethods": {"buyIn": 550}})"), rules), rules)};

@@ -10,6 +10,7 @@
 #include "lobby/BodyRowController.h"
 #include "lobby/LobbyController.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "popups/CommonUiLoading.h"
 #include "session/gameTable.h"
@@ -69,6 +70,17 @@ LobbyController* lobbyAbove(engine::Node* node)
 }
 
 } // namespace
+
+void MyTournamentsRow::start()
+{
+    if (btnFrame != nullptr) {
+        btnFrame->onClick.connect([weak = weakRef(this)] {
+            if (MyTournamentsRow* row = weak.get()) {
+                row->OnClickRow();
+            }
+        });
+    }
+}
 
 void MyTournamentsRow::onDisable()
 {

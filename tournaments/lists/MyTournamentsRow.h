@@ -38,6 +38,7 @@ public:
     void OnClickRow();
 
 protected:
+    void start() override;
     void onDisable() override;
 
 private:

@@ -3,6 +3,7 @@
 
 #include "core/Format.h"
 #include "lobby/CategoryButtonController.h"
+#include "lobby/LobbyBuilderParts.h"
 #include "lobby/LobbyLayout.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
@@ -24,6 +25,8 @@ using engine::Color;
 using engine::TextAlignment;
 using engine::UiBuilder;
 using engine::Vec2;
+using lobby_build::bindTo;
+using lobby_build::captionOf;
 
 namespace {
 
@@ -45,22 +48,6 @@ constexpr float kSideX = -297;
 constexpr float kSideWidth = 190;
 constexpr float kFirstRowY = 40;
 constexpr float kSecondRowY = -42;
-
-template <class T>
-void bindTo(engine::Button* button, T* component, void (T::*operation)())
-{
-    button->onClick.connect([weak = component->weakRef(component), operation] {
-        if (T* target = weak.get()) {
-            (target->*operation)();
-        }
-    });
-}
-
-engine::Text* captionOf(engine::Button* button)
-{
-    engine::Node* text = button->node()->find("Text", engine::Lookup::IncludeInactive);
-    return text != nullptr ? text->getComponent<engine::Text>() : nullptr;
-}
 
 // A chip: its checked and unchecked looks under the caption.
 engine::Node* makeChip(engine::Node* contents, std::string_view name, std::string_view key, float width,

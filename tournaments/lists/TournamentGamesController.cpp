@@ -8,6 +8,7 @@
 #include "core/LanguageText.h"
 #include "core/PacketFields.h"
 #include "lobby/CategoryButtonController.h"
+#include "lobby/ListRows.h"
 #include "lobby/LobbyController.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/Engine.h"
@@ -488,27 +489,12 @@ void TournamentGamesController::bindRow(std::size_t index)
 
 void TournamentGamesController::layoutRows()
 {
-    if (contents == nullptr) {
-        return;
-    }
-    const float top = contents->transform().size.y / 2;
-    float y = top;
-    for (engine::Node* row : tableList) {
-        if (!row->activeSelf()) {
-            continue;
-        }
-        const float height = row->transform().size.y;
-        row->transform().localPosition = {0, y - height / 2};
-        y -= height;
-    }
-    if (auto* scroll = scrollRectTransform != nullptr ? scrollRectTransform->getComponent<engine::ScrollRect>() : nullptr) {
-        scroll->setContentSize({contents->transform().size.x, top - y});
-    }
+    ListRows::stack(contents, scrollRectTransform, tableList);
 }
 
 int32_t TournamentGamesController::shownRowCount() const
 {
-    return static_cast<int32_t>(std::count_if(tableList.begin(), tableList.end(), [](engine::Node* row) { return row->activeSelf(); }));
+    return ListRows::shownCount(tableList);
 }
 
 void TournamentGamesController::callAddFilteredDataForDynamicLoad()
@@ -576,9 +562,7 @@ engine::Routine TournamentGamesController::reSetFilteredData()
 
 void TournamentGamesController::setScrollUp()
 {
-    if (auto* scroll = scrollRectTransform != nullptr ? scrollRectTransform->getComponent<engine::ScrollRect>() : nullptr) {
-        scroll->setContentOffset({0, 0});
-    }
+    ListRows::scrollToTop(scrollRectTransform);
 }
 
 void TournamentGamesController::leaveList()

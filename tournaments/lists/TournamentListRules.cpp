@@ -123,6 +123,9 @@ struct Facts {
     {
         return isRegistering && !fields.has(Field::UpperTournamentNumber) && holds(TournamentFields::MultiDay);
     }
+    // A day-one flight's registration the display preparation closes: not while it is in late
+    // registration, which its state text shows first.
+    bool isFlightClosed() const { return isDayOneFlight() && !isLate(); }
     bool isTimedLate() const
     {
         return fields.has(Field::LateRegisterableDuration) && fields.has(Field::LevelStartedTime) && isLate();
@@ -163,7 +166,7 @@ bool isRegisteredIn(const Facts& facts, const Rules::Context& context)
 OrderMarks derivedMarks(const Facts& facts, const Rules::Context& context)
 {
     return {isRegisteredIn(facts, context), facts.holds(TournamentFields::Zone), facts.holds(TournamentFields::OnDemand), true,
-        facts.holds(TournamentFields::LiveEvent), facts.isRegistering && !facts.isDayOneFlight()};
+        facts.holds(TournamentFields::LiveEvent), facts.isRegistering && !facts.isFlightClosed()};
 }
 
 // The first of "startTime", "startedTime" and "finishedTime" the element has.
@@ -727,7 +730,7 @@ void TournamentListRules::updateFilteredItem(Json element, const Context& contex
     written.set("displayBuyIn", Format::CentLongFlexFormatWithCent(facts.buyInWithFee(), isRealMoney, -1));
     written.set("displayEnrolled", enrolled);
     written.set("isRegisteredThisGame", marks.isRegistered);
-    if (isFlight) {
+    if (isFlight && !facts.isLate()) {
         written.set("registrationState", "Registering Closed");
     }
     written.set("displayState", displayState);
