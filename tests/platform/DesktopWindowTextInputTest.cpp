@@ -1,0 +1,96 @@
+// Chinese typed through the window's text input, in a window under the test's own X server: the
+// focused field takes it and shows it in the glyphs of a font that has its characters.
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/window/DesktopWindow.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/VirtualDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace engine {
+namespace {
+
+constexpr int kSide = 200;
+
+class DesktopWindowTextInputTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override
+    {
+        display = std::make_unique<testsupport::VirtualDisplay>();
+        if (!display->isRunning()) {
+            GTEST_SKIP() << "no X server for the window test: " << display->reason();
+        }
+        window::WindowSettings settings;
+        settings.width = kSide;
+        settings.height = kSide;
+        settings.softwareRendering = true;
+        desktop = window::DesktopWindow::open(engine, settings);
+        ASSERT_NE(desktop, nullptr);
+        root->addComponent<Canvas>()->setReferenceResolution({kSide, kSide});
+        Node* paper = root->createChild("Paper");
+        paper->transform().size = {kSide, kSide};
+        paper->addComponent<Image>()->setColor(Color::kWhite);
+        Node* fieldNode = root->createChild("Field");
+        fieldNode->transform().size = {180, 50};
+        field = fieldNode->addComponent<InputField>();
+        field->setTextColor(Color::kBlack);
+        field->setFontSize(24);
+    }
+
+    void TearDown() override { desktop.reset(); }
+
+    static void type(const char* text)
+    {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        std::strncpy(event.text.text, text, sizeof(event.text.text) - 1);
+        SDL_PushEvent(&event);
+    }
+
+    // The horizontal extent of the dark ink, in pixels.
+    int inkWidth()
+    {
+        desktop->drawFrame(true);
+        const render::PixelBuffer pixels = desktop->scene().target().readPixels();
+        int left = kSide;
+        int right = -1;
+        for (int y = kSide / 2 - 20; y < kSide / 2 + 20; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                if (pixels.pixel(x, y).r < 0.4F) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return right >= left ? right - left + 1 : 0;
+    }
+
+    std::unique_ptr<testsupport::VirtualDisplay> display;
+    std::unique_ptr<window::DesktopWindow> desktop;
+    InputField* field = nullptr;
+};
+
+TEST_F(DesktopWindowTextInputTest, TheFocusedFieldTakesAndShowsChineseText)
+{
+    field->select();
+    type("德州");
+    type("扑克 ok");
+    desktop->pumpEvents();
+    EXPECT_EQ(field->text(), "德州扑克 ok");
+    EXPECT_EQ(field->caretPosition(), 7);
+
+    // Four characters of about a font size each, a space and two Latin letters, all drawn.
+    field->deselect();
+    const int width = inkWidth();
+    EXPECT_TRUE(desktop->scene().texts().missingGlyphs().empty());
+    EXPECT_GT(width, 4 * 20 + 20);
+    EXPECT_LT(width, 180);
+}
+
+} // namespace
+} // namespace engine
