@@ -31,6 +31,7 @@ FontLibrary::~FontLibrary() = default;
 void FontLibrary::setFontFiles(std::filesystem::path regular, std::filesystem::path bold)
 {
     m_fonts.clear();
+    m_fallbackAdvances.clear();
     m_missing.clear();
     m_regular = std::move(regular);
     m_bold = std::move(bold);
@@ -114,6 +115,24 @@ int FontLibrary::fallbackFace(char32_t codePoint, bool bold)
     return *found + 1;
 }
 
+std::optional<int> FontLibrary::fallbackAdvance(int face, int pixelSize, bool bold, bool italic, char32_t codePoint)
+{
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    // 21 bits of character, 9 of size, 2 of style, the rest face.
+    const uint64_t key = (static_cast<uint64_t>(face) << 32U) | (static_cast<uint64_t>(pixelSize) << 23U)
+        | (bold ? 1U << 22U : 0U) | (italic ? 1U << 21U : 0U) | (codePoint & 0x1FFFFFU);
+    if (const auto known = m_fallbackAdvances.find(key); known != m_fallbackAdvances.end()) {
+        return known->second;
+    }
+    TTF_Font* opened = font(face, pixelSize, bold, italic);
+    int advance = 0;
+    if (opened == nullptr || TTF_GlyphMetrics32(opened, codePoint, nullptr, nullptr, nullptr, nullptr, &advance) != 0) {
+        return std::nullopt;
+    }
+    m_fallbackAdvances.emplace(key, advance);
+    return advance;
+}
+
 FontMetrics::FontMetrics(FontLibrary& fonts, float pixelsPerUnit)
     : m_fonts(fonts)
     , m_pixelsPerUnit(pixelsPerUnit > 0 && std::isfinite(pixelsPerUnit) ? pixelsPerUnit : 1.0F)
@@ -131,21 +150,22 @@ GlyphMeasure FontMetrics::measure(char32_t codePoint, const GlyphStyle& style) c
     if (font == nullptr) {
         return {Text::metricWidth(codePoint, style.size, style.bold), kOwnFace};
     }
-    int face = kOwnFace;
     if (TTF_GlyphIsProvided32(font, codePoint) == 0) {
-        face = m_fonts.fallbackFace(codePoint, style.bold);
-        font = face != kMissingFace
-            ? m_fonts.font(face, FontLibrary::clampPixelSize(style.size * m_pixelsPerUnit), style.bold, style.italic)
-            : nullptr;
-        if (font == nullptr) {
+        const int face = m_fonts.fallbackFace(codePoint, style.bold);
+        const std::optional<int> advance = face != kMissingFace
+            ? m_fonts.fallbackAdvance(face, FontLibrary::clampPixelSize(style.size * m_pixelsPerUnit), style.bold,
+                  style.italic, codePoint)
+            : std::nullopt;
+        if (!advance) {
             return {style.size * kReplacementWidth, kMissingFace};
         }
+        return {static_cast<float>(*advance) / m_pixelsPerUnit, face};
     }
     int advance = 0;
     if (TTF_GlyphMetrics32(font, codePoint, nullptr, nullptr, nullptr, nullptr, &advance) != 0) {
-        return {Text::metricWidth(codePoint, style.size, style.bold), face};
+        return {Text::metricWidth(codePoint, style.size, style.bold), kOwnFace};
     }
-    return {static_cast<float>(advance) / m_pixelsPerUnit, face};
+    return {static_cast<float>(advance) / m_pixelsPerUnit, kOwnFace};
 }
 
 LineMetrics FontMetrics::lineMetrics(const GlyphStyle& style) const

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -42,6 +43,10 @@ public:
     // The face that draws a character the own face lacks; kMissingFace when no installed font
     // has it.
     int fallbackFace(char32_t codePoint, bool bold);
+    // A fallback face's advance of the character in pixels; nullopt when the face cannot be
+    // opened. Kept once measured: SDL_ttf keeps only 256 glyphs a font, too few for Chinese text,
+    // and loading one again reads the font file.
+    std::optional<int> fallbackAdvance(int face, int pixelSize, bool bold, bool italic, char32_t codePoint);
 
     static int clampPixelSize(float size);
 
@@ -58,6 +63,7 @@ private:
     std::unordered_map<uint64_t, int> m_rangeFaces;
     // Characters (and weight) no installed font has.
     std::unordered_set<uint64_t> m_uncovered;
+    std::unordered_map<uint64_t, int> m_fallbackAdvances;
 };
 
 // Glyph metrics in a node's own units: measured with the font that draws the glyph at the pixel
