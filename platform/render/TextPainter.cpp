@@ -19,6 +19,8 @@ namespace engine::render {
 namespace {
 
 constexpr uint64_t kUnusedFramesKept = 120;
+// The most characters of a text a log line quotes.
+constexpr std::size_t kLoggedCharacters = 80;
 // Where the text of an input field starts, in parts of the field's height, and its default size.
 constexpr float kFieldPadding = 0.2F;
 constexpr float kFieldFontShare = 0.6F;
@@ -92,10 +94,15 @@ void TextPainter::reportMissing(const TextLayoutResult& layout, const RichText& 
                 continue;
             }
             m_missingGlyphs.push_back({codePoint, content.visibleText()});
+            std::u32string quoted = utf8::decode(content.visibleText());
+            if (quoted.size() > kLoggedCharacters) {
+                quoted.resize(kLoggedCharacters);
+                quoted.push_back(kEllipsis);
+            }
             char name[16];
             std::snprintf(name, sizeof(name), "U+%04X", static_cast<unsigned>(codePoint));
             log::warn(std::string("render: no installed font has ") + name + " \"" + utf8::encode(std::u32string(1, codePoint))
-                + "\" of the text \"" + content.visibleText() + "\"; it is drawn as a replacement mark");
+                + "\" of the text \"" + utf8::encode(quoted) + "\"; it is drawn as a replacement mark");
         }
     }
 }

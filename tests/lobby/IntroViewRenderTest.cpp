@@ -4,7 +4,7 @@
 
 #include "lobby/IntroViewController.h"
 #include "platform/window/DesktopWindow.h"
-#include "tests/support/VirtualDisplay.h"
+#include "tests/support/TestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +22,11 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(std::getenv("CLIENT_SOURCE_DIR"), nullptr);
-        display = std::make_unique<testsupport::VirtualDisplay>();
-        if (!display->isRunning()) {
-            GTEST_SKIP() << "no X server for the window test: " << display->reason();
+        screen = std::make_unique<testsupport::TestWindow>(engine, kWidth, kHeight);
+        if (!screen->hasDisplay()) {
+            GTEST_SKIP() << screen->reason();
         }
-        engine::window::WindowSettings settings;
-        settings.width = kWidth;
-        settings.height = kHeight;
-        settings.softwareRendering = true;
-        window = engine::window::DesktopWindow::open(engine, settings);
+        window = screen->window();
         ASSERT_NE(window, nullptr);
 
         enterLobby();
@@ -43,7 +39,7 @@ protected:
         intro = lobby->introView->getComponent<IntroViewController>();
     }
 
-    void TearDown() override { window.reset(); }
+    void TearDown() override { screen.reset(); }
 
     engine::Text* caption(const std::string& tile) const
     {
@@ -74,8 +70,8 @@ protected:
         return right >= left ? right - left + 1 : 0;
     }
 
-    std::unique_ptr<testsupport::VirtualDisplay> display;
-    std::unique_ptr<engine::window::DesktopWindow> window;
+    std::unique_ptr<testsupport::TestWindow> screen;
+    engine::window::DesktopWindow* window = nullptr;
     IntroViewController* intro = nullptr;
 };
 

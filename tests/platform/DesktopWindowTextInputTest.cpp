@@ -5,7 +5,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/window/DesktopWindow.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/VirtualDisplay.h"
+#include "tests/support/TestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +21,11 @@ class DesktopWindowTextInputTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override
     {
-        display = std::make_unique<testsupport::VirtualDisplay>();
-        if (!display->isRunning()) {
-            GTEST_SKIP() << "no X server for the window test: " << display->reason();
+        screen = std::make_unique<testsupport::TestWindow>(engine, kSide, kSide);
+        if (!screen->hasDisplay()) {
+            GTEST_SKIP() << screen->reason();
         }
-        window::WindowSettings settings;
-        settings.width = kSide;
-        settings.height = kSide;
-        settings.softwareRendering = true;
-        desktop = window::DesktopWindow::open(engine, settings);
+        desktop = screen->window();
         ASSERT_NE(desktop, nullptr);
         root->addComponent<Canvas>()->setReferenceResolution({kSide, kSide});
         Node* paper = root->createChild("Paper");
@@ -42,7 +38,7 @@ protected:
         field->setFontSize(24);
     }
 
-    void TearDown() override { desktop.reset(); }
+    void TearDown() override { screen.reset(); }
 
     static void type(const char* text)
     {
@@ -70,8 +66,8 @@ protected:
         return right >= left ? right - left + 1 : 0;
     }
 
-    std::unique_ptr<testsupport::VirtualDisplay> display;
-    std::unique_ptr<window::DesktopWindow> desktop;
+    std::unique_ptr<testsupport::TestWindow> screen;
+    window::DesktopWindow* desktop = nullptr;
     InputField* field = nullptr;
 };
 
