@@ -2,10 +2,10 @@
 #include "platform/render/SystemFonts.h"
 
 #include "platform/log/Log.h"
+#include "platform/ui/Utf8.h"
 
 #include <fontconfig/fontconfig.h>
 
-#include <cstdio>
 
 namespace engine::render {
 
@@ -20,13 +20,6 @@ struct FontconfigDeleter {
 using PatternPtr = std::unique_ptr<FcPattern, FontconfigDeleter>;
 using CharSetPtr = std::unique_ptr<FcCharSet, FontconfigDeleter>;
 using FontSetPtr = std::unique_ptr<FcFontSet, FontconfigDeleter>;
-
-std::string codePointName(char32_t codePoint)
-{
-    char name[16];
-    std::snprintf(name, sizeof(name), "U+%04X", static_cast<unsigned>(codePoint));
-    return name;
-}
 
 // The sans-serif fonts of that weight for the character, best first, and only those that add
 // characters to the ones before them.
@@ -113,7 +106,7 @@ std::optional<int> SystemFonts::find(char32_t codePoint, bool bold)
         FcPatternGetInteger(pattern, FC_WEIGHT, 0, &weight);
         found.font.embolden = bold && weight < FC_WEIGHT_DEMIBOLD;
         found.characters.reset(FcCharSetCopy(characters));
-        log::info("render: " + codePointName(codePoint) + " and the characters beside it are drawn with "
+        log::info("render: " + utf8::codePointName(codePoint) + " and the characters beside it are drawn with "
             + found.font.family + (bold ? " (bold)" : "") + " from " + found.font.file.string());
         m_found.push_back(std::move(found));
         return static_cast<int>(m_found.size() - 1);

@@ -30,14 +30,6 @@ struct Line {
     LineMetrics metrics;
 };
 
-// Characters that take no room and draw nothing.
-bool isInvisible(char32_t codePoint)
-{
-    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0) || (codePoint >= 0x200B && codePoint <= 0x200F)
-        || (codePoint >= 0x2060 && codePoint <= 0x2064) || (codePoint >= 0xFE00 && codePoint <= 0xFE0F)
-        || codePoint == 0xFEFF;
-}
-
 // Whether a line may end after `before` and the next start with `after`, when neither is a space.
 bool breaksBetween(char32_t before, char32_t after)
 {
@@ -72,7 +64,7 @@ public:
                 finishLine(false);
                 continue;
             }
-            if (isInvisible(character.codePoint)) {
+            if (utf8::isInvisible(character.codePoint)) {
                 continue;
             }
             Glyph glyph;

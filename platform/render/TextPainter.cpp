@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace engine::render {
 
@@ -99,9 +98,7 @@ void TextPainter::reportMissing(const TextLayoutResult& layout, const RichText& 
                 quoted.resize(kLoggedCharacters);
                 quoted.push_back(kEllipsis);
             }
-            char name[16];
-            std::snprintf(name, sizeof(name), "U+%04X", static_cast<unsigned>(codePoint));
-            log::warn(std::string("render: no installed font has ") + name + " \"" + utf8::encode(std::u32string(1, codePoint))
+            log::warn("render: no installed font has " + utf8::codePointName(codePoint) + " \"" + utf8::encode(std::u32string(1, codePoint))
                 + "\" of the text \"" + utf8::encode(quoted) + "\"; it is drawn as a replacement mark");
         }
     }
@@ -224,7 +221,7 @@ void TextPainter::drawInputField(Painter& painter, const InputField& field, cons
         if (characters[index] == '\n') {
             x = 0;
             ++lineIndex;
-        } else {
+        } else if (!utf8::isInvisible(characters[index])) {
             x += metrics.advance(characters[index], style);
         }
     }

@@ -1,6 +1,8 @@
 // UTF-8 decoding and encoding.
 #include "platform/ui/Utf8.h"
 
+#include <cstdio>
+
 namespace engine::utf8 {
 
 namespace {
@@ -161,6 +163,20 @@ constexpr std::u32string_view kOpening = U"([{<\u00AB\u2018\u201C\u3008\u300A\u3
                                            U"\uFF08\uFF3B\uFF5B";
 
 } // namespace
+
+std::string codePointName(char32_t codePoint)
+{
+    char name[16];
+    std::snprintf(name, sizeof(name), "U+%04X", static_cast<unsigned>(codePoint));
+    return name;
+}
+
+bool isInvisible(char32_t codePoint)
+{
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0) || (codePoint >= 0x200B && codePoint <= 0x200F)
+        || (codePoint >= 0x2060 && codePoint <= 0x2064) || (codePoint >= 0xFE00 && codePoint <= 0xFE0F)
+        || codePoint == 0xFEFF;
+}
 
 bool isWide(char32_t codePoint)
 {

@@ -14,6 +14,12 @@ void append(std::string& out, char32_t codePoint);
 // The number of characters (code points) in the text.
 std::size_t length(std::string_view text);
 
+// "U+4E2D": the character's number as Unicode writes it, for logs.
+std::string codePointName(char32_t codePoint);
+
+// Control and format characters (tabs, zero-width spaces and joiners, variation selectors, the
+// byte-order mark): text layout gives them no room and draws nothing for them.
+bool isInvisible(char32_t codePoint);
 // East Asian wide and full-width characters (CJK ideographs and punctuation, kana, Hangul,
 // full-width forms): a font draws them about one font size wide, twice a Latin letter.
 bool isWide(char32_t codePoint);

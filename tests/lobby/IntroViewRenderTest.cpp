@@ -4,6 +4,7 @@
 
 #include "lobby/IntroViewController.h"
 #include "platform/window/DesktopWindow.h"
+#include "tests/support/PixelInk.h"
 #include "tests/support/TestWindow.h"
 
 #include <gtest/gtest.h>
@@ -57,17 +58,9 @@ protected:
         const engine::RectTransform& rect = label->node()->transform();
         const engine::Vec2 corner = toTarget->apply({-rect.pivot.x * rect.size.x, (1 - rect.pivot.y) * rect.size.y});
         const engine::Vec2 opposite = toTarget->apply({(1 - rect.pivot.x) * rect.size.x, -rect.pivot.y * rect.size.y});
-        int left = kWidth;
-        int right = -1;
-        for (int y = static_cast<int>(corner.y); y < static_cast<int>(opposite.y); ++y) {
-            for (int x = static_cast<int>(corner.x); x < static_cast<int>(opposite.x); ++x) {
-                if (pixels.pixel(x, y).r > 0.6F) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-            }
-        }
-        return right >= left ? right - left + 1 : 0;
+        const SDL_Rect area{static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(opposite.x - corner.x),
+            static_cast<int>(opposite.y - corner.y)};
+        return testsupport::inkWidth(pixels, area, [](engine::Color seen) { return seen.r > 0.6F; });
     }
 
     std::unique_ptr<testsupport::TestWindow> screen;

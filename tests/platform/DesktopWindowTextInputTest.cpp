@@ -5,6 +5,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/window/DesktopWindow.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PixelInk.h"
 #include "tests/support/TestWindow.h"
 
 #include <gtest/gtest.h>
@@ -52,18 +53,8 @@ protected:
     int inkWidth()
     {
         desktop->drawFrame(true);
-        const render::PixelBuffer pixels = desktop->scene().target().readPixels();
-        int left = kSide;
-        int right = -1;
-        for (int y = kSide / 2 - 20; y < kSide / 2 + 20; ++y) {
-            for (int x = 0; x < kSide; ++x) {
-                if (pixels.pixel(x, y).r < 0.4F) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-            }
-        }
-        return right >= left ? right - left + 1 : 0;
+        return testsupport::inkWidth(desktop->scene().target().readPixels(), {0, kSide / 2 - 20, kSide, 40},
+            [](Color seen) { return seen.r < 0.4F; });
     }
 
     std::unique_ptr<testsupport::TestWindow> screen;

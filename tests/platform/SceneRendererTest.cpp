@@ -11,6 +11,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/RenderFixture.h"
+#include "tests/support/PixelInk.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <fstream>
@@ -46,17 +47,8 @@ protected:
     // The horizontal extent, in pixels, of the dark ink between two heights of the canvas.
     static int inkExtent(const PixelBuffer& pixels, float top, float bottom)
     {
-        int left = kSide;
-        int right = -1;
-        for (int y = static_cast<int>(kSide / 2 - top); y < static_cast<int>(kSide / 2 - bottom); ++y) {
-            for (int x = 0; x < kSide; ++x) {
-                if (pixels.pixel(x, y).r < 0.4F) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-            }
-        }
-        return right >= left ? right - left + 1 : 0;
+        const SDL_Rect rows{0, static_cast<int>(kSide / 2 - top), kSide, static_cast<int>(top - bottom)};
+        return testsupport::inkWidth(pixels, rows, [](Color seen) { return seen.r < 0.4F; });
     }
 };
 
