@@ -26,6 +26,7 @@
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
+#include "tournaments/lists/ZulvaneStore.h"
 
 #include <exception>
 #include <string>
@@ -60,7 +61,7 @@ bool isAutoRegistrationOn(engine::Engine& engine)
 {
     const std::string name = Global::global != nullptr ? PacketFields::textOf(Global::global->profile["externalName"]) : "";
     engine::KeyValueStore& store = engine.services().keyValueStore();
-    const std::string key = "autoRegistration_" + name;
+    const std::string key = ZulvaneStore::key(name);
     if (!store.has(key)) {
         return false;
     }
