@@ -14,6 +14,7 @@ GameServer::GameServer(const Scenario& scenario)
     : m_scenario(scenario)
     , m_cashGames(scenario.gameServer.cashGames)
     , m_tournaments(scenario.gameServer.tournaments)
+    , m_jackpots(scenario.gameServer.jackpots)
 {
 }
 
@@ -91,6 +92,9 @@ std::vector<GameStep> GameServer::onText(GameClientState& client, std::string_vi
         for (const Json& answer : m_tournaments.answer(*packet, now)) {
             steps.push_back(sendStep(answer.dump()));
         }
+    }
+    for (const Json& answer : m_jackpots.answer(*packet)) {
+        steps.push_back(sendStep(answer.dump()));
     }
     appendRules(client, "packet", *packet, 0, steps);
     return steps;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "localnet/CashGameTables.h"
+#include "localnet/JackpotGames.h"
 #include "localnet/Scenario.h"
 #include "localnet/TournamentGames.h"
 
@@ -67,6 +68,7 @@ private:
     const Scenario& m_scenario;
     CashGameTables m_cashGames;
     TournamentGames m_tournaments;
+    JackpotGames m_jackpots;
     std::function<int64_t()> m_clock;
 };
 

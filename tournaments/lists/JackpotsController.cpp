@@ -7,13 +7,12 @@
 #include "core/LanguageText.h"
 #include "core/PacketFields.h"
 #include "lobby/CategoryButtonController.h"
+#include "lobby/ListRows.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiBuilder.h"
 #include "popups/CommonUiLoading.h"
 #include "server/RestCash.h"
 #include "server/SocketController.h"
@@ -32,8 +31,6 @@ namespace {
 constexpr std::array<JackpotsController::JackpotItemType, 4> kCategories = {JackpotsController::JackpotItemType::CashHoldem,
     JackpotsController::JackpotItemType::CashOmaha, JackpotsController::JackpotItemType::SpecialHoldem,
     JackpotsController::JackpotItemType::SpecialOmaha};
-
-constexpr float kRowGap = 8;
 
 bool isCancelled(const Json& item)
 {
@@ -318,16 +315,7 @@ void JackpotsController::layoutRows()
             ordered.push_back(row);
         }
     }
-    for (std::size_t index = 0; index < ordered.size(); ++index) {
-        ordered[index]->setSiblingIndex(static_cast<int>(index));
-    }
-    // Stacking places the rows from the content's top edge, so the content takes its height first.
-    const float height = engine::UiBuilder::stackChildren(contents, kRowGap);
-    contents->transform().size.y = std::max(height, contents->parent()->transform().size.y);
-    engine::UiBuilder::stackChildren(contents, kRowGap);
-    if (auto* scroll = contents->parent()->getComponent<engine::ScrollRect>()) {
-        scroll->setContentSize(contents->transform().size);
-    }
+    ListRows::stack(contents, contents->parent(), ordered);
 }
 
 // ---- Tabs ----

@@ -11,13 +11,12 @@
 #include "core/PacketFields.h"
 #include "core/TextReplace.h"
 #include "core/inc_mode.h"
+#include "lobby/ListRows.h"
 #include "platform/log/Log.h"
 #include "platform/routines/PromiseAwait.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiBuilder.h"
 #include "popups/CommonUiJackpotRegisterPopup.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
@@ -494,13 +493,7 @@ void JackpotsController::rebuildWaitingRows()
         }
     }
     if (contentsForWaitingList != nullptr) {
-        engine::Node* area = contentsForWaitingList->parent();
-        contentsForWaitingList->transform().size.y
-            = std::max(engine::UiBuilder::stackChildren(contentsForWaitingList, 8), area->transform().size.y);
-        engine::UiBuilder::stackChildren(contentsForWaitingList, 8);
-        if (auto* scroll = area->getComponent<engine::ScrollRect>()) {
-            scroll->setContentSize(contentsForWaitingList->transform().size);
-        }
+        ListRows::stack(contentsForWaitingList, contentsForWaitingList->parent(), waitingToStartInstanceList);
     }
 }
 

@@ -6,12 +6,11 @@
 #include "core/LanguageText.h"
 #include "core/PacketFields.h"
 #include "core/TextReplace.h"
+#include "lobby/ListRows.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiBuilder.h"
 #include "server/SocketController.h"
 #include "tournaments/lists/MyTournamentsRow.h"
 #include "tournaments/lists/TournamentListRules.h"
@@ -22,8 +21,6 @@
 using engine::Json;
 
 namespace {
-
-constexpr float kRowGap = 6;
 
 // Appends the elements of `from` that `to` does not hold yet (the same object counts once).
 void appendOnce(MyTournamentsController::GameList& to, const MyTournamentsController::GameList& from)
@@ -254,28 +251,27 @@ void MyTournamentsController::bindDataSetOnDataSetResultReceived(const Json& ele
 
 void MyTournamentsController::layoutLists()
 {
-    // Stacking places the children from the container's top edge, so the container takes its
-    // height first.
-    const auto fit = [](engine::Node* container, float gap, float least) {
-        container->transform().size.y = std::max(engine::UiBuilder::stackChildren(container, gap), least);
-        engine::UiBuilder::stackChildren(container, gap);
-    };
+    // Each list's container takes the height of its rows, then the captions and lists stand one
+    // under the other in the scrolled content.
     for (engine::Node* container : {registeredContentContainer, runningContents}) {
-        if (container != nullptr) {
-            fit(container, kRowGap, 1.0F);
+        if (container == nullptr) {
+            continue;
         }
+        const std::vector<engine::Node*> rows = container->children();
+        float height = 1;
+        for (const engine::Node* row : rows) {
+            height += row->activeSelf() ? row->transform().size.y : 0;
+        }
+        container->transform().size.y = height;
+        ListRows::stack(container, nullptr, rows);
     }
     if (registeredContents != nullptr && registeredContentContainer != nullptr && registeredContents != registeredContentContainer) {
         registeredContents->transform().size.y = registeredContentContainer->transform().size.y;
         registeredContentContainer->transform().localPosition.y = 0;
     }
     engine::Node* content = scrollRect != nullptr ? scrollRect->find("Contents") : nullptr;
-    if (content == nullptr) {
-        return;
-    }
-    fit(content, 12, scrollRect->transform().size.y);
-    if (auto* scroll = scrollRect->getComponent<engine::ScrollRect>()) {
-        scroll->setContentSize(content->transform().size);
+    if (content != nullptr) {
+        ListRows::stack(content, scrollRect, content->children());
     }
 }
 
