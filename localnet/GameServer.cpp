@@ -9,10 +9,48 @@ namespace localnet {
 
 using engine::Json;
 
-GameServer::GameServer(const Scenario& scenario)
-    : m_scenario(scenario)
-    , m_cashGames(scenario.gameServer.cashGames)
+namespace {
+
+// The scenario's rules were checked when it was read.
+dealer::DealerRules dealerRulesOf(const Scenario& scenario)
 {
+    return dealer::readDealerRules(scenario.gameServer.dealer).value_or(dealer::DealerRules{});
+}
+
+// The cash lobby lists the dealer's tables after the scenario's own rows.
+Json lobbyWithDealer(const Json& cashGames, const Json& dealerRows)
+{
+    if (dealerRows.size() == 0) {
+        return cashGames;
+    }
+    Json lobby = cashGames.isObject() ? cashGames.clone() : Json::object();
+    Json tables = lobby["tables"].isArray() ? lobby["tables"] : Json::array();
+    for (const Json& row : dealerRows.items()) {
+        tables.push(row);
+    }
+    lobby.set("tables", tables);
+    return lobby;
+}
+
+} // namespace
+
+GameServer::GameServer(const Scenario& scenario, Clock clock)
+    : m_scenario(scenario)
+    , m_clock(std::move(clock))
+    , m_dealer(dealerRulesOf(scenario))
+    , m_cashGames(lobbyWithDealer(scenario.gameServer.cashGames, m_dealer.cashRows()))
+{
+}
+
+dealer::DealerClient GameServer::dealerClient(GameClientState& client) const
+{
+    dealer::DealerClient dealerClient;
+    dealerClient.link = client.link;
+    dealerClient.nextChannel = &client.nextTableChannel;
+    if (const Account* account = m_scenario.findByInternalToken(client.token)) {
+        dealerClient.name = account->profile["nickname"].asString(account->id);
+    }
+    return dealerClient;
 }
 
 std::string GameServer::packetText(std::string_view type, const Json& payload)
@@ -78,8 +116,10 @@ std::vector<GameStep> GameServer::onText(GameClientState& client, std::string_vi
         }
         return steps;
     }
-    for (const Json& answer : m_cashGames.answer(*packet, client)) {
-        steps.push_back(sendStep(answer.dump()));
+    if (!m_dealer.handle(now(), *packet, dealerClient(client))) {
+        for (const Json& answer : m_cashGames.answer(*packet, client)) {
+            steps.push_back(sendStep(answer.dump()));
+        }
     }
     appendRules(client, "packet", *packet, 0, steps);
     return steps;
