@@ -59,6 +59,7 @@ public:
     // The next card; an empty deck starts again from a fresh one (never reached by a hand).
     Card deal();
     std::size_t left() const { return m_cards.size() - m_next; }
+    const std::vector<Card>& cards() const { return m_cards; }
 
 private:
     std::vector<Card> m_cards;

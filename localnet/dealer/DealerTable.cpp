@@ -698,6 +698,10 @@ void DealerTable::startHand()
     setup.button = m_button;
     Deck deck;
     deck.shuffle(m_random);
+    if (m_arranged) {
+        deck = arrangedDeck(setup, m_arranged->hole, m_arranged->board);
+        m_arranged.reset();
+    }
     m_hand.emplace(setup, deck);
     ++m_handNumber;
     m_raisesThisStreet = 0;

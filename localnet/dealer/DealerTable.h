@@ -113,6 +113,12 @@ public:
 
     // "1767225600000" onwards: unique and growing, so every request is answered once.
     std::string timestamp();
+    // The next hand deals these hole cards (by seat) and this board (arrangedDeck): tests deal
+    // known hands with it.
+    void arrangeNextHand(std::vector<std::vector<Card>> holeBySeat, std::vector<Card> board)
+    {
+        m_arranged = Arranged{std::move(holeBySeat), std::move(board)};
+    }
 
 private:
     struct Watcher {
@@ -173,6 +179,11 @@ private:
     std::optional<Hand> m_hand;
     std::optional<PendingTurn> m_turn;
     std::vector<int> m_refillSeats;
+    struct Arranged {
+        std::vector<std::vector<Card>> hole;
+        std::vector<Card> board;
+    };
+    std::optional<Arranged> m_arranged;
     int m_button = -1;
     int64_t m_handNumber = 0;
     int m_handsPlayed = 0;

@@ -5,6 +5,52 @@
 
 namespace localnet::dealer {
 
+Deck arrangedDeck(const HandSetup& setup, const std::vector<std::vector<Card>>& holeBySeat, const std::vector<Card>& board)
+{
+    const int seats = static_cast<int>(setup.stacks.size());
+    std::vector<int> order;
+    for (int step = 1; step <= seats; ++step) {
+        const int seat = (setup.button + step) % seats;
+        if (setup.stacks[static_cast<std::size_t>(seat)]) {
+            order.push_back(seat);
+        }
+    }
+    std::vector<Card> used(board);
+    for (const std::vector<Card>& cards : holeBySeat) {
+        used.insert(used.end(), cards.begin(), cards.end());
+    }
+    std::vector<Card> spare;
+    const Deck fresh;
+    for (Card card : fresh.cards()) {
+        if (std::find(used.begin(), used.end(), card) == used.end()) {
+            spare.push_back(card);
+        }
+    }
+    std::vector<Card> top;
+    const std::size_t holeCount = setup.game == Game::Omaha ? 4 : 2;
+    for (std::size_t round = 0; round < holeCount; ++round) {
+        for (int seat : order) {
+            const std::size_t index = static_cast<std::size_t>(seat);
+            const bool given = index < holeBySeat.size() && round < holeBySeat[index].size();
+            top.push_back(given ? holeBySeat[index][round] : spare.back());
+            if (!given) {
+                spare.pop_back();
+            }
+        }
+    }
+    std::size_t next = 0;
+    for (std::size_t street = 0; street < 3 && next < board.size(); ++street) {
+        top.push_back(spare.back());
+        spare.pop_back();
+        for (std::size_t count = street == 0 ? 3 : 1; count > 0 && next < board.size(); --count) {
+            top.push_back(board[next++]);
+        }
+    }
+    Deck deck;
+    deck.stack(top);
+    return deck;
+}
+
 Hand::Hand(HandSetup setup, const Deck& deck)
     : m_setup(std::move(setup))
     , m_deck(deck)

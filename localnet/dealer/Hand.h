@@ -66,6 +66,11 @@ struct HandOutcome {
     std::vector<int> shown;
 };
 
+// A deck that deals these hole cards (by seat; empty for a seat not dealt) and then this board
+// to a hand of the setup: the cards go round one at a time from the seat after the button, and
+// the card burnt before each street is one that neither holds. For tests and scripted deals.
+Deck arrangedDeck(const HandSetup& setup, const std::vector<std::vector<Card>>& holeBySeat, const std::vector<Card>& board);
+
 class Hand {
 public:
     Hand(HandSetup setup, const Deck& deck);

@@ -134,8 +134,11 @@ double handStrength(Game game, const std::vector<Card>& hole, const std::vector<
         cards.insert(cards.end(), board.begin(), board.end());
         value = bestOfCards(cards);
     }
-    static constexpr double kCategoryStrength[] = {0.12, 0.40, 0.64, 0.74, 0.82, 0.86, 0.93, 0.98, 1.0};
-    double strength = kCategoryStrength[static_cast<std::size_t>(value.category)];
+    // Omaha's four hole cards make big hands common, so each category is worth less there.
+    static constexpr double kHoldemStrength[] = {0.12, 0.40, 0.64, 0.74, 0.82, 0.86, 0.93, 0.98, 1.0};
+    static constexpr double kOmahaStrength[] = {0.05, 0.22, 0.42, 0.55, 0.68, 0.76, 0.88, 0.96, 1.0};
+    const std::size_t category = static_cast<std::size_t>(value.category);
+    double strength = game == Game::Omaha ? kOmahaStrength[category] : kHoldemStrength[category];
     if (!usesHoleCard(value, hole)) {
         // The board plays: everybody holds at least this.
         strength = 0.1;
@@ -163,7 +166,7 @@ struct StyleRule {
 
 StyleRule ruleOf(OpponentStyle style)
 {
-    return style == OpponentStyle::Loose ? StyleRule{-0.12, 0.72, 0.08} : StyleRule{0.0, 0.8, 0.03};
+    return style == OpponentStyle::Loose ? StyleRule{-0.05, 0.75, 0.06} : StyleRule{0.08, 0.82, 0.02};
 }
 
 int64_t roundedDown(int64_t amount, int64_t unit)
@@ -187,7 +190,7 @@ Action decideAction(const OpponentView& view, OpponentStyle style, double mood)
     const Offer& offer = view.offer;
     const StyleRule rule = ruleOf(style);
     double strength = handStrength(view.game, view.hole, view.board);
-    strength -= 0.04 * std::max(0, view.opponentsLive - 1);
+    strength -= 0.05 * std::max(0, view.opponentsLive - 1);
     const bool bluff = mood < rule.bluffChance;
 
     if (offer.canCheck) {

@@ -11,42 +11,9 @@
 namespace localnet::dealer {
 namespace {
 
-// A deck that deals these hole cards (by seat) and then this board, for a hand whose button is
-// given: the cards go round one at a time from the seat after the button, and a card is burnt
-// before each street.
-Deck deckFor(const std::vector<std::optional<int64_t>>& stacks, int button, const std::vector<std::string>& hole, const std::string& board)
+std::vector<Card> cards(std::string_view text)
 {
-    const int seats = static_cast<int>(stacks.size());
-    std::vector<int> order;
-    for (int step = 1; step <= seats; ++step) {
-        const int seat = (button + step) % seats;
-        if (stacks[static_cast<std::size_t>(seat)]) {
-            order.push_back(seat);
-        }
-    }
-    std::vector<std::vector<Card>> holeCards;
-    for (const std::string& text : hole) {
-        holeCards.push_back(parseCards(text).value_or(std::vector<Card>{}));
-    }
-    std::vector<Card> top;
-    for (std::size_t round = 0; round < 2; ++round) {
-        for (int seat : order) {
-            top.push_back(holeCards[static_cast<std::size_t>(seat)][round]);
-        }
-    }
-    const std::vector<Card> boardCards = parseCards(board).value_or(std::vector<Card>{});
-    // Burnt cards are taken from the rest of the deck in its order; put known ones there.
-    const std::vector<Card> burns = *parseCards("2c 2d 2h");
-    std::size_t next = 0;
-    for (std::size_t street = 0; street < 3 && next < boardCards.size(); ++street) {
-        top.push_back(burns[street]);
-        for (std::size_t count = street == 0 ? 3 : 1; count > 0 && next < boardCards.size(); --count) {
-            top.push_back(boardCards[next++]);
-        }
-    }
-    Deck deck;
-    deck.stack(top);
-    return deck;
+    return parseCards(text).value_or(std::vector<Card>{});
 }
 
 struct Sequence {
@@ -235,7 +202,7 @@ TEST(HandBettingTest, ThreeAllInsMakeSidePotsThatTheBestHandsBeneathThemWin)
     setup.button = 3;
     setup.stacks = stacks;
     // Seat 0 holds the best hand, then 1, then 3; seat 2 the worst.
-    Hand hand(setup, deckFor(stacks, 3, {"Ac Ad", "Kc Kd", "7c 2s", "Qc Qd"}, "Ah Kh 9s 5d 3c"));
+    Hand hand(setup, arrangedDeck(setup, {cards("Ac Ad"), cards("Kc Kd"), cards("7c 2s"), cards("Qc Qd")}, cards("Ah Kh 9s 5d 3c")));
     hand.postBlinds();
     hand.dealHoleCards();
     for (const char* step : {"2 allin", "3 allin", "0 allin", "1 allin"}) {
@@ -280,7 +247,7 @@ TEST(HandBettingTest, EqualHandsSplitThePotAndTheOddChipGoesToTheFirstSeatAfterT
     setup.bigBlind = 100;
     setup.button = 0;
     setup.stacks = stacks;
-    Hand hand(setup, deckFor(stacks, 0, {"2s 3d", "Ac Ad", "4c 4d"}, "Ts Jh Qd Kc 9s"));
+    Hand hand(setup, arrangedDeck(setup, {cards("2s 3d"), cards("Ac Ad"), cards("4c 4d")}, cards("Ts Jh Qd Kc 9s")));
     hand.postBlinds();
     hand.dealHoleCards();
     for (const char* step : {"0 raise 301", "1 fold", "2 call", "next", "2 check", "0 check", "next", "2 check", "0 check", "next",
