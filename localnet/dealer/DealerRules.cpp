@@ -52,8 +52,10 @@ struct Reader {
             return fail(where + ": chips are \"cents\" or \"whole\"");
         }
         table.wholeChips = chips == "whole";
-        table.smallBlind = json["smallBlind"].asInt(table.smallBlind);
-        table.bigBlind = json["bigBlind"].asInt(table.bigBlind);
+        // A sit-and-go starts at 10 and 20 chips unless its levels say otherwise.
+        const bool tournament = kind == TableKind::SitAndGo;
+        table.smallBlind = json["smallBlind"].asInt(tournament ? 1000 : table.smallBlind);
+        table.bigBlind = json["bigBlind"].asInt(tournament ? 2000 : table.bigBlind);
         table.ante = json["ante"].asInt(0);
         table.buyIn = json[kind == TableKind::SitAndGo ? "chip" : "buyIn"].asInt(kind == TableKind::SitAndGo ? 150000 : 100 * table.bigBlind);
         table.minBuyIn = json["minBuyIn"].asInt(std::max<int64_t>(table.bigBlind, table.buyIn / 5));
