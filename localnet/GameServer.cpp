@@ -48,6 +48,7 @@ dealer::DealerClient GameServer::dealerClient(GameClientState& client) const
     dealerClient.link = client.link;
     dealerClient.nextChannel = &client.nextTableChannel;
     if (const Account* account = m_scenario.findByInternalToken(client.token)) {
+        dealerClient.id = account->profile["externalId"].asString(account->id);
         dealerClient.name = account->profile["nickname"].asString(account->id);
     }
     return dealerClient;

@@ -380,6 +380,11 @@ void LocalNetwork::clearRecords()
     m_impl->frames.clear();
 }
 
+dealer::Dealer* LocalNetwork::dealer()
+{
+    return m_impl->gameServerPart ? &m_impl->gameServerPart->dealer() : nullptr;
+}
+
 std::size_t LocalNetwork::gameClients() const
 {
     return m_impl->liveGameSessions().size();

@@ -205,7 +205,10 @@ bool Dealer::handle(double now, const Json& packet, const DealerClient& client)
             return false;
         }
         Entrant entrant;
-        entrant.id = payload["externalId"].asString();
+        entrant.id = payload["externalId"].asString(client.id);
+        if (entrant.id.empty()) {
+            entrant.id = client.id;
+        }
         entrant.name = client.name;
         entrant.link = client.link;
         entrant.channel = client.nextChannel != nullptr ? (*client.nextChannel)++ : 0;

@@ -18,7 +18,8 @@ namespace localnet::dealer {
 // The client a packet came from.
 struct DealerClient {
     std::shared_ptr<ClientLink> link;
-    // The account's nickname, shown on its seat.
+    // The account's external id, when an entry names none, and its nickname, shown on its seat.
+    std::string id;
     std::string name;
     // The server channel the next table this client enters gets.
     int64_t* nextChannel = nullptr;

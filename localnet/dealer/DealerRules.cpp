@@ -10,6 +10,10 @@ using engine::Json;
 
 namespace {
 
+// Ten billion in cents: far above any table's stakes, and far from the range where sums of
+// stacks could overflow.
+constexpr int64_t kLargestAmount = 1'000'000'000'000;
+
 constexpr const char* kOpponentNames[] = {"Ava", "Bram", "Cato", "Dita", "Elin", "Fenn", "Gus", "Hale", "Iris"};
 
 struct Reader {
@@ -91,6 +95,11 @@ struct Reader {
         if (table.buyIn <= 0 || table.minBuyIn <= 0 || table.minBuyIn > table.maxBuyIn) {
             return fail(where + ": the buy-in and its bounds are above 0, the minimum not above the maximum");
         }
+        for (int64_t amount : {table.smallBlind, table.bigBlind, table.ante, table.buyIn, table.minBuyIn, table.maxBuyIn}) {
+            if (amount > kLargestAmount) {
+                return fail(where + ": amounts up to " + std::to_string(kLargestAmount) + " cents");
+            }
+        }
         if (table.wholeChips) {
             for (int64_t amount : {table.smallBlind, table.bigBlind, table.ante, table.buyIn, table.minBuyIn, table.maxBuyIn}) {
                 if (amount % 100 != 0) {
@@ -123,7 +132,7 @@ struct Reader {
             if (opponent.seat < -1 || opponent.seat >= table.seats || (opponent.seat >= 0 && !seats.insert(opponent.seat).second)) {
                 return fail(where + ": each opponent has a seat of its own");
             }
-            if (opponent.chip < 0 || (table.wholeChips && opponent.chip % 100 != 0)) {
+            if (opponent.chip < 0 || opponent.chip > kLargestAmount || (table.wholeChips && opponent.chip % 100 != 0)) {
                 return fail(where + ": an opponent's chips are 0 or more (whole chips at a whole-chip table)");
             }
             table.opponents.push_back(std::move(opponent));
