@@ -1,6 +1,8 @@
 // Routing the clients' packets to the dealer's tables.
 #include "localnet/dealer/Dealer.h"
 
+#include "localnet/CashGameTables.h"
+
 #include <algorithm>
 
 namespace localnet::dealer {
@@ -11,29 +13,9 @@ namespace {
 
 void send(const DealerClient& client, std::string_view type, const Json& payload)
 {
-    if (!client.link) {
-        return;
+    if (client.link) {
+        client.link->send(packetFrame(type, payload));
     }
-    Json header = Json::object();
-    header.set("type", type);
-    Json packet = Json::object();
-    packet.set("header", header);
-    packet.set("payload", payload);
-    client.link->send(packet.dump());
-}
-
-Json dataSetResult(const Json& classes, const Json& rows)
-{
-    Json elements = Json::object();
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        elements.set(std::to_string(index), rows[index]);
-    }
-    Json result = Json::object();
-    result.set("classes", classes.clone());
-    result.set("totalSize", static_cast<int64_t>(rows.size()));
-    result.set("voidElements", Json::array());
-    result.set("elements", elements);
-    return result;
 }
 
 // The packet types a client sends for a table it has entered.
@@ -183,7 +165,7 @@ bool Dealer::answerDataSet(const Json& payload, const DealerClient& client)
     } else {
         return false;
     }
-    send(client, "DataSetResult", dataSetResult(classes, rows));
+    send(client, "DataSetResult", CashGameTables::dataSetResult(classes, rows));
     return true;
 }
 

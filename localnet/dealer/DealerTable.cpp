@@ -149,7 +149,7 @@ void DealerTable::sitDown(int seat, Player player)
     m_chipsIn += player.stack;
     player.timeBankLeft = m_rules.timeBank;
     m_players[static_cast<std::size_t>(seat)] = std::move(player);
-    broadcast("Seat", seatPacket(seat));
+    broadcast("Seat", sitter(seat));
 }
 
 int DealerTable::seatOf(std::string_view id) const
@@ -208,17 +208,9 @@ void DealerTable::setLevel(const BlindLevel& level)
 
 void DealerTable::sendTo(const Watcher& watcher, std::string_view type, const Json& payload)
 {
-    std::shared_ptr<ClientLink> link = watcher.link.lock();
-    if (!link) {
-        return;
+    if (std::shared_ptr<ClientLink> link = watcher.link.lock()) {
+        link->send(packetFrame(type, payload, watcher.channel));
     }
-    Json header = Json::object();
-    header.set("type", type);
-    header.set("channel", watcher.channel);
-    Json packet = Json::object();
-    packet.set("header", header);
-    packet.set("payload", payload);
-    link->send(packet.dump());
 }
 
 void DealerTable::sendEach(std::string_view type, const std::function<Json(int seat)>& payloadFor)
@@ -269,11 +261,6 @@ Json DealerTable::sitter(int seat) const
     entry.set("sitIn", player.sitIn);
     entry.set("reserved", false);
     return entry;
-}
-
-Json DealerTable::seatPacket(int seat) const
-{
-    return sitter(seat);
 }
 
 Json DealerTable::holeCardsFor(int viewer) const
@@ -377,6 +364,15 @@ void DealerTable::enter(double now, const Entrant& entrant, bool seat)
             sitDown(mySeat, std::move(player));
         }
     }
+    if (mySeat >= 0) {
+        // A player who left comes back to the seat: it stays, and is dealt in again.
+        Player& player = *m_players[static_cast<std::size_t>(mySeat)];
+        player.leaving = false;
+        if (player.leftTable) {
+            player.leftTable = false;
+            sitIn(mySeat);
+        }
+    }
     const Watcher watcher{entrant.link, entrant.channel, entrant.id};
     m_watchers.push_back(watcher);
     sendTo(watcher, "TableState", tableState(mySeat));
@@ -438,7 +434,7 @@ void DealerTable::sitOut(int seat)
     player.sitOutNextHand = false;
     if (player.sitIn) {
         player.sitIn = false;
-        broadcast("Seat", seatPacket(seat));
+        broadcast("Seat", sitter(seat));
     }
 }
 
@@ -449,7 +445,7 @@ void DealerTable::sitIn(int seat)
     player.timeoutsInARow = 0;
     if (!player.sitIn) {
         player.sitIn = true;
-        broadcast("Seat", seatPacket(seat));
+        broadcast("Seat", sitter(seat));
     }
     if (isOpen() && !m_hand && !m_dueAt) {
         scheduleNextHand(m_rules.dealPause);
@@ -474,6 +470,7 @@ void DealerTable::onLeave(const ClientLink& link, int64_t channel)
     if (m_rules.kind == TableKind::SitAndGo) {
         // A tournament seat stays: its hands are folded for it until the player comes back.
         sitOut(seat);
+        player.leftTable = true;
     } else if (m_hand && m_hand->isDealt(seat)) {
         player.leaving = true;
     } else {
@@ -606,7 +603,7 @@ void DealerTable::onBuyChip(const Watcher& from, const Json& payload)
     answer.set("amount", amount);
     answer.set("entryNumber", 1);
     sendTo(from, "BuyChipResult", answer);
-    broadcast("Seat", seatPacket(seat));
+    broadcast("Seat", sitter(seat));
     if (isOpen() && !m_hand && !m_dueAt) {
         scheduleNextHand(m_rules.dealPause);
     }

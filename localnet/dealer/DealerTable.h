@@ -52,6 +52,8 @@ public:
         bool sitOutNextHand = false;
         // Leaves the seat once the hand is over.
         bool leaving = false;
+        // Left a tournament table: sits in again when the client comes back.
+        bool leftTable = false;
         int timeoutsInARow = 0;
         double timeBankLeft = 0;
         // The stack at the start of the last hand: who busts with more ranks higher.
@@ -166,8 +168,8 @@ private:
     void sendToSeat(int seat, std::string_view type, const engine::Json& payload);
     void sendRequest(int seat);
     engine::Json tableState(int seat) const;
+    // A seat as the table state lists it and a "Seat" packet carries it.
     engine::Json sitter(int seat) const;
-    engine::Json seatPacket(int seat) const;
     engine::Json holeCardsFor(int viewer) const;
     Offer offerNow() const;
 

@@ -131,7 +131,12 @@ TEST(SitAndGoTest, TheClientTakingTheLastSeatStartsItAndSeesTheLevel)
     EXPECT_FALSE(tournament.table().player(seat)->sitIn);
     const int hands = tournament.table().handsPlayed();
     clock.runUntil(tournament, [&] { return tournament.table().handsPlayed() > hands + 3; });
-    EXPECT_TRUE(tournament.table().player(seat).has_value());
+    ASSERT_TRUE(tournament.table().player(seat).has_value());
+    // Coming back deals the client in again.
+    auto again = std::make_shared<test::RecordingLink>();
+    tournament.enter(clock.now, Entrant{"ext-1001", "Demo", again, 3});
+    EXPECT_EQ(again->last("TableState")["mySeat"].asInt(), seat);
+    EXPECT_TRUE(tournament.table().player(seat)->sitIn);
 
     // The tournament's rows for the lobby and the table's prize list.
     EXPECT_EQ(tournament.gameRow()["playType"].asString(), "SitGo");
