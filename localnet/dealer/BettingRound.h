@@ -75,7 +75,6 @@ public:
     int seatCount() const { return static_cast<int>(m_seats.size()); }
     int liveCount() const;
     int64_t betToMatch() const { return m_toMatch; }
-    int64_t lastRaise() const { return m_lastRaise; }
     int64_t betsTotal() const;
 
 private:

@@ -58,7 +58,6 @@ public:
     void stack(const std::vector<Card>& top);
     // The next card; an empty deck starts again from a fresh one (never reached by a hand).
     Card deal();
-    std::size_t left() const { return m_cards.size() - m_next; }
     const std::vector<Card>& cards() const { return m_cards; }
 
 private:

@@ -29,7 +29,6 @@ class Dealer {
 public:
     explicit Dealer(const DealerRules& rules);
 
-    bool isEmpty() const { return m_tables.empty() && m_sitAndGos.empty(); }
     std::optional<double> nextDue() const;
     void runDue(double now);
 

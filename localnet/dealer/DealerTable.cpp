@@ -216,9 +216,7 @@ void DealerTable::sendTo(const Watcher& watcher, std::string_view type, const Js
 void DealerTable::sendEach(std::string_view type, const std::function<Json(int seat)>& payloadFor)
 {
     std::erase_if(m_watchers, [](const Watcher& watcher) { return watcher.link.expired(); });
-    // A copy: a send may not change the list, but a client's answer to it comes later anyway.
-    const std::vector<Watcher> watchers = m_watchers;
-    for (const Watcher& watcher : watchers) {
+    for (const Watcher& watcher : m_watchers) {
         sendTo(watcher, type, payloadFor(seatOf(watcher.id)));
     }
 }
@@ -234,7 +232,7 @@ void DealerTable::sendToSeat(int seat, std::string_view type, const Json& payloa
     if (!player || !player->isClient) {
         return;
     }
-    for (const Watcher& watcher : std::vector<Watcher>(m_watchers)) {
+    for (const Watcher& watcher : m_watchers) {
         if (watcher.id == player->id) {
             sendTo(watcher, type, payload);
         }
