@@ -4,6 +4,7 @@
 #include "platform/json/Json.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace localnet {
 
@@ -39,6 +40,7 @@ GameServer::GameServer(const Scenario& scenario, Clock clock)
     , m_clock(std::move(clock))
     , m_dealer(dealerRulesOf(scenario))
     , m_cashGames(lobbyWithDealer(scenario.gameServer.cashGames, m_dealer.cashRows()))
+    , m_tournaments(scenario.gameServer.tournaments)
 {
 }
 
@@ -119,6 +121,15 @@ std::vector<GameStep> GameServer::onText(GameClientState& client, std::string_vi
     }
     if (!m_dealer.handle(now(), *packet, dealerClient(client))) {
         for (const Json& answer : m_cashGames.answer(*packet, client)) {
+            steps.push_back(sendStep(answer.dump()));
+        }
+    }
+    if (!m_tournaments.isEmpty()) {
+        const int64_t wallMillis = m_wallClock ? m_wallClock()
+                                               : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                   std::chrono::system_clock::now().time_since_epoch())
+                                                     .count();
+        for (const Json& answer : m_tournaments.answer(*packet, wallMillis)) {
             steps.push_back(sendStep(answer.dump()));
         }
     }

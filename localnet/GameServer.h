@@ -6,6 +6,7 @@
 #include "localnet/Scenario.h"
 #include "localnet/dealer/ClientLink.h"
 #include "localnet/dealer/Dealer.h"
+#include "localnet/TournamentGames.h"
 
 #include <cstdint>
 #include <functional>
@@ -62,6 +63,10 @@ public:
     // The tables the scenario's dealer runs; the owner runs its due steps on the same clock.
     dealer::Dealer& dealer() { return m_dealer; }
 
+    // The wall clock (milliseconds since 1970) the tournament lobby counts its times from; the
+    // system clock until one is set.
+    void setWallClock(std::function<int64_t()> clock) { m_wallClock = std::move(clock); }
+
 private:
     std::vector<GameStep> onLogin(GameClientState& client, const engine::Json& payload);
     // Every member of `wanted` is in the payload with an equal value.
@@ -77,6 +82,8 @@ private:
     Clock m_clock;
     dealer::Dealer m_dealer;
     CashGameTables m_cashGames;
+    TournamentGames m_tournaments;
+    std::function<int64_t()> m_wallClock;
 };
 
 } // namespace localnet

@@ -99,6 +99,9 @@ struct GameServerScenario {
     engine::Json cashGames;
     // The tables the dealer plays real hands at (localnet/dealer/DealerRules.h); empty: none.
     engine::Json dealer;
+    // The tournament lobby made and served before the rules: {"scheduled", "sitAndGo", "zone"}
+    // counts (TournamentGames).
+    engine::Json tournaments;
 };
 
 class Scenario {
