@@ -112,7 +112,9 @@ void DisableGamesController::initPreference()
     }
     std::set<std::string> keys;
     for (const auto& [key, value] : originalDisableGamesData.members()) {
-        keys.insert(key);
+        if (!GetOrderKeyForDisableGame(key).empty()) {
+            keys.insert(key);
+        }
     }
     std::set<std::string> shown;
     for (const auto& [order, entry] : disableGamesList) {
@@ -126,7 +128,7 @@ void DisableGamesController::initPreference()
     for (const auto& [key, value] : originalDisableGamesData.members()) {
         if (DisableGameItemController* found = row(key)) {
             engine::Json data = engine::Json::object();
-            data.set("gameTitle", displayDisableGamesOptions.has(key) ? displayDisableGamesOptions[key].asString() : key);
+            data.set("gameTitle", displayDisableGamesOptions[key].asString());
             data.set("game", key);
             data.set("isOn", value.clone());
             found->UpdateData(data);
@@ -147,10 +149,13 @@ void DisableGamesController::buildRows(const engine::Json& section)
         old->node()->destroy();
     }
     disableGamesList.clear();
-    // Every key keeps a row of its own: keys outside the known families sort first, by key.
+    // A key outside the known families ("mtts" among them) has no row: the lobby offers nothing
+    // it would hide, and the section carries it along unchanged.
     std::vector<std::pair<std::string, std::string>> order;
     for (const auto& [key, value] : section.members()) {
-        order.emplace_back(GetOrderKeyForDisableGame(key), key);
+        if (std::string orderKey = GetOrderKeyForDisableGame(key); !orderKey.empty()) {
+            order.emplace_back(std::move(orderKey), key);
+        }
     }
     std::sort(order.begin(), order.end());
     box->transform().size.y = settings_build::kRowHeight * static_cast<float>(order.size());

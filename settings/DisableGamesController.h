@@ -11,9 +11,9 @@
 
 class DisableGameItemController;
 
-// Edits the "disableGames" section: one row per member, true hiding that family. The rows follow
-// the families' order keys; a member outside the known families shows under its own key, before
-// the others, each in a row of its own. Apply saves the section and hands it to the lobby.
+// Edits the "disableGames" section: one row per member of a known family, true hiding that
+// family, in the families' order; members outside them have no row and go along unchanged. Apply
+// saves the section and hands it to the lobby.
 class DisableGamesController : public PreferencePage {
 public:
     engine::Json displayDisableGamesOptions;
@@ -30,7 +30,7 @@ public:
     void SetLocalizableString();
     void UpdateSkinColor();
 
-    // The rows in their order, by (order key, key).
+    // The rows in their order.
     std::vector<DisableGameItemController*> rows() const;
     DisableGameItemController* row(std::string_view game) const;
 

@@ -11,6 +11,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiBuilder.h"
+#include "settings/SettingsBuildParts.h"
 #include "settings/SettingsColors.h"
 #include "settings/SettingsLayout.h"
 #include "settings/SettingsTexts.h"
@@ -102,6 +104,11 @@ void GamePlayController::setUp()
     const bool isNextPhase = Global::global != nullptr && Global::global->isNextPahseAccount();
     if (engine::Node* row = node()->find(std::string(layout::kContents) + "/ShowOpponentsAvatarHighlight", engine::Lookup::IncludeInactive)) {
         row->setActive(isNextPhase);
+    }
+    // The rows close up over a hidden one.
+    if (engine::Node* contents = node()->find(layout::kContents, engine::Lookup::IncludeInactive)) {
+        const float used = engine::UiBuilder::stackChildren(contents, 0);
+        settings_build::finishContents(contents, used + settings_build::kMargin);
     }
     setOkBtn(false);
 }

@@ -41,7 +41,8 @@ engine::Node* makePanel(engine::Node* window, std::string_view name, const Canva
     panel->setActive(false);
     engine::Node* header = UiBuilder::panel(panel, std::string(layout::kHeader), {geometry.width, kHeaderHeight},
         {0, geometry.height / 2 - kHeaderHeight / 2}, kBar)->node();
-    UiBuilder::button(header, "BackButton", {110, 90}, {-geometry.width / 2 + 70, 0}, kBar, "<", kTitleFont, kText);
+    // The button draws only its arrow, on whatever colour the header takes.
+    UiBuilder::button(header, "BackButton", {110, 90}, {-geometry.width / 2 + 70, 0}, engine::Color::kClear, "<", kTitleFont, kText);
     engine::Text* title = UiBuilder::label(header, "Title", {geometry.width - 280, 80}, {}, {}, kTitleFont, kText);
     title->setAutoSize(18, kTitleFont);
     return panel;

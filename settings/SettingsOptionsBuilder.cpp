@@ -51,7 +51,7 @@ engine::InputField* fieldInRow(engine::Node* row, float left, float width)
 {
     engine::InputField* field = UiBuilder::input(row, "Field", {kFieldWidth, 60}, {left + kFieldWidth / 2, 0}, kField,
         engine::ContentType::IntegerNumber, {}, kCaptionFont);
-    field->setCharacterLimit(9);
+    field->setCharacterLimit(10);
     if (engine::Node* label = row->find(layout::kRowLabel, engine::Lookup::IncludeInactive)) {
         const float labelLeft = left + kFieldWidth + 20;
         const float labelWidth = width / 2 - labelLeft - 20;
