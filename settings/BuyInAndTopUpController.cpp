@@ -226,16 +226,7 @@ void BuyInAndTopUpController::validateInput(int32_t value, const std::string& fi
 
 void BuyInAndTopUpController::OnClickApplyButton()
 {
-    if (!isApplyOn()) {
-        return;
-    }
-    saveSection(kSection, buyInTopUpData, [self = weakRef(this)](const engine::Json& saved) {
-        if (BuyInAndTopUpController* page = self.get()) {
-            page->setApplyBtn(false);
-            page->originalBuyInTopUpData = saved;
-            page->buyInTopUpData = saved.clone();
-        }
-    });
+    applySection(kSection, originalBuyInTopUpData, buyInTopUpData);
 }
 
 void BuyInAndTopUpController::OnClickCancelButton()

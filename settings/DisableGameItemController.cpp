@@ -29,14 +29,12 @@ DisableGameItemController* DisableGameItemController::build(engine::Node* box, c
 
 engine::Toggle* DisableGameItemController::toggleBtn() const
 {
-    engine::Node* found = node()->find(layout::kRowSwitch, engine::Lookup::IncludeInactive);
-    return found != nullptr ? found->getComponent<engine::Toggle>() : nullptr;
+    return settings_build::partAt<engine::Toggle>(node(), layout::kRowSwitch);
 }
 
 std::string DisableGameItemController::title() const
 {
-    const engine::Node* label = node()->find(layout::kRowLabel, engine::Lookup::IncludeInactive);
-    const auto* text = label != nullptr ? label->getComponent<engine::Text>() : nullptr;
+    const auto* text = settings_build::partAt<engine::Text>(node(), layout::kRowLabel);
     return text != nullptr ? text->text() : std::string();
 }
 

@@ -200,18 +200,9 @@ void DisableGamesController::UpdateDisableGames(const std::string& game, bool is
 
 void DisableGamesController::OnClickApplyButton()
 {
-    if (!isApplyOn()) {
-        return;
-    }
-    saveSection(kSection, disableGamesData, [self = weakRef(this)](const engine::Json& saved) {
-        DisableGamesController* page = self.get();
-        if (page == nullptr) {
-            return;
-        }
-        page->setApplyBtn(false);
-        page->originalDisableGamesData = saved;
-        page->disableGamesData = saved.clone();
-        for (engine::Node* at = page->node()->parent(); at != nullptr; at = at->parent()) {
+    // The lobby takes the saved section for what it offers.
+    applySection(kSection, originalDisableGamesData, disableGamesData, [this] {
+        for (engine::Node* at = node()->parent(); at != nullptr; at = at->parent()) {
             if (LobbyController* lobby = LobbyController::find(at)) {
                 lobby->setDisableGames();
                 break;

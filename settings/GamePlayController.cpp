@@ -50,8 +50,7 @@ engine::Toggle* GamePlayController::option(std::string_view name) const
 
 engine::ColorPicker* GamePlayController::picker() const
 {
-    engine::Node* found = node()->find(layout::kPicker, engine::Lookup::IncludeInactive);
-    return found != nullptr ? found->getComponent<engine::ColorPicker>() : nullptr;
+    return settings_build::partAt<engine::ColorPicker>(node(), layout::kPicker);
 }
 
 bool GamePlayController::isPickerShown() const
@@ -62,8 +61,7 @@ bool GamePlayController::isPickerShown() const
 
 bool GamePlayController::isOkOn() const
 {
-    const engine::Node* ok = node()->find(layout::kPickerOkButton, engine::Lookup::IncludeInactive);
-    const auto* button = ok != nullptr ? ok->getComponent<engine::Button>() : nullptr;
+    const auto* button = settings_build::partAt<engine::Button>(node(), layout::kPickerOkButton);
     return button != nullptr && button->interactable();
 }
 
@@ -150,16 +148,7 @@ void GamePlayController::_OnToggleValueChanged(engine::Toggle* toggle, const std
 
 void GamePlayController::OnClickApplyButton()
 {
-    if (!isApplyOn()) {
-        return;
-    }
-    saveSection(kSection, generalOptionsData, [self = weakRef(this)](const engine::Json& saved) {
-        if (GamePlayController* page = self.get()) {
-            page->setApplyBtn(false);
-            page->originalGeneralOptionsData = saved;
-            page->generalOptionsData = saved.clone();
-        }
-    });
+    applySection(kSection, originalGeneralOptionsData, generalOptionsData);
 }
 
 void GamePlayController::OnClickCancelButton()

@@ -59,8 +59,7 @@ LanguageSettingController* LanguageSettingController::build(
 
 engine::Text* LanguageSettingController::title() const
 {
-    engine::Node* found = node()->find(layout::kLanguageRowTitle, engine::Lookup::IncludeInactive);
-    return found != nullptr ? found->getComponent<engine::Text>() : nullptr;
+    return settings_build::partAt<engine::Text>(node(), layout::kLanguageRowTitle);
 }
 
 bool LanguageSettingController::isTicked() const

@@ -7,6 +7,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Toggle.h"
+#include "settings/SettingsBuildParts.h"
 #include "settings/SettingsLayout.h"
 #include "settings/SettingsTexts.h"
 #include "settings/TextMap.h"
@@ -32,8 +33,7 @@ engine::Toggle* PlayingToolsGamePlayController::option(std::string_view name) co
 
 engine::Dropdown* PlayingToolsGamePlayController::dropDown() const
 {
-    engine::Node* found = node()->find(layout::kSecondsDropdown, engine::Lookup::IncludeInactive);
-    return found != nullptr ? found->getComponent<engine::Dropdown>() : nullptr;
+    return settings_build::partAt<engine::Dropdown>(node(), layout::kSecondsDropdown);
 }
 
 void PlayingToolsGamePlayController::onEnable()
@@ -105,16 +105,7 @@ void PlayingToolsGamePlayController::_OnDropDownValueChanged(engine::Dropdown* s
 
 void PlayingToolsGamePlayController::OnClickApplyButton()
 {
-    if (!isApplyOn()) {
-        return;
-    }
-    saveSection(kSection, generalOptionsData, [self = weakRef(this)](const engine::Json& saved) {
-        if (PlayingToolsGamePlayController* page = self.get()) {
-            page->setApplyBtn(false);
-            page->originalGeneralOptionsData = saved;
-            page->generalOptionsData = saved.clone();
-        }
-    });
+    applySection(kSection, originalGeneralOptionsData, generalOptionsData);
 }
 
 void PlayingToolsGamePlayController::OnClickCancelButton()

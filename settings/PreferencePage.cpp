@@ -8,6 +8,7 @@
 #include "platform/ui/Toggle.h"
 #include "settings/PreferenceSave.h"
 #include "settings/SettingsColors.h"
+#include "settings/SettingsBuildParts.h"
 #include "settings/SettingsLayout.h"
 #include "settings/SettingsTexts.h"
 
@@ -15,45 +16,36 @@
 
 namespace layout = settings_layout;
 
-namespace {
-
-template <class T>
-T* componentAt(const engine::Node* root, std::string_view path)
-{
-    engine::Node* found = root->find(path, engine::Lookup::IncludeInactive);
-    return found != nullptr ? found->getComponent<T>() : nullptr;
-}
-
-} // namespace
+using settings_build::partAt;
 
 engine::Button* PreferencePage::backBtn() const
 {
-    return componentAt<engine::Button>(node(), layout::kBackButton);
+    return partAt<engine::Button>(node(), layout::kBackButton);
 }
 
 engine::Button* PreferencePage::applyBtn() const
 {
-    return componentAt<engine::Button>(node(), layout::kApplyButton);
+    return partAt<engine::Button>(node(), layout::kApplyButton);
 }
 
 engine::Button* PreferencePage::cancelBtn() const
 {
-    return componentAt<engine::Button>(node(), layout::kCancelButton);
+    return partAt<engine::Button>(node(), layout::kCancelButton);
 }
 
 engine::Text* PreferencePage::textAt(std::string_view path) const
 {
-    return componentAt<engine::Text>(node(), path);
+    return partAt<engine::Text>(node(), path);
 }
 
 engine::Image* PreferencePage::imageAt(std::string_view path) const
 {
-    return componentAt<engine::Image>(node(), path);
+    return partAt<engine::Image>(node(), path);
 }
 
 engine::Toggle* PreferencePage::toggleAt(std::string_view path) const
 {
-    return componentAt<engine::Toggle>(node(), path);
+    return partAt<engine::Toggle>(node(), path);
 }
 
 void PreferencePage::setApplyBtn(bool available)
@@ -118,6 +110,23 @@ void PreferencePage::setButtonTexts()
 {
     SettingsTexts::set(textAt(layout::kCancelText), SettingsTexts::buyButton("cancel-btn"));
     SettingsTexts::set(textAt(layout::kApplyText), SettingsTexts::buyButton("apply"));
+}
+
+void PreferencePage::applySection(
+    std::string_view key, engine::Json& original, engine::Json& working, std::function<void()> afterSaved)
+{
+    if (!isApplyOn()) {
+        return;
+    }
+    // saveSection calls back only while the page lives, so its fields are still there.
+    saveSection(key, working, [this, &original, &working, afterSaved = std::move(afterSaved)](const engine::Json& saved) {
+        setApplyBtn(false);
+        original = saved;
+        working = saved.clone();
+        if (afterSaved) {
+            afterSaved();
+        }
+    });
 }
 
 void PreferencePage::saveSection(

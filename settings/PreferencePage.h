@@ -51,6 +51,11 @@ protected:
     // Sends the shared document with `working` as the section `key`; on success `onSaved` gets the
     // shared document's new section object, unless the page is gone by then.
     void saveSection(std::string_view key, const engine::Json& working, std::function<void(const engine::Json&)> onSaved);
+    // Apply of a page whose working copy is one section: while Apply is on, saves `working` as the
+    // section `key`; once the back-end took it, Apply goes off, `original` is the shared document's
+    // new section and `working` a deep copy of it, then `afterSaved` runs. The fields are the
+    // page's own, so they are touched only while the page lives.
+    void applySection(std::string_view key, engine::Json& original, engine::Json& working, std::function<void()> afterSaved = {});
     // Paints every toggle mark ("Checkmark" of choices, "Handle" of switches) under the page.
     void paintMarks(engine::Color color);
 };

@@ -57,9 +57,7 @@ void SettingController::setUpLanguageSettings()
 
 LanguageSettingController* SettingController::languageRow(std::string_view code) const
 {
-    engine::Node* contents = contentsOf(*this);
-    engine::Node* row = contents != nullptr ? contents->find(code, engine::Lookup::IncludeInactive) : nullptr;
-    return row != nullptr ? row->getComponent<LanguageSettingController>() : nullptr;
+    return settings_build::partAt<LanguageSettingController>(contentsOf(*this), code);
 }
 
 void SettingController::checkedLanguage(const std::string& displayName)

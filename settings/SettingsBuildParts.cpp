@@ -89,6 +89,19 @@ void makeButtonBar(engine::Node* panel, const CanvasGeometry& geometry)
     UiBuilder::button(bar, "ApplyButton", {width, 92}, {(width + kMargin) / 2, 0}, kApplyOff, {}, kCaptionFont, kText);
 }
 
+engine::Node* makePage(engine::Node* window, std::string_view name, const CanvasGeometry& geometry)
+{
+    engine::Node* page = makePanel(window, name, geometry);
+    engine::Node* contents = makeBody(page, geometry, true, true);
+    makeButtonBar(page, geometry);
+    return contents;
+}
+
+engine::Button* buttonAt(const engine::Node* panel, std::string_view path)
+{
+    return partAt<engine::Button>(panel, path);
+}
+
 engine::Button* makeEntry(engine::Node* entries, std::string name, float top, float width)
 {
     const float height = kEntryHeight - 12;

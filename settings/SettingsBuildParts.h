@@ -56,6 +56,17 @@ engine::Node* makeBody(engine::Node* panel, const CanvasGeometry& geometry, bool
 void finishContents(engine::Node* contents, float height);
 // The bar with Cancel and Apply at the bottom of a page.
 void makeButtonBar(engine::Node* panel, const CanvasGeometry& geometry);
+// A page with a scrolling body and the Cancel and Apply bar; returns the body's contents.
+engine::Node* makePage(engine::Node* window, std::string_view name, const CanvasGeometry& geometry);
+// The component of the node at a path below `root` (hidden nodes included), or null.
+template <class T>
+T* partAt(const engine::Node* root, std::string_view path)
+{
+    engine::Node* found = root != nullptr ? root->find(path, engine::Lookup::IncludeInactive) : nullptr;
+    return found != nullptr ? found->getComponent<T>() : nullptr;
+}
+// The button at a path below a panel, or null.
+engine::Button* buttonAt(const engine::Node* panel, std::string_view path);
 
 // An entry of a menu, its top edge at `top` of the entries' space, with its caption.
 engine::Button* makeEntry(engine::Node* entries, std::string name, float top, float width);

@@ -22,12 +22,6 @@ using engine::UiBuilder;
 
 namespace {
 
-engine::Button* buttonAt(engine::Node* panel, std::string_view path)
-{
-    engine::Node* found = panel->find(path, engine::Lookup::IncludeInactive);
-    return found != nullptr ? found->getComponent<engine::Button>() : nullptr;
-}
-
 // A menu: its panel, header and the entries' space in its body.
 engine::Node* makeMenu(engine::Node* window, std::string_view name, const CanvasGeometry& geometry)
 {

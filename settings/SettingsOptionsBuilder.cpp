@@ -24,20 +24,6 @@ using engine::UiBuilder;
 
 namespace {
 
-engine::Button* buttonAt(engine::Node* panel, std::string_view path)
-{
-    engine::Node* found = panel->find(path, engine::Lookup::IncludeInactive);
-    return found != nullptr ? found->getComponent<engine::Button>() : nullptr;
-}
-
-engine::Node* makePage(engine::Node* window, std::string_view name, const CanvasGeometry& geometry)
-{
-    engine::Node* page = makePanel(window, name, geometry);
-    engine::Node* contents = makeBody(page, geometry, true, true);
-    makeButtonBar(page, geometry);
-    return contents;
-}
-
 float yOf(const engine::Node* contents, float top, float height)
 {
     return contents->transform().size.y / 2 - top - height / 2;

@@ -24,21 +24,6 @@ using engine::UiBuilder;
 
 namespace {
 
-engine::Button* buttonAt(engine::Node* panel, std::string_view path)
-{
-    engine::Node* found = panel->find(path, engine::Lookup::IncludeInactive);
-    return found != nullptr ? found->getComponent<engine::Button>() : nullptr;
-}
-
-// A page with a scrolling body and the Cancel and Apply bar; returns the body's contents.
-engine::Node* makePage(engine::Node* window, std::string_view name, const CanvasGeometry& geometry)
-{
-    engine::Node* page = makePanel(window, name, geometry);
-    engine::Node* contents = makeBody(page, geometry, true, true);
-    makeButtonBar(page, geometry);
-    return contents;
-}
-
 // A caption between the rows of a page.
 void caption(engine::Node* contents, std::string name, float top, float width, float height = 70)
 {

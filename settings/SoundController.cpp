@@ -28,13 +28,6 @@ namespace {
 
 constexpr float kRowHeight = 124;
 
-template <class T>
-T* componentAt(const engine::Node* root, std::string_view path)
-{
-    engine::Node* found = root->find(path, engine::Lookup::IncludeInactive);
-    return found != nullptr ? found->getComponent<T>() : nullptr;
-}
-
 std::string inContents(std::string_view path)
 {
     return std::string(layout::kContents) + "/" + std::string(path);
@@ -42,7 +35,7 @@ std::string inContents(std::string_view path)
 
 void paint(const engine::Node* root, std::string_view path, engine::Color color)
 {
-    if (auto* image = componentAt<engine::Image>(root, path)) {
+    if (auto* image = settings_build::partAt<engine::Image>(root, path)) {
         image->setColor(color);
     }
 }
@@ -56,12 +49,12 @@ std::string SoundController::keyOf(std::string_view entry)
 
 engine::Slider* SoundController::masterVolumeSlider() const
 {
-    return componentAt<engine::Slider>(node(), layout::kMasterVolumeSlider);
+    return settings_build::partAt<engine::Slider>(node(), layout::kMasterVolumeSlider);
 }
 
 engine::Dropdown* SoundController::changeAllSoundsToDropdown() const
 {
-    return componentAt<engine::Dropdown>(node(), layout::kChangeAllDropdown);
+    return settings_build::partAt<engine::Dropdown>(node(), layout::kChangeAllDropdown);
 }
 
 float SoundController::masterVolume() const
@@ -142,10 +135,10 @@ void SoundController::initGeneralSounds()
         created->node()->transform().scale = container->transform().scale;
         created->soundsSetting = weakRef(this);
         created->soundName = TextReplace::replaceAll(SettingsTexts::options(key).value_or(key), "\\", "");
-        if (auto* play = componentAt<engine::Image>(created->node(), layout::kSoundPlayButton)) {
+        if (auto* play = settings_build::partAt<engine::Image>(created->node(), layout::kSoundPlayButton)) {
             play->setColor(Format::ParseColor(playBtnColorStr));
         }
-        if (auto* fill = componentAt<engine::Image>(created->node(), std::string(layout::kSoundSlider) + "/" + std::string(layout::kSliderFill))) {
+        if (auto* fill = settings_build::partAt<engine::Image>(created->node(), std::string(layout::kSoundSlider) + "/" + std::string(layout::kSliderFill))) {
             fill->setColor(Format::ParseColor(sliderColorStr));
         }
         // A sound missing from the document shows as the default theme at full volume, which is
@@ -198,7 +191,7 @@ void SoundController::checkApplyBtnClickable()
     }
     const float stored = static_cast<float>(currentPreference["sounds"]["master-volume"].asDouble(100));
     isAppliable = !changedValues.empty() || masterVolume() != stored;
-    if (auto* apply = componentAt<engine::Button>(node(), layout::kApplyButton)) {
+    if (auto* apply = settings_build::partAt<engine::Button>(node(), layout::kApplyButton)) {
         apply->setInteractable(isAppliable);
     }
     paint(node(), layout::kApplyButton, Format::ParseColor(isAppliable ? applyBtnOnColorStr : applyBtnOffColorStr));

@@ -61,14 +61,12 @@ SoundPrefabController* SoundPrefabController::build(engine::Node* container, con
 
 engine::Dropdown* SoundPrefabController::dropdown() const
 {
-    engine::Node* found = node()->find(layout::kSoundDropdown, engine::Lookup::IncludeInactive);
-    return found != nullptr ? found->getComponent<engine::Dropdown>() : nullptr;
+    return settings_build::partAt<engine::Dropdown>(node(), layout::kSoundDropdown);
 }
 
 engine::Slider* SoundPrefabController::slider() const
 {
-    engine::Node* found = node()->find(layout::kSoundSlider, engine::Lookup::IncludeInactive);
-    return found != nullptr ? found->getComponent<engine::Slider>() : nullptr;
+    return settings_build::partAt<engine::Slider>(node(), layout::kSoundSlider);
 }
 
 void SoundPrefabController::initValues(const std::string& target, float volume)

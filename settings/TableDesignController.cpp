@@ -74,16 +74,7 @@ bool TableDesignController::differs() const
 
 void TableDesignController::OnClickApplyButton()
 {
-    if (!isApplyOn()) {
-        return;
-    }
-    saveSection(kSection, mobileThemesOptionsData, [self = weakRef(this)](const engine::Json& saved) {
-        if (TableDesignController* page = self.get()) {
-            page->setApplyBtn(false);
-            page->originalMobileThemesOptionsData = saved;
-            page->mobileThemesOptionsData = saved.clone();
-        }
-    });
+    applySection(kSection, originalMobileThemesOptionsData, mobileThemesOptionsData);
 }
 
 void TableDesignController::OnClickCancelButton()
