@@ -194,6 +194,7 @@ bool LocalNetwork::start(Scenario scenario, uint16_t port)
     impl.scenario = std::make_unique<Scenario>(std::move(scenario));
     impl.backEndPart = std::make_unique<BackEnd>(*impl.scenario);
     impl.gameServerPart = std::make_unique<GameServer>(*impl.scenario);
+    impl.gameServerPart->setClock([&impl] { return impl.wallMillis(); });
     boost::system::error_code error;
     auto acceptor = std::make_unique<tcp::acceptor>(impl.context);
     tcp::endpoint endpoint(net::ip::address_v4::loopback(), port);
