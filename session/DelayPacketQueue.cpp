@@ -1,11 +1,13 @@
 // One table's delayed packet queue.
 #include "session/DelayPacketQueue.h"
 
+#include <algorithm>
 #include <utility>
 
 void DelayPacketQueue::pushQueue(const engine::Json& packet)
 {
     pokerPayload.push_back(packet);
+    m_mostWaiting = std::max(m_mostWaiting, pokerPayload.size());
 }
 
 engine::Json DelayPacketQueue::popQueue()
@@ -16,12 +18,23 @@ engine::Json DelayPacketQueue::popQueue()
     engine::Json packet = std::move(pokerPayload.front());
     pokerPayload.pop_front();
     switchOn = false;
+    letGoOfRoomAfterAFlood();
     return packet;
 }
 
 void DelayPacketQueue::clearQueue()
 {
     pokerPayload.clear();
+    letGoOfRoomAfterAFlood();
+}
+
+void DelayPacketQueue::letGoOfRoomAfterAFlood()
+{
+    // A deque gives back its blocks as it empties but keeps its index of them at its largest.
+    if (pokerPayload.empty() && m_mostWaiting > kKeptRoom) {
+        std::deque<engine::Json>().swap(pokerPayload);
+        m_mostWaiting = 0;
+    }
 }
 
 engine::Json DelayPacketQueue::at(std::size_t index) const
