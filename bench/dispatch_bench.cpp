@@ -4,7 +4,7 @@
 // parsing of the same packets in the same run. Before timing, one pass of each path is checked
 // with recording handler doubles: every packet reached its handler in order, every message was
 // acknowledged and the queue is empty with its gate open. Last, a flood of 100,000 packets waits
-// in the queue and runs, and the memory it leaves held is given against what it took.
+// behind the table's lock and runs, and the memory it leaves held is given against what it took.
 #include "bench/MedianReporter.h"
 #include "bench/PairedTiming.h"
 #include "platform/engine/Engine.h"
@@ -20,6 +20,7 @@
 #include "table/scene/GameScene.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
+#include "table/scene/tournamentModel.h"
 #include "tests/support/TableSceneDoubles.h"
 
 #include <benchmark/benchmark.h>
@@ -351,32 +352,40 @@ HeldMemory heldMemory()
         static_cast<double>(residentPages) * static_cast<double>(::sysconf(_SC_PAGESIZE))};
 }
 
-// A flood: 100,000 packets of the recorded hand wait behind a handler that keeps its turn, then
-// run at once. The memory held before the flood, at its height and after it has run is given as
-// what stays after it against what it took.
+// A flood: 100,000 seat packets of the recorded hand wait behind the table's lock, then run
+// through the client's own handlers. The memory held before the flood, at its height and after
+// it has run is given as what stays after it against what it took.
 void printFloodMemory(const std::vector<std::string>& hand)
 {
     constexpr int kPackets = 100000;
-    TableScene scene(false, Handlers::Recording);
+    TableScene scene(false, Handlers::AsTheyStand);
     MessageController& messages = scene.messages();
-    const std::string holding = engine::Json::parse(hand[0])["header"]["type"].asString();
+    std::vector<std::string> seats;
+    for (const std::string& text : hand) {
+        const std::string type = engine::Json::parse(text)["header"]["type"].asString();
+        if (type == "DealerSeat" || type == "Seat") {
+            seats.push_back(text);
+        }
+    }
+    tournamentModel* table = scene.table().tournament();
+    if (seats.empty() || table == nullptr) {
+        failCheck("flood", "no seat packets or no table to hold them");
+    }
+    messages.callbackMessage(hand[0]);
     const auto flood = [&](int packets) {
-        scene.log.behaviour[holding] = testsupport::Behaviour::Hold;
-        messages.callbackMessage(hand[0]);
+        table->packetLock = true;
         for (int index = 0; index < packets; ++index) {
-            messages.callbackMessage(hand[1 + static_cast<std::size_t>(index) % (hand.size() - 1)]);
+            messages.callbackMessage(seats[static_cast<std::size_t>(index) % seats.size()]);
         }
         if (scene.table().delayQueue.size() != static_cast<std::size_t>(packets)) {
             failCheck("flood", "the packets did not wait in the queue");
         }
         const HeldMemory height = heldMemory();
-        scene.log.behaviour.clear();
+        table->packetLock = false;
         messages.nextDelayPacketTurn(0);
         if (!scene.table().delayQueue.empty()) {
             failCheck("flood", "packets were left in the queue");
         }
-        // The doubles' record of the handled packets is the bench's own.
-        std::vector<testsupport::Handled>().swap(scene.log.handled);
         return height;
     };
     // A small flood first, so what the table makes once is there before the measured one.

@@ -1,6 +1,8 @@
 // One table's delayed packet queue.
 #include "session/DelayPacketQueue.h"
 
+#include "platform/json/JsonNodePool.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -30,11 +32,14 @@ void DelayPacketQueue::clearQueue()
 
 void DelayPacketQueue::letGoOfRoomAfterAFlood()
 {
-    // A deque gives back its blocks as it empties but keeps its index of them at its largest.
-    if (pokerPayload.empty() && m_mostWaiting > kKeptRoom) {
-        std::deque<engine::Json>().swap(pokerPayload);
-        m_mostWaiting = 0;
+    if (!pokerPayload.empty() || m_mostWaiting <= kKeptRoom) {
+        return;
     }
+    // A deque gives back its blocks as it empties but keeps its index of them at its largest,
+    // and the node pool keeps the flood's nodes for reuse until it is asked to let them go.
+    std::deque<engine::Json>().swap(pokerPayload);
+    m_mostWaiting = 0;
+    engine::JsonNodePool::releaseFreeSlabs();
 }
 
 engine::Json DelayPacketQueue::at(std::size_t index) const

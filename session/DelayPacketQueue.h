@@ -31,8 +31,9 @@ public:
     // selection-result handler.
     bool hasWaiting(std::string_view type) const;
 
-    // Past this many waiting packets, the queue's storage is made anew once it empties, so a
-    // drained flood does not keep the room it took.
+    // Past this many waiting packets, the queue's storage is made anew once it empties and the
+    // node pool gives its wholly free slabs back, so a drained flood does not keep the room it
+    // took.
     static constexpr std::size_t kKeptRoom = 1024;
 
 private:

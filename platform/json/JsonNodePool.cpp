@@ -36,7 +36,7 @@ struct alignas(std::max_align_t) Block {
 
 // The first block of every slab.
 struct SlabHeader {
-    // Of this slab's blocks, how many the releasing free list holds; counted anew by each look.
+    // Of this slab's blocks, how many the releasing free list holds; counted anew by each release.
     size_t freeOnList = 0;
     bool isReleased = false;
     SlabHeader* nextReleased = nullptr;
@@ -54,9 +54,8 @@ SlabHeader* headerOf(const void* block)
     return reinterpret_cast<SlabHeader*>(reinterpret_cast<uintptr_t>(block) & ~(JsonNodePool::kSlabBytes - 1));
 }
 
-// Every slab, reachable from here until it is released, so leak checkers see it as owned. Its
-// lock also guards the slab headers while a free list looks for slabs to release: lists of
-// several threads may hold blocks of one slab.
+// Every slab until it is released. The lock also guards the slab headers while a free list
+// looks for slabs to release: lists of several threads may hold blocks of one slab.
 struct Slabs {
     std::mutex mutex;
     std::vector<SlabHeader*> all;
@@ -132,13 +131,9 @@ void JsonNodePool::FreeList::give(void* pointer) noexcept
     block->next = m_free;
     m_free = block;
     ++m_freeCount;
-    if (m_freeCount > m_releaseAbove) {
-        releaseFreeSlabs();
-        m_releaseAbove = std::max(m_retainedBlocks, 2 * m_freeCount);
-    }
 }
 
-size_t JsonNodePool::FreeList::releaseFreeSlabs() noexcept
+size_t JsonNodePool::FreeList::releaseFreeSlabs(size_t keptBlocks) noexcept
 {
     Slabs& registry = slabs();
     SlabHeader* released = nullptr;
@@ -146,26 +141,31 @@ size_t JsonNodePool::FreeList::releaseFreeSlabs() noexcept
     {
         std::lock_guard<std::mutex> lock(registry.mutex);
         for (FreeBlock* block = m_free; block != nullptr; block = block->next) {
-            headerOf(block)->freeOnList = 0;
+            SlabHeader* header = headerOf(block);
+            header->freeOnList = 0;
+            header->isReleased = false;
         }
+        size_t whollyFree = 0;
         for (FreeBlock* block = m_free; block != nullptr; block = block->next) {
-            ++headerOf(block)->freeOnList;
+            whollyFree += ++headerOf(block)->freeOnList == kBlocksPerSlab ? 1 : 0;
         }
-        // The blocks of wholly free slabs leave the list; the slabs themselves are freed only
+        const size_t spare = m_freeCount > keptBlocks ? (m_freeCount - keptBlocks) / kBlocksPerSlab : 0;
+        const size_t toRelease = std::min(whollyFree, spare);
+        // The blocks of the slabs chosen leave the list; the slabs themselves are freed only
         // afterwards, since each block's header is read until the walk has passed it.
         FreeBlock** link = &m_free;
         while (*link != nullptr) {
             FreeBlock* block = *link;
             SlabHeader* header = headerOf(block);
-            if (header->freeOnList != kBlocksPerSlab) {
-                link = &block->next;
-                continue;
-            }
-            if (!header->isReleased) {
+            if (header->freeOnList == kBlocksPerSlab && !header->isReleased && count < toRelease) {
                 header->isReleased = true;
                 header->nextReleased = released;
                 released = header;
                 ++count;
+            }
+            if (!header->isReleased) {
+                link = &block->next;
+                continue;
             }
             *link = block->next;
             --m_freeCount;
@@ -212,6 +212,13 @@ void JsonNodePool::deallocate(void* pointer) noexcept
     delete static_cast<Block*>(pointer);
 #else
     t_freeBlocks.give(pointer);
+#endif
+}
+
+void JsonNodePool::releaseFreeSlabs() noexcept
+{
+#if !defined(JSON_POOL_BYPASSED)
+    t_freeBlocks.releaseFreeSlabs(kRetainedBlocks);
 #endif
 }
 

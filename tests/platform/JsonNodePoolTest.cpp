@@ -31,7 +31,7 @@ TEST(JsonNodePoolDeathTest, AReadIntoAReleasedNodeIsReportedBySanitizedBuilds)
 }
 
 // A flood's nodes, freed in the order they came: the slabs go back once their blocks are all
-// free, but never a slab that still holds a live block.
+// free, down to the blocks asked to stay, but never a slab that still holds a live block.
 TEST(JsonNodePoolTest, AFreeListGivesBackTheSlabsOfADrainedFloodButNoneInUse)
 {
     constexpr size_t kBlocks = 100000 * 12;
@@ -55,13 +55,17 @@ TEST(JsonNodePoolTest, AFreeListGivesBackTheSlabsOfADrainedFloodButNoneInUse)
             list.give(blocks[index]);
         }
     }
-    const size_t heldAfter = JsonNodePool::heldBytes() - heldBefore;
-    // What stays: the slabs of the kept blocks and at most the retained free blocks' slabs.
-    const size_t bound = (kept.size() + JsonNodePool::kRetainedBlocks / JsonNodePool::kBlocksPerSlab + 2)
-        * JsonNodePool::kSlabBytes;
-    EXPECT_LE(heldAfter, bound) << "held " << heldAtTheHeight << " bytes at the height";
-    list.releaseFreeSlabs();
-    EXPECT_LE(JsonNodePool::heldBytes() - heldBefore, kept.size() * JsonNodePool::kSlabBytes);
+    // Until asked, the list keeps every block for reuse.
+    EXPECT_EQ(JsonNodePool::heldBytes() - heldBefore, heldAtTheHeight);
+
+    const size_t released = list.releaseFreeSlabs(JsonNodePool::kRetainedBlocks);
+    EXPECT_GT(released, 0U);
+    EXPECT_GE(list.freeBlocks(), JsonNodePool::kRetainedBlocks);
+    EXPECT_LE(JsonNodePool::heldBytes() - heldBefore,
+        (kept.size() + JsonNodePool::kRetainedBlocks / JsonNodePool::kBlocksPerSlab + 2) * JsonNodePool::kSlabBytes)
+        << "held " << heldAtTheHeight << " bytes at the height";
+    list.releaseFreeSlabs(0);
+    EXPECT_EQ(JsonNodePool::heldBytes() - heldBefore, kept.size() * JsonNodePool::kSlabBytes);
     for (size_t index = 0; index < kept.size(); ++index) {
         EXPECT_EQ(kept[index][0], static_cast<unsigned char>((index * 100000 + 50) % 251));
         EXPECT_EQ(kept[index][JsonNodePool::kBlockSize - 1], 0xA5);
@@ -73,7 +77,7 @@ TEST(JsonNodePoolTest, AFreeListGivesBackTheSlabsOfADrainedFloodButNoneInUse)
     for (unsigned char* block : kept) {
         list.give(block);
     }
-    list.releaseFreeSlabs();
+    list.releaseFreeSlabs(0);
     EXPECT_EQ(list.freeBlocks(), 0U);
     EXPECT_EQ(JsonNodePool::heldBytes(), heldBefore);
 }
