@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -47,7 +48,8 @@ Json dataSetResult(const Json& classes, const Json& elements)
     return result;
 }
 
-// Buy-ins in cents, taken in turn; the list shows them cheapest first.
+// Buy-ins in cents (the fee, a tenth more, comes on top), taken in turn; the list shows them
+// cheapest first.
 constexpr std::array<int64_t, 9> kBuyIns = {500, 100, 200, 200, 1000, 2500, 5000, 10000, 300};
 
 } // namespace
@@ -55,6 +57,15 @@ constexpr std::array<int64_t, 9> kBuyIns = {500, 100, 200, 200, 1000, 2500, 5000
 JackpotGames::JackpotGames(const Json& settings)
     : m_elements(elements(static_cast<int>(settings["games"].asInt(0))))
 {
+    for (const auto& [game, count] : settings["entries"].members()) {
+        const int64_t gameNumber = std::atoll(game.c_str());
+        if (!m_elements.has(game) || !count.isInt()) {
+            continue;
+        }
+        for (int64_t entry = 0; entry < std::clamp<int64_t>(count.asInt(), 0, kMaxEntries); ++entry) {
+            m_entries[gameNumber].push_back(m_nextEntry++);
+        }
+    }
 }
 
 Json JackpotGames::elements(int count)
@@ -84,12 +95,12 @@ Json JackpotGames::elements(int count)
         element.set("title", title);
         element.set("displayGroup", isSpecial ? words({"Lottery", "Pooled", "Special"}) : words({"Lottery", "Pooled"}));
         Json methods = Json::object();
-        methods.set("buyIn", buyIn - buyIn / 10);
+        methods.set("buyIn", buyIn);
         methods.set("buyInFee", buyIn / 10);
         methods.set("methods", words({"Cash", "Tournament Dollars"}));
         element.set("buyInMethods", methods);
         element.set("buyInToPayout", "RealToReal");
-        element.set("maxLotteryPrize", (buyIn - buyIn / 10) * (isSpecial ? 10000 : 1000));
+        element.set("maxLotteryPrize", buyIn * (isSpecial ? 10000 : 1000));
         all.set(std::to_string(gameNumber), element);
     }
     return all;

@@ -20,7 +20,8 @@ public:
     // The most entries one game takes from the player.
     static constexpr int32_t kMaxEntries = 4;
 
-    // {"games": count}; an absent or empty object serves no jackpot games.
+    // {"games": count, "entries": {game number: count}}: the games, and the player's entries at
+    // the start; an absent or empty object serves no jackpot games.
     explicit JackpotGames(const engine::Json& settings);
 
     bool isEmpty() const { return m_elements.size() == 0; }

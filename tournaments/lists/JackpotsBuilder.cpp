@@ -97,7 +97,7 @@ JackpotsController* JackpotsBuilder::buildView(engine::Node* view)
         = UiBuilder::panel(view, "FilterBar", {size.x, kBarHeight}, {0, size.y / 2 - kBarHeight / 2}, kBackground)->node();
     list->filterPanel = bar;
     list->registerMenuBtn = makeChip(bar, "Register", "Register", -290, 190, view);
-    makeChip(bar, "Zulvane", "Zulvane", -90, 190, view);
+    list->zulvaneMenuBtn = makeChip(bar, "Zulvane", "Zulvane", -90, 190, view);
     list->waitingListMenuBtn = makeChip(bar, "WaitingList", "WaitingList", 110, 190, view);
     list->optionLimitType = UiBuilder::dropdown(bar, "LimitType", {160, kChipHeight}, {305, 0}, kControl, 20, kText);
     list->optionLimitType->setOptions({"Hold'em", "Omaha"});
@@ -123,7 +123,9 @@ JackpotsController* JackpotsBuilder::buildView(engine::Node* view)
     // The waiting list: its caption, the take-my-seat button and the rows.
     engine::Node* waitingArea = UiBuilder::panel(tableBody, "WaitingListArea", body, {}, kBackground)->node();
     list->scrollRectForWaitingList = waitingArea;
-    list->waitingToStartText = label(waitingArea, "WaitingToStartText", {body.x - 300, 60}, {-130, body.y / 2 - 40}, 24, kText);
+    list->waitingToStartText = label(waitingArea, "WaitingToStartText", {body.x - 300, 70}, {-130, body.y / 2 - 40}, 22, kText);
+    // Two lines beside the button hold the longer captions.
+    list->waitingToStartText->setWordWrap(true);
     engine::Image* border = UiBuilder::panel(waitingArea, "TakeMySeat", {240, 64}, {260, body.y / 2 - 40}, Color::kWhite);
     list->takeMySeatBtnBorder = border;
     list->takeMySeatBtnBg = UiBuilder::panel(border->node(), "Bg", {232, 56}, {}, Color::kWhite);

@@ -329,6 +329,7 @@ void JackpotsController::setMenuFilter(const std::string& menu)
     }
     setChip(registerMenuBtn, false);
     setChip(waitingListMenuBtn, false);
+    setChip(zulvaneMenuBtn, false);
     engine::Node* shown = nullptr;
     if (menu == "Register") {
         setChip(registerMenuBtn, true);
@@ -391,7 +392,7 @@ void JackpotsController::SetLocalizableString()
                 }
             }
         }
-        for (engine::Node* chip : {registerMenuBtn, waitingListMenuBtn}) {
+        for (engine::Node* chip : {registerMenuBtn, zulvaneMenuBtn, waitingListMenuBtn}) {
             if (auto* controller = chip != nullptr ? chip->getComponent<CategoryButtonController>() : nullptr) {
                 controller->SetLocalizableString();
             }

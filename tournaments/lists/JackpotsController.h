@@ -65,6 +65,8 @@ public:
     engine::Text* takeMySeatBtnTxt = nullptr;
     engine::Node* registerMenuBtn = nullptr;
     engine::Node* waitingListMenuBtn = nullptr;
+    // The auto-registration tab's chip: never drawn selected.
+    engine::Node* zulvaneMenuBtn = nullptr;
 
     // The auto-registration tab.
     engine::Dropdown* optionGameFormat = nullptr;
@@ -185,7 +187,7 @@ public:
     void OnClickedJackpotGame(const engine::Json& item);
     void calculateTryJoinMethod();
     // The payment of that many entries of the selected game, without fetching balances.
-    engine::Promise<engine::Json> ReCalculateTryJoinMethod(int32_t entryJoinCnt);
+    virtual engine::Promise<engine::Json> ReCalculateTryJoinMethod(int32_t entryJoinCnt);
     void _calculateTryJoinMethod();
     void onClickRegisterBtn();
     void popTryJoin();

@@ -79,14 +79,25 @@ void MyTournamentsController::onDisable()
     refreshMyGames();
 }
 
+namespace {
+
+// Rows go at the end of the frame; hidden at once, they take no room in this frame's layout.
+void dropRows(std::vector<engine::Node*>& rows)
+{
+    for (engine::Node* row : rows) {
+        row->setActive(false);
+        row->destroy();
+    }
+    rows.clear();
+}
+
+} // namespace
+
 void MyTournamentsController::refreshMyGames()
 {
     registeredGames.clear();
     runningGames.clear();
-    for (engine::Node* row : myTournamentsInstanceList) {
-        row->destroy();
-    }
-    myTournamentsInstanceList.clear();
+    dropRows(myTournamentsInstanceList);
     m_rowPlan.clear();
     isInited = false;
 }
@@ -162,10 +173,7 @@ std::vector<std::string> MyTournamentsController::rowPlan() const
 
 void MyTournamentsController::buildRows()
 {
-    for (engine::Node* row : myTournamentsInstanceList) {
-        row->destroy();
-    }
-    myTournamentsInstanceList.clear();
+    dropRows(myTournamentsInstanceList);
     if (!myTournamentRow) {
         return;
     }
