@@ -1,6 +1,8 @@
 // The local game server's jackpot sit-and-go lobby.
 #include "localnet/JackpotGames.h"
 
+#include "localnet/LobbyAnswers.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -10,42 +12,16 @@
 namespace localnet {
 
 using engine::Json;
+using lobby_answers::dataSetResult;
+using lobby_answers::packet;
+using lobby_answers::words;
 
 namespace {
-
-Json packet(std::string_view type, const Json& payload)
-{
-    Json header = Json::object();
-    header.set("type", type);
-    Json frame = Json::object();
-    frame.set("header", header);
-    frame.set("payload", payload);
-    return frame;
-}
-
-Json words(std::initializer_list<std::string_view> list)
-{
-    Json array = Json::array();
-    for (std::string_view word : list) {
-        array.push(word);
-    }
-    return array;
-}
 
 bool isSitAndGoClasses(const Json& classes)
 {
     return classes.size() >= 3 && classes[0].stringView() == "games" && classes[1].stringView() == "tournament"
         && classes[2].stringView() == "sit-and-go";
-}
-
-Json dataSetResult(const Json& classes, const Json& elements)
-{
-    Json result = Json::object();
-    result.set("classes", classes.clone());
-    result.set("totalSize", static_cast<int64_t>(elements.size()));
-    result.set("voidElements", Json::array());
-    result.set("elements", elements);
-    return result;
 }
 
 // Buy-ins in cents (the fee, a tenth more, comes on top), taken in turn; the list shows them

@@ -29,13 +29,14 @@ using lobby_build::captionOf;
 
 namespace {
 
-const Color kBackground = Color::fromBytes(0x10, 0x20, 0x1C);
-const Color kControl = Color::fromBytes(0x1D, 0x3A, 0x33);
-const Color kField = Color::fromBytes(0xF4, 0xF4, 0xF4);
-const Color kMark = Color::fromBytes(0x2E, 0x7D, 0x6B);
+// The lobby's look; rows are light with dark text.
+const Color& kBackground = lobby_build::kBackground;
+const Color& kControl = lobby_build::kRow;
+const Color& kField = lobby_build::kField;
+const Color& kMark = lobby_build::kTile;
+const Color& kText = lobby_build::kText;
 const Color kRowText = Color::fromBytes(0x22, 0x2B, 0x28);
 const Color kRowAccent = Color::fromBytes(0x1C, 0x6B, 0x4F);
-const Color kText = Color::kWhite;
 
 constexpr float kBarHeight = 90;
 constexpr float kChipHeight = 56;

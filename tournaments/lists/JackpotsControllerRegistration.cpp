@@ -27,6 +27,7 @@
 #include "session/TournamentTableService.h"
 #include "session/gameTable.h"
 #include "session/ws_tournament.h"
+#include "tournaments/lists/TicketMaps.h"
 #include "tournaments/lists/WaitingToStartRow.h"
 
 #include <algorithm>
@@ -83,18 +84,7 @@ void JackpotsController::OnClickedJackpotGame(const Json& item)
 
 void JackpotsController::onOwnedTicketsResult(const Json& payload)
 {
-    useableTicketToDetails.clear();
-    Json serials = Json::array();
-    for (const Json& ticket : payload.member("tickets").items()) {
-        if (ticket.member("state").stringView() != "Active" || !ticket.has("serial")) {
-            continue;
-        }
-        Json kept = ticket.clone();
-        kept.set("displayName", PacketFields::textOf(ticket.member("name").member("text")));
-        const std::string serial = PacketFields::textOf(ticket.member("serial"));
-        useableTicketToDetails[serial] = kept;
-        serials.push(serial);
-    }
+    const Json serials = TicketMaps::readActiveTickets(payload, useableTicketToDetails);
     if (serials.size() > 0 && ws_tournament::wtournament != nullptr) {
         ws_tournament::wtournament->getTicketUsableGames(serials);
         return;
@@ -106,19 +96,8 @@ void JackpotsController::onOwnedTicketsResult(const Json& payload)
 
 void JackpotsController::onTicketUsableGamesResult(const Json& payload)
 {
-    useableGameToTickets.clear();
     useableTicketToGames = payload.member("ticketGames");
-    for (const auto& [serial, games] : useableTicketToGames.members()) {
-        for (const Json& game : games.items()) {
-            Json& tickets = useableGameToTickets[PacketFields::textOf(game)];
-            if (tickets.isEmpty()) {
-                tickets = Json::array();
-            }
-            if (Format::indexOf(tickets, serial) < 0) {
-                tickets.push(serial);
-            }
-        }
-    }
+    useableGameToTickets = TicketMaps::gamesToTickets(useableTicketToGames);
     runPendingChoice();
 }
 

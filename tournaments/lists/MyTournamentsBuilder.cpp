@@ -2,6 +2,7 @@
 // list under its caption and column names, in one scrolled area.
 #include "tournaments/lists/MyTournamentsBuilder.h"
 
+#include "lobby/LobbyBuilderParts.h"
 #include "lobby/LobbyLayout.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
@@ -21,10 +22,11 @@ using engine::Vec2;
 
 namespace {
 
-const Color kBackground = Color::fromBytes(0x10, 0x20, 0x1C);
-const Color kHeader = Color::fromBytes(0x1D, 0x3A, 0x33);
-const Color kRow = Color::fromBytes(0xF4, 0xF4, 0xF4);
-const Color kMuted = Color::fromBytes(0x9A, 0xB0, 0xA9);
+// The lobby's look: light rows under dark column headers.
+const Color& kBackground = lobby_build::kBackground;
+const Color& kHeader = lobby_build::kRow;
+const Color& kRow = lobby_build::kField;
+const Color& kMuted = lobby_build::kMuted;
 constexpr float kRowHeight = 96;
 
 engine::Text* label(engine::Node* parent, const char* name, Vec2 size, Vec2 position, float font, Color colour,
