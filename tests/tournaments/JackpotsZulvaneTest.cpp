@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testtournaments {
 namespace {
@@ -78,6 +79,10 @@ TEST_F(JackpotsZulvaneTest, TheSwitchStoresTheOptionsAndLocksThemUntilItIsTurned
     EXPECT_TRUE(list->optionMaxBuyIn->interactable());
     list->OnClickZulvaneRealMoney();
     EXPECT_EQ(list->maxBalanceType, "Cash");
+
+    // Learn more opens the site's jackpot page in the browser.
+    list->OnClickLearnMore();
+    EXPECT_EQ(browser->openedUrls(), std::vector<std::string>{"http://127.0.0.1:18080/site/jackpots"});
 }
 
 TEST_F(JackpotsZulvaneTest, EachAccountHasItsOwnDocumentUnderAKeyNoNameCanBend)
