@@ -8,7 +8,7 @@
 #include "packets/GamesApiPlay.h"
 #include "session/PreferenceDocument.h"
 #include "session/GamesApiConnect.h"
-#include "session/MessageController.h"
+#include "session/TableRoutes.h"
 #include "table/controls/BookView.h"
 #include "table/controls/padViewController.h"
 #include "table/controls/tableView.h"
@@ -41,6 +41,20 @@ void GamesApiCo::onDestroy()
     }
 }
 
+const TableRoutes& GamesApiCo::routes()
+{
+    static const TableRoutes routes = TableRoutes::of(gamesApiCo, {
+        {"TableRecovering", &GamesApiCo::receiveMessage_TableRecovering},
+        {"TableState", &GamesApiCo::receiveMessage_TableState},
+        {"Seat", &GamesApiCo::receiveMessage_Seat, {"seat"}},
+        {"EmptySeat", &GamesApiCo::receiveMessage_EmptySeat, {"seat"}},
+        {"TurnSeat", &GamesApiCo::receiveMessage_TurnSeat, {"seats"}},
+        {"DealerSeat", &GamesApiCo::receiveMessage_DealerSeat},
+        {"KickOutReserved", &GamesApiCo::ReceiveMessage_KickOutReserved},
+    });
+    return routes;
+}
+
 // FIXME: of the table snapshot and the seat packets the tournament states and the fast-fold seat
 // moves are not built yet, and the queued seat packets hand the turn back at once.
 
@@ -68,10 +82,11 @@ void GamesApiCo::receiveMessage_TableRecovering(int32_t /*slot*/)
 {
 }
 
-void GamesApiCo::receiveMessage_TableState(int32_t slot, const engine::Json& payload, int32_t serverChannel)
+void GamesApiCo::receiveMessage_TableState(TableTurn turn, const engine::Json& payload)
 {
-    GameView* view = tableAt(slot);
-    gameModel* model = view != nullptr ? view->model() : nullptr;
+    const int32_t slot = turn.slot();
+    GameView* view = turn.view();
+    gameModel* model = turn.model();
     if (model != nullptr) {
         model->currentSelection.clear();
         model->isRunItTwiceHand = false;
@@ -92,7 +107,7 @@ void GamesApiCo::receiveMessage_TableState(int32_t slot, const engine::Json& pay
         if (model->category == inc_mode::CATEGORY_CASH && model->mySeat >= 0 && !model->isParticipant
             && !model->isObserved) {
             model->isWaitFor = true;
-            if (padViewController* pad = view->padView()) {
+            if (padViewController* pad = turn.pad()) {
                 pad->setCustomPreActionForWaitForBB();
             }
         }
@@ -105,7 +120,7 @@ void GamesApiCo::receiveMessage_TableState(int32_t slot, const engine::Json& pay
         }
         model->handEquites.clear();
         model->seatsEquites.clear();
-        if (tournamentModel* tournament = view->tournament()) {
+        if (tournamentModel* tournament = turn.tournament()) {
             tournament->bountyLoser.clear();
             tournament->bountyWinner.clear();
         }
@@ -116,19 +131,17 @@ void GamesApiCo::receiveMessage_TableState(int32_t slot, const engine::Json& pay
     }
     // The first table state of a table marks it connected and opens the next pending table.
     if (GamesApiConnect::gamesApiConnect != nullptr) {
-        GamesApiConnect::gamesApiConnect->enterRegisteredGames(serverChannel);
+        GamesApiConnect::gamesApiConnect->enterRegisteredGames(turn.serverChannel());
     }
     if (view != nullptr && view->tableView() != nullptr) {
         view->tableView()->setStatus();
     }
-    if (model == nullptr || MessageController::messageManager == nullptr) {
-        MessageController::handTurnBack(slot);
+    if (model == nullptr) {
         return;
     }
     // The rebuilt table gets a moment before the next packet, longer when cards were dealt.
     const bool hasHoleCards = payload["play"].has("holeCards");
-    MessageController::messageManager->nextDelayPacketTurnWithWaiting(
-        slot, static_cast<float>(hasHoleCards ? kSnapshotWithCardsPause : kSnapshotPause));
+    turn.handBackAfter(hasHoleCards ? kSnapshotWithCardsPause : kSnapshotPause);
 }
 
 void GamesApiCo::setTableState(int32_t slot, const engine::Json& payload)
@@ -276,17 +289,17 @@ void GamesApiCo::setTableState(int32_t slot, const engine::Json& payload)
     controller->setAllAmountWithShowChipsModel(slot);
 }
 
-void GamesApiCo::receiveMessage_Seat(int32_t slot, const engine::Json& payload)
+void GamesApiCo::receiveMessage_Seat(TableTurn turn, const engine::Json& payload)
 {
-    GameView* view = tableAt(slot);
-    gameModel* model = view != nullptr ? view->model() : nullptr;
+    const int32_t slot = turn.slot();
+    gameModel* model = turn.model();
     CtrUI* controller = CtrUI::ctrUI;
     if (model != nullptr && controller != nullptr) {
         const int32_t seat = PacketFields::intOr(payload["seat"], -1);
         const bool isSitIn = PacketFields::boolOr(payload["sitIn"], false);
         const bool isReserved = PacketFields::boolOr(payload["reserved"], false);
         engine::Json sitter = payload.clone();
-        PlayView* seats = view->playerView();
+        PlayView* seats = turn.seats();
         if (isSitIn && isReserved && PacketFields::longOr(sitter["chip"], 0) > 0) {
             sitter.set("chip", 0);
         }
@@ -310,7 +323,7 @@ void GamesApiCo::receiveMessage_Seat(int32_t slot, const engine::Json& payload)
                 }
             } else if (seat == model->mySeat) {
                 model->sitState = 1;
-                if (padViewController* pad = view->padView()) {
+                if (padViewController* pad = turn.pad()) {
                     pad->startDownSButtons();
                     if (BookView* book = pad->bookView()) {
                         book->setButtonChecked(BookView::kSitOutNextHand, false);
@@ -337,16 +350,15 @@ void GamesApiCo::receiveMessage_Seat(int32_t slot, const engine::Json& payload)
             seats->setPlayersSeatState(sitter);
         }
     }
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiCo::receiveMessage_EmptySeat(int32_t slot, const engine::Json& payload)
+void GamesApiCo::receiveMessage_EmptySeat(TableTurn turn, const engine::Json& payload)
 {
-    GameView* view = tableAt(slot);
-    gameModel* model = view != nullptr ? view->model() : nullptr;
+    const int32_t slot = turn.slot();
+    gameModel* model = turn.model();
     if (model != nullptr) {
         const int32_t seat = PacketFields::intOr(payload["seat"], -1);
-        PlayView* seats = view->playerView();
+        PlayView* seats = turn.seats();
         if (seats != nullptr) {
             seats->stopTimerAnimation(seat);
         }
@@ -362,35 +374,30 @@ void GamesApiCo::receiveMessage_EmptySeat(int32_t slot, const engine::Json& payl
             seats->clearSeat(seat);
         }
     }
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiCo::receiveMessage_TurnSeat(int32_t slot, const engine::Json& payload)
+void GamesApiCo::receiveMessage_TurnSeat(TableTurn turn, const engine::Json& payload)
 {
-    GameView* view = tableAt(slot);
-    gameModel* model = view != nullptr ? view->model() : nullptr;
+    gameModel* model = turn.model();
     const engine::Json turnSeats = payload["seats"];
     if (model != nullptr && turnSeats.isArray() && turnSeats.size() == 1) {
         model->currentSeat = PacketFields::intOr(turnSeats[0], -1);
-        if (PlayView* seats = view->playerView()) {
+        if (PlayView* seats = turn.seats()) {
             seats->runTimerAnimation(
                 model->currentSeat, PacketFields::intOr(payload["timeout"], 0), PacketFields::textOf(payload["status"]));
         }
         if (bar() != nullptr) {
-            bar()->setCurrentSeat(slot);
+            bar()->setCurrentSeat(turn.slot());
         }
     }
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiCo::receiveMessage_DealerSeat(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiCo::receiveMessage_DealerSeat(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiCo::ReceiveMessage_KickOutReserved(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiCo::ReceiveMessage_KickOutReserved(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
 void GamesApiCo::send_TrySitOut(int32_t slot, int32_t seat)

@@ -169,7 +169,5 @@ void CtrUIAniCombination::finishMysteryBountyAnimation(int32_t slot)
         return;
     }
     tournament->packetLock = false;
-    if (MessageController::messageManager != nullptr) {
-        MessageController::messageManager->nextDelayPacketTurn(slot);
-    }
+    MessageController::handTurnBack(slot);
 }
