@@ -230,6 +230,7 @@ void TableTurn::release(Way way) noexcept
         } else {
             // Dropped later, by whatever is tearing its keeper down: the turn comes back on the
             // next frame rather than inside that.
+            engine::log::debug("dispatch: the turn of " + where(m_type, m_slot) + " comes back from a dropped keeper");
             messages->handTurnBackAfter(m_slot, turn, 0);
         }
     } catch (const std::exception& error) {
