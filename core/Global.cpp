@@ -68,7 +68,7 @@ void Global::awake()
         node()->destroy();
         return;
     }
-    global = this;
+    keepInstanceIn(global);
     keepRootAcrossSceneLoads();
     setWantsUpdate(true);
 }
@@ -86,13 +86,6 @@ void Global::update(double /*deltaTime*/)
     const engine::EventSystem* events = engine().services().findEvents();
     if (events != nullptr && events->backPressedThisFrame()) {
         onBackKeyDown();
-    }
-}
-
-void Global::onDestroy()
-{
-    if (global == this) {
-        global = nullptr;
     }
 }
 

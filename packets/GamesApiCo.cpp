@@ -31,14 +31,7 @@ GamesApiCo* GamesApiCo::gamesApiCo = nullptr;
 
 void GamesApiCo::awake()
 {
-    gamesApiCo = this;
-}
-
-void GamesApiCo::onDestroy()
-{
-    if (gamesApiCo == this) {
-        gamesApiCo = nullptr;
-    }
+    keepInstanceIn(gamesApiCo);
 }
 
 const TableRoutes& GamesApiCo::routes()

@@ -40,5 +40,4 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };

@@ -31,14 +31,7 @@ GamesApiPlay* GamesApiPlay::gamesApiPlay = nullptr;
 
 void GamesApiPlay::awake()
 {
-    gamesApiPlay = this;
-}
-
-void GamesApiPlay::onDestroy()
-{
-    if (gamesApiPlay == this) {
-        gamesApiPlay = nullptr;
-    }
+    keepInstanceIn(gamesApiPlay);
 }
 
 const TableRoutes& GamesApiPlay::routes()

@@ -66,7 +66,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     engine::Routine run_HandResult_RunCardHand(TableTurn turn, engine::Json payload);

@@ -20,14 +20,7 @@ GamesApiPlayerNote* GamesApiPlayerNote::gamesApiPlayerNote = nullptr;
 
 void GamesApiPlayerNote::awake()
 {
-    gamesApiPlayerNote = this;
-}
-
-void GamesApiPlayerNote::onDestroy()
-{
-    if (gamesApiPlayerNote == this) {
-        gamesApiPlayerNote = nullptr;
-    }
+    keepInstanceIn(gamesApiPlayerNote);
 }
 
 const TableRoutes& GamesApiPlayerNote::routes()

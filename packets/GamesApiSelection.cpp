@@ -34,14 +34,7 @@ bool isTimeBankAsked(const gameModel& model)
 
 void GamesApiSelection::awake()
 {
-    gamesApiSelection = this;
-}
-
-void GamesApiSelection::onDestroy()
-{
-    if (gamesApiSelection == this) {
-        gamesApiSelection = nullptr;
-    }
+    keepInstanceIn(gamesApiSelection);
 }
 
 const TableRoutes& GamesApiSelection::routes()

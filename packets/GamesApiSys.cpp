@@ -12,14 +12,7 @@ GamesApiSys* GamesApiSys::gamesApiSys = nullptr;
 
 void GamesApiSys::awake()
 {
-    gamesApiSys = this;
-}
-
-void GamesApiSys::onDestroy()
-{
-    if (gamesApiSys == this) {
-        gamesApiSys = nullptr;
-    }
+    keepInstanceIn(gamesApiSys);
 }
 
 const TableRoutes& GamesApiSys::routes()

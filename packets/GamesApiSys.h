@@ -32,5 +32,4 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };

@@ -28,14 +28,7 @@ GamesApiTournament* GamesApiTournament::gamesApiTournament = nullptr;
 
 void GamesApiTournament::awake()
 {
-    gamesApiTournament = this;
-}
-
-void GamesApiTournament::onDestroy()
-{
-    if (gamesApiTournament == this) {
-        gamesApiTournament = nullptr;
-    }
+    keepInstanceIn(gamesApiTournament);
 }
 
 const TableRoutes& GamesApiTournament::routes()

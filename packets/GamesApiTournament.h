@@ -74,5 +74,4 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };

@@ -155,7 +155,7 @@ void CommonUiBuyInPopup::buildPanel(engine::Node* root)
 
 void CommonUiBuyInPopup::awake()
 {
-    buyInPopup = this;
+    keepInstanceIn(buyInPopup);
     using popup_nodes::onClick;
     using Sheet = CommonUiBuyInPopup;
     engine::Node* root = node();
@@ -195,13 +195,6 @@ void CommonUiBuyInPopup::awake()
     UpdatePopupPosition();
     UpdateSkinColor();
     setWantsUpdate(true);
-}
-
-void CommonUiBuyInPopup::onDestroy()
-{
-    if (buyInPopup == this) {
-        buyInPopup = nullptr;
-    }
 }
 
 void CommonUiBuyInPopup::UpdateSkinColor()

@@ -63,7 +63,7 @@ void setOutline(engine::Text* digit, engine::Color color, engine::Vec2 distance)
 
 void CommonUiOTPPopup::awake()
 {
-    popup = this;
+    keepInstanceIn(popup);
     for (int frame = 0; frame < kVerifyingFrameCount; ++frame) {
         char name[32];
         std::snprintf(name, sizeof name, "otp_verifying_%02d", frame);
@@ -106,9 +106,6 @@ void CommonUiOTPPopup::onDisable()
 void CommonUiOTPPopup::onDestroy()
 {
     stopVerifyingAnimation();
-    if (popup == this) {
-        popup = nullptr;
-    }
 }
 
 void CommonUiOTPPopup::bindDataForPost(

@@ -67,17 +67,10 @@ bool isTableScene(engine::Engine& owner)
 
 void CommonUiPopup::awake()
 {
-    popup = this;
+    keepInstanceIn(popup);
     fillErrorCodeMap();
     if (engine::Text* label = bodyText()) {
         label->setText(Format::MigrateMsg(label->text()));
-    }
-}
-
-void CommonUiPopup::onDestroy()
-{
-    if (popup == this) {
-        popup = nullptr;
     }
 }
 

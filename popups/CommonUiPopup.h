@@ -194,7 +194,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
     void update(double deltaTime) override;
 
 private:

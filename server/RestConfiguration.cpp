@@ -35,14 +35,7 @@ constexpr int32_t kCloseOnlyButton = 99;
 
 void RestConfiguration::awake()
 {
-    restConfiguration = this;
-}
-
-void RestConfiguration::onDestroy()
-{
-    if (restConfiguration == this) {
-        restConfiguration = nullptr;
-    }
+    keepInstanceIn(restConfiguration);
 }
 
 // Preference document.

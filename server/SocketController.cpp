@@ -46,7 +46,7 @@ SocketController::~SocketController() = default;
 
 void SocketController::awake()
 {
-    socketManager = this;
+    keepInstanceIn(socketManager);
     onMessage("OpenWebViewForSocketIO", [this](const std::any&) { OpenWebViewForSocketIO(); });
 }
 
@@ -60,9 +60,6 @@ void SocketController::onDestroy()
 {
     // The page and its game-server connection end with the scene's bridge.
     webView.reset();
-    if (socketManager == this) {
-        socketManager = nullptr;
-    }
 }
 
 // Web view and page calls.

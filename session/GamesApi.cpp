@@ -46,14 +46,7 @@ bool isCashCategory(const gameModel& game)
 
 void GamesApi::awake()
 {
-    gamesApi = this;
-}
-
-void GamesApi::onDestroy()
-{
-    if (gamesApi == this) {
-        gamesApi = nullptr;
-    }
+    keepInstanceIn(gamesApi);
 }
 
 void GamesApi::receiveMessage_callback_failure(const std::string& reason, int32_t slot)

@@ -96,14 +96,7 @@ std::string priceText(const gameModel& model, const Json& currency)
 
 void GamesApiBalance::awake()
 {
-    gamesApiBalance = this;
-}
-
-void GamesApiBalance::onDestroy()
-{
-    if (gamesApiBalance == this) {
-        gamesApiBalance = nullptr;
-    }
+    keepInstanceIn(gamesApiBalance);
 }
 
 engine::Promise<Json> GamesApiBalance::getCashBalance()

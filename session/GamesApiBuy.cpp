@@ -115,14 +115,7 @@ std::string chipsText(int64_t amount, int32_t slot, bool isCurrency = false)
 
 void GamesApiBuy::awake()
 {
-    gamesApiBuy = this;
-}
-
-void GamesApiBuy::onDestroy()
-{
-    if (gamesApiBuy == this) {
-        gamesApiBuy = nullptr;
-    }
+    keepInstanceIn(gamesApiBuy);
 }
 
 void GamesApiBuy::sendOnChannel(int32_t slot, const std::string& type, const Json& payload) const

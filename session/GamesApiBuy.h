@@ -65,7 +65,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     // The automatic buy-in after the balance arrived for the request.

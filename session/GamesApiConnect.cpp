@@ -121,19 +121,12 @@ void handFailure(const Json& failure, int32_t slot)
 
 void GamesApiConnect::awake()
 {
-    gamesApiConnect = this;
+    keepInstanceIn(gamesApiConnect);
 }
 
 void GamesApiConnect::start()
 {
     setupInitChannels();
-}
-
-void GamesApiConnect::onDestroy()
-{
-    if (gamesApiConnect == this) {
-        gamesApiConnect = nullptr;
-    }
 }
 
 // ---- The registry ----

@@ -83,7 +83,6 @@ public:
 protected:
     void awake() override;
     void start() override;
-    void onDestroy() override;
 
 private:
     void sendOnChannel(int32_t slot, const std::string& type, const engine::Json& payload) const;

@@ -40,14 +40,7 @@ using engine::Json;
 
 void GamesApiDataSet::awake()
 {
-    gamesApiDataSet = this;
-}
-
-void GamesApiDataSet::onDestroy()
-{
-    if (gamesApiDataSet == this) {
-        gamesApiDataSet = nullptr;
-    }
+    keepInstanceIn(gamesApiDataSet);
 }
 
 GameView* GamesApiDataSet::slotView(int32_t slot)

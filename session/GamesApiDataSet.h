@@ -111,7 +111,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     // Sets the fields a game row gives to the table in a slot.

@@ -38,14 +38,7 @@ void showLoginFailure(const engine::Error& error)
 
 void Login::awake()
 {
-    login = this;
-}
-
-void Login::onDestroy()
-{
-    if (login == this) {
-        login = nullptr;
-    }
+    keepInstanceIn(login);
 }
 
 void Login::continueAccountLogin(const engine::Json& accountAnswer, const std::string& id)

@@ -61,15 +61,8 @@ std::string_view typeOf(const Json& header, std::string& text)
 
 void MessageController::awake()
 {
-    messageManager = this;
+    keepInstanceIn(messageManager);
     onMessage("ConnectedServer", [this](const std::any&) { ConnectedServer(); });
-}
-
-void MessageController::onDestroy()
-{
-    if (messageManager == this) {
-        messageManager = nullptr;
-    }
 }
 
 MessageController::Route MessageController::routeOf(std::string_view type)

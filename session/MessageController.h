@@ -67,7 +67,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     void dispatch(const engine::Json& packet);

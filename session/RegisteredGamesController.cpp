@@ -161,7 +161,7 @@ T* componentOf(engine::Node* view)
 
 void RegisteredGamesController::awake()
 {
-    rgames = this;
+    keepInstanceIn(rgames);
     // The lobby asks the player's games as soon as its connection is up; every answer keeps
     // the poll going from there.
     onMessage("initWsPageLoad", [this](const std::any&) {
@@ -177,13 +177,6 @@ void RegisteredGamesController::onDisable()
     defferedForRegisteredCount.timeOut();
     defferedForRunningGamesCount.timeOut();
     defferedForFetchRegisteredGames.timeOut();
-}
-
-void RegisteredGamesController::onDestroy()
-{
-    if (rgames == this) {
-        rgames = nullptr;
-    }
 }
 
 bool RegisteredGamesController::isInLobby() const

@@ -19,7 +19,18 @@ Component::Component()
 {
 }
 
-Component::~Component() = default;
+Component::~Component()
+{
+    releaseInstanceFields();
+}
+
+void Component::releaseInstanceFields()
+{
+    for (const InstanceField& entry : m_instanceFields) {
+        entry.clearIfThis(entry.field, entry.self);
+    }
+    m_instanceFields.clear();
+}
 
 Engine& Component::engine() const
 {
@@ -104,6 +115,7 @@ void Component::runDestroy()
     if (m_awoken) {
         onDestroy();
     }
+    releaseInstanceFields();
     m_alive.reset();
     m_handlers.clear();
     owner.unregisterComponent(this);

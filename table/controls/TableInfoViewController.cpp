@@ -15,14 +15,7 @@ TableInfoViewController* TableInfoViewController::tableInfoViewController = null
 
 void TableInfoViewController::awake()
 {
-    tableInfoViewController = this;
-}
-
-void TableInfoViewController::onDestroy()
-{
-    if (tableInfoViewController == this) {
-        tableInfoViewController = nullptr;
-    }
+    keepInstanceIn(tableInfoViewController);
 }
 
 void TableInfoViewController::goLobby()

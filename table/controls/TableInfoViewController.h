@@ -24,5 +24,4 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };

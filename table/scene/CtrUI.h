@@ -200,7 +200,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     // Steps shared by both ways of closing a table: the bar's turn state, the view and the

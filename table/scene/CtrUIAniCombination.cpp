@@ -17,14 +17,7 @@ CtrUIAniCombination* CtrUIAniCombination::ctrUIAniCombination = nullptr;
 
 void CtrUIAniCombination::awake()
 {
-    ctrUIAniCombination = this;
-}
-
-void CtrUIAniCombination::onDestroy()
-{
-    if (ctrUIAniCombination == this) {
-        ctrUIAniCombination = nullptr;
-    }
+    keepInstanceIn(ctrUIAniCombination);
 }
 
 void CtrUIAniCombination::clearSplashPotHandAnimation(int32_t slot)
