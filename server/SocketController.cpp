@@ -2,6 +2,7 @@
 // reassembly of pieces and the packet hand-over.
 #include "server/SocketController.h"
 
+#include "core/Broadcasts.h"
 #include "core/Format.h"
 #include "core/Global.h"
 #include "lobby/LobbyController.h"
@@ -47,7 +48,7 @@ SocketController::~SocketController() = default;
 void SocketController::awake()
 {
     keepInstanceIn(socketManager);
-    onMessage("OpenWebViewForSocketIO", [this](const std::any&) { OpenWebViewForSocketIO(); });
+    onMessage(std::string(Broadcasts::kOpenWebViewForSocketIO), [this](const std::any&) { OpenWebViewForSocketIO(); });
 }
 
 void SocketController::start()

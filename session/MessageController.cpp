@@ -1,6 +1,7 @@
 // The table scene's packet dispatcher and the turn-taking of the tables' delayed packet queues.
 #include "session/MessageController.h"
 
+#include "core/Broadcasts.h"
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/LanguageText.h"
@@ -62,7 +63,7 @@ std::string_view typeOf(const Json& header, std::string& text)
 void MessageController::awake()
 {
     keepInstanceIn(messageManager);
-    onMessage("ConnectedServer", [this](const std::any&) { ConnectedServer(); });
+    onMessage(std::string(Broadcasts::kConnectedServer), [this](const std::any&) { ConnectedServer(); });
 }
 
 MessageController::Route MessageController::routeOf(std::string_view type)

@@ -1,6 +1,7 @@
 // The registered-games tracker.
 #include "session/RegisteredGamesController.h"
 
+#include "core/Broadcasts.h"
 #include "core/DateFormat.h"
 #include "core/Format.h"
 #include "core/Global.h"
@@ -164,7 +165,7 @@ void RegisteredGamesController::awake()
     keepInstanceIn(rgames);
     // The lobby asks the player's games as soon as its connection is up; every answer keeps
     // the poll going from there.
-    onMessage("initWsPageLoad", [this](const std::any&) {
+    onMessage(std::string(Broadcasts::kInitWsPageLoad), [this](const std::any&) {
         if (isInLobby() && SocketController::socketManager != nullptr && SocketController::socketManager->isConnected) {
             askRegisteredGames();
         }

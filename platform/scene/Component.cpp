@@ -195,6 +195,11 @@ void Component::onMessage(std::string name, MessageHandler handler)
     m_handlers[std::move(name)] = std::move(handler);
 }
 
+bool Component::hasMessageReceiver(std::string_view name) const
+{
+    return m_handlers.find(std::string(name)) != m_handlers.end();
+}
+
 bool Component::receiveMessage(std::string_view name, const std::any& argument)
 {
     auto found = m_handlers.find(std::string(name));

@@ -71,6 +71,7 @@ public:
     using MessageHandler = std::function<void(const std::any&)>;
     void onMessage(std::string name, MessageHandler handler);
     bool receiveMessage(std::string_view name, const std::any& argument);
+    bool hasMessageReceiver(std::string_view name) const;
 
     template <class T>
     WeakRef<T> weakRef(T* self)

@@ -1,12 +1,13 @@
 // The scheduled and sit-and-go tournament list.
 #include "tournaments/lists/TournamentGamesController.h"
 
+#include "core/Broadcasts.h"
 #include "platform/log/Log.h"
 #include "server/SocketController.h"
 
 void TournamentGamesController::awake()
 {
-    onMessage("initWsPageLoad", [this](const std::any&) { initWsPageLoad(); });
+    onMessage(std::string(Broadcasts::kInitWsPageLoad), [this](const std::any&) { initWsPageLoad(); });
 }
 
 void TournamentGamesController::initWsPageLoad()
