@@ -182,8 +182,8 @@ void GamesApiCo::setTableState(int32_t slot, const engine::Json& payload)
             continue;
         }
         if (!PacketFields::boolOr(sitter["sitIn"], false)) {
-            model->sitState = model->isParticipant ? 4 : 2;
-            if (model->sitState == 4 && lib_pokerrule::isCashGame(slot) && pad != nullptr && pad->bookView() != nullptr) {
+            model->sitState = model->isParticipant ? SitState::SitOutDealtIn : SitState::SitOut;
+            if (model->sitState == SitState::SitOutDealtIn && lib_pokerrule::isCashGame(slot) && pad != nullptr && pad->bookView() != nullptr) {
                 pad->bookView()->setBButtonDisabled(BookView::kCodeSitOutNextBB, false);
             }
             controller->OnUserSittingOut(slot);
@@ -191,7 +191,7 @@ void GamesApiCo::setTableState(int32_t slot, const engine::Json& payload)
                 bar()->setSitInStatus(slot, false);
             }
         } else {
-            model->sitState = 1;
+            model->sitState = SitState::SitIn;
             if (bar() != nullptr) {
                 bar()->setSitInStatus(slot, true);
             }
@@ -302,20 +302,20 @@ void GamesApiCo::receiveMessage_Seat(TableTurn turn, const engine::Json& payload
         const int64_t chips = PacketFields::longOr(sitter["chip"], -1);
         if (isReserved && (model->reservedSeat == seat || isUser(sitter))) {
             model->reservedSeat = seat;
-            model->sitState = 0;
+            model->sitState = SitState::Reserved;
         } else if (isSitIn && !isReserved) {
-            const bool wasSittingIn = model->sitState == 1;
+            const bool wasSittingIn = model->sitState == SitState::SitIn;
             if (model->mySeat < 0 && isUser(sitter)) {
                 model->mySeat = seat;
                 model->reservedSeat = -1;
-                model->sitState = 1;
+                model->sitState = SitState::SitIn;
                 controller->OnUserSitin(slot, chips, wasSittingIn);
                 if (bar() != nullptr) {
                     bar()->setSitInStatus(slot, true);
                     bar()->setSlotBg(slot);
                 }
             } else if (seat == model->mySeat) {
-                model->sitState = 1;
+                model->sitState = SitState::SitIn;
                 if (padViewController* pad = turn.pad()) {
                     pad->startDownSButtons();
                     if (BookView* book = pad->bookView()) {
@@ -329,7 +329,7 @@ void GamesApiCo::receiveMessage_Seat(TableTurn turn, const engine::Json& payload
                 }
             }
         } else if (!isSitIn && !isReserved && isUser(sitter)) {
-            model->sitState = model->isTimeOut && model->isCanRejoin ? 4 : 2;
+            model->sitState = model->isTimeOut && model->isCanRejoin ? SitState::SitOutDealtIn : SitState::SitOut;
             if (seats != nullptr) {
                 seats->updateAmount(model->mySeat, chips);
             }

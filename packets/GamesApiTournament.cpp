@@ -81,7 +81,7 @@ tournamentModel* tournamentOf(int32_t slot)
 }
 
 // A common-message text in the table's own message box.
-void showTableMessage(int32_t slot, std::string_view key, int32_t type)
+void showTableMessage(int32_t slot, std::string_view key, inc_mode::PopupKind type)
 {
     GameView* view = viewOf(slot);
     if (CommonUiPopup* box = view != nullptr ? view->messagePopup() : nullptr) {

@@ -243,7 +243,7 @@ bool CommonUiBuyInPopup::isUnseatedTable() const
         return false;
     }
     const gameModel* model = tableOfData();
-    return model == nullptr || model->sitState <= 0;
+    return model == nullptr || !isSeated(model->sitState);
 }
 
 CommonUiBuyInPopup::Form CommonUiBuyInPopup::form() const

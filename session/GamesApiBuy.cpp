@@ -82,14 +82,14 @@ CommonUiPopup* popupOf(int32_t slot)
     return box;
 }
 
-void showOneButton(int32_t slot, const std::string& text, int32_t kind)
+void showOneButton(int32_t slot, const std::string& text, inc_mode::PopupKind kind)
 {
     if (CommonUiPopup* box = popupOf(slot)) {
         box->openPopUpWithOneButton(text, kind);
     }
 }
 
-void showTwoButtons(int32_t slot, std::string_view key, int32_t kind)
+void showTwoButtons(int32_t slot, std::string_view key, inc_mode::PopupKind kind)
 {
     if (CommonUiPopup* box = popupOf(slot)) {
         box->openPopUpWithTwoButtons(LanguageText::commonMessage(key), kind, {}, {}, 0);
@@ -232,7 +232,7 @@ void GamesApiBuy::OpenBuyInPopup(int32_t slot)
             if (amount <= 0 || answered == nullptr) {
                 return;
             }
-            if (answered->sitState > 0) {
+            if (isSeated(answered->sitState)) {
                 if (AccountApi::accountApi != nullptr) {
                     AccountApi::accountApi->SetOneTimeTopup(table.slot(), amount);
                 }
@@ -486,7 +486,7 @@ void GamesApiBuy::receiveMessage_BuyChipResult(TableTurn turn, const Json& paylo
     }
 
     padViewController* pad = turn.pad();
-    if (payload.has("amount") && model->sitState < inc_mode::SIT_IN) {
+    if (payload.has("amount") && !isSeated(model->sitState)) {
         model->isWaitFor = true;
         if (pad != nullptr) {
             pad->setCustomPreActionForWaitForBB();
@@ -497,7 +497,7 @@ void GamesApiBuy::receiveMessage_BuyChipResult(TableTurn turn, const Json& paylo
     }
     if (pad != nullptr) {
         pad->hideRebuyBtn();
-        if (model->sitState == inc_mode::SIT_OUT) {
+        if (model->sitState == SitState::SitOut) {
             pad->setSButtons("ImBack", -1);
         }
     }

@@ -101,7 +101,7 @@ CommonUiPopup* popupFor(int32_t slot)
     return box;
 }
 
-void showOneButton(int32_t slot, std::string_view key, int32_t kind)
+void showOneButton(int32_t slot, std::string_view key, inc_mode::PopupKind kind)
 {
     if (CommonUiPopup* box = popupFor(slot)) {
         box->openPopUpWithOneButton(LanguageText::commonMessage(key), kind);

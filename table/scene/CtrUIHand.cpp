@@ -51,7 +51,7 @@ void CtrUI::OnHandStart(int32_t slot, int64_t handNumber)
         OnUpdateHandNumber(slot, handNumber, false);
     }
     padViewController* pad = view->padView();
-    if (model->isParticipant && model->sitState != 2) {
+    if (model->isParticipant && model->sitState != SitState::SitOut) {
         if (pad != nullptr) {
             pad->showCustomPreActionForWaitForBB(false);
         }
@@ -182,9 +182,9 @@ void CtrUI::OnHandFinishedRun(int32_t slot, bool isHandAbort, engine::Completion
     if (seats != nullptr) {
         seats->unsetEquity();
     }
-    if (model->sitState == 4) {
+    if (model->sitState == SitState::SitOutDealtIn) {
         // The player who timed out now sits out in the ordinary way.
-        model->sitState = 2;
+        model->sitState = SitState::SitOut;
         OnUserSittingOut(slot);
     }
     if (lib_pokerrule::isFleetorSatellite(slot) && model->mySeat >= 0 && !model->isObserved && seats != nullptr) {
