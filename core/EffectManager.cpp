@@ -62,6 +62,8 @@ void EffectManager::WaveVibrationAmplitudeWithDelay(
 
 void EffectManager::VibrationCancel()
 {
+    // The component's routines are all vibrations still waiting for their delay.
+    stopAllRoutines();
     Vibration::Cancel();
 }
 

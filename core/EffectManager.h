@@ -38,7 +38,7 @@ public:
     void VibrationAmplitudeWithDelay(int64_t milliseconds, float delay, int32_t amplitude);
     void WaveVibrationWithDelay(std::vector<int64_t> timings, int32_t repeat, float delay);
     void WaveVibrationAmplitudeWithDelay(std::vector<int64_t> timings, std::vector<int32_t> amplitudes, int32_t repeat, float delay);
-    // Cancels at once; routines still waiting vibrate when their delay ends.
+    // Cancels at once, together with the vibrations still waiting for their delay.
     void VibrationCancel();
 
     // The vibration of an event on Android, the continuous haptics on iOS. A slider step right

@@ -1,6 +1,7 @@
 // The table notices' conversions of server texts and their tournament link: any text converts,
 // and every link left in the converted markup is one that may open (a web address through the
-// browser opener, or a well-formed tournament link in the bubble).
+// browser opener, or a well-formed tournament link in the bubble) or an empty one, which opens
+// nothing.
 #include "fuzz/FuzzInput.h"
 #include "platform/engine/Engine.h"
 #include "platform/time/WallClock.h"
@@ -19,6 +20,9 @@ void expectOnlyOpenableLinks(const std::string& markup, ServerTextLinks::LobbyLi
 {
     const engine::RichText parsed = engine::RichText::parse(markup);
     for (const engine::RichText::Link& link : parsed.links()) {
+        if (link.id.empty()) {
+            continue;
+        }
         const bool isLobbyLink = lobbyLinks == ServerTextLinks::LobbyLinks::Allowed
             && TournamentLobbyLink::isLobbyLink(link.id) && TournamentLobbyLink::parse(link.id).has_value();
         if (!isLobbyLink && !ServerTextLinks::addressOf(link.id)) {

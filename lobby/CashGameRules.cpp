@@ -267,10 +267,22 @@ RowFields fieldsOf(const Json& row)
     return fields;
 }
 
+// The hold'em and Omaha lists are told apart by the game type; a row without one cannot be judged.
+void requireGameType(const RowFields& row)
+{
+    const Json& gameType = row.gameType();
+    if (gameType.isEmpty() || gameType.isNull()) {
+        throw FormatError("the row has no game type");
+    }
+}
+
 bool isBasicFilterOf(const RowFields& row, std::string_view cashType)
 {
     if (cashType == CashGameRules::kRush) {
         return row.isFleetor();
+    }
+    if (cashType == CashGameRules::kHoldem || cashType == CashGameRules::kOmaha) {
+        requireGameType(row);
     }
     if (cashType == CashGameRules::kHoldem) {
         return !row.isFleetor() && !row.isSevenDayNoRathole() && textOf(row.gameType()) == "Holdem";

@@ -396,41 +396,50 @@ void IntroViewController::SetLocalizableString()
         const auto found = categoryItemTransformDic.find(name);
         return tileCaption(found != categoryItemTransformDic.end() ? found->second : nullptr);
     };
-    const auto lineOf = [](std::optional<std::string> text) {
-        return text ? std::optional<std::string>(*text + ":") : std::nullopt;
+    using Text = std::optional<std::string>;
+    const auto changed = [](Text text, auto change) {
+        return text ? Text(change(*text)) : std::nullopt;
     };
-    setLabel(tile("Holdem"), LanguageText::findGameView("common", "holdem"));
-    setLabel(tile("OmahaStud"), titleCase(LanguageText::findWebsiteView1("before-login", "omaha")));
-    setLabel(tile("Fleetor"), view2("m-handhistory", "check-fleetor"));
-    setLabel(tile("Tourney"), view2("header-menu", "tourney"));
-    setLabel(tile("SitGo"), titleCase(LanguageText::findWebsiteView1("before-login", "sng")));
-    setLabel(tile("Jackpots"), view2("m-handhistory", "whirlo"));
-    setLabel(tile("Casino"), view2("lnb", "casino"));
-    setLabel(tile("Sports"), view2("lnb", "sports"));
-    setLabel(omaha, view2("global-common", "Omaha"));
-    setLabel(omahaHL, view2("global-common", "Omaha H/L"));
-    setLabel(fiveOmaha, view2("global-common", "5Card Omaha"));
-    setLabel(fiveOmahaHL, view2("global-common", "5Card Omaha H/L"));
-    setLabel(sevenStud, view2("global-common", "7Stud"));
-    setLabel(sevenStudHL, view2("global-common", "7Stud H/L"));
-    setLabel(balanceAvailableText, lineOf(view2("cashier", "balance-available")));
-    setLabel(balanceInPayText, lineOf(view2("cashier", "balance-in-pay")));
-    if (depositBtn != nullptr) {
-        const std::optional<std::string> deposit = view2("cashier", "Deposit");
-        setLabel(tileCaption(depositBtn->node()),
-            deposit ? std::optional<std::string>(Format::ToUpperAscii(*deposit)) : std::nullopt);
+    const auto lineOf = [](const std::string& text) { return text + ":"; };
+    const auto upper = [](const std::string& text) { return Format::ToUpperAscii(text); };
+    const auto newLines = [](const std::string& text) { return Format::replaceNewLine(text); };
+    const std::pair<engine::Text*, Text> lines[] = {
+        {tile("Holdem"), LanguageText::findGameView("common", "holdem")},
+        {tile("OmahaStud"), titleCase(LanguageText::findWebsiteView1("before-login", "omaha"))},
+        {tile("Fleetor"), view2("m-handhistory", "check-fleetor")},
+        {tile("Tourney"), view2("header-menu", "tourney")},
+        {tile("SitGo"), titleCase(LanguageText::findWebsiteView1("before-login", "sng"))},
+        {tile("Jackpots"), view2("m-handhistory", "whirlo")},
+        {tile("Casino"), view2("lnb", "casino")},
+        {tile("Sports"), view2("lnb", "sports")},
+        {omaha, view2("global-common", "Omaha")},
+        {omahaHL, view2("global-common", "Omaha H/L")},
+        {fiveOmaha, view2("global-common", "5Card Omaha")},
+        {fiveOmahaHL, view2("global-common", "5Card Omaha H/L")},
+        {sevenStud, view2("global-common", "7Stud")},
+        {sevenStudHL, view2("global-common", "7Stud H/L")},
+        {balanceAvailableText, changed(view2("cashier", "balance-available"), lineOf)},
+        {balanceInPayText, changed(view2("cashier", "balance-in-pay"), lineOf)},
+        {depositBtn != nullptr ? tileCaption(depositBtn->node()) : nullptr, changed(view2("cashier", "Deposit"), upper)},
+        {noLimitText, view2("global-common", "No Limit")},
+        {potLimitText, view2("global-common", "Pot Limit")},
+        {fixedLimitText, changed(view2("global-common", "Fixed Limit"), newLines)},
+        {guranteedText, view2("global-common", "Guaranteed")},
+        {satelliteText, view2("global-common", "Satellite")},
+        {krellisText, view2("global-common", "Krellis")},
+        {freerollText, view2("global-common", "Freeroll")},
+        {privateText, view2("global-common", "Private")},
+        {allText, view2("global-common", "all")},
+        {stepsText, view2("cashier", "Steps")},
+    };
+    // The texts go in order; the first one missing from the language tables leaves its label and
+    // every later one as they are.
+    for (const auto& [label, text] : lines) {
+        if (!text) {
+            break;
+        }
+        setLabel(label, text);
     }
-    setLabel(noLimitText, view2("global-common", "No Limit"));
-    setLabel(potLimitText, view2("global-common", "Pot Limit"));
-    const std::optional<std::string> fixedLimit = view2("global-common", "Fixed Limit");
-    setLabel(fixedLimitText, fixedLimit ? std::optional<std::string>(Format::replaceNewLine(*fixedLimit)) : std::nullopt);
-    setLabel(guranteedText, view2("global-common", "Guaranteed"));
-    setLabel(satelliteText, view2("global-common", "Satellite"));
-    setLabel(krellisText, view2("global-common", "Krellis"));
-    setLabel(freerollText, view2("global-common", "Freeroll"));
-    setLabel(privateText, view2("global-common", "Private"));
-    setLabel(allText, view2("global-common", "all"));
-    setLabel(stepsText, view2("cashier", "Steps"));
     placeRefreshButton();
 }
 

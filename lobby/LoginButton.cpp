@@ -191,7 +191,12 @@ engine::Routine LoginButton::accountLogin(std::string auth, std::string id)
     }
     const engine::Settled<engine::Json> answer = co_await restAccount::raccount->LoginForAgentServer(auth, id);
     if (!answer) {
-        co_await showLoginFailure(answer.error().message);
+        // A login that got no HTTP answer (status 0) is shown as the lost connection it is.
+        std::string code = answer.error().message;
+        if (code == "0") {
+            code = "503";
+        }
+        co_await showLoginFailure(std::move(code));
         co_return;
     }
     const engine::Json& result = *answer;

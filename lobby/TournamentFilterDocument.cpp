@@ -179,7 +179,8 @@ TournamentFilterDocument::BuyInEntries TournamentFilterDocument::buyInEntries(
     if (lower != 0 && !holds(lower)) {
         listed.push_back(lower);
     }
-    if (!holds(upper) && lower != upper) {
+    // The upper bound joins only beside a lower bound of its own.
+    if (!holds(upper) && lower != 0 && lower != upper) {
         listed.push_back(upper);
     }
     // Every amount from the no-upper-bound entry up is that one entry.

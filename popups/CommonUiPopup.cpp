@@ -387,7 +387,9 @@ void CommonUiPopup::fitBodyHeight(const std::string& finalText)
 void CommonUiPopup::UpdateSkinColor()
 {
     UpdateDimColor();
-    if (isUpdated) {
+    // Before the global state has read the skin's colours (the update scene) the box keeps the
+    // layout's colours, and takes the skin's once they are there.
+    if (isUpdated || Global::global == nullptr || Global::global->colorConfig.isEmpty()) {
         return;
     }
     const auto paint = [](engine::Image* image, std::string_view key, std::string_view fallback) {
@@ -412,9 +414,7 @@ void CommonUiPopup::UpdateSkinColor()
             label->setColor(textColor);
         }
     }
-    // Before the global state has read the skin's colours (the update scene) the box shows the
-    // default colours, and takes the skin's once they are there.
-    isUpdated = Global::global != nullptr && !Global::global->colorConfig.isEmpty();
+    isUpdated = true;
 }
 
 void CommonUiPopup::UpdateDimColor()

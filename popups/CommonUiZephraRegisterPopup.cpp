@@ -253,8 +253,13 @@ bool CommonUiZephraRegisterPopup::isOnlyTicketGame() const
 
 void CommonUiZephraRegisterPopup::readPayload(const engine::Json& payload)
 {
+    // A payload that names no place keeps the last one.
     const std::string type = payload["popupType"].asString();
-    popupType = type == "BigLobby" ? TournamentRegisterPopupType::BigLobby : TournamentRegisterPopupType::Lobby;
+    if (type == "BigLobby") {
+        popupType = TournamentRegisterPopupType::BigLobby;
+    } else if (type == "Lobby") {
+        popupType = TournamentRegisterPopupType::Lobby;
+    }
     entryJoinCnt = PacketFields::intOr(payload["entryJoinCnt"], 0);
     cashEntryJoinCnt = PacketFields::intOr(payload["cashEntryJoinCnt"], 0);
     tdEntryJoinCnt = PacketFields::intOr(payload["tdEntryJoinCnt"], 0);

@@ -9,7 +9,8 @@
 // overflowing (ClampedMath).
 class RegistrationAmounts {
 public:
-    // "buyInMethods" "buyIn" plus "buyInFee" of a game row, in cents; a missing part counts 0.
+    // "buyInMethods" "buyIn" plus "buyInFee" of a game row, in cents; a fee the methods do not
+    // carry is read beside them, and a missing part counts 0.
     static int64_t entryPrice(const engine::Json& buyInItem);
     // True when the row has both parts of its price.
     static bool hasEntryPrice(const engine::Json& buyInItem);

@@ -112,6 +112,10 @@ bool ServerTextLinks::openInBrowser(std::string_view linkId, std::string_view sh
 std::string ServerTextLinks::showUnsafeLinksAsText(std::string_view markup, LobbyLinks lobbyLinks)
 {
     const auto mayOpen = [lobbyLinks](const std::string& id) {
+        // An empty link opens nothing when tapped, so it may stay markup.
+        if (id.empty()) {
+            return true;
+        }
         if (lobbyLinks == LobbyLinks::Allowed && TournamentLobbyLink::isLobbyLink(id)) {
             return TournamentLobbyLink::parse(id).has_value();
         }

@@ -7,8 +7,9 @@
 
 // Server texts reach the labels as rich text, so a text may carry link tags of its own beside
 // the ones that the message conversion makes of web addresses. A link stays a link only when its
-// address would open through the browser opener (http or https, or a scheme the site allows);
-// every other link tag is written so that the label shows it as plain text.
+// address would open through the browser opener (http or https, or a scheme the site allows) or
+// it is empty (a tap on it opens nothing); every other link tag is written so that the label
+// shows it as plain text.
 class ServerTextLinks {
 public:
     // Whether a text may carry the tournament links of the table notices beside web addresses.

@@ -29,6 +29,14 @@ std::optional<int32_t> FailureCode::leadingCode(const engine::Json& failure)
     }
     const std::string text = failure.asString();
     std::size_t position = 0;
+    // A text with a comma carries its code as the first number anywhere in it ("ERR-623, try
+    // later" is 623).
+    const bool hasComma = text.find(',') != std::string::npos;
+    if (hasComma) {
+        while (position < text.size() && (text[position] < '0' || text[position] > '9')) {
+            ++position;
+        }
+    }
     while (position < text.size() && (text[position] == ' ' || text[position] == '\t')) {
         ++position;
     }
@@ -41,8 +49,9 @@ std::optional<int32_t> FailureCode::leadingCode(const engine::Json& failure)
         code = code * 10 + (text[position] - '0');
         ++position;
     }
-    // The code must stand alone: "614" and "614, message" hold one, "614abc" does not.
-    if (digits == 0 || (position < text.size() && std::isalpha(static_cast<unsigned char>(text[position])) != 0)) {
+    // Otherwise the code must stand alone: "614" and "616 duplicate ip" hold one, "614abc" does not.
+    if (digits == 0
+        || (!hasComma && position < text.size() && std::isalpha(static_cast<unsigned char>(text[position])) != 0)) {
         return std::nullopt;
     }
     return code;

@@ -1,4 +1,5 @@
-// Reading the code of a game-server failure: a number alone or at the start of a text.
+// Reading the code of a game-server failure: a number alone or at the start of a text, or the
+// first number of a text that holds a comma.
 #pragma once
 
 #include "platform/json/Json.h"
@@ -8,8 +9,9 @@
 
 class FailureCode {
 public:
-    // The leading decimal code of a failure value: a number, a text that begins with the code
-    // ("614, wrong password"), or an object whose "reason" is one of those. Digits later in a
+    // The decimal code of a failure value: a number, a text that begins with the code ("616
+    // duplicate ip"), a text with a comma whose first run of digits is the code ("ERR-623, try
+    // later"), or an object whose "reason" is one of those. Without a comma digits later in a
     // message never count, so "Error 5031" is no code at all.
     static std::optional<int32_t> leadingCode(const engine::Json& failure);
 };

@@ -216,6 +216,6 @@ void GamesApiDataSet::stopRunSendDataSetsForStatistics()
 
 void GamesApiDataSet::receiveMessage_Topic(int32_t slot, const Json& /*payload*/)
 {
-    sendDataSetsForStatistics(slot, kRefreshSeconds);
+    sendDataSetsForStatistics(slot, kRefreshSecondsAfterTopic);
 }
 

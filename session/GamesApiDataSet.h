@@ -102,6 +102,8 @@ public:
     // list is shown.
     static constexpr int32_t kRefreshSeconds = 3;
     static constexpr int32_t kRefreshSecondsWithBounties = 8;
+    // Seconds the refresh waits after a tournament resumes from a suspension: fifty minutes.
+    static constexpr int32_t kRefreshSecondsAfterTopic = 3000;
 
     // The first and last place of a prize row's "places" ("4 - 6", or "4" for one place); none
     // for any other text.

@@ -6,6 +6,7 @@
 #include "core/PacketFields.h"
 #include "core/inc_mode.h"
 #include "core/lib_pokerrule.h"
+#include "lobby/CashGameRules.h"
 #include "platform/log/Log.h"
 #include "popups/CommonUiPopup.h"
 #include "session/GamesApiConnect.h"
@@ -271,7 +272,7 @@ void GamesApiDataSet::applyGameRow(const Json& row, int32_t slot)
     }
     tournament.isSurvivorSates = game.limitType == inc_mode::LIMIT_NOBETTING;
     if (tournament.isSurvivorSates) {
-        // Tables without betting show fixed blinds unless the row names them.
+        // Tables without betting show fixed blinds, whatever the row names.
         game.sblindAmount = 50;
         game.bblindAmount = 100;
     }
@@ -301,10 +302,15 @@ void GamesApiDataSet::applyGameRow(const Json& row, int32_t slot)
 
     readBool(row, "bountyEnable", tournament.bountyEnable);
     readInt(row, "level", game.level);
-    readLong(row, "smallBlind", game.sblindAmount);
-    readLong(row, "bigBlind", game.bblindAmount);
+    if (!tournament.isSurvivorSates) {
+        readLong(row, "smallBlind", game.sblindAmount);
+        readLong(row, "bigBlind", game.bblindAmount);
+    }
     readInt(row, "minStakes", game.minStakes);
     readInt(row, "maxStakes", game.maxStakes);
+    if (const auto expiry = given(row, "ratholingExpiryTime")) {
+        game.isSevenRatholeGame = PacketFields::longOr(*expiry, 0) == CashGameRules::kSevenDaysSeconds;
+    }
 
     if (given(row, "ante")) {
         game.isAnte = true;
@@ -366,7 +372,12 @@ void GamesApiDataSet::applyGameRow(const Json& row, int32_t slot)
     readBool(row, "addonEnable", tournament.addonEnable);
     const Json levelSummary = row["levelSummary"];
     if (levelSummary.has("interval") && !levelSummary["interval"].isArray()) {
-        readInt(levelSummary, "interval", game.levelInterval);
+        // The interval is a number of seconds; a text is no number and keeps the interval.
+        if (levelSummary["interval"].isString()) {
+            engine::log::warn("data set: the level interval " + levelSummary["interval"].dump() + " is no number");
+        } else {
+            readInt(levelSummary, "interval", game.levelInterval);
+        }
     }
     if (row.has("betSpeedType")) {
         game.betSpeedType = PacketFields::textOf(row["betSpeedType"]);

@@ -176,18 +176,15 @@ void completeGameOptions(Json options)
     add(options, "show-rabbit-cam", true);
 }
 
-// Card backs that no longer exist fall back to the first one; 10000 is the custom colour.
+// Card backs that no longer exist fall back to the first one; 10000 is the custom colour. A value
+// that is no integer (a text "3" too) is of the wrong type and stays as it is.
 void migrateBackCardTheme(Json themes)
 {
-    if (!themes.has("backCardTheme")) {
+    const Json value = themes["backCardTheme"];
+    if (!value.isInt()) {
         return;
     }
-    int32_t theme = 0;
-    try {
-        theme = Format::ToInt(themes["backCardTheme"]);
-    } catch (const FormatError&) {
-        return;
-    }
+    const int64_t theme = value.asInt();
     if ((theme >= 18 && theme != 10000) || (theme >= 2 && theme <= 5)) {
         themes.set("backCardTheme", 1);
     }

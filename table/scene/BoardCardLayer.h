@@ -9,6 +9,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Vec2.h"
 #include "platform/signal/Completion.h"
+#include "platform/time/ElapsedTime.h"
 
 #include <array>
 #include <cstdint>
@@ -184,6 +185,8 @@ public:
     float movePerDistanceChip = 0;
     engine::Vec2 targetWinChipPosition;
     float timePassed = 0;
+    // `timePassed` summed exactly, so a chip lands in the frame that reaches its time.
+    engine::ElapsedTime chipElapsed;
     float chipAniDuration = 0;
     bool isExistMySeatInWinArray = false;
     std::stack<engine::Json> winArray;

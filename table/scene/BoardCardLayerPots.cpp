@@ -513,6 +513,7 @@ void BoardCardLayer::winChipMove(const engine::Json& winData, callbackWinChipMov
         m_winChip = chip->weakRef(chip);
         isMovedChip = true;
         timePassed = 0;
+        chipElapsed.reset();
         chipAniDuration = static_cast<float>(kWinChipFlightSeconds);
         movePerDistanceChip = (targetWinChipPosition - chipNode->worldPosition()).length() / chipAniDuration;
         return;
@@ -543,7 +544,7 @@ void BoardCardLayer::stepWinChip(double deltaTime)
         return;
     }
     engine::Node* chip = winChipNode();
-    if (chip == nullptr || timePassed >= chipAniDuration - static_cast<float>(kWinChipLandingLead)) {
+    if (chip == nullptr || chipElapsed.reached(chipAniDuration - kWinChipLandingLead)) {
         isMovedChip = false;
         if (chip != nullptr) {
             chip->destroy();
@@ -555,7 +556,8 @@ void BoardCardLayer::stepWinChip(double deltaTime)
     const float share = std::clamp(timePassed / chipAniDuration, 0.0F, 1.0F);
     const engine::Vec2 position = chip->worldPosition();
     WorldPlacement::setWorldPosition(chip, position + (targetWinChipPosition - position) * share);
-    timePassed += static_cast<float>(deltaTime);
+    chipElapsed.add(deltaTime);
+    timePassed = static_cast<float>(chipElapsed.seconds());
 }
 
 // ---- Impact effects ----

@@ -24,6 +24,7 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <string_view>
 
 using engine::Json;
 
@@ -37,13 +38,21 @@ GameView* jackpotViewOf(int32_t slot)
     return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
 }
 
-// A prize text in whole cents; none for a text that is not a whole number.
+// A prize text in whole cents, also when written with a point and zeros ("0.0"); none for a text
+// that is not a whole number.
 std::optional<int64_t> prizeCents(const std::string& text)
 {
+    std::string_view whole = text;
+    if (const std::size_t point = whole.find('.'); point != std::string_view::npos) {
+        if (whole.find_first_not_of('0', point + 1) != std::string_view::npos) {
+            return std::nullopt;
+        }
+        whole = whole.substr(0, point);
+    }
     int64_t cents = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, cents);
-    if (text.empty() || error != std::errc() || stop != end) {
+    const char* end = whole.data() + whole.size();
+    const auto [stop, error] = std::from_chars(whole.data(), end, cents);
+    if (whole.empty() || error != std::errc() || stop != end) {
         return std::nullopt;
     }
     return cents;

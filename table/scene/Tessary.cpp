@@ -213,6 +213,7 @@ void Tessary::changeGameTable(int32_t slot)
     const float distance = (targetCamera - from).length();
     movePerDistanceCamera = distance / kCameraAniDuration;
     timePassedForCamera = 0;
+    cameraElapsed.reset();
     targetChannel = slot;
     // A move of no distance still takes the nominal time, so the focus change ends.
     cameraAniDuration = movePerDistanceCamera > 0 ? distance / movePerDistanceCamera : kCameraAniDuration;
@@ -242,7 +243,7 @@ void Tessary::moveCamera(double deltaTime)
 {
     engine::Camera* camera = mainCamera();
     engine::Vec2 position = camera != nullptr ? camera->node()->transform().localPosition : engine::Vec2{};
-    if (timePassedForCamera >= cameraAniDuration - kFocusLead) {
+    if (cameraElapsed.reached(cameraAniDuration - kFocusLead)) {
         isMovedCamera = false;
         position = targetCamera;
         isChannelChanging = false;
@@ -263,7 +264,8 @@ void Tessary::moveCamera(double deltaTime)
     if (camera != nullptr) {
         camera->node()->transform().localPosition = position;
     }
-    timePassedForCamera += static_cast<float>(deltaTime);
+    cameraElapsed.add(deltaTime);
+    timePassedForCamera = static_cast<float>(cameraElapsed.seconds());
 }
 
 void Tessary::Swipe()

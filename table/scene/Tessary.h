@@ -5,6 +5,7 @@
 #include "platform/json/Json.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Vec2.h"
+#include "platform/time/ElapsedTime.h"
 #include "table/scene/ChannelRegistry.h"
 
 #include <array>
@@ -68,6 +69,8 @@ public:
     engine::Vec2 targetCamera;
     float movePerDistanceCamera = 0;
     float timePassedForCamera = 0;
+    // `timePassedForCamera` summed exactly, so the focus changes in the frame that reaches it.
+    engine::ElapsedTime cameraElapsed;
     float cameraAniDuration = 0;
     // {"id": a nickname, "avatar": an avatar number as text}.
     std::vector<engine::Json> proPlayerList;

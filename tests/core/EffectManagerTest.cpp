@@ -49,6 +49,20 @@ TEST_F(EffectManagerTest, AVibrationWaitsItsDelayAndAZeroDelayWaitsForTheNextFra
     EXPECT_EQ(vibrator->requests()[2].amplitude, 90);
 }
 
+TEST_F(EffectManagerTest, ACancelAlsoCancelsTheVibrationsStillWaiting)
+{
+    effects->VibrationWithDelay(100, 0.5F);
+    effects->WaveVibrationWithDelay({0, 30}, -1, 0);
+    effects->VibrationCancel();
+    runner.advance(1);
+    ASSERT_EQ(vibrator->requests().size(), 1U);
+    EXPECT_EQ(vibrator->requests()[0].kind, Kind::Cancel);
+    // Later vibrations are felt again.
+    effects->VibrationWithDelay(100, 0);
+    runner.frame();
+    EXPECT_EQ(vibrator->requests().size(), 2U);
+}
+
 TEST_F(EffectManagerTest, EachTableEventHasItsAndroidVibration)
 {
     struct Row {

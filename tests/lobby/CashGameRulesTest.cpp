@@ -169,6 +169,12 @@ TEST_F(CashGameRulesTest, EachListTakesItsOwnRowsAndKeepsARowItCannotJudge)
     Json noBlinds = table();
     noBlinds.remove("smallBlind");
     EXPECT_TRUE(Rules::passesBasicFilters(noBlinds, filter, {"holdem", "No Limit", "", false}));
+    // Nor can a list-type test without a game type: the row stays in both lists.
+    Json noGameType = table();
+    noGameType.remove("gameType");
+    EXPECT_TRUE(passes(noGameType, "holdem", "No Limit", ""));
+    EXPECT_TRUE(passes(noGameType, "omaha", "", "Omaha"));
+    EXPECT_EQ(Rules::sortedForDisplay({noGameType}, filter, {"holdem", "No Limit", "", false}).size(), 1u);
 }
 
 TEST_F(CashGameRulesTest, TheDisplayOrderKeepsTheListsRowsByDescendingKeyAndTheLaterRowOfAKey)

@@ -249,6 +249,17 @@ TEST_F(IntroViewControllerTest, TheViewStartsWithLateRegAndHighAndItsTexts)
     EXPECT_EQ(intro->balanceAvailableText->text(), "Balance available:");
     EXPECT_EQ(intro->depositBtn->node()->find("Text")->getComponent<engine::Text>()->text(), "DEPOSIT");
     EXPECT_EQ(intro->stepsText->text(), "Steps");
+
+    // The first missing text leaves its label and every later one as they are.
+    state->langDesktopWebsiteView2["lnb"].remove("casino");
+    intro->categoryItemTransformDic.at("Jackpots")->find("Text", engine::Lookup::IncludeInactive)
+        ->getComponent<engine::Text>()->setText("old");
+    intro->omaha->setText("old");
+    intro->stepsText->setText("old");
+    intro->SetLocalizableString();
+    EXPECT_EQ(caption("Jackpots"), "Jackpots");
+    EXPECT_EQ(intro->omaha->text(), "old");
+    EXPECT_EQ(intro->stepsText->text(), "old");
 }
 
 } // namespace

@@ -135,18 +135,23 @@ TEST_F(LoginButtonTest, ASessionTokenGoesOnToTheFrontEndLoginAndAChallengeToTheO
 TEST_F(LoginButtonTest, AFailedLoginShowsItsCodeWhileTheBackEndIsUpAndTheDownTimeOtherwise)
 {
     struct Case {
+        engine::FakeHttpClient::Answer login;
         const char* status;
         const char* shown;
     };
     const Case cases[] = {
-        {R"({"isDownTime": "false"})", "The user name or password is incorrect."},
-        {R"({"isDownTime": "true"})", "The site is under maintenance. Please come back later."},
+        {engine::FakeHttpClient::Answer::withStatus(401, "{}"), R"({"isDownTime": "false"})",
+            "The user name or password is incorrect."},
+        {engine::FakeHttpClient::Answer::withStatus(401, "{}"), R"({"isDownTime": "true"})",
+            "The site is under maintenance. Please come back later."},
+        // A login that got no answer at all reads as an interrupted connection, not as code 0.
+        {engine::FakeHttpClient::Answer::unreachable(), R"({"isDownTime": "false"})", "The connection was interrupted."},
     };
     for (const Case& entry : cases) {
-        SCOPED_TRACE(entry.status);
+        SCOPED_TRACE(entry.shown);
         http.clearAnswers();
         http.answer("GET", std::string(kApiHost) + "/frontend/attributes/7301", engine::FakeHttpClient::Answer::ok("{}"));
-        http.answer("POST", kLogin, engine::FakeHttpClient::Answer::withStatus(401, "{}"));
+        http.answer("POST", kLogin, entry.login);
         http.answer("GET", kStatus, engine::FakeHttpClient::Answer::ok(entry.status));
         enterWithPage();
         form()->inputId->setText("alice");

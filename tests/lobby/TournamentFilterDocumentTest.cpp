@@ -90,11 +90,11 @@ TEST(TournamentFilterDocumentTest, TheDropDownsOfferTheListedBuyInsWithTheStored
     EXPECT_EQ(entries.lowerIndex, 2);
     EXPECT_EQ(entries.upperIndex, 3);
 
-    // A lower bound of 0 is no entry; the upper one still is.
+    // A lower bound of 0 adds no entry, and then neither does the upper one.
     const Document::BuyInEntries fromZero = Document::buyInEntries({550}, 0, 20000);
-    EXPECT_EQ(fromZero.labels, (std::vector<std::string>{"$5.50", "$200", "$1000+"}));
+    EXPECT_EQ(fromZero.labels, (std::vector<std::string>{"$5.50", "$1000+"}));
     EXPECT_FALSE(fromZero.lowerIndex.has_value());
-    EXPECT_EQ(fromZero.upperIndex, 1);
+    EXPECT_FALSE(fromZero.upperIndex.has_value());
 
     // "No upper bound" stands for itself.
     const Document::BuyInEntries open = Document::buyInEntries({550}, 550, 100000);

@@ -112,13 +112,13 @@ TEST_F(TournamentFilterPanelTest, AnUnlistedOrZeroBoundIsNeverOverwritten)
     EXPECT_TRUE(document["type"]["Private"].asBool());
     EXPECT_TRUE(document["speed"]["Hyper"].asBool());
 
-    // Listed buy-ins: the lower bound of 0 is no entry and stays 0; the upper one is offered.
+    // Listed buy-ins: the lower bound of 0 is no entry and stays 0; beside it the upper bound is
+    // not offered either, and stays as stored.
     runner.frames(10);
     list->buyinValues = {550};
     sitAndGo->openSngFilter();
     runner.frames(2);
-    EXPECT_EQ(sitAndGo->searchBuyIn_Max->options(), (std::vector<std::string>{"$5.50", "$37.50", "$1000+"}));
-    EXPECT_EQ(sitAndGo->searchBuyIn_Max->selectedText(), "$37.50");
+    EXPECT_EQ(sitAndGo->searchBuyIn_Max->options(), (std::vector<std::string>{"$5.50", "$1000+"}));
     sitAndGo->onClickFilterButton();
     document = stored("pokerSngFilter10");
     EXPECT_EQ(document["buyin"]["MinValue"].asString(), "0");
@@ -131,7 +131,7 @@ TEST_F(TournamentFilterPanelTest, AnUnlistedOrZeroBoundIsNeverOverwritten)
     sitAndGo->setExpandBuyIn(true);
     choose(sitAndGo->searchBuyIn_Min, 1);
     sitAndGo->onClickFilterButton();
-    EXPECT_EQ(stored("pokerSngFilter10")["buyin"]["MinValue"].asString(), "37.5");
+    EXPECT_EQ(stored("pokerSngFilter10")["buyin"]["MinValue"].asString(), "1000");
 }
 
 TEST_F(TournamentFilterPanelTest, ResetStoresTheDefaultsAndClosingWithoutApplyDiscardsChanges)

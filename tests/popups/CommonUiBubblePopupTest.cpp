@@ -28,6 +28,12 @@ TEST_F(CommonUiBubblePopupTest, EachSpanTagGetsItsOwnLinkClosedByItsOwnSpan)
         "<link=GOTOLOBBY/ G=4711 P=Scheduled><color=#00B3ED><u>the Sunday Million</u></color></link><br>Good luck");
 }
 
+TEST_F(CommonUiBubblePopupTest, ASpanWithoutAnAddressGetsAnEmptyLink)
+{
+    EXPECT_EQ(CommonUiBubblePopup::MigrateMsg(R"(See <span class="promo">the lobby</span> now)"),
+        "See <link=\"\"><color=#00B3ED><u>the lobby</u></color></link> now");
+}
+
 TEST_F(CommonUiBubblePopupTest, ATournamentLinkThatIsNotWellFormedShowsAsText)
 {
     const std::string converted

@@ -103,9 +103,13 @@ TEST_F(CommonUiJackpotRegisterPopupTest, ThePriceNamesEachWayOfPayingInTicketsTo
         sheet->combinedJoinAmount = row.combined != nullptr ? engine::Json::parse(row.combined) : engine::Json();
         EXPECT_EQ(sheet->_makeBuyInTextToRegi(gameRow(row.payout), row.cash, row.td, row.tt), row.price) << row.price;
     }
-    // A row without its fee prices every entry at nothing.
+    // A row without its fee prices every entry at nothing; a fee beside the methods counts.
     sheet->combinedJoinAmount = engine::Json();
     EXPECT_EQ(sheet->_makeBuyInTextToRegi(engine::Json::parse(R"({"buyInMethods": {"buyIn": 1000}})"), 1, 0, 0), "0");
+    EXPECT_EQ(sheet->_makeBuyInTextToRegi(engine::Json::parse(R"({"buyInToPayout": "RealToReal",
+        "buyInMethods": {"buyIn": 1000}, "buyInFee": 100})"), 1, 0, 0), "$11");
+    EXPECT_EQ(sheet->_makeBuyInTextToRegi(engine::Json::parse(R"({"buyInToPayout": "RealToReal",
+        "buyInMethods": {"buyIn": 1000, "buyInFee": 100}, "buyInFee": 900})"), 1, 0, 0), "$11");
 }
 
 TEST_F(CommonUiJackpotRegisterPopupTest, OpeningFillsTheSheetAndSlidesItUp)

@@ -79,6 +79,21 @@ TEST_F(CommonUiKeyPadTest, TypedMoneyGoesBackExactlyOnOk)
     EXPECT_TRUE(pad->clickedFirst());
 }
 
+TEST_F(CommonUiKeyPadTest, AfterTheOnlyDigitIsDeletedThePointCannotBePressed)
+{
+    for (KeyPadPopup* target : std::vector<KeyPadPopup*>{pad, restyled}) {
+        openPad(target, "5", options());
+        tap(target, {std::string(KeyPadPopup::BTN_DEL)});
+        EXPECT_EQ(target->keyPadValue(), "");
+        EXPECT_FALSE(target->buttonNamed(KeyPadPopup::BTN_DOT)->interactable());
+        tap(target, {"KeyPadBtn_dot"});
+        EXPECT_EQ(target->keyPadValue(), "");
+        tap(target, {"KeyPadBtn_3"});
+        EXPECT_TRUE(target->buttonNamed(KeyPadPopup::BTN_DOT)->interactable());
+        target->CloseKeyPadPopup();
+    }
+}
+
 TEST_F(CommonUiKeyPadTest, CancelAndTheCallersCloseHandNothingBack)
 {
     openPad(pad, "5", options());

@@ -334,10 +334,12 @@ TEST_F(CommonUiPopupTest, ALongBodyGrowsTheLabelAfterTheMeasuringDelay)
 
 TEST_F(CommonUiPopupTest, SkinColoursComeFromTheColourConfigurationOnceAndTheDimEveryTime)
 {
+    box()->oneBtn()->setColor(*engine::Color::fromHtml("#123456"));
     box()->openPopUpWithOneButton("Text", inc_mode::ONE_CLOSE, nullptr, "");
-    // Without the colour configuration the box shows the default colours and takes the skin's later.
+    // Without the colour configuration the box keeps the layout's colours and takes the skin's
+    // later; the dim takes its default.
     EXPECT_EQ(lobbyLoading->dimColor().toHtml(), "#00000099");
-    EXPECT_EQ(box()->oneBtn()->color().toHtmlRgb(), "#FF0000");
+    EXPECT_EQ(box()->oneBtn()->color().toHtmlRgb(), "#123456");
     EXPECT_FALSE(box()->isUpdated);
 
     state->colorConfig = engine::Json::parse(R"({"commonUiPopup": {"popUp": {"popUpDim": "#10203040",

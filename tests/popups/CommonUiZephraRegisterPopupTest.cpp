@@ -133,6 +133,11 @@ TEST_F(CommonUiZephraRegisterPopupTest, TheAmountNamesTicketsTournamentDollarsAn
     playMoney.set("buyInToPayout", "PlayToPlay");
     sheet->combinedJoinAmount = Json();
     EXPECT_EQ(sheet->_makeBuyInTextToRegi(playMoney, 120, 0, 0, 0), "1,200");
+    // A fee sent beside the methods counts where the methods carry none.
+    Json feeBeside = row();
+    feeBeside["buyInMethods"].remove("buyInFee");
+    feeBeside.set("buyInFee", 100);
+    EXPECT_EQ(sheet->_makeBuyInTextToRegi(feeBeside, 1, 0, 0, 0), "$10");
 }
 
 TEST_F(CommonUiZephraRegisterPopupTest, TheRowsFollowWhereTheSheetWasOpenedFrom)
@@ -158,6 +163,12 @@ TEST_F(CommonUiZephraRegisterPopupTest, TheRowsFollowWhereTheSheetWasOpenedFrom)
     EXPECT_TRUE(sheet->oneBtnsTransform()->activeSelf());
     EXPECT_FALSE(sheet->twoBtnsTransform()->activeSelf());
     EXPECT_EQ(shown("AmountValue"), "$10");
+    // A payload that does not say where it comes from keeps the last place.
+    open(payload(R"("entryJoinCnt": 1, "cashEntryJoinCnt": 1)"));
+    EXPECT_TRUE(sheet->oneBtnsTransform()->activeSelf());
+    EXPECT_FALSE(sheet->twoBtnsTransform()->activeSelf());
+    open(payload(R"("entryJoinCnt": 1, "cashEntryJoinCnt": 1, "popupType": "Lobby")"));
+    EXPECT_TRUE(sheet->twoBtnsTransform()->activeSelf());
     open(payload(R"("entryJoinCnt": 1, "isFleetorSatellite": true)"));
     EXPECT_TRUE(sheet->oneBtnsTransform()->activeSelf());
 }

@@ -1,4 +1,4 @@
-// Tests of reading the leading code of a game-server failure.
+// Tests of reading the code of a game-server failure.
 #include "session/FailureCode.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ namespace {
 
 using engine::Json;
 
-TEST(FailureCodeTest, TheCodeIsTheLeadingNumberAlone)
+TEST(FailureCodeTest, TheCodeIsTheLeadingNumberOrWithACommaTheFirstNumber)
 {
     struct Row {
         Json failure;
@@ -22,9 +22,14 @@ TEST(FailureCodeTest, TheCodeIsTheLeadingNumberAlone)
         {Json("614, the password does not match"), 614},
         {Json(" 503 service unavailable"), 503},
         {Json::parse(R"({"reason": "100", "context": "-1"})"), 100},
-        // Digits inside a message are no code.
+        {Json("616 duplicate ip"), 616},
+        // Without a comma, digits inside a message are no code.
         {Json("Error 614"), std::nullopt},
+        // With a comma the code is the first run of digits anywhere in the text.
+        {Json("ERR-623, try later"), 623},
+        {Json("try later, code 614 or 615"), 614},
         {Json("no digits, at all"), std::nullopt},
+        {Json("ERR-12345678901, try later"), std::nullopt},
         {Json("6140abc"), std::nullopt},
         {Json("1234567890"), std::nullopt},
         {Json(-614), std::nullopt},

@@ -163,6 +163,33 @@ TEST_F(GamesApiDataSetTest, RowsWithoutTheirKeysKeepTheFieldsAndTheDefaultsThePa
     EXPECT_EQ(model(0)->tableNumber, -1);
 }
 
+TEST_F(GamesApiDataSetTest, NoBettingTablesKeepTheirFixedBlinds)
+{
+    dataSet->receiveMessage_DataSetResult(answer(R"(["tables","cash"])",
+        R"({"0": {"gameNumber": 100, "betLimitType": "No Betting", "smallBlind": 5, "bigBlind": 10}})"));
+    EXPECT_EQ(model(0)->sblindAmount, 50);
+    EXPECT_EQ(model(0)->bblindAmount, 100);
+}
+
+TEST_F(GamesApiDataSetTest, ASevenDayRatholingExpiryMarksTheTable)
+{
+    dataSet->receiveMessage_DataSetResult(
+        answer(R"(["tables","cash"])", R"({"0": {"gameNumber": 100, "ratholingExpiryTime": 604800}})"));
+    EXPECT_TRUE(model(0)->isSevenRatholeGame);
+    model(0)->reqGameDataForStatistics = true;
+    dataSet->receiveMessage_DataSetResult(
+        answer(R"(["tables","cash"])", R"({"0": {"gameNumber": 100, "ratholingExpiryTime": 86400}})"));
+    EXPECT_FALSE(model(0)->isSevenRatholeGame);
+}
+
+TEST_F(GamesApiDataSetTest, ALevelIntervalGivenAsTextIsNoNumber)
+{
+    model(0)->levelInterval = 300;
+    dataSet->receiveMessage_DataSetResult(
+        answer(R"(["tables","cash"])", R"({"0": {"gameNumber": 100, "levelSummary": {"interval": "600"}}})"));
+    EXPECT_EQ(model(0)->levelInterval, 300);
+}
+
 TEST_F(GamesApiDataSetTest, TheCashClassesNameTheTableAndAFastFoldRowIsRetitled)
 {
     dataSet->receiveMessage_DataSetResult(answer(R"(["tables","cash","100","9"])",
@@ -440,15 +467,19 @@ TEST_F(GamesApiDataSetRefreshTest, AsksTheRowAndDetailsOnceAfterTheWait)
     EXPECT_EQ(refreshes(), 1U);
 }
 
-TEST_F(GamesApiDataSetRefreshTest, AResumeRefreshesAfterThreeSecondsAndCanBeStopped)
+TEST_F(GamesApiDataSetRefreshTest, AResumeRefreshesAfterFiftyMinutesAndCanBeStopped)
 {
+    // Second-long frames: the wait is long.
+    engine::TestRunner coarse(engine, 1.0);
     dataSet->receiveMessage_Topic(0, Json::object());
-    runner.advance(3.1);
+    coarse.advance(2999.5);
+    EXPECT_EQ(refreshes(), 0U);
+    coarse.advance(1);
     EXPECT_EQ(refreshes(), 1U);
 
     dataSet->receiveMessage_Topic(0, Json::object());
     dataSet->stopRunSendDataSetsForStatistics();
-    runner.advance(10);
+    coarse.advance(3600);
     EXPECT_EQ(refreshes(), 1U);
 }
 

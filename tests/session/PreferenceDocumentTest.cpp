@@ -92,11 +92,12 @@ TEST(PreferenceDocumentTest, TheLoginTakesTheStoredDocumentOnlyWithAGeneralSecti
 
 TEST(PreferenceDocumentTest, RetiredCardBacksFallBackToTheFirst)
 {
+    // Only integers are card backs: a text, even of digits, is kept as it is.
     struct Case {
         const char* value;
         const char* expected;
     } cases[] = {{"18", "1"}, {"25", "1"}, {"10000", "10000"}, {"10001", "1"}, {"2", "1"}, {"3", "1"}, {"5", "1"},
-        {"1", "1"}, {"6", "6"}, {"17", "17"}, {"0", "0"}, {"\"3\"", "1"}, {"\"back\"", "\"back\""}, {"true", "true"},
+        {"1", "1"}, {"6", "6"}, {"17", "17"}, {"0", "0"}, {"\"3\"", "\"3\""}, {"\"back\"", "\"back\""}, {"true", "true"},
         {"null", "null"}};
     for (const Case& row : cases) {
         SCOPED_TRACE(row.value);

@@ -157,6 +157,19 @@ TEST_F(BoardPotsTest, WinnersAreServedLastFirstAndTheHandFinishesAfterTheLastLan
     EXPECT_EQ(board()->totalPotAmount, -1);
 }
 
+TEST_F(BoardPotsTest, WithHundredthSecondFramesAChipLandsInTheFrameThatReachesItsTime)
+{
+    engine::TestRunner fine(engine, 0.01);
+    board()->startWinChipAnimation({winEntry(2, 1000), winEntry(5, 400)}, {}, true);
+    // The flight's first frame counts as its start; 1.4 s of frames later the chip lands and the
+    // next one flies.
+    fine.frame();
+    fine.advance(1.39);
+    EXPECT_EQ(board()->winChipNode()->getComponent<ChipAmount>()->text()->text(), "$4");
+    fine.frame();
+    EXPECT_EQ(board()->winChipNode()->getComponent<ChipAmount>()->text()->text(), "$10");
+}
+
 TEST_F(BoardPotsTest, WithoutAnimationsEachChipLandsAtOnceAndStaysASecond)
 {
     setAnimations(false);

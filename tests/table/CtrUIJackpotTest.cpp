@@ -106,9 +106,20 @@ TEST_F(CtrUIJackpotTest, ALargeMultiplierListsThePrizesWithoutWaitingForTheButto
 
 TEST_F(CtrUIJackpotTest, AThirdPrizeOfZeroListsTwoPlaces)
 {
-    tournamentOf(0)->jackpotDealPrize = {Json::parse(R"({"1": "80000", "2": "20000", "3": "0"})")};
-    EXPECT_EQ(CtrUI::ctrUI->jackpotPrizeStructureMessage(0),
-        "Prizes\n\n<b>First - $800</b>,\n<b>2nd - $200</b>\n\n<b>Good luck!");
+    for (const char* zero : {"0", "0.0"}) {
+        SCOPED_TRACE(zero);
+        Json prizes = Json::parse(R"({"1": "80000", "2": "20000"})");
+        prizes.set("3", zero);
+        tournamentOf(0)->jackpotDealPrize = {prizes};
+        EXPECT_EQ(CtrUI::ctrUI->jackpotPrizeStructureMessage(0),
+            "Prizes\n\n<b>First - $800</b>,\n<b>2nd - $200</b>\n\n<b>Good luck!");
+    }
+    // A prize written with a decimal point shows as money all the same.
+    auto* banner = CommonUi::ofChannel<CommonUiSystemWidePopup>(0);
+    ASSERT_NE(banner, nullptr);
+    tournamentOf(0)->isDealMakingAccomplished = false;
+    CtrUI::ctrUI->showDealMakingAccomplished(0);
+    EXPECT_EQ(banner->alertMsg, "No deal: 1st - $800, 2nd - $200, 3rd - $0");
 }
 
 TEST_F(CtrUIJackpotTest, APendingDealOfThePlayerOpensOnlyTheDealPopup)

@@ -105,6 +105,19 @@ TEST_F(TessaryTest, AFocusChangeHandsTheFocusOverAfterNearlyHalfASecondWhateverT
     }
 }
 
+TEST_F(TessaryTest, WithHundredthSecondFramesTheFocusChangesInTheFrameThatReachesItsTime)
+{
+    engine::TestRunner fine(engine, 0.01);
+    openTables(2);
+    ctrUI()->changeChannel(1);
+    // The move's first frame counts as its start; 0.47 s of frames later the focus changes.
+    fine.frame();
+    fine.advance(0.46);
+    EXPECT_EQ(tessary()->gameChannel, 0);
+    fine.frame();
+    EXPECT_EQ(tessary()->gameChannel, 1);
+}
+
 TEST_F(TessaryTest, NoFocusChangeToTheFocusedSlotAnEmptySlotOrPastTheNewVersionNotice)
 {
     openTables(2);
