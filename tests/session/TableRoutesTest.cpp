@@ -1,7 +1,7 @@
 // The whole table of queued packet routes with the client's own handlers: every queued type's turn
 // comes back exactly once and when it should, a packet without a member its handler needs passes
 // the turn on, and a handler whose seats fail hands the turn back once. A new queued handler adds
-// its row to `kTurnRows`.
+// its row to `turnRows()`.
 #include "session/TablePacketRoutes.h"
 
 #include "core/Global.h"
