@@ -201,7 +201,8 @@ void GamesApiPlay::receiveMessage_HandStart(TableTurn turn, const engine::Json& 
             book->setBButtonDisabled(BookView::kCodeSitOutNextBB, false);
         }
     }
-    // The next packets run before the hand's first card is marked; the table may go with them.
+    // The turn goes back before the first card is marked; the next packet starts once this
+    // handler has returned, but the model is read again in case a caller runs it outside a turn.
     const engine::WeakRef<gameModel> table = model->weakRef(model);
     turn.handBack();
     if (gameModel* still = table.get()) {

@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sessiontest {
@@ -64,13 +65,19 @@ constexpr int32_t kServerChannel = 30;
 constexpr double kAtOnce = -1;
 
 // One queued type with a minimal payload, and when its turn comes back: not before `heldFor`
-// seconds after the packet arrived, and by `backBy`.
+// seconds after the packet arrived, and by `backBy`; `prepare` sets the table up first.
 struct TurnRow {
     const char* type;
     const char* payload;
     double heldFor = kAtOnce;
     double backBy = kAtOnce;
+    void (*prepare)(gameModel& table) = nullptr;
 };
+
+void noBetting(gameModel& table)
+{
+    table.limitType = "no betting";
+}
 
 void PrintTo(const TurnRow& row, std::ostream* out)
 {
@@ -91,6 +98,7 @@ const std::vector<TurnRow>& turnRows()
         {"TableDeletion", "{}"},
         {"HandStart", R"({"handNumber": 5, "dealerSeat": 1})"},
         {"HoleCards", R"({"holeCards": []})", 0.45, 0.55},
+        {"HoleCards", R"({"suggestion": true, "holeCards": []})", 0.45, 0.55},
         {"HoleCards", R"({"holeCards": [{"seat": 1, "cards": ["As", "Kd"]}]})", 1.35, 1.45},
         {"CardHand", "{}"},
         {"BombPotHandStart", "{}"},
@@ -99,6 +107,8 @@ const std::vector<TurnRow>& turnRows()
         {"LessThanFullEnd", "{}"},
         {"BoardCards", R"({"cards": ["As", "Kd", "Qh"]})", 0.2, 0.6},
         {"Round", R"({"currentRound": "FirstBet"})"},
+        {"Round", R"({"currentRound": "FirstBet"})", 4.95, 5.05, noBetting},
+        {"Round", R"({"currentRound": "River"})", 0, 0.05, noBetting},
         {"PotGather", R"({"potChips": [300]})"},
         {"HandResult", "{}", 0.95, 1.1},
         {"HandResult", R"({"winnerHands": [{"seat": 1, "holeCards": ["As", "Kd"]}]})", 2.45, 2.55},
@@ -184,6 +194,9 @@ class TurnRouteTest : public TableRoutesFixture, public ::testing::WithParamInte
 TEST_P(TurnRouteTest, AMinimalPacketHandsItsTurnBackExactlyOnceWhenItShould)
 {
     const TurnRow& row = GetParam();
+    if (row.prepare != nullptr) {
+        row.prepare(*model(0));
+    }
     engine::log::LogCapture capture;
     deliverWithSentinels(row);
     if (row.heldFor == kAtOnce) {
