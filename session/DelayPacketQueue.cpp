@@ -1,6 +1,9 @@
 // One table's delayed packet queue.
 #include "session/DelayPacketQueue.h"
 
+#include "platform/json/JsonNodePool.h"
+
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -13,6 +16,7 @@ uint64_t g_lastTurn = 0;
 void DelayPacketQueue::pushQueue(const engine::Json& packet)
 {
     pokerPayload.push_back(packet);
+    m_mostWaiting = std::max(m_mostWaiting, pokerPayload.size());
 }
 
 engine::Json DelayPacketQueue::popQueue()
@@ -24,12 +28,26 @@ engine::Json DelayPacketQueue::popQueue()
     pokerPayload.pop_front();
     switchOn = false;
     m_currentTurn = ++g_lastTurn;
+    letGoOfRoomAfterAFlood();
     return packet;
 }
 
 void DelayPacketQueue::clearQueue()
 {
     pokerPayload.clear();
+    letGoOfRoomAfterAFlood();
+}
+
+void DelayPacketQueue::letGoOfRoomAfterAFlood()
+{
+    if (!pokerPayload.empty() || m_mostWaiting <= kKeptRoom) {
+        return;
+    }
+    // A deque gives back its blocks as it empties but keeps its index of them at its largest,
+    // and the node pool keeps the flood's nodes for reuse until it is asked to let them go.
+    std::deque<engine::Json>().swap(pokerPayload);
+    m_mostWaiting = 0;
+    engine::JsonNodePool::releaseFreeSlabs();
 }
 
 engine::Json DelayPacketQueue::at(std::size_t index) const

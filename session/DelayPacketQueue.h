@@ -40,6 +40,15 @@ public:
     // The packet's turn came back: no packet's turn is current until the next is taken.
     void endTurn() { m_currentTurn = 0; }
 
+    // Past this many waiting packets, the queue's storage is made anew once it empties and the
+    // node pool gives its wholly free slabs back, so a drained flood does not keep the room it
+    // took.
+    static constexpr std::size_t kKeptRoom = 1024;
+
 private:
+    void letGoOfRoomAfterAFlood();
+
     uint64_t m_currentTurn = 0;
+    // The most packets that waited at once since the storage was last made anew.
+    std::size_t m_mostWaiting = 0;
 };
