@@ -193,6 +193,7 @@ bool LocalNetwork::start(Scenario scenario, uint16_t port)
     Impl& impl = *m_impl;
     impl.scenario = std::make_unique<Scenario>(std::move(scenario));
     impl.backEndPart = std::make_unique<BackEnd>(*impl.scenario);
+    impl.backEndPart->setClock([context = &impl] { return context->wallMillis(); });
     impl.gameServerPart = std::make_unique<GameServer>(*impl.scenario);
     boost::system::error_code error;
     auto acceptor = std::make_unique<tcp::acceptor>(impl.context);

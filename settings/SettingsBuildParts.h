@@ -56,6 +56,13 @@ engine::Node* makeBody(engine::Node* panel, const CanvasGeometry& geometry, bool
 void finishContents(engine::Node* contents, float height);
 // The bar with Cancel and Apply at the bottom of a page.
 void makeButtonBar(engine::Node* panel, const CanvasGeometry& geometry);
+// The bar with a Cancel button alone at the bottom of a page.
+void makeCancelBar(engine::Node* panel, const CanvasGeometry& geometry);
+// A page with a scrolling body and the bar with Cancel alone; returns the body's contents.
+engine::Node* makeCancelPage(engine::Node* window, std::string_view name, const CanvasGeometry& geometry);
+// A box over a page, hidden: a dim that takes every tap and its panel with an optional header
+// title, a close button, a description, an input, an error line, an action and a Cancel button.
+engine::Node* makeConfirmBox(engine::Node* page, std::string_view name, const CanvasGeometry& geometry);
 // A page with a scrolling body and the Cancel and Apply bar; returns the body's contents.
 engine::Node* makePage(engine::Node* window, std::string_view name, const CanvasGeometry& geometry);
 // The component of the node at a path below `root` (hidden nodes included), or null.
