@@ -194,7 +194,7 @@ std::string PlayRestrictions::utcText(int64_t millis)
     const int64_t day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
     const int64_t month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
     const int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-    char text[32];
+    char text[96];
     std::snprintf(text, sizeof text, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lldZ", static_cast<long long>(year),
         static_cast<long long>(month), static_cast<long long>(day), static_cast<long long>(inDay / 3600),
         static_cast<long long>(inDay / 60 % 60), static_cast<long long>(inDay % 60));

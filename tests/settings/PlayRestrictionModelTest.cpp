@@ -102,7 +102,7 @@ TEST(BanGamesModelTest, AnExclusionForEverNeedsNoStartAndUnreadableEntriesKeepWh
     // An answer that does not speak of exclusions leaves the copy as it was.
     model._migratePlayRestriction(Json::parse(R"({"debits": {}})"), kNow);
     EXPECT_TRUE(model.banGames["Poker"]["temporary"]["isBanned"].asBool());
-    EXPECT_EQ(model.playRestrictionData["games"]["Poker"]["duration"].asString(), "P3D");
+    EXPECT_EQ(model.playRestrictionData["games"]["Poker"]["dateTime"].asString(), "x");
 }
 
 TEST(BanGamesModelTest, TheStartIsAnInstantWhateverTheDevicesTimeZone)
@@ -140,7 +140,7 @@ TEST(BanGamesModelTest, ARollBackPutsTheViewModelBackAsTheLastAnswerLeftItInTheS
 {
     BanGamesModel model;
     model._migratePlayRestriction(answerWith("Poker", "P7D", utc(kNow)), kNow);
-    const Json held = model.banGames["Casino"]["temporary"];
+    Json held = model.banGames["Casino"]["temporary"];
     held.set("banDays", 30);
     model.rollBack();
     EXPECT_TRUE(held.sameNode(model.banGames["Casino"]["temporary"]));

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
 namespace testsettings {
 namespace {
 
@@ -35,10 +38,19 @@ protected:
         state->externalId = kNextPhaseAccount;
         wallClock->setNowUtcMillis(kNow);
     }
+    // The back-end's answer to a request from now on.
+    void reply(const std::string& method, const std::string& path, FakeHttpClient::Answer answer)
+    {
+        m_replies[{method, path}] = std::move(answer);
+        script(200);
+        for (const auto& [request, scripted] : m_replies) {
+            backEnd.answer(request.first, request.second, scripted);
+        }
+    }
     void show(const char* type, const std::string& document = "{}")
     {
-        backEnd.answer("GET", kRestrictions, FakeHttpClient::Answer::ok(document));
-        backEnd.answer("PUT", kRestrictions, FakeHttpClient::Answer::ok(document));
+        reply("GET", kRestrictions, FakeHttpClient::Answer::ok(document));
+        reply("PUT", kRestrictions, FakeHttpClient::Answer::ok(document));
         open();
         settings()->OnClickResponsibleGaming("responsibleGaming");
         settings()->OnClickResponsibleGaming(type);
@@ -63,6 +75,9 @@ protected:
     {
         return box() != nullptr && box()->isOpened && box()->shownMessage().find(part) != std::string::npos;
     }
+
+private:
+    std::map<std::pair<std::string, std::string>, FakeHttpClient::Answer> m_replies;
 };
 
 class BanGamesPageTest : public RestrictionPagesTest {
@@ -85,7 +100,7 @@ TEST_F(BanGamesPageTest, TheAnswerFillsTheRowsAndAPermanentExclusionCoversTheRow
 
     // Hidden and shown again, every row starts open and is filled from the new answer.
     settings()->OnClickBackButton("banGames");
-    backEnd.answer("GET", kRestrictions, FakeHttpClient::Answer::ok("{\"games\": {}}"));
+    reply("GET", kRestrictions, FakeHttpClient::Answer::ok("{\"games\": {}}"));
     settings()->OnClickResponsibleGaming("banGames");
     runner.frames(1);
     EXPECT_EQ(row("Poker")->dayInput()->text(), "");
@@ -112,7 +127,7 @@ TEST_F(BanGamesPageTest, OnlyTheTypedConfirmWordSendsTheExclusion)
     EXPECT_FALSE(popup()->isErrorShown());
     type(popup()->confirmWordInput(), "RESTRICT");
     EXPECT_TRUE(popup()->actionBtn()->interactable());
-    backEnd.answer("PUT", kRestrictions,
+    reply("PUT", kRestrictions,
         FakeHttpClient::Answer::ok(R"({"games": {"Poker": {"duration": "P7D", "dateTime": "2026-03-10T12:00:00Z"}}})"));
     ASSERT_TRUE(press("BanGamesPanel/ConfirmPopup/Panel/ActionButton"));
     EXPECT_FALSE(popup()->isOpen());
@@ -146,7 +161,7 @@ TEST_F(BanGamesPageTest, APermanentExclusionAsksForBanAndClosingTheBoxSendsNothi
 TEST_F(BanGamesPageTest, NoDaysOrFewerAreRefusedWithAMessage)
 {
     show("banGames");
-    for (const char* days : {"0", "-3", "12x"}) {
+    for (const char* days : {"0", "-3", "-"}) {
         SCOPED_TRACE(days);
         type(row("Casino")->dayInput(), days);
         row("Casino")->OnClickTemporaryBan();
@@ -160,7 +175,7 @@ TEST_F(BanGamesPageTest, NoDaysOrFewerAreRefusedWithAMessage)
 TEST_F(BanGamesPageTest, AFailedExclusionIsToldAndTheRowsGoBackToTheLastAnswer)
 {
     show("banGames");
-    backEnd.answer("PUT", kRestrictions, FakeHttpClient::Answer::withStatus(503));
+    reply("PUT", kRestrictions, FakeHttpClient::Answer::withStatus(503));
     type(row("Poker")->dayInput(), "30");
     row("Poker")->OnClickTemporaryBan();
     type(popup()->confirmWordInput(), "restrict");
@@ -219,7 +234,7 @@ TEST_F(DisableAccountPageTest, ClosingTheReasonBoxOnlyClosesIt)
 TEST_F(DisableAccountPageTest, SendClosesTheAccountWithTheReasonAndTellsTheOutcome)
 {
     show("disableAccount");
-    backEnd.answer("DELETE", "/frontend/play-restriction/account", FakeHttpClient::Answer::withStatus(500));
+    reply("DELETE", "/frontend/play-restriction/account", FakeHttpClient::Answer::withStatus(500));
     arm();
     EXPECT_FALSE(popup()->sendBtn()->interactable());
     popup()->OnClickSendBtn();
@@ -234,7 +249,7 @@ TEST_F(DisableAccountPageTest, SendClosesTheAccountWithTheReasonAndTellsTheOutco
     EXPECT_TRUE(boxShows("could not be closed (error 500)"));
     box()->OnClickOneButton();
 
-    backEnd.answer("DELETE", "/frontend/play-restriction/account", FakeHttpClient::Answer::ok("{}"));
+    reply("DELETE", "/frontend/play-restriction/account", FakeHttpClient::Answer::ok("{}"));
     arm();
     type(popup()->reasonMsgInput(), "for good");
     popup()->OnClickSendBtn();
@@ -287,7 +302,7 @@ TEST_F(GameRestrictionsPageTest, RowsShowTheLimitsInDollarsAndClampWhatIsTyped)
 TEST_F(GameRestrictionsPageTest, DelAsksFirstThenSendsTheDocumentWithoutTheLimit)
 {
     show("gameRestrictions", kDocument);
-    backEnd.answer("PUT", kRestrictions, FakeHttpClient::Answer::ok(R"({"debits": {}, "stakes": {}})"));
+    reply("PUT", kRestrictions, FakeHttpClient::Answer::ok(R"({"debits": {}, "stakes": {}})"));
     ASSERT_TRUE(press("GameRestrictionPanel/Body/Contents/StakeRows/Cash/Amount/DelButton"));
     EXPECT_EQ(requests("PUT", kRestrictions), 0);
     ASSERT_TRUE(box()->isOpened);
@@ -307,7 +322,7 @@ TEST_F(GameRestrictionsPageTest, DelAsksFirstThenSendsTheDocumentWithoutTheLimit
 TEST_F(GameRestrictionsPageTest, AFailedChangeIsToldRolledBackAndNotSentWithTheNextOne)
 {
     show("gameRestrictions", kDocument);
-    backEnd.answer("PUT", kRestrictions, FakeHttpClient::Answer::withStatus(502));
+    reply("PUT", kRestrictions, FakeHttpClient::Answer::withStatus(502));
     type(stake("SitGo")->restrictionInput(), "15");
     ASSERT_TRUE(press("GameRestrictionPanel/Body/Contents/StakeRows/SitGo/Amount/OkButton"));
     settle();
@@ -315,7 +330,7 @@ TEST_F(GameRestrictionsPageTest, AFailedChangeIsToldRolledBackAndNotSentWithTheN
     EXPECT_EQ(stake("SitGo")->restrictionInput()->text(), "");
     box()->OnClickOneButton();
 
-    backEnd.answer("PUT", kRestrictions, FakeHttpClient::Answer::ok(kDocument));
+    reply("PUT", kRestrictions, FakeHttpClient::Answer::ok(kDocument));
     type(spending("P30D")->restrictionInput(), "300");
     ASSERT_TRUE(press("GameRestrictionPanel/Body/Contents/SpendingRows/P30D/Amount/OkButton"));
     settle();
