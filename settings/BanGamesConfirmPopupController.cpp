@@ -165,16 +165,12 @@ void BanGamesConfirmPopupController::forget()
 
 void BanGamesConfirmPopupController::EnabledActionBtn()
 {
-    if (engine::Button* button = actionBtn()) {
-        button->setInteractable(true);
-    }
+    settings_build::setButtonWorks(actionBtn(), true);
 }
 
 void BanGamesConfirmPopupController::DisabledActionBtn()
 {
-    if (engine::Button* button = actionBtn()) {
-        button->setInteractable(false);
-    }
+    settings_build::setButtonWorks(actionBtn(), false);
 }
 
 void BanGamesConfirmPopupController::SetErrorMsg(bool isShown)
@@ -198,7 +194,7 @@ void BanGamesConfirmPopupController::UpdateSkinColor()
     isUpdated = true;
     const auto paint = [this](std::string_view path, engine::Color color) {
         if (auto* image = partAt<engine::Image>(node(), path)) {
-            image->setColor(color);
+            image->setColor(color.withAlpha(image->color().a));
         }
     };
     paint(layout::kPopupPanel, SettingsColors::at({"settings", "banGames", "confirmPopupBg"}, "#ffffff"));

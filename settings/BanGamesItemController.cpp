@@ -252,9 +252,7 @@ void BanGamesItemController::_unBan(std::string_view kind)
 
 void BanGamesItemController::EnabledOkBtn(bool isEnabled)
 {
-    if (engine::Button* ok = okBtn()) {
-        ok->setInteractable(isEnabled);
-    }
+    settings_build::setButtonWorks(okBtn(), isEnabled);
 }
 
 void BanGamesItemController::OnValueChangedTemporaryBanDayInput()
@@ -341,7 +339,7 @@ void BanGamesItemController::UpdateSkinColor()
     const engine::Color button = SettingsColors::at({"settings", "banGames", "btn"}, "#ff0000");
     for (std::string_view path : {layout::kTemporaryOkButton, layout::kPermanentBanButton}) {
         if (auto* image = partAt<engine::Image>(node(), path)) {
-            image->setColor(button);
+            image->setColor(button.withAlpha(image->color().a));
         }
     }
 }

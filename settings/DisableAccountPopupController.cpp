@@ -113,16 +113,12 @@ void DisableAccountPopupController::onDisable()
 
 void DisableAccountPopupController::EnabledSendBtn()
 {
-    if (engine::Button* send = sendBtn()) {
-        send->setInteractable(true);
-    }
+    settings_build::setButtonWorks(sendBtn(), true);
 }
 
 void DisableAccountPopupController::DisabledSendBtn()
 {
-    if (engine::Button* send = sendBtn()) {
-        send->setInteractable(false);
-    }
+    settings_build::setButtonWorks(sendBtn(), false);
 }
 
 void DisableAccountPopupController::SetLocalizableString()
@@ -149,7 +145,7 @@ void DisableAccountPopupController::UpdateSkinColor()
     }
     for (std::string_view path : {layout::kPopupActionButton, layout::kPopupCancelButton}) {
         if (auto* image = partAt<engine::Image>(node(), path)) {
-            image->setColor(colour("popupBtn", "#ff0000"));
+            image->setColor(colour("popupBtn", "#ff0000").withAlpha(image->color().a));
         }
     }
 }

@@ -68,7 +68,7 @@ void GameRestrictionItemController::UpdateSkinColor()
     isUpdated = true;
     for (std::string_view path : {layout::kRowOkButton, layout::kRowEditButton, layout::kRowDelButton}) {
         if (auto* image = settings_build::partAt<engine::Image>(node(), path)) {
-            image->setColor(engine::Color::fromBytes(0xFF, 0x00, 0x00));
+            image->setColor(engine::Color::fromBytes(0xFF, 0x00, 0x00).withAlpha(image->color().a));
         }
     }
 }

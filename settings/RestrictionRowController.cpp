@@ -147,9 +147,7 @@ void RestrictionRowController::setText(std::string_view path, const std::string&
 
 void RestrictionRowController::setInteractable(engine::Button* button, bool isInteractable)
 {
-    if (button != nullptr) {
-        button->setInteractable(isInteractable);
-    }
+    settings_build::setButtonWorks(button, isInteractable);
 }
 
 void RestrictionRowController::SetType(std::string_view category)

@@ -7,6 +7,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UiBuilder.h"
@@ -136,6 +137,21 @@ engine::Node* makePage(engine::Node* window, std::string_view name, const Canvas
     engine::Node* contents = makeBody(page, geometry, true, true);
     makeButtonBar(page, geometry);
     return contents;
+}
+
+void setButtonWorks(engine::Button* button, bool works)
+{
+    if (button == nullptr) {
+        return;
+    }
+    button->setInteractable(works);
+    const float alpha = works ? 1.0F : 0.4F;
+    if (auto* image = button->node()->getComponent<engine::Image>()) {
+        image->setColor(image->color().withAlpha(alpha));
+    }
+    if (auto* caption = partAt<engine::Text>(button->node(), layout::kCaption)) {
+        caption->setColor(caption->color().withAlpha(alpha));
+    }
 }
 
 engine::Button* buttonAt(const engine::Node* panel, std::string_view path)

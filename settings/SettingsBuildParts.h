@@ -72,6 +72,9 @@ T* partAt(const engine::Node* root, std::string_view path)
     engine::Node* found = root != nullptr ? root->find(path, engine::Lookup::IncludeInactive) : nullptr;
     return found != nullptr ? found->getComponent<T>() : nullptr;
 }
+// Makes a button work or not, and shows which: a button that does not work is drawn faded, so
+// a tap on it is not mistaken for one that did something. Null does nothing.
+void setButtonWorks(engine::Button* button, bool works);
 // The button at a path below a panel, or null.
 engine::Button* buttonAt(const engine::Node* panel, std::string_view path);
 
