@@ -2,6 +2,9 @@
 #include "tests/table/TableFixture.h"
 
 #include "core/inc_mode.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "table/controls/TableInfoViewBuilder.h"
 #include "table/controls/TableInfoViewController.h"
 #include "table/scene/gameModel.h"
 
@@ -45,6 +48,21 @@ TEST_F(TableInfoViewControllerTest, AFastFoldPoolIsNotKeptButTheSettingsOpenAllT
     EXPECT_TRUE(state->isSettingClicked);
     EXPECT_EQ(state->gameNumber, 12);
     EXPECT_EQ(state->playType, "Scheduled");
+    EXPECT_TRUE(wentToLobby());
+}
+
+TEST_F(TableInfoViewControllerTest, TheBarsSettingsButtonOpensTheSettingsFromTheShownTable)
+{
+    openTables(1);
+    model()->category = std::string(inc_mode::CATEGORY_CASH);
+    model()->tableNumber = 9;
+    engine::Node* button = tessary()->tableInfoView->node()->find(TableInfoViewBuilder::kSettingsButton);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->find("Text")->getComponent<engine::Text>()->text(), "Settings");
+    EXPECT_FALSE(wentToLobby());
+    EXPECT_TRUE(engine.services().events().press(button));
+    EXPECT_TRUE(state->isSettingClicked);
+    EXPECT_EQ(state->tableNumber, 9);
     EXPECT_TRUE(wentToLobby());
 }
 
