@@ -39,6 +39,14 @@ void BanGamesController::onEnable()
     // The rows start open; the answer fills them.
 }
 
+void BanGamesController::onDisable()
+{
+    // A box left open goes with its page; it never comes back with the page.
+    if (BanGamesConfirmPopupController* popup = confirmPopup()) {
+        popup->node()->setActive(false);
+    }
+}
+
 void BanGamesController::Init()
 {
     m_isSetUp = true;
@@ -71,7 +79,7 @@ void BanGamesController::InitPlayRestriction()
     RestrictionRequests::run(
         this, client != nullptr ? client->getPlayRestriction() : noClient(),
         [this](const engine::Json& answer) { PayloadBinding(answer); },
-        [](const std::string& status) { RestrictionRequests::showFailure(status); });
+        [](const std::string& status) { RestrictionRequests::showLoadFailure(status); });
 }
 
 void BanGamesController::PayloadBinding(const engine::Json& restrictionPayload)

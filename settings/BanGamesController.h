@@ -44,6 +44,7 @@ public:
 
 protected:
     void onEnable() override;
+    void onDisable() override;
 
 private:
     void showRows();

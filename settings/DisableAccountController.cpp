@@ -60,6 +60,14 @@ void DisableAccountController::onEnable()
     Init();
 }
 
+void DisableAccountController::onDisable()
+{
+    // The reason box goes with its page; the typed word stays.
+    if (DisableAccountPopupController* popup = reasonPopup()) {
+        popup->ClosePopup();
+    }
+}
+
 void DisableAccountController::Init()
 {
     if (engine::InputField* input = daInput()) {

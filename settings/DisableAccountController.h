@@ -45,6 +45,7 @@ public:
 
 protected:
     void onEnable() override;
+    void onDisable() override;
 
 private:
     void closeAccount(const engine::Json& result);

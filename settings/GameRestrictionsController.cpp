@@ -104,7 +104,7 @@ void GameRestrictionsController::InitPlayRestriction()
     RestrictionRequests::run(
         this, client != nullptr ? client->getPlayRestriction() : noClient(),
         [this](const engine::Json& answer) { PayloadBinding(answer); },
-        [](const std::string& status) { RestrictionRequests::showFailure(status); });
+        [](const std::string& status) { RestrictionRequests::showLoadFailure(status); });
 }
 
 void GameRestrictionsController::PayloadBinding(const engine::Json& restrictionPayload)

@@ -72,3 +72,8 @@ void RestrictionRequests::showFailure(const std::string& status)
 {
     showMessage("RG-request-failed", "Your change was not saved (error %1). Nothing was changed; please try again.", status);
 }
+
+void RestrictionRequests::showLoadFailure(const std::string& status)
+{
+    showMessage("RG-load-failed", "Your restrictions could not be loaded (error %1). Please try again.", status);
+}

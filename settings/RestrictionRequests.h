@@ -29,6 +29,8 @@ public:
     // A one-button box of that button kind with a common message; `%1` becomes `status`. The
     // English text stands in for a key the language table lacks, so the box never shows empty.
     static void showMessage(std::string_view key, std::string_view english, const std::string& status = {}, int32_t type = 0);
-    // The box of a request that failed: nothing was changed.
+    // The box of a change that failed: nothing was changed.
     static void showFailure(const std::string& status);
+    // The box of a load that failed: the page shows what it showed before.
+    static void showLoadFailure(const std::string& status);
 };

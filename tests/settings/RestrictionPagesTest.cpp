@@ -156,6 +156,14 @@ TEST_F(BanGamesPageTest, APermanentExclusionAsksForBanAndClosingTheBoxSendsNothi
     popup()->OnClickActionBtn();
     settle();
     EXPECT_EQ(lastBody("PUT", kRestrictions), R"({"games":{"Sports":{"duration":"Inf"}}})");
+
+    // A box left open when the window closes does not come back with the page.
+    row("Casino")->OnClickPermanentBan();
+    type(popup()->confirmWordInput(), "ban");
+    settings()->CloseSettings();
+    show("banGames");
+    EXPECT_FALSE(popup()->isOpen());
+    EXPECT_EQ(popup()->confirmWordInput()->text(), "");
 }
 
 TEST_F(BanGamesPageTest, NoDaysOrFewerAreRefusedWithAMessage)
