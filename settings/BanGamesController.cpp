@@ -3,11 +3,9 @@
 
 #include "core/Global.h"
 #include "core/LanguageText.h"
-#include "platform/promise/Error.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "server/RestConfiguration.h"
 #include "settings/BanGamesConfirmPopupController.h"
 #include "settings/BanGamesItemController.h"
 #include "settings/RestrictionRequests.h"
@@ -18,15 +16,6 @@
 
 namespace layout = settings_layout;
 using settings_build::partAt;
-
-namespace {
-
-engine::Promise<engine::Json> noClient()
-{
-    return engine::Promise<engine::Json>::rejected(engine::Error("http", "503"));
-}
-
-} // namespace
 
 void BanGamesController::onEnable()
 {
@@ -75,9 +64,8 @@ BanGamesConfirmPopupController* BanGamesController::confirmPopup() const
 
 void BanGamesController::InitPlayRestriction()
 {
-    RestConfiguration* client = RestConfiguration::restConfiguration;
     RestrictionRequests::run(
-        this, client != nullptr ? client->getPlayRestriction() : noClient(),
+        this, RestrictionRequests::get(),
         [this](const engine::Json& answer) { PayloadBinding(answer); },
         [](const std::string& status) { RestrictionRequests::showLoadFailure(status); });
 }
@@ -132,9 +120,8 @@ void BanGamesController::onClickRGConfirmPopup(const engine::Json& banGamePayloa
 {
     engine::Json body = engine::Json::object();
     body.set("games", banGamePayload.clone());
-    RestConfiguration* client = RestConfiguration::restConfiguration;
     RestrictionRequests::run(
-        this, client != nullptr ? client->putPlayRestriction(body) : noClient(),
+        this, RestrictionRequests::put(body),
         [this](const engine::Json& answer) { PayloadBinding(answer); },
         [this](const std::string& status) {
             // Days typed into a row are dropped with the rest of what was not answered.
@@ -166,16 +153,5 @@ void BanGamesController::UpdateSkinColor()
         return;
     }
     isUpdated = true;
-    const engine::Color background = SettingsColors::at({"common", "mainBg"}, "#102544");
-    for (engine::Image* image : {node()->getComponent<engine::Image>(), partAt<engine::Image>(node(), layout::kHeader)}) {
-        if (image != nullptr) {
-            image->setColor(background);
-        }
-    }
-    if (auto* back = partAt<engine::Text>(node(), std::string(layout::kBackButton) + "/Text")) {
-        back->setColor(SettingsColors::at({"settings", "backBtn"}, "#ffffff"));
-    }
-    if (auto* cancel = partAt<engine::Image>(node(), layout::kLoneCancelButton)) {
-        cancel->setColor(SettingsColors::at({"settings", "banGames", "cancelBtn"}, "#525252"));
-    }
+    SettingsColors::paintPageFrame(node(), layout::kLoneCancelButton, SettingsColors::at({"settings", "banGames", "cancelBtn"}, "#525252"));
 }

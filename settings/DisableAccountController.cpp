@@ -3,13 +3,11 @@
 
 #include "core/Format.h"
 #include "core/LanguageText.h"
-#include "platform/promise/Error.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "server/RestConfiguration.h"
 #include "settings/ConfirmWord.h"
 #include "settings/DisableAccountPopupController.h"
 #include "settings/RestrictionRequests.h"
@@ -148,11 +146,9 @@ void DisableAccountController::closeAccount(const engine::Json& result)
     Init();
     engine::Json body = engine::Json::object();
     body.set("reason", Format::ToString(result["reasonMsg"]));
-    RestConfiguration* client = RestConfiguration::restConfiguration;
     RestrictionRequests::run(
         this,
-        client != nullptr ? client->deletePlayRestrictionAccount(body)
-                          : engine::Promise<engine::Json>::rejected(engine::Error("http", "503")),
+        RestrictionRequests::closeAccount(body),
         [](const engine::Json&) {
             RestrictionRequests::showMessage("DA-account-closed", "Your account is closed.", {}, kLogOutBox);
         },
@@ -186,18 +182,7 @@ void DisableAccountController::UpdateSkinColor()
         return;
     }
     isUpdated = true;
-    const engine::Color background = SettingsColors::at({"common", "mainBg"}, "#102544");
-    for (engine::Image* image : {node()->getComponent<engine::Image>(), partAt<engine::Image>(node(), layout::kHeader)}) {
-        if (image != nullptr) {
-            image->setColor(background);
-        }
-    }
-    if (auto* back = partAt<engine::Text>(node(), std::string(layout::kBackButton) + "/Text")) {
-        back->setColor(SettingsColors::at({"settings", "backBtn"}, "#ffffff"));
-    }
-    if (auto* cancel = partAt<engine::Image>(node(), layout::kLoneCancelButton)) {
-        cancel->setColor(SettingsColors::at({"settings", "gamePlay", "cancelBtn"}, "#525252"));
-    }
+    SettingsColors::paintPageFrame(node(), layout::kLoneCancelButton, SettingsColors::at({"settings", "gamePlay", "cancelBtn"}, "#525252"));
     disableOnBtnColor = SettingsColors::at({}, "#ff0000");
     disableOnBtnTextColor = SettingsColors::at({"settings", "disableAccount", "disableOnBtnText"}, "#ffffff");
     disableOffBtnColor = SettingsColors::at({"settings", "disableAccount", "disableOffBtn"}, "#a3a3a3");

@@ -3,11 +3,9 @@
 
 #include "core/Global.h"
 #include "core/LanguageText.h"
-#include "platform/promise/Error.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "server/RestConfiguration.h"
 #include "settings/GameRestrictionItemController.h"
 #include "settings/RestrictionRequests.h"
 #include "settings/SettingsBuildParts.h"
@@ -18,40 +16,6 @@
 
 namespace layout = settings_layout;
 using settings_build::partAt;
-
-namespace {
-
-std::string trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t last = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(first, last - first + 1));
-}
-
-engine::Promise<engine::Json> noClient()
-{
-    return engine::Promise<engine::Json>::rejected(engine::Error("http", "503"));
-}
-
-bool hasColour(std::initializer_list<std::string_view> path)
-{
-    if (Global::global == nullptr) {
-        return false;
-    }
-    engine::Json node = Global::global->colorConfig;
-    for (std::string_view part : path) {
-        if (!node.isObject() || !node.has(part)) {
-            return false;
-        }
-        node = node[part];
-    }
-    return true;
-}
-
-} // namespace
 
 void GameRestrictionsController::onEnable()
 {
@@ -100,9 +64,8 @@ StakeRestrictionItemController* GameRestrictionsController::stakeRow(std::string
 
 void GameRestrictionsController::InitPlayRestriction()
 {
-    RestConfiguration* client = RestConfiguration::restConfiguration;
     RestrictionRequests::run(
-        this, client != nullptr ? client->getPlayRestriction() : noClient(),
+        this, RestrictionRequests::get(),
         [this](const engine::Json& answer) { PayloadBinding(answer); },
         [](const std::string& status) { RestrictionRequests::showLoadFailure(status); });
 }
@@ -133,9 +96,8 @@ void GameRestrictionsController::onClickRGGameRestrictions(
     if (!m_model.applyChange(restrictionType, category, action, viewModel)) {
         return;
     }
-    RestConfiguration* client = RestConfiguration::restConfiguration;
     RestrictionRequests::run(
-        this, client != nullptr ? client->putPlayRestriction(m_model._getRGGameRestrictionPutPayload()) : noClient(),
+        this, RestrictionRequests::put(m_model._getRGGameRestrictionPutPayload()),
         [this](const engine::Json& answer) { PayloadBinding(answer); },
         [this](const std::string& status) {
             m_model.rollBack();
@@ -164,9 +126,9 @@ void GameRestrictionsController::SetLocalizableString()
         std::string subtitle;
         if (first != std::string_view::npos) {
             const std::string_view rest = text.substr(first + 4);
-            subtitle = trimmed(rest.substr(0, rest.find("<br>")));
+            subtitle = SettingsTexts::trimmed(rest.substr(0, rest.find("<br>")));
         }
-        SettingsTexts::set(node(), layout::kStakeRestrictionTitle, trimmed(text.substr(0, first)));
+        SettingsTexts::set(node(), layout::kStakeRestrictionTitle, SettingsTexts::trimmed(text.substr(0, first)));
         SettingsTexts::set(node(), layout::kStakeRestrictionSubTitle, subtitle);
     }
     SettingsTexts::set(node(), layout::kInfoDesc1, SettingsTexts::options("restrict-maximum-money"));
@@ -191,20 +153,6 @@ void GameRestrictionsController::UpdateSkinColor()
         return;
     }
     isUpdated = true;
-    const engine::Color background = SettingsColors::at({"common", "mainBg"}, "#102544");
-    for (engine::Image* image : {node()->getComponent<engine::Image>(), partAt<engine::Image>(node(), layout::kHeader)}) {
-        if (image != nullptr) {
-            image->setColor(background);
-        }
-    }
-    if (hasColour({"settings", "backBtn"})) {
-        if (auto* back = partAt<engine::Text>(node(), std::string(layout::kBackButton) + "/Text")) {
-            back->setColor(SettingsColors::at({"settings", "backBtn"}, "#ffffff"));
-        }
-    }
-    if (hasColour({"settings", "gameRestrictions", "cancelBtn"})) {
-        if (auto* cancel = partAt<engine::Image>(node(), layout::kLoneCancelButton)) {
-            cancel->setColor(SettingsColors::at({"settings", "gameRestrictions", "cancelBtn"}, "#525252"));
-        }
-    }
+    // Without their keys the back arrow and Cancel get the layout's own colours.
+    SettingsColors::paintPageFrame(node(), layout::kLoneCancelButton, SettingsColors::at({"settings", "gameRestrictions", "cancelBtn"}, "#525252"));
 }

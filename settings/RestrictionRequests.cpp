@@ -8,6 +8,7 @@
 #include "platform/promise/Error.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
+#include "server/RestConfiguration.h"
 
 #include <memory>
 
@@ -20,7 +21,30 @@ void spinner(bool isOn)
     }
 }
 
+engine::Promise<engine::Json> noClient()
+{
+    return engine::Promise<engine::Json>::rejected(engine::Error("http", "503"));
+}
+
 } // namespace
+
+engine::Promise<engine::Json> RestrictionRequests::get()
+{
+    RestConfiguration* client = RestConfiguration::restConfiguration;
+    return client != nullptr ? client->getPlayRestriction() : noClient();
+}
+
+engine::Promise<engine::Json> RestrictionRequests::put(const engine::Json& body)
+{
+    RestConfiguration* client = RestConfiguration::restConfiguration;
+    return client != nullptr ? client->putPlayRestriction(body) : noClient();
+}
+
+engine::Promise<engine::Json> RestrictionRequests::closeAccount(const engine::Json& body)
+{
+    RestConfiguration* client = RestConfiguration::restConfiguration;
+    return client != nullptr ? client->deletePlayRestrictionAccount(body) : noClient();
+}
 
 void RestrictionRequests::run(engine::Component* owner, engine::Promise<engine::Json> request, Answered answered, Failed failed)
 {

@@ -23,6 +23,11 @@ public:
     // (an exception while binding) counts as a failure.
     static void run(engine::Component* owner, engine::Promise<engine::Json> request, Answered answered, Failed failed);
 
+    // The three requests of the configuration client; each rejects with "503" without one.
+    static engine::Promise<engine::Json> get();
+    static engine::Promise<engine::Json> put(const engine::Json& body);
+    static engine::Promise<engine::Json> closeAccount(const engine::Json& body);
+
     // The device's clock plus the server-time offset, in UTC milliseconds.
     static int64_t serverNowMillis(const engine::Component& owner);
 
