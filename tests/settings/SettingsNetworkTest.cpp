@@ -308,14 +308,11 @@ TEST_F(SettingsNetworkTest, ThePlayerExcludesAGroupSetsLimitsAndClosesTheAccount
     ASSERT_TRUE(frameUntil([&] { return restrictionPuts() == ++puts; }));
     runner.advance(0.5);
     EXPECT_EQ(banGames->row("Poker")->remainingText(), "7");
-    // The back-end refuses a shorter exclusion of the same group; the player is told.
-    banGames->row("Casino")->dayInput()->setText("3");
-    ASSERT_TRUE(press("BanGamesPanel/Body/Contents/Rows/Casino/Temporary/Normal/OkButton"));
-    banGames->confirmPopup()->confirmWordInput()->setText("restrict");
-    ASSERT_TRUE(press("BanGamesPanel/ConfirmPopup/Panel/ActionButton"));
-    ASSERT_TRUE(frameUntil([&] { return restrictionPuts() == ++puts; }));
-    runner.advance(0.5);
-    EXPECT_EQ(restrictionsNow()["games"]["Poker"]["duration"].asString(), "P7D");
+    // A running exclusion cannot be asked for again from its row.
+    EXPECT_FALSE(press("BanGamesPanel/Body/Contents/Rows/Poker/Temporary/Normal/OkButton"));
+    const Json excluded = restrictionsNow()["games"]["Poker"];
+    EXPECT_EQ(excluded["duration"].asString(), "P7D");
+    EXPECT_TRUE(excluded["dateTime"].isString());
     settings()->OnClickBackButton("banGames");
 
     settings()->OnClickResponsibleGaming("gameRestrictions");
