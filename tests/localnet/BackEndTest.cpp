@@ -283,9 +283,6 @@ TEST_F(BackEndTest, ClientMessagesAreThoseAfterTheNumberTheClientSends)
     EXPECT_EQ(backEnd.answer(request("GET", "/frontend/client-message", "Bearer nobody")).status, 401);
 }
 
-} // namespace
-} // namespace localnet
-
 TEST(BackEndRestrictionsTest, EachAccountKeepsItsRestrictionsAndAClosedAccountIsShutOut)
 {
     const Scenario scenario = *Scenario::fromJson(Json::parse(R"({
@@ -327,3 +324,6 @@ TEST(BackEndRestrictionsTest, EachAccountKeepsItsRestrictionsAndAClosedAccountIs
     EXPECT_EQ(backEnd.answer(recordedRequest("POST", "/agent/k/account/login", login)).status, 403);
     EXPECT_EQ(send("GET", "/frontend/play-restriction", "internal-bob").status, 200);
 }
+
+} // namespace
+} // namespace localnet
