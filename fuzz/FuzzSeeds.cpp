@@ -5,6 +5,8 @@
 // that once failed) stays.
 //
 //     fuzz_seeds <scenario folder> <corpus folder>
+#include "localnet/TournamentGames.h"
+#include "lobby/TournamentFilterDocument.h"
 #include "platform/json/Json.h"
 #include "platform/net/HtmlEntities.h"
 #include "platform/net/Sha256.h"
@@ -197,6 +199,46 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
             answer.set("elements", elements);
             corpora["cash_list"].insert(documents + answer.dump());
         }
+    }
+
+    // The tournament lobby the scenario makes: one element of each state and kind under the
+    // default documents, and a whole answer of a few of each class.
+    const Json tournaments = scenario["gameServer"]["tournaments"];
+    if (tournaments.isObject()) {
+        const int64_t start = 1767225600000;
+        const std::string tournamentDocuments = R"({"stakesTypeV2":{"scheduled":{"high":true,"medium":true,"low":true,)"
+            R"("micro":true,"freeroll":true,"playNow":false}},"stateType":{"scheduled":{"Late Reg":true,"Registering":true,)"
+            R"("Announced":true,"Running":true,"Finished":true}}})" "\n"
+            + TournamentFilterDocument::defaults(TournamentFilterDocument::Tab::Scheduled).dump() + "\n";
+        std::set<std::string> tournamentKinds;
+        for (const Json& elements : {localnet::TournamentGames::scheduledElements(72, start),
+                 localnet::TournamentGames::sitAndGoElements(48, start), localnet::TournamentGames::zoneElements(1, start)}) {
+            for (const auto& [key, element] : elements.members()) {
+                std::string kind = element["playType"].asString() + element["state"].asString()
+                    + element["registrationState"].asString() + element["runningState"].asString() + element["displayGroup"].dump()
+                    + (element["attributes"].isString() ? "text" : element.has("attributes") ? "object" : "");
+                if (tournamentKinds.insert(kind).second) {
+                    corpora["tournament_list"].insert(tournamentDocuments + element.dump());
+                }
+            }
+        }
+        Json results = Json::array();
+        const auto result = [&results](const char* classes, const Json& elements) {
+            Json entry = Json::object();
+            entry.set("classes", Json::parse(classes));
+            entry.set("totalSize", static_cast<int64_t>(elements.size()));
+            entry.set("voidElements", Json::parse(R"(["5001"])"));
+            entry.set("elements", elements);
+            results.push(entry);
+        };
+        result(R"(["games","tournament","scheduled"])", localnet::TournamentGames::scheduledElements(12, start));
+        result(R"(["games","tournament","sit-and-go"])", localnet::TournamentGames::sitAndGoElements(8, start));
+        result(R"(["games","zone-sit-and-go"])", localnet::TournamentGames::zoneElements(2, start));
+        Json answer = Json::parse(R"({"header": {"type": "DataSetsResult"}})");
+        Json payload = Json::object();
+        payload.set("results", results);
+        answer.set("payload", payload);
+        corpora["tournament_list"].insert(tournamentDocuments + answer.dump());
     }
 
     // The cash lobby's many rows seed their own target above, not every text and number reader.

@@ -4,6 +4,7 @@
 #include "platform/json/Json.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace localnet {
 
@@ -12,6 +13,7 @@ using engine::Json;
 GameServer::GameServer(const Scenario& scenario)
     : m_scenario(scenario)
     , m_cashGames(scenario.gameServer.cashGames)
+    , m_tournaments(scenario.gameServer.tournaments)
 {
 }
 
@@ -80,6 +82,15 @@ std::vector<GameStep> GameServer::onText(GameClientState& client, std::string_vi
     }
     for (const Json& answer : m_cashGames.answer(*packet, client)) {
         steps.push_back(sendStep(answer.dump()));
+    }
+    if (!m_tournaments.isEmpty()) {
+        const int64_t now = m_clock ? m_clock()
+                                    : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                          .count();
+        for (const Json& answer : m_tournaments.answer(*packet, now)) {
+            steps.push_back(sendStep(answer.dump()));
+        }
     }
     appendRules(client, "packet", *packet, 0, steps);
     return steps;

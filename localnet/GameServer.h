@@ -4,6 +4,7 @@
 
 #include "localnet/CashGameTables.h"
 #include "localnet/Scenario.h"
+#include "localnet/TournamentGames.h"
 
 #include <cstdint>
 #include <functional>
@@ -51,6 +52,10 @@ public:
 
     static std::string packetText(std::string_view type, const engine::Json& payload);
 
+    // The wall clock (milliseconds since 1970) the tournament lobby counts its times from; the
+    // system clock until one is set.
+    void setClock(std::function<int64_t()> clock) { m_clock = std::move(clock); }
+
 private:
     std::vector<GameStep> onLogin(GameClientState& client, const engine::Json& payload);
     // Every member of `wanted` is in the payload with an equal value.
@@ -61,6 +66,8 @@ private:
 
     const Scenario& m_scenario;
     CashGameTables m_cashGames;
+    TournamentGames m_tournaments;
+    std::function<int64_t()> m_clock;
 };
 
 } // namespace localnet

@@ -195,6 +195,7 @@ bool LocalNetwork::start(Scenario scenario, uint16_t port)
     impl.backEndPart = std::make_unique<BackEnd>(*impl.scenario);
     impl.backEndPart->setClock([context = &impl] { return context->wallMillis(); });
     impl.gameServerPart = std::make_unique<GameServer>(*impl.scenario);
+    impl.gameServerPart->setClock([&impl] { return impl.wallMillis(); });
     boost::system::error_code error;
     auto acceptor = std::make_unique<tcp::acceptor>(impl.context);
     tcp::endpoint endpoint(net::ip::address_v4::loopback(), port);

@@ -190,6 +190,10 @@ std::optional<Scenario> Scenario::fromJson(const Json& document, std::string* er
     if (game.has("cashGames") && !server.cashGames.isObject()) {
         return fail("cashGames is an object with \"tables\" and \"pools\"");
     }
+    server.tournaments = game["tournaments"];
+    if (game.has("tournaments") && !server.tournaments.isObject()) {
+        return fail("tournaments is an object with \"scheduled\", \"sitAndGo\" and \"zone\" counts");
+    }
     for (const Json& entry : game["rules"].items()) {
         GameRule rule;
         rule.event = entry["on"].asString();

@@ -100,6 +100,9 @@ struct GameServerScenario {
     std::vector<GameRule> rules;
     // The cash lobby served before the rules: {"tables": [rows], "pools": [rows]}.
     engine::Json cashGames;
+    // The tournament lobby made and served before the rules: {"scheduled", "sitAndGo", "zone"}
+    // counts (TournamentGames).
+    engine::Json tournaments;
 };
 
 class Scenario {
