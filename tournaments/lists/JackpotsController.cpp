@@ -2,6 +2,7 @@
 // and colours.
 #include "tournaments/lists/JackpotsController.h"
 
+#include "core/Broadcasts.h"
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/LanguageText.h"
@@ -71,7 +72,7 @@ void setChip(engine::Node* chip, bool enabled)
 
 void JackpotsController::awake()
 {
-    onMessage("initWsPageLoad", [this](const std::any&) {
+    onMessage(std::string(Broadcasts::kInitWsPageLoad), [this](const std::any&) {
         if (isActive()) {
             initWsPageLoad();
         }
