@@ -5,6 +5,7 @@
 // index it stands for; a stored document that does not read leaves the options as they were.
 #include "core/Global.h"
 #include "core/PacketFields.h"
+#include "core/ZulvaneStore.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzScenes.h"
 #include "platform/engine/Engine.h"
@@ -16,7 +17,6 @@
 #include "tournaments/lists/JackpotBodyRowController.h"
 #include "tournaments/lists/JackpotsBuilder.h"
 #include "tournaments/lists/JackpotsController.h"
-#include "tournaments/lists/ZulvaneStore.h"
 
 #include <string>
 #include <vector>

@@ -7,6 +7,7 @@
 #include "core/LanguageText.h"
 #include "core/PacketFields.h"
 #include "core/TextReplace.h"
+#include "core/ZulvaneStore.h"
 #include "core/inc_mode.h"
 #include "core/lib_path.h"
 #include "core/lib_pokerrule.h"
@@ -27,7 +28,6 @@
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
-#include "tournaments/lists/ZulvaneStore.h"
 
 #include <exception>
 #include <string>

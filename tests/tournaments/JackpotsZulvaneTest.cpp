@@ -2,11 +2,11 @@
 // the options, and the options and switch as a new start of the client finds them.
 #include "tests/tournaments/JackpotsFixture.h"
 
+#include "core/ZulvaneStore.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
-#include "tournaments/lists/ZulvaneStore.h"
 
 #include <gtest/gtest.h>
 

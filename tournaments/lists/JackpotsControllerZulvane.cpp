@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "core/LanguageText.h"
 #include "core/PacketFields.h"
+#include "core/ZulvaneStore.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Services.h"
 #include "platform/device/BrowserOpener.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiBuilder.h"
-#include "tournaments/lists/ZulvaneStore.h"
 
 #include <algorithm>
 #include <optional>

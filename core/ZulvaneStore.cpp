@@ -1,5 +1,5 @@
 // Where the auto-registration options of an account are kept.
-#include "tournaments/lists/ZulvaneStore.h"
+#include "core/ZulvaneStore.h"
 
 #include "platform/net/UrlCoding.h"
 
