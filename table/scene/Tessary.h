@@ -125,7 +125,6 @@ protected:
     void update(double deltaTime) override;
     // Touches and swipes come with the frames input wakes; only the camera's slide needs more.
     bool updateNeedsFrames() const override { return isMovedCamera; }
-    void onDestroy() override;
 
 private:
     void moveCamera(double deltaTime);
