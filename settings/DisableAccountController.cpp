@@ -22,7 +22,7 @@ using settings_build::partAt;
 namespace {
 
 // The message box kind whose button leads back to the login.
-constexpr int32_t kLogOutBox = 2;
+constexpr inc_mode::PopupKind kLogOutBox = inc_mode::ONE_LOGOUT;
 
 } // namespace
 

@@ -23,7 +23,7 @@ using settings_build::partAt;
 namespace {
 
 // The message box kind with Yes (which calls back) and No.
-constexpr int32_t kYesNoBox = 10;
+constexpr inc_mode::PopupKind kYesNoBox = inc_mode::TWO_CALLBACK;
 
 std::optional<std::string> withColon(std::optional<std::string> text)
 {
