@@ -14,6 +14,7 @@ GameServer::GameServer(const Scenario& scenario)
     : m_scenario(scenario)
     , m_cashGames(scenario.gameServer.cashGames)
     , m_tournaments(scenario.gameServer.tournaments)
+    , m_registrations(scenario.gameServer.tournaments)
 {
 }
 
@@ -89,6 +90,9 @@ std::vector<GameStep> GameServer::onText(GameClientState& client, std::string_vi
                                         std::chrono::system_clock::now().time_since_epoch())
                                           .count();
         for (const Json& answer : m_tournaments.answer(*packet, now)) {
+            steps.push_back(sendStep(answer.dump()));
+        }
+        for (const Json& answer : m_registrations.answer(*packet, client.token, m_tournaments, now)) {
             steps.push_back(sendStep(answer.dump()));
         }
     }

@@ -5,6 +5,7 @@
 #include "localnet/CashGameTables.h"
 #include "localnet/Scenario.h"
 #include "localnet/TournamentGames.h"
+#include "localnet/TournamentRegistrations.h"
 
 #include <cstdint>
 #include <functional>
@@ -67,6 +68,7 @@ private:
     const Scenario& m_scenario;
     CashGameTables m_cashGames;
     TournamentGames m_tournaments;
+    TournamentRegistrations m_registrations;
     std::function<int64_t()> m_clock;
 };
 

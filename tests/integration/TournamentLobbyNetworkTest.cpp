@@ -1,6 +1,7 @@
 // The tournament list through the real stack against the run command's scenario: the
 // demonstration account logs in, the scheduled list fills from the local game server with the
-// tournaments its chips choose, and a pressed row opens the tournament's page.
+// tournaments its chips choose, the player registers for one from its row and sees it marked,
+// unregisters, and a registered tournament's row opens its page.
 #include "core/Global.h"
 #include "lobby/LobbyBuilder.h"
 #include "lobby/LobbyController.h"
@@ -9,7 +10,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
+#include "popups/CommonUiPopup.h"
+#include "popups/CommonUiZephraRegisterPopup.h"
 #include "server/SocketController.h"
+#include "session/ws_tournament.h"
 #include "tournaments/lists/TournamentBodyRowController.h"
 #include "tournaments/lists/TournamentGamesController.h"
 
@@ -64,11 +68,58 @@ TEST_F(TournamentLobbyNetworkTest, TheScheduledListFillsFromTheLocalNetworkAndAR
     }
     EXPECT_FALSE(list->buyinValues.empty());
 
+    // The registering tournaments: a row press leads through the tickets and the balance to the
+    // register sheet, whose confirmation registers the player.
+    list->setFilterStateType("Registering");
+    ASSERT_TRUE(frameUntil([&] { return list->shownRowCount() > 0; }));
     TournamentBodyRowController* first = list->tableList[0]->getComponent<TournamentBodyRowController>();
-    const int64_t gameNumber = first->getDataSet()["gameNumber"].asInt();
+    const engine::Json element = first->getDataSet();
+    const int64_t gameNumber = element["gameNumber"].asInt();
+    ASSERT_EQ(element["displayState"].asString(), "Registering") << element.dump();
+    ASSERT_FALSE(element["passwordProtected"].asBool());
     ASSERT_TRUE(engine.services().events().press(first->btnFrame->node()));
-    EXPECT_EQ(Global::global->currentIntroView, LobbyMenu::BigLobby);
-    EXPECT_EQ(Global::global->selectedBigLobbyGameNumber, gameNumber);
+    CommonUiZephraRegisterPopup* sheet = CommonUiZephraRegisterPopup::zephraRegisterPopup;
+    ASSERT_TRUE(frameUntil([&] { return sheet->isOpend(); }));
+    EXPECT_EQ(sheet->entryJoinCnt, 1);
+    sheet->onClickRegisterBtn();
+    const auto isMarked = [&] {
+        for (engine::Node* node : list->tableList) {
+            const engine::Json shown = node->getComponent<TournamentBodyRowController>()->getDataSet();
+            if (shown["gameNumber"].asInt() == gameNumber) {
+                return shown["isRegisteredThisGame"].asBool();
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(frameUntil([&] { return list->checkMyRunningGame(gameNumber) && isMarked(); }));
+    EXPECT_TRUE(list->selectedItem["unJoinAllowed"].asBool());
+    // The confirmation tells what was paid.
+    ASSERT_FALSE(CommonUiPopup::popup->getHidden());
+    CommonUiPopup::popup->OnClickOneButton();
+
+    // The unregistration (the tournament page's) takes the mark away again.
+    ws_tournament::wtournament->unJoin(static_cast<int32_t>(gameNumber));
+    ASSERT_TRUE(frameUntil([&] { return !list->checkMyRunningGame(gameNumber) && !isMarked(); }));
+    EXPECT_FALSE(list->selectedItem["unJoinAllowed"].asBool());
+
+    // Registered again, its row opens the tournament's page.
+    const auto rowOf = [&]() -> engine::Node* {
+        for (engine::Node* node : list->tableList) {
+            if (node->getComponent<TournamentBodyRowController>()->getDataSet()["gameNumber"].asInt() == gameNumber) {
+                return node->getComponent<TournamentBodyRowController>()->btnFrame->node();
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_NE(rowOf(), nullptr);
+    ASSERT_TRUE(engine.services().events().press(rowOf()));
+    ASSERT_TRUE(frameUntil([&] { return sheet->isOpend(); }));
+    sheet->onClickRegisterBtn();
+    ASSERT_TRUE(frameUntil([&] { return isMarked(); }));
+    CommonUiPopup::popup->OnClickOneButton();
+    ASSERT_TRUE(engine.services().events().press(rowOf()));
+    ASSERT_TRUE(frameUntil([&] { return Global::global->currentIntroView == LobbyMenu::BigLobby; }));
+    EXPECT_EQ(Global::global->selectedBigLobbyGameNumber, list->selectedItem["gameNumber"].asInt());
 }
 
 } // namespace

@@ -87,6 +87,7 @@ void setImageColor(engine::Node* node, engine::Color color)
 void TournamentGamesController::awake()
 {
     onMessage("initWsPageLoad", [this](const std::any&) { initWsPageLoad(); });
+    resetReEnterInfo();
 }
 
 void TournamentGamesController::start()
@@ -98,6 +99,11 @@ void TournamentGamesController::start()
 
 void TournamentGamesController::onDisable()
 {
+    // A register flow that stops with the view leaves no spinner behind.
+    if (m_registerFlow.isRunning()) {
+        m_registerFlow.stop();
+        spinOff();
+    }
     leaveList();
 }
 
@@ -167,8 +173,12 @@ void TournamentGamesController::onSocketMessage(const Json& packet)
         onOwnedTicketsResult(payload);
     } else if (type == "TicketUsableGamesResult") {
         onTicketUsableGamesResult(payload);
-    } else if (type == "JoinResult" || type == "UnjoinResult" || type == "ReentranceStateResult") {
-        engine::log::debug("tournament list: registration from the list is not built yet (" + std::string(type) + ")");
+    } else if (type == "JoinResult") {
+        onJoinResult(payload);
+    } else if (type == "UnjoinResult") {
+        onUnjoinResult(payload);
+    } else if (type == "ReentranceStateResult") {
+        onReentranceStateResult(payload);
     }
 }
 
@@ -208,87 +218,6 @@ void TournamentGamesController::onDataSetsResult(const Json& payload)
     }
 }
 
-void TournamentGamesController::onOwnedTicketsResult(const Json& payload)
-{
-    useableTicketToDetails.clear();
-    Json serials = Json::array();
-    for (const Json& ticket : payload.member("tickets").items()) {
-        if (ticket.member("state").stringView() != "Active" || !ticket.has("serial")) {
-            continue;
-        }
-        Json kept = ticket.clone();
-        kept.set("displayName", PacketFields::textOf(ticket.member("name").member("text")));
-        const std::string serial = PacketFields::textOf(ticket.member("serial"));
-        useableTicketToDetails[serial] = kept;
-        serials.push(serial);
-    }
-    if (serials.size() > 0 && ws_tournament::wtournament != nullptr) {
-        ws_tournament::wtournament->getTicketUsableGames(serials);
-    } else if (serials.size() == 0) {
-        useableGameToTickets.clear();
-    }
-}
-
-void TournamentGamesController::onTicketUsableGamesResult(const Json& payload)
-{
-    useableGameToTickets.clear();
-    useableTicketToGames = payload.member("ticketGames");
-    for (const auto& [serial, games] : useableTicketToGames.members()) {
-        for (const Json& game : games.items()) {
-            Json& tickets = useableGameToTickets[PacketFields::textOf(game)];
-            if (tickets.isEmpty()) {
-                tickets = Json::array();
-            }
-            if (Format::indexOf(tickets, serial) < 0) {
-                tickets.push(serial);
-            }
-        }
-    }
-}
-
-void TournamentGamesController::OnRegisteredTournamentGames(const std::vector<Json>& sngGames,
-    const std::vector<Json>& scheduledGames, const std::vector<Json>& sngRunningGames,
-    const std::vector<Json>& scheduledRunningGames, const std::vector<Json>& fleetorSatelliteGames,
-    const std::vector<Json>& rankedSng, const std::vector<Json>& rankedScheduled)
-{
-    if (!node()->activeInHierarchy()) {
-        return;
-    }
-    registeredSngGames = sngGames;
-    registeredScheduledGames = scheduledGames;
-    registeredSngRunningGames = sngRunningGames;
-    registeredScheduledRunningGames = scheduledRunningGames;
-    registeredFleetorSatelliteGames = fleetorSatelliteGames;
-    rankedSngGames = rankedSng;
-    rankedScheduledGames = rankedScheduled;
-    registeredGames = Json::array();
-    for (const std::vector<Json>* list : {&registeredSngGames, &registeredScheduledGames, &registeredSngRunningGames,
-             &registeredScheduledRunningGames, &registeredFleetorSatelliteGames, &rankedSngGames, &rankedScheduledGames}) {
-        appendAll(registeredGames, *list);
-    }
-    registeredCnt = 0;
-    runningCnt = 0;
-    bool isAnyWalked = false;
-    for (const Json& entry : registeredGames.items()) {
-        if (Rules::holds(entry, "Lottery") || Rules::holds(entry, "Pooled")) {
-            continue;
-        }
-        isAnyWalked = true;
-        const Json& entries = entry.member("entryIndexes");
-        const std::string_view gameState = entry.has("gameState") ? entry.member("gameState").stringView()
-                                                                  : entry.member("state").stringView();
-        if (gameState == "Running") {
-            runningCnt += entry.has("entryIndexes") ? static_cast<int32_t>(entries.size()) : 1;
-        } else if (gameState == "Announced") {
-            registeredCnt += entries.size() > 0 ? static_cast<int32_t>(entries.size()) : 1;
-        }
-    }
-    // One rebuild shows the marks of every entry.
-    if (isAnyWalked) {
-        setFilteredData(false);
-    }
-}
-
 bool TournamentGamesController::checkMyRunningGame(int64_t gameNumber) const
 {
     for (const Json& entry : registeredGames.items()) {
@@ -300,23 +229,6 @@ bool TournamentGamesController::checkMyRunningGame(int64_t gameNumber) const
 }
 
 // ---- Rows ----
-
-void TournamentGamesController::OnClickRow(const Json& element)
-{
-    selectedItem = element;
-    if (Global::global != nullptr) {
-        Global::global->selectedItem = element;
-    }
-    const std::string_view displayState = element.member("displayState").stringView();
-    if (element.member("isWendral").asBool()) {
-        engine::log::info("tournament list: registration from the list is not built yet");
-    } else if (displayState != "Announced") {
-        engine::log::info("tournament list: registration from the list is not built yet; the page opens");
-        GoToBigLobby();
-    } else if (!element.has("upperTournamentNumber") && Rules::holds(element, "MultiDay")) {
-        GoToBigLobby();
-    }
-}
 
 void TournamentGamesController::GoToBigLobby()
 {
