@@ -30,7 +30,8 @@ namespace engine::render {
 // - an Image fills the node's rectangle with its sprite (SpriteImages) or, without a sprite, with
 //   its colour; the sprite is tinted by the colour; a fill amount below 1 cuts it;
 // - an InputField shows its text and, while focused, a blinking caret;
-// - a Text is laid out with the TrueType font (TextLayout);
+// - a Text is laid out with the TrueType font, characters it lacks with a fallback font
+//   (TextLayout, FontLibrary);
 // - CanvasGroup alphas multiply into everything below them;
 // - a ScrollRect clips what lies below it to its rectangle (the screen-aligned box around it);
 // - root canvases, and nested canvases that override sorting, are drawn by sorting order, lower
@@ -77,6 +78,7 @@ public:
 
     RenderTarget& target() const { return m_target; }
     FontLibrary& fonts() { return m_fonts; }
+    const TextPainter& texts() const { return m_texts; }
     SpriteImages& sprites() { return m_sprites; }
 
 private:

@@ -18,6 +18,7 @@ constexpr float kFitTolerance = 0.01F;
 struct Glyph {
     char32_t codePoint = 0;
     GlyphStyle style;
+    int face = kOwnFace;
     bool underline = false;
     std::optional<Color> color;
     float advance = 0;
@@ -28,6 +29,13 @@ struct Line {
     float width = 0;
     LineMetrics metrics;
 };
+
+// Whether a line may end after `before` and the next start with `after`, when neither is a space.
+bool breaksBetween(char32_t before, char32_t after)
+{
+    return (utf8::breaksAnywhere(before) || utf8::breaksAnywhere(after)) && !utf8::isClosingPunctuation(after)
+        && !utf8::isOpeningPunctuation(before);
+}
 
 float widthOf(const std::vector<Glyph>& glyphs)
 {
@@ -56,13 +64,18 @@ public:
                 finishLine(false);
                 continue;
             }
+            if (utf8::isInvisible(character.codePoint)) {
+                continue;
+            }
             Glyph glyph;
             glyph.codePoint = character.codePoint;
             glyph.style = GlyphStyle{character.size.value_or(m_settings.fontSize) * factor,
                 character.bold || m_settings.bold, character.italic || m_settings.italic};
             glyph.underline = character.underline;
             glyph.color = character.color;
-            glyph.advance = m_metrics.advance(glyph.codePoint, glyph.style);
+            const GlyphMeasure measured = m_metrics.measure(glyph.codePoint, glyph.style);
+            glyph.advance = measured.advance;
+            glyph.face = measured.face;
             add(glyph);
         }
         if (content.characterCount() > 0) {
@@ -77,7 +90,7 @@ private:
         const bool isSpace = glyph.codePoint == ' ';
         if (m_settings.wordWrap && !isSpace && !m_current.glyphs.empty()
             && m_current.width + glyph.advance > m_settings.size.x + kFitTolerance) {
-            wrap();
+            wrap(glyph.codePoint);
         }
         // A line that wrapped does not start with the space it broke at.
         if (isSpace && m_current.glyphs.empty() && m_wrapped) {
@@ -87,16 +100,24 @@ private:
         m_current.width += glyph.advance;
     }
 
-    // Breaks at the last space of the line, or before the glyph when the line has none.
-    void wrap()
+    // Breaks at the line's last break opportunity before `next`, the glyph that does not fit (a
+    // space there is left out), or before `next` when the line has none.
+    void wrap(char32_t next)
     {
         auto& glyphs = m_current.glyphs;
-        auto space = std::find_if(glyphs.rbegin(), glyphs.rend(), [](const Glyph& g) { return g.codePoint == ' '; });
         std::vector<Glyph> rest;
-        if (space != glyphs.rend()) {
-            auto at = space.base() - 1;
-            rest.assign(at + 1, glyphs.end());
-            glyphs.erase(at, glyphs.end());
+        for (std::size_t at = glyphs.size() + 1; at-- > 0;) {
+            if (at < glyphs.size() && glyphs[at].codePoint == ' ') {
+                rest.assign(glyphs.begin() + static_cast<std::ptrdiff_t>(at) + 1, glyphs.end());
+                glyphs.resize(at);
+                break;
+            }
+            const char32_t after = at < glyphs.size() ? glyphs[at].codePoint : next;
+            if (at > 0 && glyphs[at - 1].codePoint != ' ' && breaksBetween(glyphs[at - 1].codePoint, after)) {
+                rest.assign(glyphs.begin() + static_cast<std::ptrdiff_t>(at), glyphs.end());
+                glyphs.resize(at);
+                break;
+            }
         }
         m_current.width = widthOf(glyphs);
         finishLine(true);
@@ -183,7 +204,9 @@ void cutLine(Line& line, float width, bool ellipsis, const GlyphMetrics& metrics
     if (ellipsis) {
         mark.codePoint = kEllipsis;
         mark.style = line.glyphs.empty() ? fallbackStyle : line.glyphs.back().style;
-        mark.advance = metrics.advance(kEllipsis, mark.style);
+        const GlyphMeasure measured = metrics.measure(kEllipsis, mark.style);
+        mark.advance = measured.advance;
+        mark.face = measured.face;
         if (!line.glyphs.empty()) {
             mark.color = line.glyphs.back().color;
         }
@@ -235,7 +258,8 @@ bool applyOverflow(std::vector<Line>& lines, const TextLayoutSettings& settings,
 
 bool sameLook(const Glyph& left, const Glyph& right)
 {
-    return left.style == right.style && left.underline == right.underline && left.color == right.color;
+    return left.style == right.style && left.face == right.face && left.underline == right.underline
+        && left.color == right.color;
 }
 
 float alignedOffset(float room, int position)
@@ -294,6 +318,7 @@ TextLayoutResult layoutText(const RichText& content, const TextLayoutSettings& s
             LaidOutRun run;
             const Glyph& first = line.glyphs[index];
             run.style = first.style;
+            run.face = first.face;
             run.underline = first.underline;
             run.color = first.color;
             run.x = x;

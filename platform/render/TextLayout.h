@@ -1,4 +1,5 @@
-// Laying rich text out in a rectangle: lines, word wrap, alignment, auto-size and overflow.
+// Laying rich text out in a rectangle: lines, word wrap, alignment, auto-size and overflow, with
+// every glyph measured in the font that draws it.
 #pragma once
 
 #include "platform/scene/Vec2.h"
@@ -28,13 +29,28 @@ struct LineMetrics {
     float height = 0;
 };
 
-// Sizes of glyphs in the units the layout works in.
+// Which font draws a glyph: the text's own, a fallback font that has the character (numbered
+// from 1 by the metrics' font library), or none.
+inline constexpr int kOwnFace = 0;
+// No installed font has the character: it is drawn as one replacement mark.
+inline constexpr int kMissingFace = -1;
+
+struct GlyphMeasure {
+    float advance = 0;
+    int face = kOwnFace;
+};
+
+// Sizes of glyphs in the units the layout works in, measured in the font that draws them.
 class GlyphMetrics {
 public:
     virtual ~GlyphMetrics() = default;
-    virtual float advance(char32_t codePoint, const GlyphStyle& style) const = 0;
+    virtual GlyphMeasure measure(char32_t codePoint, const GlyphStyle& style) const = 0;
+    float advance(char32_t codePoint, const GlyphStyle& style) const { return measure(codePoint, style).advance; }
     virtual LineMetrics lineMetrics(const GlyphStyle& style) const = 0;
 };
+
+// The replacement mark's advance at a font size: a box a little narrower than a Latin letter.
+inline constexpr float kReplacementWidth = 0.6F;
 
 struct TextLayoutSettings {
     Vec2 size;
@@ -51,10 +67,11 @@ struct TextLayoutSettings {
     void sign(Signature& signature) const;
 };
 
-// Characters of one line that share a look.
+// Characters of one line that share a look and a face.
 struct LaidOutRun {
     std::string text;
     GlyphStyle style;
+    int face = kOwnFace;
     bool underline = false;
     std::optional<Color> color;
     // From the rectangle's left edge.
@@ -80,6 +97,10 @@ struct TextLayoutResult {
 // The ellipsis that ends a cut line.
 inline constexpr char32_t kEllipsis = U'\u2026';
 
+// Lines wrap at spaces and, in Chinese and Japanese, between any two characters, except before
+// closing punctuation and after opening punctuation; a word longer than the line breaks where it
+// reaches the edge. Control and format characters (tabs, zero-width spaces and joiners, variation
+// selectors) take no room and are not drawn.
 TextLayoutResult layoutText(const RichText& content, const TextLayoutSettings& settings, const GlyphMetrics& metrics);
 
 } // namespace engine::render

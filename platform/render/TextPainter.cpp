@@ -1,6 +1,7 @@
 // Text drawing.
 #include "platform/render/TextPainter.h"
 
+#include "platform/log/Log.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Signature.h"
@@ -17,9 +18,30 @@ namespace engine::render {
 namespace {
 
 constexpr uint64_t kUnusedFramesKept = 120;
+// The most characters of a text a log line quotes.
+constexpr std::size_t kLoggedCharacters = 80;
 // Where the text of an input field starts, in parts of the field's height, and its default size.
 constexpr float kFieldPadding = 0.2F;
 constexpr float kFieldFontShare = 0.6F;
+
+// One hollow box per character, where the glyph would stand.
+void drawReplacementMarks(Painter& painter, const LaidOutRun& run, const Affine& toScreen, float left, float baseline, Color colour)
+{
+    const float size = run.style.size;
+    const float advance = size * kReplacementWidth;
+    const float stroke = std::max(1.0F / toScreen.uniformScale(), size * 0.07F);
+    const float top = baseline + size * 0.7F;
+    float x = left;
+    for ([[maybe_unused]] char32_t codePoint : utf8::decode(run.text)) {
+        const float boxLeft = x + advance * 0.12F;
+        const float boxRight = x + advance * 0.88F;
+        painter.fillQuad(mapRect(toScreen, boxLeft, top, boxRight, top - stroke), colour);
+        painter.fillQuad(mapRect(toScreen, boxLeft, baseline + stroke, boxRight, baseline), colour);
+        painter.fillQuad(mapRect(toScreen, boxLeft, top, boxLeft + stroke, baseline), colour);
+        painter.fillQuad(mapRect(toScreen, boxRight - stroke, top, boxRight, baseline), colour);
+        x += advance;
+    }
+}
 
 Vec2 rectTopLeft(const RectTransform& rect)
 {
@@ -54,18 +76,41 @@ const TextLayoutResult& TextPainter::layoutFor(uint64_t owner, const RichText& c
     if (cached.signature != signature || cached.lastUsed == 0) {
         cached.layout = layoutText(content, settings, metrics);
         cached.signature = signature;
+        reportMissing(cached.layout, content);
     }
     cached.lastUsed = m_frame + 1;
     return cached.layout;
 }
 
-const TextPainter::RunTexture* TextPainter::runTexture(const std::string& text, int pixelSize, bool bold, bool italic)
+void TextPainter::reportMissing(const TextLayoutResult& layout, const RichText& content)
 {
-    std::string key = std::to_string(pixelSize) + (bold ? "b" : "") + (italic ? "i" : "") + '\x1f' + text;
+    for (const LaidOutRun& run : layout.runs) {
+        if (run.face != kMissingFace) {
+            continue;
+        }
+        for (char32_t codePoint : utf8::decode(run.text)) {
+            if (!m_reported.insert(codePoint).second) {
+                continue;
+            }
+            m_missingGlyphs.push_back({codePoint, content.visibleText()});
+            std::u32string quoted = utf8::decode(content.visibleText());
+            if (quoted.size() > kLoggedCharacters) {
+                quoted.resize(kLoggedCharacters);
+                quoted.push_back(kEllipsis);
+            }
+            log::warn("render: no installed font has " + utf8::codePointName(codePoint) + " \"" + utf8::encode(std::u32string(1, codePoint))
+                + "\" of the text \"" + utf8::encode(quoted) + "\"; it is drawn as a replacement mark");
+        }
+    }
+}
+
+const TextPainter::RunTexture* TextPainter::runTexture(const std::string& text, int face, int pixelSize, bool bold, bool italic)
+{
+    std::string key = std::to_string(pixelSize) + (bold ? "b" : "") + (italic ? "i" : "") + std::to_string(face) + '\x1f' + text;
     auto found = m_runs.find(key);
     if (found == m_runs.end()) {
         RunTexture run;
-        if (TTF_Font* font = m_fonts.font(pixelSize, bold, italic)) {
+        if (TTF_Font* font = m_fonts.font(face, pixelSize, bold, italic)) {
             SurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
             if (surface) {
                 run.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
@@ -97,7 +142,9 @@ void TextPainter::drawRuns(Painter& painter, const TextLayoutResult& layout, con
         const float left = topLeft.x + run.x;
         const float baseline = topLeft.y - (run.lineTop + run.lineAscent);
         const int pixelSize = FontLibrary::clampPixelSize(run.style.size * pixelsPerUnit);
-        if (const RunTexture* texture = runTexture(run.text, pixelSize, run.style.bold, run.style.italic)) {
+        if (run.face == kMissingFace) {
+            drawReplacementMarks(painter, run, toScreen, left, baseline, colour);
+        } else if (const RunTexture* texture = runTexture(run.text, run.face, pixelSize, run.style.bold, run.style.italic)) {
             const float top = baseline + static_cast<float>(texture->ascent) / pixelsPerUnit;
             painter.textureQuad(texture->texture.get(),
                 mapRect(toScreen, left, top, left + static_cast<float>(texture->width) / pixelsPerUnit,
@@ -174,7 +221,7 @@ void TextPainter::drawInputField(Painter& painter, const InputField& field, cons
         if (characters[index] == '\n') {
             x = 0;
             ++lineIndex;
-        } else {
+        } else if (!utf8::isInvisible(characters[index])) {
             x += metrics.advance(characters[index], style);
         }
     }

@@ -2,6 +2,7 @@
 #include "platform/ui/Text.h"
 
 #include "platform/log/Log.h"
+#include "platform/ui/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,9 +95,13 @@ float Text::characterWidth(const RichText::Character& character) const
     if (character.codePoint == '\n') {
         return 0;
     }
-    float size = character.size.value_or(m_fontSize);
-    float width = kCharacterWidth * size;
-    return character.bold || isBold() ? width * kBoldWidening : width;
+    return metricWidth(character.codePoint, character.size.value_or(m_fontSize), character.bold || isBold());
+}
+
+float Text::metricWidth(char32_t codePoint, float size, bool bold)
+{
+    const float width = (utf8::isWide(codePoint) ? kWideCharacterWidth : kCharacterWidth) * size;
+    return bold ? width * kBoldWidening : width;
 }
 
 float Text::lineWidth(int firstCharacter, int endCharacter) const

@@ -32,14 +32,19 @@ enum class TextOverflow {
 };
 
 // The headless sizes come from a fixed metric: every visible character is half its font size
-// wide (bold a tenth wider) and a line is 1.2 font sizes high; lines break only at line breaks.
+// wide, a wide one (Chinese, Japanese, Korean, full-width forms) its whole font size, bold a tenth
+// wider, and a line is 1.2 font sizes high; lines break only at line breaks.
 // A renderer lays the text out with its real font instead and also honours word wrap, overflow
 // and auto-size, which the metric leaves aside.
 class Text : public Component {
 public:
     static constexpr float kCharacterWidth = 0.5F;
     static constexpr float kBoldWidening = 1.1F;
+    static constexpr float kWideCharacterWidth = 1.0F;
     static constexpr float kLineHeight = 1.2F;
+
+    // The metric's width of one character at a font size.
+    static float metricWidth(char32_t codePoint, float size, bool bold);
 
     const std::string& text() const { return m_text; }
     void setText(std::string text);

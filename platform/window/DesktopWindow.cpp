@@ -4,7 +4,13 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
 #include "platform/window/DisplayDescriptor.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine::window {
 
@@ -53,6 +59,10 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(Engine& engine, const WindowS
         // Keeps SDL from reaching for OpenGL to show a software-drawn window.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+    // An input method (for Chinese, say) shows the text being composed and its candidates in its
+    // own window beside the focused field; the field takes the text once it is chosen.
+    SDL_SetHint(SDL_HINT_IME_INTERNAL_EDITING, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log::info(std::string("window: no display (") + SDL_GetError() + ")");
         return nullptr;
@@ -137,6 +147,27 @@ void DesktopWindow::drawFrame(bool force)
     if (m_scene->draw(force || m_needsRedraw)) {
         m_needsRedraw = false;
         present();
+        placeTextInput();
+    }
+}
+
+void DesktopWindow::placeTextInput()
+{
+    const EventSystem* events = m_engine.services().findEvents();
+    const InputField* field = events != nullptr ? events->focusedInputField() : nullptr;
+    const std::optional<render::Affine> toTarget = field != nullptr ? m_scene->nodeToTarget(field->node()) : std::nullopt;
+    if (!toTarget) {
+        m_textInputArea.reset();
+        return;
+    }
+    const RectTransform& rect = field->node()->transform();
+    const Vec2 corner = toTarget->apply({-rect.pivot.x * rect.size.x, (1 - rect.pivot.y) * rect.size.y});
+    const Vec2 opposite = toTarget->apply({(1 - rect.pivot.x) * rect.size.x, -rect.pivot.y * rect.size.y});
+    SDL_Rect area{static_cast<int>(std::min(corner.x, opposite.x)), static_cast<int>(std::min(corner.y, opposite.y)),
+        static_cast<int>(std::abs(opposite.x - corner.x)), static_cast<int>(std::abs(opposite.y - corner.y))};
+    if (!m_textInputArea || !SDL_RectEquals(&area, &*m_textInputArea)) {
+        SDL_SetTextInputRect(&area);
+        m_textInputArea = area;
     }
 }
 

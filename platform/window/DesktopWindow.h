@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -26,9 +27,10 @@ struct WindowSettings {
 };
 
 // The window's events are read in the engine's input stage, before queued input is delivered:
-// the mouse and keys go to the event system (PointerInput, KeyInput), a resize sets the device's
-// screen size and safe area, and closing the window asks the run to end. The device's screen size
-// is set to the window's when it opens.
+// the mouse, the keys and the text input go to the event system (PointerInput, KeyInput), a
+// resize sets the device's screen size and safe area, and closing the window asks the run to
+// end. The device's screen size is set to the window's when it opens. An input method composes
+// in its own window, placed at the focused field, and hands the chosen text to the text input.
 class DesktopWindow : public render::RenderTarget {
 public:
     // Null, with the reason logged, when no display can be opened.
@@ -54,6 +56,8 @@ private:
     DesktopWindow(Engine& engine, render::WindowPtr window, render::RendererPtr renderer);
     void handle(const SDL_Event& event);
     void screenResized();
+    // Tells the input method where the focused field stands, for its composition window.
+    void placeTextInput();
 
     Engine& m_engine;
     render::WindowPtr m_window;
@@ -66,6 +70,7 @@ private:
     int m_displayDescriptor = -1;
     bool m_closeRequested = false;
     bool m_needsRedraw = true;
+    std::optional<SDL_Rect> m_textInputArea;
 };
 
 } // namespace engine::window

@@ -11,6 +11,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/RenderFixture.h"
+#include "tests/support/PixelInk.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <fstream>
@@ -41,6 +42,13 @@ protected:
             }
         }
         return count;
+    }
+
+    // The horizontal extent, in pixels, of the dark ink between two heights of the canvas.
+    static int inkExtent(const PixelBuffer& pixels, float top, float bottom)
+    {
+        const SDL_Rect rows{0, static_cast<int>(kSide / 2 - top), kSide, static_cast<int>(top - bottom)};
+        return testsupport::inkWidth(pixels, rows, [](Color seen) { return seen.r < 0.4F; });
     }
 };
 
@@ -279,6 +287,56 @@ TEST_F(SceneRendererTest, DrawsTextInsideItsRectangleAndBoxesWithoutAFont)
     EXPECT_TRUE(logs.contains(log::Level::Error, "cannot open the font /nonexistent/Regular.ttf"));
     EXPECT_EQ(logs.lines().size(), 1U);
     EXPECT_GT(darkPixels(pixels, {-60, 20}, {60, -20}), 40);
+}
+
+TEST_F(SceneRendererTest, DrawsCharactersTheFontLacksWithAFallbackFontOrOneReplacementMark)
+{
+    box(root, "Paper", {0, 0}, {200, 200}, Color::kWhite);
+    Node* labelNode = root->createChild("Label");
+    labelNode->transform().size = {200, 40};
+    auto* label = labelNode->addComponent<Text>();
+    label->setColor(Color::kBlack);
+    label->setFontSize(20);
+    label->setAlignment(TextAlignment::MiddleLeft);
+    log::LogCapture logs;
+
+    // Chinese characters come from a font that has them, each about one font size wide.
+    label->setText("德州扑克");
+    PixelBuffer pixels = drawn();
+    EXPECT_TRUE(renderer.texts().missingGlyphs().empty());
+    EXPECT_GT(inkExtent(pixels, 20, -20), 70);
+    EXPECT_FALSE(logs.contains(log::Level::Warn, "replacement mark"));
+
+    // A wrapped mixed line breaks between Chinese characters and keeps to the rectangle.
+    labelNode->transform().size = {100, 80};
+    label->setWordWrap(true);
+    label->setText("Play 德州扑克 now");
+    pixels = drawn();
+    EXPECT_LE(inkExtent(pixels, 40, -40), 100);
+    EXPECT_GT(darkPixels(pixels, {-50, 0}, {50, -40}), 20);
+
+    // A character no font has (U+0378 is unassigned) is one hollow mark, reported once with the
+    // text it stood in.
+    labelNode->transform().size = {200, 40};
+    label->setWordWrap(false);
+    label->setText("ab");
+    const int plain = inkExtent(drawn(), 20, -20);
+    label->setText("a\u0378b");
+    const int marked = inkExtent(drawn(), 20, -20);
+    label->setText("\u0378\u0378");
+    drawn();
+    ASSERT_EQ(renderer.texts().missingGlyphs().size(), 1U);
+    EXPECT_EQ(renderer.texts().missingGlyphs()[0].codePoint, U'\u0378');
+    EXPECT_EQ(renderer.texts().missingGlyphs()[0].text, "a\u0378b");
+    int warnings = 0;
+    for (const log::LogCapture::Line& line : logs.lines()) {
+        warnings += line.text.find("U+0378") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(logs.contains(log::Level::Warn, "of the text \"a\u0378b\""));
+    // The mark takes a little more than half the font size.
+    EXPECT_GE(marked - plain, 9);
+    EXPECT_LE(marked - plain, 15);
 }
 
 TEST_F(SceneRendererTest, ShowsAFocusedInputFieldsCaretBlinking)

@@ -1,5 +1,8 @@
-// Text layout with a fixed glyph metric: lines, wrapping, alignment, overflow and auto-size.
+// Text layout with a fixed glyph metric: lines, wrapping (mixed Latin and Chinese too), alignment,
+// overflow, auto-size and runs by face.
 #include "platform/render/TextLayout.h"
+
+#include "platform/ui/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +12,14 @@
 namespace engine::render {
 namespace {
 
-// Every glyph is half its size wide; a line is one size high, its baseline at 0.8 of it.
+// Every glyph is half its size wide, a wide one (Chinese) its whole size and drawn by fallback
+// face 1; a line is one size high, its baseline at 0.8 of it.
 class FixedMetrics : public GlyphMetrics {
 public:
-    float advance(char32_t, const GlyphStyle& style) const override { return style.size / 2; }
+    GlyphMeasure measure(char32_t codePoint, const GlyphStyle& style) const override
+    {
+        return utf8::isWide(codePoint) ? GlyphMeasure{style.size, 1} : GlyphMeasure{style.size / 2, kOwnFace};
+    }
     LineMetrics lineMetrics(const GlyphStyle& style) const override { return {style.size * 0.8F, style.size}; }
 };
 
@@ -71,6 +78,49 @@ TEST(TextLayoutTest, BreaksLinesAtBreaksAndWrapsAtSpaces)
     TextLayoutSettings chosen = settings({50, 100});
     EXPECT_EQ(layout("ab\n\ncd", chosen).lineCount, 3);
     EXPECT_EQ(layout("", chosen).lineCount, 0);
+}
+
+TEST(TextLayoutTest, WrapsMixedLatinAndChineseBetweenAnyTwoChineseCharacters)
+{
+    struct Case {
+        const char* markup;
+        float width;
+        std::vector<std::string> expected;
+    };
+    // A Chinese character is 10 wide, a Latin one 5.
+    const Case cases[] = {
+        {"Play 德州扑克 now", 50, {"Play 德州", "扑克 now"}},
+        {"德州扑克德州扑克", 35, {"德州扑", "克德州", "扑克"}},
+        {"Hold德州", 30, {"Hold德", "州"}},
+        // A comma never starts a line and an opening bracket never ends one.
+        {"德州扑克，好", 40, {"德州扑", "克，好"}},
+        {"德州（扑克）", 30, {"德州", "（扑", "克）"}},
+        // Latin words still break only at spaces.
+        {"德州 Holdem", 30, {"德州", "Holdem"}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.markup);
+        TextLayoutSettings chosen = settings({row.width, 100});
+        chosen.wordWrap = true;
+        const TextLayoutResult result = layout(row.markup, chosen);
+        EXPECT_EQ(lines(result), row.expected);
+        for (const LaidOutRun& run : result.runs) {
+            EXPECT_LE(run.x + run.width, row.width + 0.01F) << run.text;
+        }
+    }
+}
+
+TEST(TextLayoutTest, SplitsRunsWhereTheFaceChangesAndSkipsInvisibleCharacters)
+{
+    const TextLayoutResult result = layout("ab德州c\u200Bd\t", settings({200, 50}));
+    ASSERT_EQ(result.runs.size(), 3U);
+    EXPECT_EQ(result.runs[0].face, kOwnFace);
+    EXPECT_EQ(result.runs[1].text, "德州");
+    EXPECT_EQ(result.runs[1].face, 1);
+    EXPECT_FLOAT_EQ(result.runs[1].x, 10);
+    EXPECT_FLOAT_EQ(result.runs[1].width, 20);
+    EXPECT_EQ(result.runs[2].text, "cd");
+    EXPECT_FLOAT_EQ(result.width, 40);
 }
 
 TEST(TextLayoutTest, AlignsLinesAndTheBlockInTheRectangle)
@@ -132,6 +182,7 @@ TEST(TextLayoutTest, CutsOverflowingTextWithOrWithoutAnEllipsis)
         {"no space before the ellipsis", "abcd efgh", TextOverflow::Ellipsis, false, {30, 10}, {"abcd" + dots}, true},
         {"the first line stays in a low rectangle", "abc", TextOverflow::Truncate, false, {30, 4}, {"abc"}, false},
         {"text that fits is whole", "abc", TextOverflow::Ellipsis, false, {30, 10}, {"abc"}, false},
+        {"ellipsis after Chinese", "德州扑克Poker", TextOverflow::Ellipsis, false, {30, 10}, {"德州" + dots}, true},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -158,6 +209,8 @@ TEST(TextLayoutTest, AutoSizePicksTheLargestSizeThatFits)
         {"abcdefghijkl", false, 10},
         {"abcdefghijklmnopqrstuvwxyz", false, 6},
         {"abc def ghi jkl", true, 10},
+        {"德州扑克", false, 15},
+        {"德州扑克德州扑克", true, 10},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.markup);

@@ -25,7 +25,7 @@ TEST_F(UiTextTest, PreferredWidthCountsVisibleCharacters)
         bool rich;
         float expected;
     };
-    // At font size 20 a character is 10 wide, 11 in bold.
+    // At font size 20 a character is 10 wide, 11 in bold, a wide one 20.
     const Case cases[] = {
         {"abcd", FontStyle::Normal, true, 40},
         {"abcd", FontStyle::Bold, true, 44},
@@ -37,6 +37,8 @@ TEST_F(UiTextTest, PreferredWidthCountsVisibleCharacters)
         {"ab\nabcdef", FontStyle::Normal, true, 60},
         {"a<br>abc", FontStyle::Normal, true, 30},
         {"\xC3\xA9\xE2\x82\xAC", FontStyle::Normal, true, 20},
+        // Chinese characters and full-width forms are twice as wide.
+        {"德州 ab，", FontStyle::Normal, true, 90},
         {"", FontStyle::Normal, true, 0},
     };
     auto* text = root->addComponent<Text>();

@@ -7,7 +7,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/window/DesktopWindow.h"
 #include "platform/window/PointerInput.h"
-#include "tests/support/VirtualDisplay.h"
+#include "tests/support/TestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +30,11 @@ protected:
     {
         ASSERT_NE(std::getenv("CLIENT_SOURCE_DIR"), nullptr);
         if (GetParam() == TargetKind::Window) {
-            display = std::make_unique<testsupport::VirtualDisplay>();
-            if (!display->isRunning()) {
-                GTEST_SKIP() << "no X server for the window test: " << display->reason();
+            screen = std::make_unique<testsupport::TestWindow>(engine, kWidth, kHeight);
+            if (!screen->hasDisplay()) {
+                GTEST_SKIP() << screen->reason();
             }
-            engine::window::WindowSettings settings;
-            settings.width = kWidth;
-            settings.height = kHeight;
-            settings.softwareRendering = true;
-            window = engine::window::DesktopWindow::open(engine, settings);
+            window = screen->window();
             ASSERT_NE(window, nullptr);
             renderer = &window->scene();
         } else {
@@ -57,7 +53,8 @@ protected:
     void TearDown() override
     {
         pointer.reset();
-        window.reset();
+        window = nullptr;
+        screen.reset();
     }
 
     engine::render::PixelBuffer drawn()
@@ -87,8 +84,8 @@ protected:
         return {top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a), top.b * a + under.b * (1 - a), 1};
     }
 
-    std::unique_ptr<testsupport::VirtualDisplay> display;
-    std::unique_ptr<engine::window::DesktopWindow> window;
+    std::unique_ptr<testsupport::TestWindow> screen;
+    engine::window::DesktopWindow* window = nullptr;
     std::unique_ptr<engine::render::OffscreenTarget> offscreen;
     std::unique_ptr<engine::render::SceneRenderer> ownRenderer;
     engine::render::SceneRenderer* renderer = nullptr;
