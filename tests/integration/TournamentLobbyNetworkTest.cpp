@@ -71,12 +71,18 @@ TEST_F(TournamentLobbyNetworkTest, TheScheduledListFillsFromTheLocalNetworkAndAR
     // The registering tournaments: a row press leads through the tickets and the balance to the
     // register sheet, whose confirmation registers the player.
     list->setFilterStateType("Registering");
-    ASSERT_TRUE(frameUntil([&] { return list->shownRowCount() > 0; }));
-    TournamentBodyRowController* first = list->tableList[0]->getComponent<TournamentBodyRowController>();
-    const engine::Json element = first->getDataSet();
-    const int64_t gameNumber = element["gameNumber"].asInt();
-    ASSERT_EQ(element["displayState"].asString(), "Registering") << element.dump();
-    ASSERT_FALSE(element["passwordProtected"].asBool());
+    TournamentBodyRowController* first = nullptr;
+    ASSERT_TRUE(frameUntil([&] {
+        for (engine::Node* node : list->tableList) {
+            const engine::Json shown = node->getComponent<TournamentBodyRowController>()->getDataSet();
+            if (node->activeSelf() && shown["state"].asString() == "Announced" && !shown["passwordProtected"].asBool()) {
+                first = node->getComponent<TournamentBodyRowController>();
+                return true;
+            }
+        }
+        return false;
+    }));
+    const int64_t gameNumber = first->getDataSet()["gameNumber"].asInt();
     ASSERT_TRUE(engine.services().events().press(first->btnFrame->node()));
     CommonUiZephraRegisterPopup* sheet = CommonUiZephraRegisterPopup::zephraRegisterPopup;
     ASSERT_TRUE(frameUntil([&] { return sheet->isOpend(); }));

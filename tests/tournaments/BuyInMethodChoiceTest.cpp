@@ -22,7 +22,8 @@ Json element(int64_t price, const char* methods, const char* extra = "{}")
     buyIn.set("buyInFee", 100);
     buyIn.set("methods", Json::parse(methods));
     made.set("buyInMethods", buyIn);
-    for (const auto& [key, value] : Json::parse(extra).members()) {
+    const Json added = Json::parse(extra);
+    for (const auto& [key, value] : added.members()) {
         made.set(key, value);
     }
     return made;

@@ -326,8 +326,8 @@ TEST_F(TournamentRegistrationTest, ABustedPlayerIsAskedTheReEntryAndGetsTheSheet
     tracker()->CallbackRegisteredCount(1);
     runner.frames(2);
     answerNoTickets();
-    ASSERT_TRUE(sheet()->isOpend());
-    EXPECT_TRUE(sheet()->isReEnterPopup());
+    ASSERT_TRUE(sheet()->isReEnterPopup());
+    EXPECT_TRUE(sheet()->reEnterPopupPanel()->activeSelf());
 
     // The re-entry confirmation joins at the re-entry's price, and its success shows no box.
     sent.clear();

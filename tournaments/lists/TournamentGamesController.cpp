@@ -68,13 +68,6 @@ void appendAll(std::vector<Json>& list, const Json& cache)
     }
 }
 
-void appendAll(Json& list, const std::vector<Json>& entries)
-{
-    for (const Json& entry : entries) {
-        list.push(entry);
-    }
-}
-
 void setImageColor(engine::Node* node, engine::Color color)
 {
     if (auto* image = node != nullptr ? node->getComponent<engine::Image>() : nullptr) {

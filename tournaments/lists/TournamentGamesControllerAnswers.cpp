@@ -219,7 +219,7 @@ void TournamentGamesController::resetReEnterInfo()
         "currency": {}, "startingChip": 0, "isWatchingVideoForReEnter": false, "displayPlace": "", "displayReBuyin": "",
         "buyinText": ""})");
     privatePopupScope = Json::object();
-    privatePopupScope.set("privatePassword", Json());
+    privatePopupScope.set("privatePassword", Json(nullptr));
 }
 
 // ---- The player's games and tickets ----

@@ -308,7 +308,7 @@ Json TournamentGamesController::registerPayload() const
     payload.set("availableTicketCnt", GetTicketCount(game));
     payload.set("registeredCnt", registeredCnt);
     payload.set("runningCnt", runningCnt);
-    payload.set("combinedJoinAmount", combinedJoinAmount.isEmpty() ? Json() : combinedJoinAmount);
+    payload.set("combinedJoinAmount", combinedJoinAmount.isEmpty() ? Json(nullptr) : combinedJoinAmount);
     if (auto found = useableGameToStakingTicketsObj.find(game);
         found != useableGameToStakingTicketsObj.end() && found->second.size() > 0) {
         payload.set("useableGameToStakingTicketsObj", found->second);
@@ -414,7 +414,7 @@ void TournamentGamesController::tryJoinForProtected()
     const int32_t game = selectedGameNumber();
     // The password lives only until the packet that carries it is made.
     const std::string password = PacketFields::textOf(privatePopupScope.member("privatePassword"));
-    privatePopupScope.set("privatePassword", Json());
+    privatePopupScope.set("privatePassword", Json(nullptr));
     ws_tournament* sender = requests();
     if (sender == nullptr) {
         spinOff();
@@ -445,7 +445,7 @@ void TournamentGamesController::tryJoinForProtected()
 void TournamentGamesController::tryJoinForFreeRoll()
 {
     const std::string password = PacketFields::textOf(privatePopupScope.member("privatePassword"));
-    privatePopupScope.set("privatePassword", Json());
+    privatePopupScope.set("privatePassword", Json(nullptr));
     ws_tournament* sender = requests();
     if (sender == nullptr) {
         spinOff();
@@ -472,7 +472,7 @@ void TournamentGamesController::showPrivatePopup(bool show)
         }
         return;
     }
-    privatePopupScope.set("privatePassword", Json());
+    privatePopupScope.set("privatePassword", Json(nullptr));
     spinOff();
     openPasswordBox();
 }
@@ -495,7 +495,7 @@ void TournamentGamesController::openPasswordBox()
         },
         [self] {
             if (TournamentGamesController* list = self.get()) {
-                list->privatePopupScope.set("privatePassword", Json());
+                list->privatePopupScope.set("privatePassword", Json(nullptr));
                 list->spinOff();
             }
         });
