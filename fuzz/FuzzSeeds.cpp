@@ -198,6 +198,40 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
         }
     }
 
+    // The dealer's tables with a client entering each and answering: the open request ("@"
+    // stands for its time stamp) with every kind of action, time-outs, sitting out and back,
+    // buying in and leaving.
+    const Json dealer = scenario["gameServer"]["dealer"];
+    if (dealer.isObject()) {
+        std::vector<int64_t> games;
+        for (const char* list : {"tables", "sitAndGos"}) {
+            for (const Json& table : dealer[list].items()) {
+                games.push_back(table["gameNumber"].asInt());
+            }
+        }
+        for (int64_t game : games) {
+            const std::string enter = R"({"header":{"type":"Enter"},"payload":{"gameNumber":)" + std::to_string(game)
+                + R"(,"externalId":"ext-fuzz"}})";
+            const auto onTable = [](const std::string& type, const std::string& payload) {
+                return R"({"header":{"type":")" + type + R"(","channel":0},"payload":)" + payload + "}";
+            };
+            const std::string call = onTable("Selection", R"({"action":{"flag":"Call"},"timestamp":"@"})");
+            const std::string check = onTable("Selection", R"({"action":{"flag":"Check"},"timestamp":"@"})");
+            const std::string raise = onTable("Selection", R"({"action":{"flag":"RaiseTo","chip":400},"timestamp":"@"})");
+            const std::string allIn = onTable("Selection", R"({"action":{"flag":"RaiseTo","chip":10000},"timestamp":"@"})");
+            const std::string bet = onTable("Selection", R"({"action":{"flag":"Bet","chip":200},"timestamp":"@"})");
+            const std::string fold = onTable("Selection", R"({"action":{"flag":"Fold"},"timestamp":"@"})");
+            const std::string timeout = onTable("SelectionTimeout", R"({"useTimeBank":true,"timestamp":"@"})");
+            const std::string head = dealer.dump() + "\n" + enter + "\n";
+            corpora["dealer"].insert(head + call + "\n" + check + "\n" + bet + "\n" + call + "\n" + check + "\n" + call);
+            corpora["dealer"].insert(head + raise + "\n" + allIn + "\n" + call + "\n" + timeout + "\n" + fold);
+            corpora["dealer"].insert(head + timeout + "\n" + onTable("TrySitOut", R"({"seatNumber":0})") + "\n" + fold + "\n"
+                + onTable("ReadyForNextHand", R"({"sitOutNextHand":false,"timestamp":"@"})") + "\n" + onTable("Rejoin", "{}") + "\n" + call);
+            corpora["dealer"].insert(head + allIn + "\n" + allIn + "\n" + onTable("BuyChip", R"({"currency":{"type":"Cash","value":5000},"timestamp":"@"})")
+                + "\n" + onTable("Leave", "{}") + "\n" + enter + "\n" + call);
+        }
+    }
+
     // The tournament lobby the scenario makes: one element of each state and kind under the
     // default documents, and a whole answer of a few of each class.
     const Json tournaments = scenario["gameServer"]["tournaments"];

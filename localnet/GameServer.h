@@ -4,11 +4,14 @@
 
 #include "localnet/CashGameTables.h"
 #include "localnet/Scenario.h"
+#include "localnet/dealer/ClientLink.h"
+#include "localnet/dealer/Dealer.h"
 #include "localnet/TournamentGames.h"
 #include "localnet/TournamentRegistrations.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +28,8 @@ struct GameClientState {
     std::vector<int> fired;
     // The server channel the next table this client enters is given.
     int64_t nextTableChannel = 0;
+    // The client's connection, for the dealer's packets that come later than an answer.
+    std::shared_ptr<dealer::ClientLink> link;
 };
 
 // One thing to do for a client; Welcome is a packet whose server time is read when it is sent.
@@ -41,7 +46,10 @@ struct GameStep {
 
 class GameServer {
 public:
-    explicit GameServer(const Scenario& scenario);
+    // The server's clock in seconds; without one the time stands at 0.
+    using Clock = std::function<double()>;
+
+    explicit GameServer(const Scenario& scenario, Clock clock = {});
 
     // The steps for one text frame from the client, delays counted from now.
     std::vector<GameStep> onText(GameClientState& client, std::string_view text);
@@ -53,9 +61,12 @@ public:
 
     static std::string packetText(std::string_view type, const engine::Json& payload);
 
+    // The tables the scenario's dealer runs; the owner runs its due steps on the same clock.
+    dealer::Dealer& dealer() { return m_dealer; }
+
     // The wall clock (milliseconds since 1970) the tournament lobby counts its times from; the
     // system clock until one is set.
-    void setClock(std::function<int64_t()> clock) { m_clock = std::move(clock); }
+    void setWallClock(std::function<int64_t()> clock) { m_wallClock = std::move(clock); }
 
 private:
     std::vector<GameStep> onLogin(GameClientState& client, const engine::Json& payload);
@@ -65,11 +76,16 @@ private:
         std::vector<GameStep>& steps);
     static GameStep closeStep(uint16_t code, std::string reason);
 
+    double now() const { return m_clock ? m_clock() : 0.0; }
+    dealer::DealerClient dealerClient(GameClientState& client) const;
+
     const Scenario& m_scenario;
+    Clock m_clock;
+    dealer::Dealer m_dealer;
     CashGameTables m_cashGames;
     TournamentGames m_tournaments;
     TournamentRegistrations m_registrations;
-    std::function<int64_t()> m_clock;
+    std::function<int64_t()> m_wallClock;
 };
 
 } // namespace localnet

@@ -60,7 +60,7 @@ TEST(TournamentGamesTest, TheRunCommandsScenarioListsEveryStateAndKindReadably)
         = Scenario::fromFile(std::filesystem::path(source) / "localnet/scenarios/default.json", &error);
     ASSERT_TRUE(scenario) << error;
     GameServer server(*scenario);
-    server.setClock([] { return kNow; });
+    server.setWallClock([] { return kNow; });
     GameClientState client;
     client.loggedIn = true;
     const std::vector<GameStep> steps = server.onText(client, dataSets().dump());
