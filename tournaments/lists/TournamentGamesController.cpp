@@ -233,12 +233,19 @@ void TournamentGamesController::GoToBigLobby()
         state->selectedBigLobbyGameNumber = PacketFields::intOr(selectedItem.member("gameNumber"), 0);
         state->selectedBigLobbyTournamentType = PacketFields::textOf(selectedItem.member("playType"));
     }
+    if (LobbyController* lobby = lobbyRoot()) {
+        lobby->OnClickBigLobby();
+    }
+}
+
+LobbyController* TournamentGamesController::lobbyRoot() const
+{
     for (engine::Node* at = node(); at != nullptr; at = at->parent()) {
         if (auto* lobby = at->getComponent<LobbyController>()) {
-            lobby->OnClickBigLobby();
-            return;
+            return lobby;
         }
     }
+    return nullptr;
 }
 
 // ---- Rebuild and binding ----
@@ -326,6 +333,7 @@ void TournamentGamesController::setFilteredData(bool isInitLoad)
         spinOn();
     }
     rebuildSortedList();
+    ++m_rebuildCount;
 
     while (tableList.size() > sortedList.size()) {
         tableList.back()->destroy();

@@ -15,7 +15,6 @@
 #include "popups/CommonUiPopup.h"
 #include "popups/CommonUiZephraRegisterPopup.h"
 #include "server/RestCash.h"
-#include "server/SocketController.h"
 #include "session/RegisteredGamesController.h"
 #include "session/TournamentTableService.h"
 #include "session/gameTable.h"
@@ -230,9 +229,6 @@ engine::Routine TournamentGamesController::chooseTryJoinMethod(Json element)
         }
         co_return;
     }
-    if (SocketController* bridge = SocketController::socketManager) {
-        bridge->fetchRegisteredGames();
-    }
     const Json payload = registerPayload();
     spinOff();
     CommonUiZephraRegisterPopup* sheet = CommonUiZephraRegisterPopup::zephraRegisterPopup;
@@ -343,7 +339,7 @@ void TournamentGamesController::onRegisterSheetAnswer(const Json& answer)
     if (!answer.has("btnAction")) {
         ShowRegisterPopup(false, false);
     } else if (action == "Cashier") {
-        if (LobbyController* lobby = LobbyController::find(node())) {
+        if (LobbyController* lobby = lobbyRoot()) {
             lobby->setActiveView(LobbyMenu::Cashier);
             if (auto* footer = lobby->footerView != nullptr ? lobby->footerView->getComponent<FooterController>() : nullptr) {
                 footer->setActiveMenu("Cashier");
