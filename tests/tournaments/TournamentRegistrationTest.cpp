@@ -320,7 +320,17 @@ TEST_F(TournamentRegistrationTest, AProtectedTournamentsPasswordGoesOnlyIntoTheJ
     ASSERT_TRUE(box()->isPrivatePopupShown());
     EXPECT_FALSE(spinning());
     EXPECT_TRUE(sent.sentOf("TryJoin").empty());
+    // Cancel keeps nothing and sends nothing.
+    box()->privatePassword()->setText(password);
+    box()->OnClickPrivateCancelBtn();
+    EXPECT_TRUE(list()->privatePopupScope["privatePassword"].isNull());
+    EXPECT_TRUE(sent.sentOf("TryJoin").empty());
+    EXPECT_FALSE(spinning());
 
+    list()->ShowRegisterPopup(true, false);
+    tracker()->CallbackRegisteredCount(0);
+    runner.frames(2);
+    ASSERT_TRUE(box()->isPrivatePopupShown());
     box()->privatePassword()->setText(password);
     box()->OnClickPrivateContinueBtn();
     ASSERT_EQ(sent.sentOf("TryJoin").size(), 1u);
