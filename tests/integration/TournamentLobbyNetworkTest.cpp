@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace testintegration {
@@ -78,6 +79,18 @@ protected:
         runner.advance(1.0);
     }
 
+    // The first showing row whose element passes the test; null when none does.
+    TournamentBodyRowController* shownRow(const std::function<bool(const engine::Json&)>& isWanted) const
+    {
+        for (engine::Node* node : list->tableList) {
+            auto* row = node->getComponent<TournamentBodyRowController>();
+            if (node->activeSelf() && isWanted(row->getDataSet())) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+
     // Whether the game's row shows as the player's own.
     bool isMarked(int64_t gameNumber) const
     {
@@ -113,14 +126,10 @@ TEST_F(TournamentLobbyNetworkTest, TheScheduledListFillsFromTheLocalNetworkAndAR
     list->setFilterStateType("Registering");
     TournamentBodyRowController* first = nullptr;
     ASSERT_TRUE(frameUntil([&] {
-        for (engine::Node* node : list->tableList) {
-            const engine::Json shown = node->getComponent<TournamentBodyRowController>()->getDataSet();
-            if (node->activeSelf() && shown["state"].asString() == "Announced" && !shown["passwordProtected"].asBool()) {
-                first = node->getComponent<TournamentBodyRowController>();
-                return true;
-            }
-        }
-        return false;
+        first = shownRow([](const engine::Json& shown) {
+            return shown["state"].asString() == "Announced" && !shown["passwordProtected"].asBool();
+        });
+        return first != nullptr;
     }));
     const int64_t gameNumber = first->getDataSet()["gameNumber"].asInt();
     ASSERT_TRUE(engine.services().events().press(first->btnFrame->node()));
@@ -166,15 +175,11 @@ TEST_F(TournamentLobbyNetworkTest, ASitAndGoRegistersFromItsTabAndShowsAsThePlay
     list->setFilterStateType("Registering");
     TournamentBodyRowController* first = nullptr;
     ASSERT_TRUE(frameUntil([&] {
-        for (engine::Node* node : list->tableList) {
-            const engine::Json shown = node->getComponent<TournamentBodyRowController>()->getDataSet();
-            if (node->activeSelf() && shown["playType"].asString() == "SitGo" && shown["state"].asString() == "Announced"
-                && !shown["passwordProtected"].asBool() && !shown["isWendral"].asBool()) {
-                first = node->getComponent<TournamentBodyRowController>();
-                return true;
-            }
-        }
-        return false;
+        first = shownRow([](const engine::Json& shown) {
+            return shown["playType"].asString() == "SitGo" && shown["state"].asString() == "Announced"
+                && !shown["passwordProtected"].asBool() && !shown["isWendral"].asBool();
+        });
+        return first != nullptr;
     }));
     const int64_t gameNumber = first->getDataSet()["gameNumber"].asInt();
     ASSERT_TRUE(engine.services().events().press(first->btnFrame->node()));

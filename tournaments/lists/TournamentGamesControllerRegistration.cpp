@@ -31,8 +31,6 @@ using Rules = TournamentListRules;
 using namespace TournamentRegistrationFields;
 
 constexpr std::string_view kLog = "tournament list: ";
-// More entries in progress than this refuse a new registration.
-constexpr int32_t kMostEntriesBeforeJoin = 3;
 constexpr std::string_view kTicketSerial = "Ticket Serial Number";
 constexpr std::string_view kTournamentDollars = "Tournament Dollars";
 
@@ -157,7 +155,7 @@ engine::Routine TournamentGamesController::registerFlow(bool isShowPopup, bool i
         spinOff();
         co_return;
     }
-    if (*count > kMostEntriesBeforeJoin) {
+    if (*count > RegisteredGamesController::kMostEntriesBeforeJoin) {
         spinOff();
         errorPopup("-10101");
         co_return;
