@@ -61,13 +61,7 @@ protected:
         ASSERT_TRUE(network.start(scenario));
         network.attach(engine);
         packageForNetwork();
-        engine.scenes().loadScene("IntroScene");
-        ASSERT_TRUE(frameUntil([&] { return SocketController::socketManager != nullptr && SocketController::socketManager->webViewLoaded; }));
-        LoginButton* form = lobby->node()->getComponent<LoginButton>();
-        form->inputId->setText("demo");
-        form->inputPassword->setText("demo1234");
-        form->OnClickLogIn();
-        ASSERT_TRUE(frameUntil([&] { return Global::global->currentIntroView == LobbyMenu::Intro; }));
+        ASSERT_NO_FATAL_FAILURE(logInThroughTheForm(lobby));
         if (isSitAndGo) {
             lobby->OnClickSngGames();
         } else {
