@@ -1,28 +1,35 @@
 // The table scene's top bar.
 #include "table/controls/TableInfoViewController.h"
 
+#include "core/Broadcasts.h"
+#include "core/Format.h"
 #include "core/Global.h"
 #include "core/SceneNames.h"
 #include "core/inc_mode.h"
+#include "core/lib_pokerrule.h"
 #include "core/lib_sound.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
+#include "table/scene/gameModel.h"
 
+#include <any>
 #include <string>
 
 TableInfoViewController* TableInfoViewController::tableInfoViewController = nullptr;
 
 void TableInfoViewController::awake()
 {
-    tableInfoViewController = this;
+    keepInstanceIn(tableInfoViewController);
+    onMessage(std::string(Broadcasts::kOnUpdatedBalance), [this](const std::any&) { OnUpdatedBalance(); });
 }
 
-void TableInfoViewController::onDestroy()
+void TableInfoViewController::OnUpdatedBalance()
 {
-    if (tableInfoViewController == this) {
-        tableInfoViewController = nullptr;
-    }
+    // FIXME: the top bar's avatar with the balance text is not built yet; the new balance is logged.
+    const int64_t cash = Global::global != nullptr ? Global::global->cashAmount : 0;
+    engine::log::debug("table: the top bar's balance text is not built yet (" + Format::ToDollarFormat(cash) + ")");
 }
 
 void TableInfoViewController::goLobby()
@@ -35,6 +42,27 @@ void TableInfoViewController::goLobby()
     // lobby opens on the view it keeps.
     if (Global::global != nullptr) {
         Global::global->isFromGC = true;
+    }
+    engine().scenes().loadScene(std::string(SceneNames::kLobbyScene));
+}
+
+void TableInfoViewController::goSettings()
+{
+    Global* state = Global::global;
+    if (state == nullptr) {
+        return;
+    }
+    state->isSettingClicked = true;
+    Tessary* root = Tessary::tessary;
+    const int32_t slot = root != nullptr ? root->gameChannel : -1;
+    const GameView* view = Tessary::focusedTable();
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model != nullptr && lib_pokerrule::isCashGame(slot) && !lib_pokerrule::isRushPoker(slot)) {
+        state->gameNumber = model->gameNumber;
+        state->tableNumber = model->tableNumber;
+        state->entryIndexes = engine::Json();
+        state->entryIndex = -1;
+        state->playType = "Cash";
     }
     engine().scenes().loadScene(std::string(SceneNames::kLobbyScene));
 }

@@ -13,16 +13,21 @@ public:
 
     // Stops the table sounds, marks the lobby as entered from the tables and loads it.
     void goLobby();
+    // Opens the settings from a table: marks the way back, keeps a cash table (not a fast-fold pool)
+    // to be entered again and returns to the lobby, which opens the settings window at once.
+    void goSettings();
     // Opens the lobby's game list, to add a table.
     void goGameList();
     // The bar's close button: asks to close the shown table.
     void openPopUpForCloseTable();
     // Shows the avatar when the player has no seat at the focused table, else the leave button.
     void toggleXButton();
+    // Writes the player's cash balance into the avatar's text; runs when a table's balance
+    // request succeeds ("OnUpdatedBalance").
+    void OnUpdatedBalance();
     // The stakes text of the table of a slot.
     std::string GetStakesText(int32_t slot) const;
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };
