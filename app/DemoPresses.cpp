@@ -11,12 +11,17 @@
 
 namespace {
 
-LobbyController* shownLobby()
+LobbyController* lobbyRoot()
 {
     const SocketController* bridge = SocketController::socketManager;
-    LobbyController* lobby = bridge != nullptr
-        ? LobbyController::find(bridge->lobbyCanvas != nullptr ? bridge->lobbyCanvas : bridge->node())
-        : nullptr;
+    return bridge != nullptr ? LobbyController::find(bridge->lobbyCanvas != nullptr ? bridge->lobbyCanvas : bridge->node())
+                             : nullptr;
+}
+
+// The lobby once its home view shows; the presses start there and may then lead to other views.
+LobbyController* shownLobby()
+{
+    LobbyController* lobby = lobbyRoot();
     return lobby != nullptr && lobby->introView != nullptr && lobby->introView->activeInHierarchy() ? lobby : nullptr;
 }
 
@@ -32,7 +37,7 @@ engine::Node* DemoPresses::target(const std::string& path) const
     if (isTableScene) {
         return engine().scenes().find(path);
     }
-    LobbyController* lobby = shownLobby();
+    LobbyController* lobby = lobbyRoot();
     return lobby != nullptr ? lobby->node()->find(path) : nullptr;
 }
 
