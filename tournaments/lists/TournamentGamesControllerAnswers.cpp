@@ -16,6 +16,7 @@
 #include "session/TournamentTableService.h"
 #include "session/gameTable.h"
 #include "session/ws_tournament.h"
+#include "tournaments/lists/TicketMaps.h"
 #include "tournaments/lists/TournamentGamesController.h"
 #include "tournaments/lists/TournamentRegistrationFields.h"
 
@@ -221,18 +222,7 @@ void TournamentGamesController::resetReEnterInfo()
 
 void TournamentGamesController::onOwnedTicketsResult(const Json& payload)
 {
-    useableTicketToDetails.clear();
-    Json serials = Json::array();
-    for (const Json& ticket : payload.member("tickets").items()) {
-        if (ticket.member("state").stringView() != "Active" || !ticket.has("serial")) {
-            continue;
-        }
-        Json kept = ticket.clone();
-        kept.set("displayName", PacketFields::textOf(ticket.member("name").member("text")));
-        const std::string serial = PacketFields::textOf(ticket.member("serial"));
-        useableTicketToDetails[serial] = kept;
-        serials.push(serial);
-    }
+    const Json serials = TicketMaps::readActiveTickets(payload, useableTicketToDetails);
     if (serials.size() > 0 && ws_tournament::wtournament != nullptr) {
         ws_tournament::wtournament->getTicketUsableGames(serials);
         return;
@@ -248,10 +238,10 @@ void TournamentGamesController::onOwnedTicketsResult(const Json& payload)
 
 void TournamentGamesController::onTicketUsableGamesResult(const Json& payload)
 {
-    useableGameToTickets.clear();
     useableGameToStructureTickets.clear();
     useableGameToStakingTicketsObj.clear();
     useableTicketToGames = payload.member("ticketGames");
+    useableGameToTickets = TicketMaps::gamesToTickets(useableTicketToGames);
     const auto addSerial = [](Json& list, const std::string& serial) {
         if (list.isEmpty()) {
             list = Json::array();
@@ -266,7 +256,6 @@ void TournamentGamesController::onTicketUsableGamesResult(const Json& payload)
         const bool isActive = ticket.member("state").stringView() == "Active";
         for (const Json& game : games.items()) {
             const std::string gameNumber = PacketFields::textOf(game);
-            addSerial(useableGameToTickets[gameNumber], serial);
             if (isActive && ticket.member("constraint").stringView() == "Bounded" && ticket.has("boundedSatellite")) {
                 addSerial(useableGameToStructureTickets[gameNumber], serial);
             }
