@@ -54,12 +54,18 @@ engine::Text* makeLabel(engine::Node* root, std::string_view path, engine::Vec2 
     return popup_nodes::makeLabel(root, path, size, {}, fontSize, engine::Color::kBlack, alignment);
 }
 
-void makeButton(engine::Node* root, std::string_view path, engine::Vec2 position)
+// Until the skin's colours are read (the update screen) the main button is the green one and
+// the other grey, so the two never look alike and neither is white on the white box.
+constexpr engine::Color kMainButton = engine::Color::fromBytes(0x2E, 0x7D, 0x6B);
+constexpr engine::Color kOtherButton = engine::Color::fromBytes(0x7A, 0x86, 0x84);
+
+void makeButton(engine::Node* root, std::string_view path, engine::Vec2 position, engine::Color tint = kMainButton)
 {
-    popup_nodes::makeButton(root, path, kButtonSize, position, engine::Color::kWhite, kButtonFontSize)
-        ->node()
-        ->getComponent<engine::Image>()
-        ->setSprite("popup_button");
+    engine::Image* picture = popup_nodes::makeButton(root, path, kButtonSize, position, engine::Color::kWhite, kButtonFontSize)
+                                 ->node()
+                                 ->getComponent<engine::Image>();
+    picture->setSprite("popup_button");
+    picture->setColor(tint);
 }
 
 // Connects a button to an operation of the message box.
@@ -154,11 +160,14 @@ void CommonUiBuilder::buildMessageBox(engine::Node* root)
         = makeLabel(root, layout::kBodyTextTrick, kBodyTextSize, kBodyFontSize, engine::TextAlignment::UpperLeft);
     trick->setColor(engine::Color::kClear);
     trick->setRaycastTarget(false);
+    trick->setWordWrap(true);
+    // Colour tags of the text (a link's blue) would still draw; a group without alpha hides all.
+    trick->node()->addComponent<engine::CanvasGroup>()->setAlpha(0);
 
     makeNode(root, layout::kOneButtonPanel, {kBoxSize.x, 100}, {0, -220});
     makeButton(root, layout::kOneBtn, {});
     makeNode(root, layout::kTwoButtonPanel, {kBoxSize.x, 100}, {0, -220});
-    makeButton(root, layout::kTwoBtnLeft, {-170, 0});
+    makeButton(root, layout::kTwoBtnLeft, {-170, 0}, kOtherButton);
     makeButton(root, layout::kTwoBtnRight, {170, 0});
 
     makeNode(root, layout::kCheckBoxPanel, {kBoxSize.x, 60}, {0, -150});
@@ -191,7 +200,7 @@ void CommonUiBuilder::buildPrivateBox(engine::Node* root)
     incorrect->node()->transform().localPosition = {0, -60};
     incorrect->node()->setActive(false);
     makeButton(root, layout::kPrivateContinueBtn, {-170, -220});
-    makeButton(root, layout::kPrivateCancelBtn, {170, -220});
+    makeButton(root, layout::kPrivateCancelBtn, {170, -220}, kOtherButton);
     box->setActive(false);
 }
 

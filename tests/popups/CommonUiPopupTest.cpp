@@ -374,6 +374,8 @@ TEST_F(CommonUiPopupTest, BodyLinksOpenOnlyWithAnAllowedScheme)
             {"https://site.example/promo"}},
         {"www span", "<span href=www.site.example/help>Help</span>", 1, {"https://www.site.example/help"}},
         {"beside the link", R"(<span data-url="https://site.example/promo">Promo</span> today)", 8, {}},
+        {"single-quoted span", "Read <span data-link='terms' href='https://site.example/terms'>terms</span>", 6,
+            {"https://site.example/terms"}},
         {"script link", "<link=javascript:alert(1)>Tap</link>", 1, {}},
         {"file link", "<link=file:///etc/passwd>Tap</link>", 1, {}},
     };
@@ -387,6 +389,16 @@ TEST_F(CommonUiPopupTest, BodyLinksOpenOnlyWithAnAllowedScheme)
         EXPECT_EQ(browser->openedUrls(), row.opened);
         box()->closePopUp();
     }
+}
+
+TEST_F(CommonUiPopupTest, TheTermsBoxShowsItsSpanAsALinkNotAsMarkup)
+{
+    box()->openPopUpWithTwoButtons("Accept the <span data-link='terms'>terms and conditions</span>\n", 28, nullptr,
+        nullptr, 0);
+    runner.advance(0.3);
+    const std::string shown = box()->bodyText()->visibleText();
+    EXPECT_EQ(shown.find("<span"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("terms and conditions"), 11u) << shown;
 }
 
 TEST_F(CommonUiPopupTest, LinkTagsThatMayNotOpenShowAsText)
