@@ -245,9 +245,9 @@ TEST_F(SceneRendererTest, SpritesComeFromPackagedFilesOrStandIns)
         redInk += at(pixels, {50.0F + static_cast<float>(dx), 50}) == "208,24,24" ? 1 : 0;
     }
     EXPECT_GT(redInk, 0);
-    // A broken file is logged and framed with its name; a chip is a disc, transparent at its corner.
+    // A broken file is logged and drawn as a framed panel; a chip is a disc, transparent at its corner.
     EXPECT_TRUE(logs.contains(log::Level::Error, "sprite \"broken\": cannot read sprites/broken.png"));
-    EXPECT_EQ(at(pixels, {-50 - 29, -50}), "85,85,85");
+    EXPECT_EQ(at(pixels, {-50 - 29, -50}), "184,192,202");
     EXPECT_TRUE(logs.contains(log::Level::Info, "sprite \"chip_25\": no image sprites/chip_25.png"));
     EXPECT_EQ(at(pixels, {50 - 28, -50 + 28}), kBlack);
     EXPECT_EQ(at(pixels, {50 - 27, -50}), "32,144,64");
