@@ -6,17 +6,19 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace engine {
 class Engine;
 }
 
-// Serves the scenario on the packaged skin's loopback ports (the back-end on the website
-// configuration's "apiHost", the game server on the skin's "gsUrl") from the engine's frame loop,
-// and, when asked, signs one of the scenario's accounts in through the lobby's login form. A
-// scenario whose "demo" names an "openTable" row has that table opened once the lobby reaches the
-// game server, since the lobby's joins are not built yet.
+// Serves the scenario on a loopback port the system chose free (back-end and game server on the
+// one port) from the engine's frame loop, and points the client there: every loopback address
+// of the packaged website configuration and skin ("apiHost", "gsUrl", the fallback addresses)
+// is read with that port, so two runs side by side never meet and none talks to another
+// process's server. When asked, it signs one of the scenario's accounts in through the lobby's
+// login form. A scenario whose "demo" names an "openTable" row has that table opened once the
+// lobby reaches the game server, since the lobby's joins are not built yet.
 class LocalNetworkRun {
 public:
     explicit LocalNetworkRun(engine::Engine& engine);
@@ -24,19 +26,18 @@ public:
     LocalNetworkRun(const LocalNetworkRun&) = delete;
     LocalNetworkRun& operator=(const LocalNetworkRun&) = delete;
 
-    // False, logged, when the scenario cannot be read or no port can be served.
+    // False, logged, when the scenario cannot be read or the network cannot listen.
     // With a `userId`, that account of the scenario is signed in whenever the lobby opens logged
     // out; without one the login form waits for a person.
     bool start(const std::filesystem::path& scenarioFile, const std::string& userId = {});
     void stop();
 
-    // The loopback port of an address such as "ws://127.0.0.1:18081/gs"; 0 when it has none or
-    // the host is not loopback.
-    static uint16_t loopbackPort(const std::string& url);
+    // The text with the port of every "127.0.0.1:<port>" in it replaced by `port`.
+    static std::string withLoopbackPort(std::string_view text, uint16_t port);
 
 private:
     engine::Engine& m_engine;
-    std::vector<std::unique_ptr<localnet::LocalNetwork>> m_networks;
+    std::unique_ptr<localnet::LocalNetwork> m_network;
     std::string m_userId;
     std::string m_password;
 };
