@@ -49,7 +49,7 @@ struct Route {
     // Exact path; a "*" segment matches any one segment ("/agent/*/account/login").
     std::string path;
     // A built-in answer: "accountLogin", "verifyOtp", "authorize", "frontendLogin", "profile",
-    // "preference", "balance".
+    // "preference", "balance", "clientMessages", "clientReport".
     std::string handler;
     // "internal" or "session": the request needs "Authorization: Bearer" with a known token.
     std::string auth;
