@@ -166,12 +166,19 @@ engine::Node* CashGamesBuilder::buildRow(engine::Node* contents)
     controller->title = text("Title", x0, 42, width - 300, 26, kText);
     controller->limitType = text("LimitType", x0, 0, 200, 20, kMuted);
     controller->stakes = text("Stakes", x0 + 210, 0, 260, 24, kAccent);
-    controller->players = text("Players", x0, -44, 120, 22, kText);
-    controller->plfl = text("PlayersPerFlop", x0 + 130, -44, 120, 22, kText);
-    controller->hr = text("HandsPerHour", x0 + 260, -44, 120, 22, kText);
-    controller->avgPotLabel = text("AvgPotLabel", x0 + 390, -44, 110, 20, kMuted);
+    // Each figure follows its caption; the language tables name them.
+    controller->playersLabel = text("PlayersLabel", x0, -44, 80, 18, kMuted);
+    controller->playersLabel->setText("Players");
+    controller->players = text("Players", x0 + 82, -44, 64, 22, kText);
+    controller->plflLabel = text("PlayersPerFlopLabel", x0 + 150, -44, 50, 18, kMuted);
+    controller->plflLabel->setText("Flop");
+    controller->plfl = text("PlayersPerFlop", x0 + 202, -44, 64, 22, kText);
+    controller->hrLabel = text("HandsPerHourLabel", x0 + 270, -44, 80, 18, kMuted);
+    controller->hrLabel->setText("Hands/h");
+    controller->hr = text("HandsPerHour", x0 + 352, -44, 54, 22, kText);
+    controller->avgPotLabel = text("AvgPotLabel", x0 + 410, -44, 75, 18, kMuted);
     controller->avgPotLabel->setText("Av. pot");
-    controller->avgPot = text("AvgPot", x0 + 500, -44, 140, 22, kText);
+    controller->avgPot = text("AvgPot", x0 + 487, -44, 120, 22, kText);
 
     const float right = width / 2;
     controller->waitIcon = UiBuilder::panel(at, "WaitIcon", {40, 36}, {right - 130, 0}, Color::kWhite, "Wait")->node();
