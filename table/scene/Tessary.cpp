@@ -240,6 +240,11 @@ void Tessary::update(double deltaTime)
             pad->UpdateOptionMode(padViewController::kOptionMode);
         }
     }
+    // A resized window lays the tables out for its new shape.
+    if (const engine::ScreenSize screen = engine().services().device().screenSize();
+        screen.width != m_laidOutWidth || screen.height != m_laidOutHeight) {
+        UpdateViewWithReferenceResolution();
+    }
     Swipe();
     if (isMovedCamera) {
         moveCamera(deltaTime);
@@ -369,10 +374,14 @@ void Tessary::UpdateViewWithReferenceResolution()
         return;
     }
     const engine::ScreenSize screen = engine().services().device().screenSize();
+    m_laidOutWidth = screen.width;
+    m_laidOutHeight = screen.height;
     const float splitRate = Global::global != nullptr ? Global::global->splitRate : 2.45F;
-    const bool isTall = screen.width > 0
-        && static_cast<float>(screen.height) / static_cast<float>(screen.width) >= splitRate;
-    camera->setOrthographicSize(isTall ? kTallCameraSize : kCameraSize);
+    const float aspect = screen.width > 0 ? static_cast<float>(screen.height) / static_cast<float>(screen.width) : 0;
+    const bool isTall = screen.width > 0 && aspect >= splitRate;
+    // On screens narrower than the table the camera shows more height, so the whole width of
+    // the table stays on the screen.
+    camera->setOrthographicSize(std::max(isTall ? kTallCameraSize : kCameraSize, kShownTableWidth / 2 * aspect));
 }
 
 void Tessary::UpdateProPlayerList()

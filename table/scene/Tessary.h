@@ -42,6 +42,8 @@ public:
     static constexpr float kSwipeBandTop = 4.9F;
     static constexpr float kTallCameraSize = 6;
     static constexpr float kCameraSize = 5;
+    // The width in world units the camera always shows: the rail and the side seats' plates.
+    static constexpr float kShownTableWidth = 4.88F;
 
     // The one instance of the loaded table scene; null outside it.
     static Tessary* tessary;
@@ -126,6 +128,10 @@ protected:
     void onDestroy() override;
 
 private:
+    // The screen size the camera was last fitted to.
+    int m_laidOutWidth = -1;
+    int m_laidOutHeight = -1;
+
     void moveCamera(double deltaTime);
     // Where the camera stands to show a slot's table.
     float viewX(int32_t slot) const;

@@ -67,12 +67,18 @@ TEST_F(TessaryTest, TheCameraIsTallerFromTheSplitRatioOn)
         int height;
         float size;
     };
-    for (const Row row : {Row{400, 980, 6}, Row{400, 979, 5}, Row{540, 960, 5}}) {
+    // Just under the split ratio the camera shows more than 5 so the table keeps its width; a
+    // resized window is laid out again.
+    for (const Row row : {Row{400, 980, 6}, Row{400, 979, 4.88F / 2 * 979 / 400}, Row{540, 1170, 4.88F / 2 * 1170 / 540},
+             Row{540, 960, 5}, Row{768, 1024, 5}}) {
         SCOPED_TRACE(std::to_string(row.width) + "x" + std::to_string(row.height));
         engine.services().device().setScreenSize({row.width, row.height});
         enterTableScene();
         EXPECT_FLOAT_EQ(tessary()->mainCamera()->orthographicSize(), row.size);
     }
+    engine.services().device().setScreenSize({540, 960});
+    runner.frame();
+    EXPECT_FLOAT_EQ(tessary()->mainCamera()->orthographicSize(), 5);
 }
 
 TEST_F(TessaryTest, AFocusChangeHandsTheFocusOverAfterNearlyHalfASecondWhateverTheDistance)
