@@ -3,6 +3,7 @@
 
 #include "localnet/LocalNetwork.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,6 +35,8 @@ public:
 
     // The text with the port of every "127.0.0.1:<port>" in it replaced by `port`.
     static std::string withLoopbackPort(std::string_view text, uint16_t port);
+    // The port the network listens on; 0 while it is not started.
+    uint16_t port() const { return m_network ? m_network->httpPort() : 0; }
 
 private:
     engine::Engine& m_engine;

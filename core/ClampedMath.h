@@ -18,6 +18,15 @@ public:
         return sum;
     }
 
+    static int64_t minus(int64_t first, int64_t second)
+    {
+        int64_t difference = 0;
+        if (__builtin_sub_overflow(first, second, &difference)) {
+            return second > 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+        }
+        return difference;
+    }
+
     static int64_t times(int64_t first, int64_t second)
     {
         int64_t product = 0;

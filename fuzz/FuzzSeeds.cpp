@@ -5,6 +5,8 @@
 // that once failed) stays.
 //
 //     fuzz_seeds <scenario folder> <corpus folder>
+#include "localnet/TournamentGames.h"
+#include "lobby/TournamentFilterDocument.h"
 #include "platform/json/Json.h"
 #include "platform/net/HtmlEntities.h"
 #include "platform/net/Sha256.h"
@@ -194,6 +196,80 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
             answer.set("elements", elements);
             corpora["cash_list"].insert(documents + answer.dump());
         }
+    }
+
+    // The dealer's tables with a client entering each and answering: the open request ("@"
+    // stands for its time stamp) with every kind of action, time-outs, sitting out and back,
+    // buying in and leaving.
+    const Json dealer = scenario["gameServer"]["dealer"];
+    if (dealer.isObject()) {
+        std::vector<int64_t> games;
+        for (const char* list : {"tables", "sitAndGos"}) {
+            for (const Json& table : dealer[list].items()) {
+                games.push_back(table["gameNumber"].asInt());
+            }
+        }
+        for (int64_t game : games) {
+            const std::string enter = R"({"header":{"type":"Enter"},"payload":{"gameNumber":)" + std::to_string(game)
+                + R"(,"externalId":"ext-fuzz"}})";
+            const auto onTable = [](const std::string& type, const std::string& payload) {
+                return R"({"header":{"type":")" + type + R"(","channel":0},"payload":)" + payload + "}";
+            };
+            const std::string call = onTable("Selection", R"({"action":{"flag":"Call"},"timestamp":"@"})");
+            const std::string check = onTable("Selection", R"({"action":{"flag":"Check"},"timestamp":"@"})");
+            const std::string raise = onTable("Selection", R"({"action":{"flag":"RaiseTo","chip":400},"timestamp":"@"})");
+            const std::string allIn = onTable("Selection", R"({"action":{"flag":"RaiseTo","chip":10000},"timestamp":"@"})");
+            const std::string bet = onTable("Selection", R"({"action":{"flag":"Bet","chip":200},"timestamp":"@"})");
+            const std::string fold = onTable("Selection", R"({"action":{"flag":"Fold"},"timestamp":"@"})");
+            const std::string timeout = onTable("SelectionTimeout", R"({"useTimeBank":true,"timestamp":"@"})");
+            const std::string head = dealer.dump() + "\n" + enter + "\n";
+            corpora["dealer"].insert(head + call + "\n" + check + "\n" + bet + "\n" + call + "\n" + check + "\n" + call);
+            corpora["dealer"].insert(head + raise + "\n" + allIn + "\n" + call + "\n" + timeout + "\n" + fold);
+            corpora["dealer"].insert(head + timeout + "\n" + onTable("TrySitOut", R"({"seatNumber":0})") + "\n" + fold + "\n"
+                + onTable("ReadyForNextHand", R"({"sitOutNextHand":false,"timestamp":"@"})") + "\n" + onTable("Rejoin", "{}") + "\n" + call);
+            corpora["dealer"].insert(head + allIn + "\n" + allIn + "\n" + onTable("BuyChip", R"({"currency":{"type":"Cash","value":5000},"timestamp":"@"})")
+                + "\n" + onTable("Leave", "{}") + "\n" + enter + "\n" + call);
+        }
+    }
+
+    // The tournament lobby the scenario makes: one element of each state and kind under the
+    // default documents, and a whole answer of a few of each class.
+    const Json tournaments = scenario["gameServer"]["tournaments"];
+    if (tournaments.isObject()) {
+        const int64_t start = 1767225600000;
+        const std::string tournamentDocuments = R"({"stakesTypeV2":{"scheduled":{"high":true,"medium":true,"low":true,)"
+            R"("micro":true,"freeroll":true,"playNow":false}},"stateType":{"scheduled":{"Late Reg":true,"Registering":true,)"
+            R"("Announced":true,"Running":true,"Finished":true}}})" "\n"
+            + TournamentFilterDocument::defaults(TournamentFilterDocument::Tab::Scheduled).dump() + "\n";
+        std::set<std::string> tournamentKinds;
+        for (const Json& elements : {localnet::TournamentGames::scheduledElements(72, start),
+                 localnet::TournamentGames::sitAndGoElements(48, start), localnet::TournamentGames::zoneElements(1, start)}) {
+            for (const auto& [key, element] : elements.members()) {
+                std::string kind = element["playType"].asString() + element["state"].asString()
+                    + element["registrationState"].asString() + element["runningState"].asString() + element["displayGroup"].dump()
+                    + (element["attributes"].isString() ? "text" : element.has("attributes") ? "object" : "");
+                if (tournamentKinds.insert(kind).second) {
+                    corpora["tournament_list"].insert(tournamentDocuments + element.dump());
+                }
+            }
+        }
+        Json results = Json::array();
+        const auto result = [&results](const char* classes, const Json& elements) {
+            Json entry = Json::object();
+            entry.set("classes", Json::parse(classes));
+            entry.set("totalSize", static_cast<int64_t>(elements.size()));
+            entry.set("voidElements", Json::parse(R"(["5001"])"));
+            entry.set("elements", elements);
+            results.push(entry);
+        };
+        result(R"(["games","tournament","scheduled"])", localnet::TournamentGames::scheduledElements(12, start));
+        result(R"(["games","tournament","sit-and-go"])", localnet::TournamentGames::sitAndGoElements(8, start));
+        result(R"(["games","zone-sit-and-go"])", localnet::TournamentGames::zoneElements(2, start));
+        Json answer = Json::parse(R"({"header": {"type": "DataSetsResult"}})");
+        Json payload = Json::object();
+        payload.set("results", results);
+        answer.set("payload", payload);
+        corpora["tournament_list"].insert(tournamentDocuments + answer.dump());
     }
 
     // The cash lobby's many rows seed their own target above, not every text and number reader.

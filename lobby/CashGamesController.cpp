@@ -7,6 +7,7 @@
 #include "lobby/BodyRowController.h"
 #include "lobby/CashFilterDocuments.h"
 #include "lobby/CategoryButtonController.h"
+#include "lobby/ListRows.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Services.h"
@@ -383,27 +384,12 @@ void CashGamesController::setFilteredDataForStakes()
 
 void CashGamesController::layoutRows()
 {
-    if (contents == nullptr) {
-        return;
-    }
-    const float top = contents->transform().size.y / 2;
-    float y = top;
-    for (engine::Node* row : tableList) {
-        if (!row->activeSelf()) {
-            continue;
-        }
-        const float height = row->transform().size.y;
-        row->transform().localPosition = {0, y - height / 2};
-        y -= height;
-    }
-    if (auto* scroll = scrollRectTransform != nullptr ? scrollRectTransform->getComponent<engine::ScrollRect>() : nullptr) {
-        scroll->setContentSize({contents->transform().size.x, top - y});
-    }
+    ListRows::stack(contents, scrollRectTransform, tableList);
 }
 
 int32_t CashGamesController::shownRowCount() const
 {
-    return static_cast<int32_t>(std::count_if(tableList.begin(), tableList.end(), [](engine::Node* row) { return row->activeSelf(); }));
+    return ListRows::shownCount(tableList);
 }
 
 void CashGamesController::callAddFilteredDataForDynamicLoad()
@@ -492,9 +478,7 @@ void CashGamesController::OnApplyDetailFilter()
 
 void CashGamesController::setScrollUp()
 {
-    if (auto* scroll = scrollRectTransform != nullptr ? scrollRectTransform->getComponent<engine::ScrollRect>() : nullptr) {
-        scroll->setContentOffset({0, 0});
-    }
+    ListRows::scrollToTop(scrollRectTransform);
 }
 
 void CashGamesController::leaveList()

@@ -55,7 +55,7 @@
 #include "tournaments/lists/JackpotsController.h"
 #include "tournaments/lists/MyTournamentsController.h"
 #include "tournaments/lists/SpinToGetInPanelController.h"
-#include "tournaments/lists/TournamentGamesController.h"
+#include "tournaments/lists/TournamentGamesBuilder.h"
 #include "tournaments/page/LobbyperController.h"
 #include "tournaments/page/TournamentDetailPanel.h"
 
@@ -188,13 +188,9 @@ void LobbyBuilder::buildListViews(engine::Node* lobby, LobbyController* root)
     root->myTournamentsView->addComponent<MyTournamentsController>();
 
     root->tournamentGamesView = makeView(lobby, layout::kTournamentGamesView, geometry, "Tournaments");
-    auto* tournaments = root->tournamentGamesView->addComponent<TournamentGamesController>();
-    tournaments->playNowText = UiBuilder::label(root->tournamentGamesView, "PlayNowText", {geometry.width - 40, 60},
-        {0, geometry.contentSize().y / 2 - 120}, "Play now", kCaptionFont, kText);
-    // The filter button opens the detail filter of the tab on screen; it is bound once the panels
+    // Its filter button opens the detail filter of the tab on screen; it is bound once the panels
     // exist.
-    UiBuilder::button(root->tournamentGamesView, std::string(layout::kFilterButton), {140, 64},
-        {geometry.width / 2 - 90, geometry.contentSize().y / 2 - 50}, kRow, "Filter", kSmallFont, kText);
+    TournamentGamesBuilder::buildListView(root->tournamentGamesView);
 
     // The tournament page: its six information panels, each in a container that shows while the
     // panel is open, and its dim.

@@ -37,7 +37,7 @@ CashGameTables::CashGameTables(const Json& cashGames)
 {
 }
 
-Json CashGameTables::dataSetResult(const Json& classes, const Json& rows) const
+Json CashGameTables::dataSetResult(const Json& classes, const Json& rows)
 {
     Json elements = Json::object();
     for (std::size_t index = 0; index < rows.size(); ++index) {

@@ -25,8 +25,10 @@ public:
     // the next free server channel) and "TryJoin" of a listed pool.
     std::vector<engine::Json> answer(const engine::Json& packet, GameClientState& client) const;
 
+    // A "DataSetResult" payload of these rows for the query's classes.
+    static engine::Json dataSetResult(const engine::Json& classes, const engine::Json& rows);
+
 private:
-    engine::Json dataSetResult(const engine::Json& classes, const engine::Json& rows) const;
     // The listed row of the game (and table, for a table); an empty handle when none is listed.
     engine::Json findRow(int64_t gameNumber, int64_t tableNumber) const;
 

@@ -4,15 +4,56 @@
 #include "platform/json/Json.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace localnet {
 
 using engine::Json;
 
-GameServer::GameServer(const Scenario& scenario)
-    : m_scenario(scenario)
-    , m_cashGames(scenario.gameServer.cashGames)
+namespace {
+
+// The scenario's rules were checked when it was read.
+dealer::DealerRules dealerRulesOf(const Scenario& scenario)
 {
+    return dealer::readDealerRules(scenario.gameServer.dealer).value_or(dealer::DealerRules{});
+}
+
+// The cash lobby lists the dealer's tables after the scenario's own rows.
+Json lobbyWithDealer(const Json& cashGames, const Json& dealerRows)
+{
+    if (dealerRows.size() == 0) {
+        return cashGames;
+    }
+    Json lobby = cashGames.isObject() ? cashGames.clone() : Json::object();
+    Json tables = lobby["tables"].isArray() ? lobby["tables"] : Json::array();
+    for (const Json& row : dealerRows.items()) {
+        tables.push(row);
+    }
+    lobby.set("tables", tables);
+    return lobby;
+}
+
+} // namespace
+
+GameServer::GameServer(const Scenario& scenario, Clock clock)
+    : m_scenario(scenario)
+    , m_clock(std::move(clock))
+    , m_dealer(dealerRulesOf(scenario))
+    , m_cashGames(lobbyWithDealer(scenario.gameServer.cashGames, m_dealer.cashRows()))
+    , m_tournaments(scenario.gameServer.tournaments)
+{
+}
+
+dealer::DealerClient GameServer::dealerClient(GameClientState& client) const
+{
+    dealer::DealerClient dealerClient;
+    dealerClient.link = client.link;
+    dealerClient.nextChannel = &client.nextTableChannel;
+    if (const Account* account = m_scenario.findByInternalToken(client.token)) {
+        dealerClient.id = account->profile["externalId"].asString(account->id);
+        dealerClient.name = account->profile["nickname"].asString(account->id);
+    }
+    return dealerClient;
 }
 
 std::string GameServer::packetText(std::string_view type, const Json& payload)
@@ -78,8 +119,19 @@ std::vector<GameStep> GameServer::onText(GameClientState& client, std::string_vi
         }
         return steps;
     }
-    for (const Json& answer : m_cashGames.answer(*packet, client)) {
-        steps.push_back(sendStep(answer.dump()));
+    if (!m_dealer.handle(now(), *packet, dealerClient(client))) {
+        for (const Json& answer : m_cashGames.answer(*packet, client)) {
+            steps.push_back(sendStep(answer.dump()));
+        }
+    }
+    if (!m_tournaments.isEmpty()) {
+        const int64_t wallMillis = m_wallClock ? m_wallClock()
+                                               : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                   std::chrono::system_clock::now().time_since_epoch())
+                                                     .count();
+        for (const Json& answer : m_tournaments.answer(*packet, wallMillis)) {
+            steps.push_back(sendStep(answer.dump()));
+        }
     }
     appendRules(client, "packet", *packet, 0, steps);
     return steps;

@@ -4,9 +4,13 @@
 
 #include "localnet/CashGameTables.h"
 #include "localnet/Scenario.h"
+#include "localnet/dealer/ClientLink.h"
+#include "localnet/dealer/Dealer.h"
+#include "localnet/TournamentGames.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +27,8 @@ struct GameClientState {
     std::vector<int> fired;
     // The server channel the next table this client enters is given.
     int64_t nextTableChannel = 0;
+    // The client's connection, for the dealer's packets that come later than an answer.
+    std::shared_ptr<dealer::ClientLink> link;
 };
 
 // One thing to do for a client; Welcome is a packet whose server time is read when it is sent.
@@ -39,7 +45,10 @@ struct GameStep {
 
 class GameServer {
 public:
-    explicit GameServer(const Scenario& scenario);
+    // The server's clock in seconds; without one the time stands at 0.
+    using Clock = std::function<double()>;
+
+    explicit GameServer(const Scenario& scenario, Clock clock = {});
 
     // The steps for one text frame from the client, delays counted from now.
     std::vector<GameStep> onText(GameClientState& client, std::string_view text);
@@ -51,6 +60,13 @@ public:
 
     static std::string packetText(std::string_view type, const engine::Json& payload);
 
+    // The tables the scenario's dealer runs; the owner runs its due steps on the same clock.
+    dealer::Dealer& dealer() { return m_dealer; }
+
+    // The wall clock (milliseconds since 1970) the tournament lobby counts its times from; the
+    // system clock until one is set.
+    void setWallClock(std::function<int64_t()> clock) { m_wallClock = std::move(clock); }
+
 private:
     std::vector<GameStep> onLogin(GameClientState& client, const engine::Json& payload);
     // Every member of `wanted` is in the payload with an equal value.
@@ -59,8 +75,15 @@ private:
         std::vector<GameStep>& steps);
     static GameStep closeStep(uint16_t code, std::string reason);
 
+    double now() const { return m_clock ? m_clock() : 0.0; }
+    dealer::DealerClient dealerClient(GameClientState& client) const;
+
     const Scenario& m_scenario;
+    Clock m_clock;
+    dealer::Dealer m_dealer;
     CashGameTables m_cashGames;
+    TournamentGames m_tournaments;
+    std::function<int64_t()> m_wallClock;
 };
 
 } // namespace localnet

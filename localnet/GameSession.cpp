@@ -10,6 +10,29 @@ namespace localnet {
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 
+namespace {
+
+// The dealer's way to this session: frames go out while the session lives and is open.
+class SessionLink : public dealer::ClientLink {
+public:
+    explicit SessionLink(std::weak_ptr<GameSession> session)
+        : m_session(std::move(session))
+    {
+    }
+
+    void send(const std::string& text) override
+    {
+        if (auto session = m_session.lock()) {
+            session->sendText(text);
+        }
+    }
+
+private:
+    std::weak_ptr<GameSession> m_session;
+};
+
+} // namespace
+
 GameSession::GameSession(beast::tcp_stream stream, ServerContext& context)
     : m_context(context)
     , m_socket(std::move(stream))
@@ -25,6 +48,7 @@ void GameSession::accept(beast::http::request<beast::http::string_body> request)
             return;
         }
         self->m_open = true;
+        self->m_state.link = std::make_shared<SessionLink>(self->weak_from_this());
         self->m_context.addGameSession(self);
         self->readNext();
     });

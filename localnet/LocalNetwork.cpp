@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <optional>
 
 namespace localnet {
@@ -91,6 +92,23 @@ struct LocalNetwork::Impl : ServerContext {
         return live;
     }
 
+    double nowSeconds() const { return static_cast<double>(nowMicros()) / 1e6; }
+
+    // The dealer's tables play on the server's clock.
+    int runDealer()
+    {
+        if (!gameServerPart) {
+            return 0;
+        }
+        dealer::Dealer& dealer = gameServerPart->dealer();
+        const std::optional<double> due = dealer.nextDue();
+        if (!due || *due > nowSeconds()) {
+            return 0;
+        }
+        dealer.runDue(nowSeconds());
+        return 1;
+    }
+
     // Runs due steps in time order; steps they schedule for now run in the same call. Returns
     // how many ran.
     int fireDue()
@@ -118,6 +136,14 @@ struct LocalNetwork::Impl : ServerContext {
         for (const Timed& timed : timers) {
             if (!next || timed.dueMicros < *next) {
                 next = timed.dueMicros;
+            }
+        }
+        if (gameServerPart) {
+            if (const std::optional<double> due = gameServerPart->dealer().nextDue()) {
+                const auto dueMicros = static_cast<int64_t>(std::ceil(*due * 1e6));
+                if (!next || dueMicros < *next) {
+                    next = dueMicros;
+                }
             }
         }
         return next;
@@ -149,6 +175,7 @@ struct LocalNetwork::Impl : ServerContext {
         }
         std::size_t ran = context.poll();
         ran += static_cast<std::size_t>(fireDue());
+        ran += static_cast<std::size_t>(runDealer());
         ran += context.poll();
         return ran > 0;
     }
@@ -193,7 +220,8 @@ bool LocalNetwork::start(Scenario scenario, uint16_t port)
     Impl& impl = *m_impl;
     impl.scenario = std::make_unique<Scenario>(std::move(scenario));
     impl.backEndPart = std::make_unique<BackEnd>(*impl.scenario);
-    impl.gameServerPart = std::make_unique<GameServer>(*impl.scenario);
+    impl.gameServerPart = std::make_unique<GameServer>(*impl.scenario, [&impl]() { return impl.nowSeconds(); });
+    impl.gameServerPart->setWallClock([&impl] { return impl.wallMillis(); });
     boost::system::error_code error;
     auto acceptor = std::make_unique<tcp::acceptor>(impl.context);
     tcp::endpoint endpoint(net::ip::address_v4::loopback(), port);
@@ -301,6 +329,7 @@ void LocalNetwork::run(const std::function<bool()>& keepRunning)
         }
         impl.context.run_for(std::chrono::milliseconds(5));
         impl.fireDue();
+        impl.runDealer();
     }
 }
 
@@ -350,6 +379,11 @@ void LocalNetwork::clearRecords()
 {
     m_impl->requests.clear();
     m_impl->frames.clear();
+}
+
+dealer::Dealer* LocalNetwork::dealer()
+{
+    return m_impl->gameServerPart ? &m_impl->gameServerPart->dealer() : nullptr;
 }
 
 std::size_t LocalNetwork::gameClients() const

@@ -20,6 +20,10 @@ class Engine;
 
 namespace localnet {
 
+namespace dealer {
+class Dealer;
+}
+
 // Two ways to run it, both without sleeping in tests:
 // - attached to an engine, it is polled in the engine's network stage on the test's own thread,
 //   and every scenario delay counts engine time, so a test's frames decide exactly when a
@@ -66,6 +70,8 @@ public:
 
     // Game clients whose connection is open.
     std::size_t gameClients() const;
+    // The scenario's dealer, for tests that look at its tables; null before start().
+    dealer::Dealer* dealer();
     // Test hooks: push a frame to every game client now, or end their connections.
     void pushToClients(const std::string& text);
     void closeClients(uint16_t code, const std::string& reason = {});

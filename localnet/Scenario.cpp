@@ -1,6 +1,8 @@
 // Reading scenario documents.
 #include "localnet/Scenario.h"
 
+#include "localnet/dealer/DealerRules.h"
+
 #include "platform/files/Paths.h"
 
 #include <algorithm>
@@ -188,6 +190,14 @@ std::optional<Scenario> Scenario::fromJson(const Json& document, std::string* er
     server.cashGames = game["cashGames"];
     if (game.has("cashGames") && !server.cashGames.isObject()) {
         return fail("cashGames is an object with \"tables\" and \"pools\"");
+    }
+    server.dealer = game["dealer"];
+    if (!dealer::readDealerRules(server.dealer, &why)) {
+        return fail(why);
+    }
+    server.tournaments = game["tournaments"];
+    if (game.has("tournaments") && !server.tournaments.isObject()) {
+        return fail("tournaments is an object with \"scheduled\", \"sitAndGo\" and \"zone\" counts");
     }
     for (const Json& entry : game["rules"].items()) {
         GameRule rule;

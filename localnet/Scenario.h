@@ -97,6 +97,11 @@ struct GameServerScenario {
     std::vector<GameRule> rules;
     // The cash lobby served before the rules: {"tables": [rows], "pools": [rows]}.
     engine::Json cashGames;
+    // The tables the dealer plays real hands at (localnet/dealer/DealerRules.h); empty: none.
+    engine::Json dealer;
+    // The tournament lobby made and served before the rules: {"scheduled", "sitAndGo", "zone"}
+    // counts (TournamentGames).
+    engine::Json tournaments;
 };
 
 class Scenario {

@@ -53,8 +53,15 @@ TEST_F(LocalNetworkRunTest, TwoRunsListenOnPortsOfTheirOwnAndPointTheirClientsTh
     const std::string otherWebsite
         = otherEngine.services().packagedFiles().readText("local_www/config/website-config.js").value_or("");
     const std::string skin = engine.services().packagedFiles().readText("local_www/skin-info/mobile-skin.json").value_or("");
-    EXPECT_EQ(website.find("127.0.0.1:18080"), std::string::npos);
-    EXPECT_EQ(skin.find("127.0.0.1:18081"), std::string::npos);
+    // The back-end, the game server and the skin's fallback host and game server (which a
+    // start-up turns to when a request fails) all lead to this run's network.
+    const std::string port = ":" + std::to_string(first.port());
+    for (const char* fixed : {"127.0.0.1:18080", "127.0.0.1:18081", "127.0.0.1:18090", "127.0.0.1:18091"}) {
+        EXPECT_EQ(website.find(fixed), std::string::npos) << fixed;
+        EXPECT_EQ(skin.find(fixed), std::string::npos) << fixed;
+    }
+    EXPECT_NE(skin.find("ws://127.0.0.1" + port + "/gs"), std::string::npos) << skin;
+    EXPECT_NE(website.find("http://127.0.0.1" + port), std::string::npos);
     EXPECT_NE(website, otherWebsite);
     first.stop();
     second.stop();

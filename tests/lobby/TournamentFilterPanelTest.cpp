@@ -124,8 +124,10 @@ TEST_F(TournamentFilterPanelTest, AnUnlistedOrZeroBoundIsNeverOverwritten)
     EXPECT_EQ(document["buyin"]["MinValue"].asString(), "0");
     EXPECT_EQ(document["buyin"]["MaxValue"].asString(), "37.5");
 
-    // Once the player picks a lower bound it is saved.
+    // Once the player picks a lower bound it is saved. The apply rebuilt the list, which lists
+    // no tournaments, so its buy-ins are given again.
     runner.frames(10);
+    list->buyinValues = {550};
     sitAndGo->openSngFilter();
     runner.frames(2);
     sitAndGo->setExpandBuyIn(true);

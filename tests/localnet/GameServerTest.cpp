@@ -1,6 +1,8 @@
 // Tests of the local game server's logic: login, heartbeat, rules and protocol errors.
 #include "localnet/GameServer.h"
 
+#include "tests/localnet/DealerFixture.h"
+
 #include "platform/json/Json.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +138,58 @@ TEST_F(GameServerTest, RulesMatchMembersOfThePayload)
     EXPECT_FALSE(Scenario::fromJson(
         Json::parse(R"({"gameServer": {"rules": [{"on": "packet", "type": "X", "payload": [1]}]}})"), &error));
     EXPECT_NE(error.find("payload"), std::string::npos);
+}
+
+TEST_F(GameServerTest, TheDealersTablesAnswerTheirRowsAndEntriesAndTakeTheAnswersOnTheirChannels)
+{
+    Scenario scenario = make(R"({"cashGames": {"tables": [{"gameNumber": 10, "tableNumber": 2, "seats": 6}]},
+        "dealer": {"tables": [{"gameNumber": 100, "tableNumber": 7, "seats": 3, "opponents": 2, "dealPause": 0, "actionPause": 0}]}})");
+    double now = 0;
+    GameServer server(scenario, [&] { return now; });
+    auto link = std::make_shared<dealer::test::RecordingLink>();
+    GameClientState client;
+    client.link = link;
+    server.onText(client, login("tok"));
+
+    // The lobby lists the dealer's table after the scenario's own.
+    const std::vector<GameStep> lists = server.onText(client,
+        R"({"header":{"type":"DataSets"},"payload":{"requests":[{"classes":["tables","cash"]}]}})");
+    ASSERT_EQ(lists.size(), 1U);
+    const Json rows = Json::parse(lists[0].text)["payload"]["results"][0]["elements"];
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows["1"]["gameNumber"].asInt(), 100);
+    EXPECT_EQ(rows["1"]["betLimitType"].asString(), "No Limit");
+    EXPECT_EQ(rows["1"]["gameType"].asString(), "HOLDEM");
+
+    // The table's own row and its entry are the dealer's answers, sent on the client's link.
+    EXPECT_TRUE(server.onText(client, R"({"header":{"type":"DataSet"},"payload":{"classes":["tables","cash","100","7"]}})").empty());
+    EXPECT_EQ(link->last("DataSetResult")["elements"]["0"]["title"]["text"].asString(), "Table 100");
+    server.onText(client, R"({"header":{"type":"Enter","channel":-1},"payload":{"gameNumber":100,"tableNumber":7,"externalId":"ext-1"}})");
+    const Json state = link->last("TableState");
+    EXPECT_EQ(link->ofType("TableState").back()["header"]["channel"].asInt(), 0);
+    EXPECT_GE(state["mySeat"].asInt(), 0);
+    EXPECT_EQ(client.nextTableChannel, 1);
+
+    // The dealer deals on the server's clock; the client's answer comes on the table's channel.
+    for (int step = 0; step < 100 && link->count("RequestSelection") == 0; ++step) {
+        const std::optional<double> due = server.dealer().nextDue();
+        ASSERT_TRUE(due.has_value());
+        now = *due;
+        server.dealer().runDue(now);
+    }
+    const Json request = link->last("RequestSelection");
+    ASSERT_TRUE(request.isObject());
+    const std::string answer = R"({"header":{"type":"Selection","channel":0},"payload":{"action":{"flag":"Fold"},"timestamp":")"
+        + request["timestamp"].asString() + R"("}})";
+    // On a channel the client was not given for the table, it is not the dealer's.
+    std::string elsewhere = answer;
+    elsewhere.replace(elsewhere.find("\"channel\":0"), 11, "\"channel\":5");
+    const std::size_t results = link->count("SelectionResult");
+    server.onText(client, elsewhere);
+    EXPECT_EQ(link->count("SelectionResult"), results);
+    server.onText(client, answer);
+    EXPECT_EQ(link->last("SelectionResult")["action"]["flag"].asString(), "Fold");
+    EXPECT_EQ(link->last("SelectionResult")["seat"].asInt(), state["mySeat"].asInt());
 }
 
 } // namespace

@@ -1,0 +1,54 @@
+// The dealer of the local game server: the scenario's cash tables and sit-and-gos, the lobby
+// rows they show, and the packets of the clients that play at them.
+#pragma once
+
+#include "localnet/dealer/DealerRules.h"
+#include "localnet/dealer/DealerTable.h"
+#include "localnet/dealer/SitAndGo.h"
+
+#include "platform/json/Json.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace localnet::dealer {
+
+// The client a packet came from.
+struct DealerClient {
+    std::shared_ptr<ClientLink> link;
+    // The account's external id, when an entry names none, and its nickname, shown on its seat.
+    std::string id;
+    std::string name;
+    // The server channel the next table this client enters gets.
+    int64_t* nextChannel = nullptr;
+};
+
+class Dealer {
+public:
+    explicit Dealer(const DealerRules& rules);
+
+    std::optional<double> nextDue() const;
+    void runDue(double now);
+
+    // Handles the packet when it is the dealer's: a data set of its games ("tables"/"cash"
+    // rows, a sit-and-go's row, prizes and ranks), entering one of its games, or a packet on a
+    // channel one of its tables gave this client. The answers go to the client's link.
+    bool handle(double now, const engine::Json& packet, const DealerClient& client);
+
+    // The cash tables' rows for the lobby's cash list.
+    engine::Json cashRows() const;
+
+    DealerTable* table(int64_t gameNumber);
+    SitAndGo* sitAndGo(int64_t gameNumber);
+
+private:
+    bool answerDataSet(const engine::Json& payload, const DealerClient& client);
+    engine::Json cashRow(const DealerTable& table) const;
+
+    std::vector<std::unique_ptr<DealerTable>> m_tables;
+    std::vector<std::unique_ptr<SitAndGo>> m_sitAndGos;
+};
+
+} // namespace localnet::dealer

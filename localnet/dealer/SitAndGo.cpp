@@ -1,0 +1,234 @@
+// The sit-and-go's clock, rankings and prizes.
+#include "localnet/dealer/SitAndGo.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace localnet::dealer {
+
+using engine::Json;
+
+SitAndGo::SitAndGo(SitAndGoRules rules, uint64_t seed)
+    : m_rules(std::move(rules))
+    , m_seed(seed)
+    , m_table(std::make_unique<DealerTable>(m_rules.table, seed))
+{
+    m_table->setListener(this);
+}
+
+std::optional<double> SitAndGo::nextDue() const
+{
+    std::optional<double> due = m_table->nextDue();
+    if (m_levelDueAt && (!due || *m_levelDueAt < *due)) {
+        due = m_levelDueAt;
+    }
+    return due;
+}
+
+void SitAndGo::runDue(double now)
+{
+    // The level clock and the table's steps, in time order.
+    for (int guard = 0; guard < 10000; ++guard) {
+        const std::optional<double> tableDue = m_table->nextDue();
+        const bool levelFirst = m_levelDueAt && *m_levelDueAt <= now && (!tableDue || *m_levelDueAt <= *tableDue);
+        if (levelFirst) {
+            m_table->runDue(*m_levelDueAt);
+            levelUp();
+        } else if (tableDue && *tableDue <= now) {
+            m_table->runDue(*tableDue);
+        } else {
+            break;
+        }
+    }
+    m_table->runDue(now);
+}
+
+void SitAndGo::enter(double now, const Entrant& entrant)
+{
+    if (m_finished && m_table->seatOf(entrant.id) < 0) {
+        // A new tournament of the same kind for the next player who comes.
+        m_table = std::make_unique<DealerTable>(m_rules.table, ++m_seed);
+        m_table->setListener(this);
+        m_started = false;
+        m_finished = false;
+        m_level = 0;
+        m_levelDueAt.reset();
+        m_finishes.clear();
+    }
+    m_table->enter(now, entrant, !m_started);
+    bool full = true;
+    for (int seat = 0; seat < m_table->seatCount(); ++seat) {
+        full = full && m_table->player(seat).has_value();
+    }
+    if (full && !m_started) {
+        start(now);
+    }
+}
+
+void SitAndGo::start(double now)
+{
+    if (m_started) {
+        return;
+    }
+    m_started = true;
+    m_level = 0;
+    m_table->setLevel(m_rules.levels[0]);
+    if (m_rules.levels.size() > 1) {
+        m_levelDueAt = now + m_rules.levelSeconds;
+        Json ready = levelObject(1);
+        ready.set("nextLevel", 2);
+        ready.set("remainedTime", static_cast<int64_t>(std::llround(m_rules.levelSeconds)));
+        m_table->broadcast("LevelUpReady", ready);
+    }
+    m_table->open(now);
+}
+
+Json SitAndGo::levelObject(std::size_t index) const
+{
+    const BlindLevel& level = m_rules.levels[std::min(index, m_rules.levels.size() - 1)];
+    Json object = Json::object();
+    object.set("level", static_cast<int64_t>(index + 1));
+    object.set("smallBlind", level.smallBlind);
+    object.set("bigBlind", level.bigBlind);
+    object.set("minStakes", level.smallBlind);
+    object.set("maxStakes", level.bigBlind);
+    object.set("ante", level.ante);
+    return object;
+}
+
+void SitAndGo::levelUp()
+{
+    const double due = m_levelDueAt.value_or(0);
+    m_levelDueAt.reset();
+    if (m_finished || m_level + 1 >= m_rules.levels.size()) {
+        return;
+    }
+    ++m_level;
+    // The new blinds take effect from the next hand.
+    m_table->setLevel(m_rules.levels[m_level]);
+    m_table->broadcast("LevelUp", levelObject(m_level));
+    if (m_level + 1 < m_rules.levels.size()) {
+        m_levelDueAt = due + m_rules.levelSeconds;
+        Json ready = levelObject(m_level + 1);
+        ready.set("nextLevel", static_cast<int64_t>(m_level + 2));
+        ready.set("remainedTime", static_cast<int64_t>(std::llround(m_rules.levelSeconds)));
+        m_table->broadcast("LevelUpReady", ready);
+    }
+}
+
+Json SitAndGo::prizeOf(int rank) const
+{
+    return rank >= 1 && static_cast<std::size_t>(rank) <= m_rules.prizes.size() ? m_rules.prizes[static_cast<std::size_t>(rank - 1)] : Json();
+}
+
+void SitAndGo::onHandEnded(DealerTable& table, const std::vector<int>& busted)
+{
+    int remaining = 0;
+    for (int seat = 0; seat < table.seatCount(); ++seat) {
+        remaining += table.player(seat) ? 1 : 0;
+    }
+    Json ranks = Json::array();
+    const auto rank = [&](int seat, int place) {
+        const DealerTable::Player& player = *table.player(seat);
+        Finish finish{place, seat, player.id, player.name, prizeOf(place)};
+        Json entry = Json::object();
+        entry.set("seat", seat);
+        entry.set("rank", place);
+        if (!finish.prize.isEmpty()) {
+            Json prizes = Json::array();
+            prizes.push(finish.prize);
+            entry.set("prizes", prizes);
+        }
+        ranks.push(entry);
+        m_finishes.push_back(std::move(finish));
+    };
+    // The one who started the hand with more chips finishes higher.
+    const int left = remaining - static_cast<int>(busted.size());
+    for (std::size_t index = busted.size(); index-- > 0;) {
+        rank(busted[index], left + static_cast<int>(index) + 1);
+    }
+    int winner = -1;
+    if (left == 1) {
+        for (int seat = 0; seat < table.seatCount(); ++seat) {
+            if (table.player(seat) && table.player(seat)->stack > 0) {
+                winner = seat;
+            }
+        }
+        rank(winner, 1);
+    }
+    if (ranks.size() > 0) {
+        Json payload = Json::object();
+        payload.set("ranks", ranks);
+        table.broadcast("Rankings", payload);
+    }
+    for (int seat : busted) {
+        table.removePlayer(seat);
+    }
+    if (winner >= 0 || left < 1) {
+        m_finished = true;
+        m_levelDueAt.reset();
+        table.close();
+        table.broadcast("GameCompletion", Json::object());
+    }
+}
+
+void SitAndGo::addToTableState(Json& payload) const
+{
+    payload.set("level", levelObject(m_level));
+    if (m_level + 1 < m_rules.levels.size()) {
+        payload.set("nextLevel", levelObject(m_level + 1));
+    }
+}
+
+Json SitAndGo::gameRow() const
+{
+    const TableRules& table = m_rules.table;
+    Json row = Json::object();
+    row.set("gameNumber", table.gameNumber);
+    row.set("playType", "SitGo");
+    row.set("gameType", table.game == Game::Omaha ? "OMAHA" : "HOLDEM");
+    row.set("betLimitType", table.limit == Limit::PotLimit ? "Pot Limit" : "No Limit");
+    Json title = Json::object();
+    title.set("text", table.title);
+    row.set("title", title);
+    row.set("buyInToPayout", "RealToReal");
+    Json methods = Json::object();
+    methods.set("type", "TournamentBuyInMethods");
+    methods.set("buyIn", m_rules.buyIn);
+    methods.set("buyInFee", m_rules.buyInFee);
+    row.set("buyInMethods", methods);
+    row.set("seats", table.seats);
+    row.set("level", level());
+    row.set("smallBlind", m_rules.levels[m_level].smallBlind);
+    row.set("bigBlind", m_rules.levels[m_level].bigBlind);
+    row.set("gameState", m_finished ? "Completed" : m_started ? "Running" : "Registering");
+    return row;
+}
+
+Json SitAndGo::prizeRows() const
+{
+    Json rows = Json::array();
+    for (std::size_t index = 0; index < m_rules.prizes.size(); ++index) {
+        Json row = Json::object();
+        row.set("places", std::to_string(index + 1));
+        Json prizes = Json::array();
+        prizes.push(m_rules.prizes[index]);
+        row.set("prizes", prizes);
+        rows.push(row);
+    }
+    return rows;
+}
+
+Json SitAndGo::rankRows() const
+{
+    Json rows = Json::array();
+    for (const Finish& finish : m_finishes) {
+        Json row = Json::object();
+        row.set("rank", finish.rank);
+        row.set("name", finish.name);
+        rows.push(row);
+    }
+    return rows;
+}
+
+} // namespace localnet::dealer
