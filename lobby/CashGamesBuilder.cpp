@@ -120,6 +120,11 @@ CashGamesController* CashGamesBuilder::buildListView(engine::Node* view)
         {size.x / 2 - 105, size.y / 2 - kFilterBarHeight / 2}, kControl, "Filters", 24, kText);
     list->headerFilterBtn = filterButton->node();
     list->filterBtnText = captionOf(filterButton);
+    // A dot at the button's corner while the detail filter leaves tables out.
+    list->filterActiveMark = UiBuilder::panel(filterButton->node(), "ActiveMark", {18, 18}, {170.0F / 2 - 14, kChipHeight / 2 - 12},
+        kAccent)->node();
+    list->filterActiveMark->getComponent<engine::Image>()->setRaycastTarget(false);
+    list->filterActiveMark->setActive(false);
 
     engine::Node* seat = UiBuilder::panel(view, std::string(layout::kTakeMySeatButton), {size.x - 40, 110},
         {0, size.y / 2 - 65}, Color::kWhite)->node();
