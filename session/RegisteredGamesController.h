@@ -134,7 +134,6 @@ public:
 protected:
     void awake() override;
     void onDisable() override;
-    void onDestroy() override;
 
 private:
     void processRegisteredGames(const engine::Json& elements);

@@ -131,7 +131,6 @@ protected:
     void awake() override;
     void start() override;
     void update(double deltaTime) override;
-    void onDestroy() override;
 
 private:
     // The screen size the camera was last fitted to.

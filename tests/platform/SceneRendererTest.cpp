@@ -278,8 +278,8 @@ TEST_F(SceneRendererTest, ASpriteFileOfAnotherFormatIsNeverDecoded)
     const testsupport::LargestAllocation largest;
     const PixelBuffer pixels = drawn();
     EXPECT_TRUE(logs.contains(log::Level::Error, "sprite \"huge\": cannot read sprites/huge.png (not a PNG)"));
-    // Drawn as the framed stand-in of its name.
-    EXPECT_EQ(at(pixels, {-29, 0}), "85,85,85");
+    // Drawn as the framed stand-in panel.
+    EXPECT_EQ(at(pixels, {-29, 0}), "184,192,202");
     if (const std::optional<size_t> bytes = largest.bytes()) {
         EXPECT_LT(*bytes, size_t {16} << 20);
     }

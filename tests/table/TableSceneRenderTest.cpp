@@ -142,13 +142,14 @@ TEST_F(TableSceneRenderTest, APressOnTheBarIsOnTheInterfaceAndTapsItsMiniTable)
 
 TEST_F(TableSceneRenderTest, TheTablesMessageBoxDrawsOverTheTable)
 {
-    popupOf(0)->openPopUpWithOneButton("Hello there", 0);
+    popupOf(0)->openPopUpWithOneButton("Hello there", inc_mode::ONE_CLOSE);
     runner.advance(0.5);
     const engine::render::PixelBuffer pixels = drawn();
     const engine::Node* box = view(0)->commonUiRootPanel()->find(commonui_layout::kPopupPanel);
     const SDL_FPoint centre = centreOf(box);
     EXPECT_NEAR(centre.x, 250, 2);
-    const engine::Color drawnBox = at(pixels, {centre.x, centre.y - 100});
+    // The box, sized to its one line, is white between its text and its button.
+    const engine::Color drawnBox = at(pixels, {centre.x, centre.y});
     EXPECT_GT(drawnBox.r + drawnBox.g + drawnBox.b, 2.5F) << drawnBox.toHtml();
 }
 

@@ -2,6 +2,7 @@
 // player's games and tickets, and the view's look.
 #include "tournaments/lists/TournamentGamesController.h"
 
+#include "core/Broadcasts.h"
 #include "core/Format.h"
 #include "core/FormatError.h"
 #include "core/Global.h"
@@ -86,7 +87,7 @@ void setImageColor(engine::Node* node, engine::Color color)
 
 void TournamentGamesController::awake()
 {
-    onMessage("initWsPageLoad", [this](const std::any&) { initWsPageLoad(); });
+    onMessage(std::string(Broadcasts::kInitWsPageLoad), [this](const std::any&) { initWsPageLoad(); });
 }
 
 void TournamentGamesController::start()

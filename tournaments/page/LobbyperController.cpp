@@ -1,12 +1,13 @@
 // One tournament's lobby page.
 #include "tournaments/page/LobbyperController.h"
 
+#include "core/Broadcasts.h"
 #include "platform/log/Log.h"
 #include "server/SocketController.h"
 
 void LobbyperController::awake()
 {
-    onMessage("initWsPageLoad", [this](const std::any&) { initWsPageLoad(); });
+    onMessage(std::string(Broadcasts::kInitWsPageLoad), [this](const std::any&) { initWsPageLoad(); });
 }
 
 void LobbyperController::initWsPageLoad()
