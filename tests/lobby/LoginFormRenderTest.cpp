@@ -1,23 +1,16 @@
 // The login form drawn in a window under the test's own X server: typed text is drawn once, at
 // the placeholder's size and where the placeholder starts, with its caret.
-#include "tests/lobby/LobbyFixture.h"
+#include "tests/lobby/WindowedLobbyFixture.h"
 
 #include "platform/ui/InputField.h"
-#include "platform/window/DesktopWindow.h"
-#include "tests/support/TestWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <memory>
 
 namespace testlobby {
 namespace {
-
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 
 // The box round the dark ink inside an area of the picture; empty when there is none.
 struct InkBox {
@@ -30,22 +23,16 @@ struct InkBox {
     int height() const { return bottom - top + 1; }
 };
 
-class LoginFormRenderTest : public LobbyFixture {
+class LoginFormRenderTest : public WindowedLobbyFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(std::getenv("CLIENT_SOURCE_DIR"), nullptr);
-        screen = std::make_unique<testsupport::TestWindow>(engine, kWidth, kHeight);
-        if (!screen->hasDisplay()) {
-            GTEST_SKIP() << screen->reason();
+        WindowedLobbyFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        window = screen->window();
-        ASSERT_NE(window, nullptr);
-        enterLobby();
         runner.frames(2);
     }
-
-    void TearDown() override { screen.reset(); }
 
     // The field's rectangle on the screen.
     SDL_Rect areaOf(const engine::Node* node) const
@@ -79,9 +66,6 @@ protected:
         }
         return box;
     }
-
-    std::unique_ptr<testsupport::TestWindow> screen;
-    engine::window::DesktopWindow* window = nullptr;
 };
 
 TEST_F(LoginFormRenderTest, TypedTextIsDrawnOnceAtThePlaceholdersSizeWithItsCaret)
