@@ -11,11 +11,13 @@
 #include "platform/files/PackagedFiles.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "popups/CommonUiAvatarWheelPopup.h"
 #include "popups/CommonUiBuyInPopup.h"
 #include "popups/CommonUiJackpotDealMakingPopup.h"
 #include "popups/CommonUiPopup.h"
+#include "table/controls/TableInfoViewBuilder.h"
 #include "table/controls/TableInfoViewController.h"
 #include "table/controls/padViewController.h"
 #include "table/scene/CtrUI.h"
@@ -23,8 +25,6 @@
 #include "table/scene/GameViewBuilder.h"
 #include "table/scene/MultiTableBarView.h"
 #include "table/scene/MultiTableBuilder.h"
-#include "table/controls/TableInfoViewBuilder.h"
-#include "platform/ui/Canvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,20 +3,19 @@
 #include "TableFixture.h"
 
 #include "core/inc_mode.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "popups/CommonUi.h"
 #include "popups/CommonUiJackpotDealMakingPopup.h"
 #include "popups/CommonUiPopup.h"
 #include "table/controls/TableInfoViewController.h"
 #include "table/controls/padViewController.h"
 #include "table/scene/gameModel.h"
-#include "platform/ui/Camera.h"
-#include "platform/ui/Canvas.h"
-
-#include <utility>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace testtable {
 namespace {
