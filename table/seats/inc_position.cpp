@@ -123,6 +123,7 @@ int32_t singleTopRow(int32_t maxSeat)
     }
 }
 
+constexpr float kHoldemFirstCard = 23;
 constexpr float kFanEdge = 30;
 constexpr float ANGLE_3_CARDS[] = {30, 0, -30};
 constexpr float ANGLE_4_CARDS[] = {30, 10, -10, -30};
