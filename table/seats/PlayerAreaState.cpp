@@ -24,6 +24,7 @@
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 #include "table/seats/PlayerBox.h"
+#include "table/seats/SeatParts.h"
 #include "table/seats/inc_position.h"
 
 #include <array>
@@ -77,38 +78,6 @@ engine::Node* makeGlow(engine::Node* seat, std::string_view name, engine::Color 
     image->setRaycastTarget(false);
     glow->setActive(false);
     return glow;
-}
-
-engine::Image* makeImage(engine::Node* parent, std::string_view name, engine::Vec2 size, engine::Color colour)
-{
-    engine::Node* node = parent->createChild(std::string(name));
-    node->transform().size = size;
-    auto* image = node->addComponent<engine::Image>();
-    image->setColor(colour);
-    image->setRaycastTarget(false);
-    return image;
-}
-
-engine::Text* makeText(engine::Node* parent, std::string_view name, engine::Vec2 size, float fontSize, engine::Color colour)
-{
-    engine::Node* node = parent->createChild(std::string(name));
-    node->transform().size = size;
-    auto* text = node->addComponent<engine::Text>();
-    text->setFontSize(fontSize);
-    text->setColor(colour);
-    text->setAlignment(engine::TextAlignment::MiddleCenter);
-    text->setRaycastTarget(false);
-    return text;
-}
-
-std::string upper(std::string text)
-{
-    for (char& letter : text) {
-        if (letter >= 'a' && letter <= 'z') {
-            letter = static_cast<char>(letter - 'a' + 'A');
-        }
-    }
-    return text;
 }
 
 std::string playerInfoText(std::string_view key)
@@ -167,18 +136,18 @@ PlayerArea* PlayerArea::build(engine::Node* seat)
     engine::Node* avatarBox = seat->createChild(std::string(kAvatarBox));
     avatarBox->transform().size = kAvatarSize;
     avatarBox->transform().scale = {kAvatarScale, kAvatarScale};
-    engine::Image* light = makeImage(avatarBox, "AvatarLight", kAvatarSize + engine::Vec2{0.2F, 0.2F}, kAvatarLightColour);
+    engine::Image* light = seatparts::addImage(avatarBox, "AvatarLight", kAvatarSize + engine::Vec2{0.2F, 0.2F}, kAvatarLightColour);
     light->node()->setActive(false);
-    makeImage(avatarBox, "Avatar", kAvatarSize, engine::Color::kWhite);
+    seatparts::addImage(avatarBox, "Avatar", kAvatarSize, engine::Color::kWhite);
     avatarBox->setActive(false);
 
     PlayerBox::build(seat);
 
-    engine::Node* pko = makeImage(seat, kPkoBox, kPkoBoxSize, kPkoBoxColour)->node();
-    makeText(pko, "PkoLabel", kPkoBoxSize, 0.13F, engine::Color::kWhite);
+    engine::Node* pko = seatparts::addImage(seat, kPkoBox, kPkoBoxSize, kPkoBoxColour)->node();
+    seatparts::addText(pko, "PkoLabel", kPkoBoxSize, 0.13F, engine::Color::kWhite);
     pko->setActive(false);
 
-    engine::Text* timer = makeText(seat, kTimerText, {0.4F, 0.3F}, 0.22F, kTimerColour);
+    engine::Text* timer = seatparts::addText(seat, kTimerText, {0.4F, 0.3F}, 0.22F, kTimerColour);
     timer->setFontStyle(engine::FontStyle::Bold);
     timer->node()->transform().localPosition = {0.6F, 0.3F};
     timer->node()->setActive(false);
@@ -442,7 +411,7 @@ void PlayerArea::setReservation(bool isTrue)
             empty->setActive(true);
         }
         if (text != nullptr) {
-            text->setText(upper(playerInfoText("reserved")));
+            text->setText(Format::ToUpperAscii(playerInfoText("reserved")));
         }
         return;
     }
@@ -546,7 +515,7 @@ void PlayerArea::clearSeat(bool isForce)
         if (model != nullptr && model->mySeat < 0 && model->reservedSeat < 0) {
             const std::string label = playerInfoText("join");
             if (text != nullptr) {
-                text->setText(upper(label.empty() ? std::string("JOIN") : label));
+                text->setText(Format::ToUpperAscii(label.empty() ? std::string("JOIN") : label));
             }
             setEmptyBoxColor("Join");
         } else {

@@ -28,6 +28,7 @@
 #include "table/scene/tournamentModel.h"
 #include "table/seats/PlayView.h"
 #include "table/seats/PlayerArea.h"
+#include "table/seats/SeatParts.h"
 #include "table/seats/inc_position.h"
 
 #include <array>
@@ -87,39 +88,17 @@ engine::Color withAlphaOf(engine::Color colour, const engine::Text* text)
     return colour;
 }
 
-engine::Text* addText(engine::Node* parent, std::string_view name, engine::Vec2 size, engine::Vec2 position,
-    float fontSize, engine::Color colour)
+// On the user's own bottom seat the text keeps to the nickname's line (`rise` above it), which
+// the first layout records.
+void keepToOwnSeatLine(PlayerBox& box, const PlayerArea* area, engine::Text* text, float rise)
 {
-    engine::Node* node = parent->createChild(std::string(name));
-    node->transform().size = size;
-    node->transform().localPosition = position;
-    auto* text = node->addComponent<engine::Text>();
-    text->setFontSize(fontSize);
-    text->setAutoSize(kMinFontSize, fontSize);
-    text->setColor(colour);
-    text->setAlignment(engine::TextAlignment::MiddleCenter);
-    text->setRaycastTarget(false);
-    return text;
-}
-
-engine::Image* addImage(engine::Node* parent, std::string_view name, engine::Vec2 size, engine::Color colour)
-{
-    engine::Node* node = parent->createChild(std::string(name));
-    node->transform().size = size;
-    auto* image = node->addComponent<engine::Image>();
-    image->setColor(colour);
-    image->setRaycastTarget(false);
-    return image;
-}
-
-std::string upper(std::string text)
-{
-    for (char& letter : text) {
-        if (letter >= 'a' && letter <= 'z') {
-            letter = static_cast<char>(letter - 'a' + 'A');
-        }
+    if (area == nullptr || !area->isMySeat6Seat()) {
+        return;
     }
-    return text;
+    if (box.originalYPos == -99) {
+        box.originalYPos = text->node()->worldPosition().y;
+    }
+    text->node()->transform().localPosition.y += box.originalYPos + rise - text->node()->worldPosition().y;
 }
 
 GameView* viewOfSlot(int32_t slot)
@@ -134,13 +113,15 @@ PlayerBox* PlayerBox::build(engine::Node* seat)
     engine::Node* box = seat->createChild("PlayerBox");
     engine::Node* info = box->createChild(std::string(kInfoBox));
     info->transform().size = kInfoBoxSize;
-    addImage(info, "InfoBg", kInfoBoxSize, kInfoBgColour);
-    addImage(info, "InfoBgForMySeat", kInfoBoxSize, kInfoBgColour)->node()->setActive(false);
+    seatparts::addImage(info, "InfoBg", kInfoBoxSize, kInfoBgColour);
+    seatparts::addImage(info, "InfoBgForMySeat", kInfoBoxSize, kInfoBgColour)->node()->setActive(false);
     const float line = kInfoBoxSize.y / 2;
-    addText(info, "NickNameText", {kInfoBoxSize.x - 0.06F, line}, {0, line / 2}, kNicknameFontSize, kNicknameColour);
-    addText(info, "InfoText", {kInfoBoxSize.x - 0.06F, line}, {0, -line / 2}, kStackFontSize,
-        Format::ParseColor(kStackColour));
-    engine::Image* mark = addImage(info, "InfoBoxDecoration", {0.12F, 0.12F}, engine::Color(1, 1, 1, 1));
+    const engine::Vec2 lineSize{kInfoBoxSize.x - 0.06F, line};
+    seatparts::addText(info, "NickNameText", lineSize, kNicknameFontSize, kNicknameColour, kMinFontSize)
+        ->node()->transform().localPosition = {0, line / 2};
+    seatparts::addText(info, "InfoText", lineSize, kStackFontSize, Format::ParseColor(kStackColour), kMinFontSize)
+        ->node()->transform().localPosition = {0, -line / 2};
+    engine::Image* mark = seatparts::addImage(info, "InfoBoxDecoration", {0.12F, 0.12F}, engine::Color::kWhite);
     mark->node()->transform().localPosition = {kInfoBoxSize.x / 2 - 0.06F, kInfoBoxSize.y / 2 - 0.06F};
     mark->node()->setActive(false);
     info->setActive(false);
@@ -148,7 +129,7 @@ PlayerBox* PlayerBox::build(engine::Node* seat)
     engine::Node* empty = box->createChild(std::string(kEmptyBox));
     empty->transform().size = kEmptyBoxSize;
     empty->addComponent<engine::Image>()->setRaycastTarget(false);
-    addText(empty, "JoinTableTxt", kEmptyBoxSize, {0, 0}, kNicknameFontSize, kEmptyBoxText);
+    seatparts::addText(empty, "JoinTableTxt", kEmptyBoxSize, kNicknameFontSize, kEmptyBoxText, kMinFontSize);
     return box->addComponent<PlayerBox>();
 }
 
@@ -213,15 +194,7 @@ void PlayerBox::setNicknameAndBox()
     text->setColor(withAlphaOf(kNicknameColour, text));
     text->setFontStyle(engine::FontStyle::Normal);
     text->setAutoSize(kMinFontSize, kNicknameFontSize);
-    const PlayerArea* area = playerArea();
-    if (area != nullptr && area->isMySeat6Seat()) {
-        if (originalYPos == -99) {
-            originalYPos = text->node()->worldPosition().y;
-        }
-        engine::Vec2 position = text->node()->worldPosition();
-        position.y = originalYPos;
-        text->node()->transform().localPosition.y += position.y - text->node()->worldPosition().y;
-    }
+    keepToOwnSeatLine(*this, playerArea(), text, 0);
 }
 
 void PlayerBox::setPlayerBalance(int64_t stack)
@@ -287,13 +260,7 @@ void PlayerBox::setPlayerAction(const std::string& flag)
     }
     text->setFontStyle(engine::FontStyle::Bold);
     text->setAutoSize(kMinFontSize, kActionFontSize);
-    const PlayerArea* area = playerArea();
-    if (area != nullptr && area->isMySeat6Seat()) {
-        if (originalYPos == -99) {
-            originalYPos = text->node()->worldPosition().y;
-        }
-        text->node()->transform().localPosition.y += originalYPos + kActionRise - text->node()->worldPosition().y;
-    }
+    keepToOwnSeatLine(*this, playerArea(), text, kActionRise);
     if (CtrUiCondition::ctrUiCondition != nullptr && CtrUiCondition::ctrUiCondition->isJackpotUi(getId())) {
         return;
     }

@@ -19,7 +19,7 @@
 #include "table/seats/PlayerBox.h"
 #include "table/seats/inc_position.h"
 
-#include "tests/integration/NetworkFixture.h"
+#include "tests/integration/DealerTableFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -42,49 +42,19 @@ const char* kScenario = R"({
         "opponents": [{"name": "Ava", "chip": 12550}, {"name": "Bram", "chip": 8000}, {"name": "Cato", "chip": 23375},
             {"name": "Dita", "chip": 10000}, {"name": "Elin", "chip": 5025}]}]}}})";
 
-class SeatNetworkTest : public NetworkFixture {
+class SeatNetworkTest : public DealerTableFixture {
 protected:
-    static constexpr int kWidth = 540;
-    static constexpr int kHeight = 960;
-
-    SeatNetworkTest()
-    {
-        engine.services().device().setScreenSize({kWidth, kHeight});
-        engine.scenes().registerScene("IntroScene", [](engine::Engine&) {});
-        GameScene::registerIn(engine, GameScene::Options(), [this](const GameScene::Parts& parts) { tessary = parts.tessary; });
-    }
-
-    ~SeatNetworkTest() override { engine.scenes().destroyAll(); }
-
-    void openTheTable()
-    {
-        startNetwork(kScenario);
-        engine.services().pageSettings().serverUrls["local"] = network.gameServerUrl();
-        Global* state = engine.scenes().createRoot("Global")->addComponent<Global>();
-        runner.frame();
-        state->internalToken = "internal-demo";
-        state->externalId = "ext-1001";
-        state->profile = Json::parse(R"({"externalId": "ext-1001", "nickname": "Demo"})");
-        state->gameNumber = 100;
-        state->tableNumber = 7;
-        state->playType = "Cash";
-        engine.scenes().loadScene("GameScene");
-    }
-
-    GameView* view() const { return tessary != nullptr ? tessary->viewAt(0) : nullptr; }
     PlayerArea* seat(int32_t number) const { return view()->playerView()->player(number); }
     engine::Text* text(int32_t number, std::string_view path) const
     {
         const engine::Node* node = seat(number)->playerBox()->node()->find(path, engine::Lookup::IncludeInactive);
         return node != nullptr ? node->getComponent<engine::Text>() : nullptr;
     }
-
-    Tessary* tessary = nullptr;
 };
 
 TEST_F(SeatNetworkTest, AWatchedTableShowsItsPlayersAtTheirSeatsAndATapTakesTheFreeOne)
 {
-    openTheTable();
+    openTheTable(kScenario);
     ASSERT_TRUE(frameUntil([&] {
         return view() != nullptr && view()->playerView()->seatPlaceCount() == 6 && seat(5) != nullptr && seat(5)->model_isSeat;
     }, 10));
