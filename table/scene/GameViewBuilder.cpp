@@ -38,6 +38,9 @@ constexpr engine::Vec2 kPadSize{5.0F, 1.0F};
 constexpr float kTitleY = 1.35F;
 constexpr float kTitleLineGap = 0.42F;
 constexpr float kTitleFontSize = 0.3F;
+// The title keeps between the side seats' boxes, shrinking to fit.
+constexpr float kTitleWidth = 2.4F;
+constexpr float kTitleMinFontSize = 0.12F;
 constexpr float kCurrentHandY = -0.75F;
 constexpr float kHandLineGap = 0.3F;
 constexpr float kHandFontSize = 0.2F;
@@ -81,8 +84,9 @@ engine::Node* GameViewBuilder::build(engine::Node* parent, const std::string& na
     paint(makePart(felt, "Felt", kFeltSize), kFelt);
     for (const auto& [name, y, size] : {std::tuple{tableView::kTitleLine1, kTitleY, kTitleFontSize},
              std::tuple{tableView::kTitleLine2, kTitleY - kTitleLineGap, kTitleFontSize * 0.8F}}) {
-        auto* line = makePart(felt, std::string(name), {kFeltSize.x - 0.4F, kTitleLineGap}, {0, y})->addComponent<engine::Text>();
+        auto* line = makePart(felt, std::string(name), {kTitleWidth, kTitleLineGap}, {0, y})->addComponent<engine::Text>();
         line->setFontSize(size);
+        line->setAutoSize(kTitleMinFontSize, size);
         line->setColor(kTitleColour);
         line->setAlignment(engine::TextAlignment::MiddleCenter);
         line->setRaycastTarget(false);

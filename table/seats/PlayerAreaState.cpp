@@ -36,7 +36,8 @@ namespace {
 constexpr engine::Color kWinPotGlow = engine::Color::fromBytes(0xF4, 0xC4, 0x30, 0x90);
 constexpr engine::Color kKnockOutGlow = engine::Color::fromBytes(0xE0, 0x1E, 0x26, 0x90);
 constexpr engine::Color kTimerColour = engine::Color::fromBytes(0xFF, 0xFF, 0xFF);
-constexpr engine::Color kAvatarLightColour = engine::Color::fromBytes(0xF4, 0xC4, 0x30, 0x60);
+// The ring round the avatar has no picture of its own.
+constexpr engine::Color kAvatarLightColour = engine::Color::kClear;
 constexpr engine::Color kPkoBoxColour = engine::Color::fromBytes(0x8A, 0x1C, 0x1C, 0xF0);
 constexpr engine::Color kEmptyLook{0, 0, 0, 0.25F};
 constexpr engine::Vec2 kGlowSize{1.3F, 1.3F};

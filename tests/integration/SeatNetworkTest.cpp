@@ -7,6 +7,7 @@
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/webview/ConnectorPageSettings.h"
