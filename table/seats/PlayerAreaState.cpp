@@ -44,6 +44,8 @@ constexpr engine::Vec2 kGlowSize{1.3F, 1.3F};
 constexpr engine::Vec2 kPkoBoxSize{0.56F, 0.22F};
 constexpr float kDefaultAvatarScale = 0.8F;
 constexpr float kDimmed = 0.5F;
+constexpr float kTimerSide = 0.6F;
+constexpr float kTimerRise = 0.3F;
 constexpr std::string_view kDefaultAvatarSprite = "avatar/player";
 
 // The note styles and the colours of their marks.
@@ -150,7 +152,7 @@ PlayerArea* PlayerArea::build(engine::Node* seat)
 
     engine::Text* timer = seatparts::addText(seat, kTimerText, {0.4F, 0.3F}, 0.22F, kTimerColour);
     timer->setFontStyle(engine::FontStyle::Bold);
-    timer->node()->transform().localPosition = {0.6F, 0.3F};
+    timer->node()->transform().localPosition = {kTimerSide, kTimerRise};
     timer->node()->setActive(false);
 
     ChipAmount::build(seat, std::string(kChipAmountGroup))->setActive(false);
@@ -252,6 +254,11 @@ void PlayerArea::setPlayerPosition(int32_t posnode, bool /*isUnfinished*/)
     }
     if (engine::Node* pko = node()->find(kPkoBox, engine::Lookup::IncludeInactive)) {
         pko->transform().localPosition = inc_position::getPkoBoxPos(maxSeat, posnode);
+    }
+    if (engine::Node* timer = node()->find(kTimerText, engine::Lookup::IncludeInactive); timer != nullptr && box != nullptr) {
+        // The count stands on the side away from a name box beside the seat.
+        const float boxX = box->node()->transform().localPosition.x;
+        timer->transform().localPosition = {boxX > 0 ? -kTimerSide : kTimerSide, kTimerRise};
     }
     setAvatarPosition();
     setBettingChipPosition();
