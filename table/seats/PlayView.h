@@ -29,7 +29,7 @@ public:
     static constexpr int32_t kMaxSeatCount = 10;
     // How far the seat container sits below the table view's centre, so that the seats' rows
     // lie round the felt.
-    static constexpr float kContainerDrop = 0.1F;
+    static constexpr float kContainerDrop = 0.45F;
 
     int32_t channel = -1;
     // The slot, or the game model's while the slot is not yet known.
