@@ -50,6 +50,11 @@ public:
     engine::Node* commonUiRootPanel() const;
     CommonUiPopup* messagePopup() const;
     CommonUiLoading* loadingSpinner() const;
+    // A popup that holds the seats' touches back is open: the buy-in sheet fully up, the message
+    // box, the jackpot deal offer or the key pad.
+    bool isSeatTouchBlocked() const;
+    // Hides the table's loading spinner.
+    void spinOff() const;
     CommonUiBuyInPopup* buyInPopup() const;
 
     // The top bar shared by every table, handed in when the view is added.

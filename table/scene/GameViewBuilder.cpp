@@ -32,12 +32,15 @@ constexpr engine::Vec2 kViewSize{5.0F, 7.2F};
 constexpr engine::Vec2 kFeltCentre{0, 0.55F};
 constexpr engine::Vec2 kRailSize{4.7F, 6.9F};
 constexpr engine::Vec2 kFeltSize{4.3F, 6.5F};
-constexpr engine::Vec2 kPadPosition{0, -3.6F};
+constexpr engine::Vec2 kPadPosition{0, -3.75F};
 constexpr engine::Vec2 kPadSize{5.0F, 1.0F};
 
 constexpr float kTitleY = 1.35F;
 constexpr float kTitleLineGap = 0.42F;
 constexpr float kTitleFontSize = 0.3F;
+// The title keeps between the side seats' boxes, shrinking to fit.
+constexpr float kTitleWidth = 2.4F;
+constexpr float kTitleMinFontSize = 0.12F;
 // The hand numbers stand left-aligned in the felt's lower left, clear of the pots under the
 // board and above the lower side seat.
 constexpr float kCurrentHandY = -0.6F;
@@ -85,8 +88,9 @@ engine::Node* GameViewBuilder::build(engine::Node* parent, const std::string& na
     paint(makePart(felt, "Felt", kFeltSize), kFelt);
     for (const auto& [name, y, size] : {std::tuple{tableView::kTitleLine1, kTitleY, kTitleFontSize},
              std::tuple{tableView::kTitleLine2, kTitleY - kTitleLineGap, kTitleFontSize * 0.8F}}) {
-        auto* line = makePart(felt, std::string(name), {kFeltSize.x - 0.4F, kTitleLineGap}, {0, y})->addComponent<engine::Text>();
+        auto* line = makePart(felt, std::string(name), {kTitleWidth, kTitleLineGap}, {0, y})->addComponent<engine::Text>();
         line->setFontSize(size);
+        line->setAutoSize(kTitleMinFontSize, size);
         line->setColor(kTitleColour);
         line->setAlignment(engine::TextAlignment::MiddleCenter);
         line->setRaycastTarget(false);
