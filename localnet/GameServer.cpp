@@ -1,6 +1,7 @@
 // The game server's answers: login, welcome, heartbeat and the scenario's rules.
 #include "localnet/GameServer.h"
 
+#include "localnet/TournamentPageSets.h"
 #include "platform/json/Json.h"
 
 #include <algorithm>
@@ -131,6 +132,9 @@ std::vector<GameStep> GameServer::onText(GameClientState& client, std::string_vi
                                                    std::chrono::system_clock::now().time_since_epoch())
                                                      .count();
         for (const Json& answer : m_tournaments.answer(*packet, wallMillis)) {
+            steps.push_back(sendStep(answer.dump()));
+        }
+        for (const Json& answer : TournamentPageSets::answer(*packet, m_tournaments, wallMillis)) {
             steps.push_back(sendStep(answer.dump()));
         }
         for (const Json& answer : m_registrations.answer(*packet, client.token, m_tournaments, wallMillis)) {

@@ -1,0 +1,90 @@
+// The player's owned tickets by serial and by game.
+#include "tournaments/page/OwnedTicketMaps.h"
+
+#include "core/Common.h"
+#include "core/Format.h"
+#include "core/PacketFields.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace OwnedTicketMaps {
+
+using engine::Json;
+
+namespace {
+
+void addSerial(Json& list, const std::string& serial)
+{
+    if (list.isEmpty()) {
+        list = Json::array();
+    }
+    if (Format::indexOf(list, serial) < 0) {
+        list.push(serial);
+    }
+}
+
+Json stakingRecord(const Json& ticket, bool shortShare)
+{
+    const std::string percent = Common::getRationalToPercentage(PacketFields::textOf(ticket.member("offered")), shortShare);
+    const double share = std::strtod(percent.c_str(), nullptr);
+    const int64_t price = PacketFields::longOr(ticket.member("buyIn"), 0) + PacketFields::longOr(ticket.member("buyInFee"), 0);
+    Json record = Json::object();
+    record.set("serial", ticket.member("serial").clone());
+    record.set("owner", ticket.member("owner").clone());
+    record.set("stakerExternalName", ticket.member("stakerExternalName").clone());
+    record.set("offered", ticket.member("offered").clone());
+    record.set("ticketBuyInAmount", static_cast<long long>(std::floor(share * static_cast<double>(price) / 100)));
+    record.set("displayRatio", percent + "%");
+    record.set("stakingNumber", ticket.member("serial").clone());
+    record.set("constraint", ticket.member("constraint").clone());
+    return record;
+}
+
+} // namespace
+
+Json keepActiveTickets(const Json& payload, TicketMap& details)
+{
+    details.clear();
+    Json serials = Json::array();
+    for (const Json& ticket : payload.member("tickets").items()) {
+        if (ticket.member("state").stringView() != "Active" || !ticket.has("serial")) {
+            continue;
+        }
+        Json kept = ticket.clone();
+        kept.set("displayName", PacketFields::textOf(ticket.member("name").member("text")));
+        const std::string serial = PacketFields::textOf(ticket.member("serial"));
+        details[serial] = kept;
+        serials.push(serial);
+    }
+    return serials;
+}
+
+void mapUsableGames(const Json& ticketGames, const TicketMap& details, TicketMap& gameToTickets,
+    TicketMap& gameToStructureTickets, TicketMap& gameToStakingTickets, bool shortShare)
+{
+    gameToTickets.clear();
+    gameToStructureTickets.clear();
+    gameToStakingTickets.clear();
+    for (const auto& [serial, games] : ticketGames.members()) {
+        auto detail = details.find(serial);
+        const Json ticket = detail != details.end() ? detail->second : Json();
+        const bool isActive = ticket.member("state").stringView() == "Active";
+        for (const Json& game : games.items()) {
+            const std::string gameNumber = PacketFields::textOf(game);
+            addSerial(gameToTickets[gameNumber], serial);
+            if (isActive && ticket.member("constraint").stringView() == "Bounded" && ticket.has("boundedSatellite")) {
+                addSerial(gameToStructureTickets[gameNumber], serial);
+            }
+            if (isActive && ticket.has("stakingNumber")) {
+                Json& records = gameToStakingTickets[gameNumber];
+                if (records.isEmpty()) {
+                    records = Json::object();
+                }
+                records.set(serial, stakingRecord(ticket, shortShare));
+            }
+        }
+    }
+}
+
+} // namespace OwnedTicketMaps
