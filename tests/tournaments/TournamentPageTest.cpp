@@ -134,9 +134,10 @@ TEST_F(TournamentPageTest, TheRegisteredListsSetThePlayersStateAndCountTheEntrie
 TEST_F(TournamentPageTest, HidingCleansUpSoTheNextTournamentShowsNothingOfTheLast)
 {
     openPage();
-    answerGame(scheduled(kGame, R"({"displayGroup": ["MultiDay", "CashBack", "FreeBuy", "Staking", "LiveEvent",
-        "TimeBased", "Private", "SyncBreak"], "bounty": 500})"));
+    answerGame(scheduled(kGame, R"({"displayGroup": ["MultiDay", "CashBack", "FreeBuy", "Staking", "TimeBased",
+        "Private", "SyncBreak"], "bounty": 500})"));
     answerLevels(10);
+    ASSERT_EQ(page()->levelDataSet.size(), 10u);
     page()->breakTimeTimer(300);
     page()->setDisplayNextLevel(Json::parse(R"({"smallBlind": 100, "bigBlind": 200})"), "125");
     page()->reEnterInfo.set("maxCount", "5");
@@ -220,6 +221,7 @@ TEST_F(TournamentPageTest, LevelNextLevelAndBreakTexts)
 {
     openPage();
     answerDetails(R"({"lateRegistrableLevel": [1, 6]})");
+    answerGame(scheduled(kGame));
     answerLevels(20);
     answerGame(scheduled(kGame, R"({"level": 3})"));
     EXPECT_EQ(page()->levelValueTransform->text(), "LEVEL 3: 3/6 (" + LanguageText::websiteView2("global-common", "NO-ANTE") + ")");
@@ -273,8 +275,8 @@ TEST_F(TournamentPageTest, LevelNextLevelAndBreakTexts)
 TEST_F(TournamentPageTest, StacksInChipsOrBigBlindsAndTheMemoWithItsLinks)
 {
     openPage();
-    answerLevels(10);
     answerGame(scheduled(kGame));
+    answerLevels(10);
     const struct {
         int64_t average;
         const char* shown;
