@@ -23,8 +23,13 @@ protected:
     RegisteredGamesController* tracker() const { return RegisteredGamesController::rgames; }
     std::string boxText() const { return box()->bodyText() != nullptr ? box()->bodyText()->text() : std::string(); }
 
+    // The balance every later fetch answers (queued answers are used in order, so the earlier
+    // ones are dropped first).
     void answerBalance(int64_t cash, int64_t dollars)
     {
+        http.clearAnswers();
+        http.answer("GET", std::string(kApiHost) + "/frontend/attributes/7301", engine::FakeHttpClient::Answer::ok("{}"));
+        http.answer("POST", std::string(kApiHost) + "/frontend/logout", engine::FakeHttpClient::Answer::ok("{}"));
         backEnd.answer("GET", "/frontend/balance",
             engine::FakeHttpClient::Answer::ok(R"({"real": {"value": )" + std::to_string(cash)
                 + R"(}, "tournamentDollars": {"value": )" + std::to_string(dollars) + R"(}, "play": {"value": 0}})"));
