@@ -1,4 +1,4 @@
-// The run command's presses of lobby parts.
+// The run command's presses of lobby and table parts.
 #include "app/DemoPresses.h"
 
 #include "lobby/LobbyController.h"
@@ -7,29 +7,47 @@
 #include "platform/log/Log.h"
 #include "platform/ui/EventSystem.h"
 #include "server/SocketController.h"
+#include "table/scene/Tessary.h"
+
+namespace {
+
+LobbyController* shownLobby()
+{
+    const SocketController* bridge = SocketController::socketManager;
+    LobbyController* lobby = bridge != nullptr
+        ? LobbyController::find(bridge->lobbyCanvas != nullptr ? bridge->lobbyCanvas : bridge->node())
+        : nullptr;
+    return lobby != nullptr && lobby->introView != nullptr && lobby->introView->activeInHierarchy() ? lobby : nullptr;
+}
+
+} // namespace
 
 void DemoPresses::start()
 {
     startRoutine(pressAll());
 }
 
+engine::Node* DemoPresses::target(const std::string& path) const
+{
+    if (isTableScene) {
+        return engine().scenes().find(path);
+    }
+    LobbyController* lobby = shownLobby();
+    return lobby != nullptr ? lobby->node()->find(path) : nullptr;
+}
+
 engine::Routine DemoPresses::pressAll()
 {
-    LobbyController* lobby = nullptr;
-    co_await engine::WaitUntil([&lobby] {
-        const SocketController* bridge = SocketController::socketManager;
-        lobby = bridge != nullptr ? LobbyController::find(bridge->lobbyCanvas != nullptr ? bridge->lobbyCanvas : bridge->node())
-                                  : nullptr;
-        return lobby != nullptr && lobby->introView != nullptr && lobby->introView->activeInHierarchy();
+    co_await engine::WaitUntil([this] {
+        return isTableScene ? Tessary::tessary != nullptr && Tessary::tessary->focusedTable() != nullptr
+                            : shownLobby() != nullptr;
     });
-    if (done == nullptr || *done) {
-        co_return;
-    }
-    *done = true;
-    for (const std::string& path : paths) {
+    while (paths != nullptr && !paths->empty() && isTablePath(paths->front()) == isTableScene) {
         co_await engine::WaitSeconds(kGapSeconds);
-        engine::Node* target = lobby->node()->find(path);
-        if (target == nullptr || !engine().services().events().press(target)) {
+        const std::string path = paths->front();
+        paths->pop_front();
+        engine::Node* node = target(path);
+        if (node == nullptr || !engine().services().events().press(node)) {
             engine::log::warn("run: nothing to press at \"" + path + "\"");
             continue;
         }

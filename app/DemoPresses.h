@@ -1,26 +1,34 @@
-// The run command's presses: lobby parts named on the command line, pressed in order once the
-// lobby shows its home view, as a person would tap them.
+// The run command's presses: parts named on the command line, pressed in order as a person would
+// tap them. Lobby parts are pressed once the lobby shows its home view, table parts (paths from
+// the table scene's root, "GameRoot/...") once the table scene is up; a press that changes the
+// scene leaves the rest to the presser of the next scene.
 #pragma once
 
 #include "platform/scene/Component.h"
 
+#include <deque>
 #include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
 class DemoPresses : public engine::Component {
 public:
-    // Paths under the lobby canvas ("IntroView/Scroll/Contents/MainIntroCategory1/Holdem").
-    std::vector<std::string> paths;
-    // Shared by the lobby scenes of one run, so the presses happen once.
-    std::shared_ptr<bool> done;
+    // The presses still to come, shared by the scenes of one run: paths under the lobby canvas
+    // ("IntroView/Scroll/Contents/MainIntroCategory1/Holdem") or under the table scene's root.
+    std::shared_ptr<std::deque<std::string>> paths;
+    // Whether this presser serves the table scene; otherwise the lobby.
+    bool isTableScene = false;
 
     // Seconds between two presses, so each view has switched before the next press.
     static constexpr double kGapSeconds = 0.6;
+    static constexpr std::string_view kTableRoot = "GameRoot/";
+
+    static bool isTablePath(std::string_view path) { return path.starts_with(kTableRoot); }
 
 protected:
     void start() override;
 
 private:
     engine::Routine pressAll();
+    engine::Node* target(const std::string& path) const;
 };

@@ -60,6 +60,24 @@ uint16_t LocalNetworkRun::loopbackPort(const std::string& url)
     return static_cast<uint16_t>(port);
 }
 
+std::set<uint16_t> LocalNetworkRun::servedPorts(const engine::PackagedFiles& files)
+{
+    const engine::Json website = readPackagedJson(files, "local_www/config/website-config.js", true);
+    const engine::Json skin = readPackagedJson(files, "local_www/skin-info/mobile-skin.json", false);
+    // The back-end and the game server each answer on the port the packaged files name, and so
+    // do the skin's fallback host and game server, which the client turns to when a start-up
+    // request fails.
+    const engine::Json fallback = skin["fallbackInfo"];
+    std::set<uint16_t> ports;
+    for (const std::string& address : {website["apiHost"].asString(), skin["gsUrl"].asString(),
+             fallback["host"].asString(), fallback["gsUrl"].asString()}) {
+        if (uint16_t port = loopbackPort(address)) {
+            ports.insert(port);
+        }
+    }
+    return ports;
+}
+
 bool LocalNetworkRun::start(const std::filesystem::path& scenarioFile, const std::string& userId)
 {
     std::string error;
@@ -68,16 +86,7 @@ bool LocalNetworkRun::start(const std::filesystem::path& scenarioFile, const std
         engine::log::error("local network: cannot read " + scenarioFile.string() + ": " + error);
         return false;
     }
-    const engine::PackagedFiles& files = m_engine.services().packagedFiles();
-    const engine::Json website = readPackagedJson(files, "local_www/config/website-config.js", true);
-    const engine::Json skin = readPackagedJson(files, "local_www/skin-info/mobile-skin.json", false);
-    // The back-end and the game server each answer on the port the packaged files name.
-    std::set<uint16_t> ports;
-    for (const std::string& address : {website["apiHost"].asString(), skin["gsUrl"].asString()}) {
-        if (uint16_t port = loopbackPort(address)) {
-            ports.insert(port);
-        }
-    }
+    const std::set<uint16_t> ports = servedPorts(m_engine.services().packagedFiles());
     if (ports.empty()) {
         engine::log::error("local network: the packaged configuration names no loopback port");
         return false;

@@ -4,16 +4,20 @@
 #include "localnet/LocalNetwork.h"
 
 #include <filesystem>
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace engine {
 class Engine;
+class PackagedFiles;
 }
 
 // Serves the scenario on the packaged skin's loopback ports (the back-end on the website
-// configuration's "apiHost", the game server on the skin's "gsUrl") from the engine's frame loop,
+// configuration's "apiHost", the game server on the skin's "gsUrl", and the skin's fallback host
+// and game server, so a start-up that turns to them connects) from the engine's frame loop,
 // and, when asked, signs one of the scenario's accounts in through the lobby's login form. A
 // scenario whose "demo" names an "openTable" row has that table opened once the lobby reaches the
 // game server, since the lobby's joins are not built yet.
@@ -33,6 +37,9 @@ public:
     // The loopback port of an address such as "ws://127.0.0.1:18081/gs"; 0 when it has none or
     // the host is not loopback.
     static uint16_t loopbackPort(const std::string& url);
+    // The loopback ports of the packaged back-end, game server and the skin's fallback host and
+    // game server.
+    static std::set<uint16_t> servedPorts(const engine::PackagedFiles& files);
 
 private:
     engine::Engine& m_engine;

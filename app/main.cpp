@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <ctime>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -39,7 +40,7 @@ struct Options {
     std::string scenario = "localnet/scenarios/default.json";
     // The scenario account the run signs in; empty: its first one.
     std::string user;
-    // Lobby parts to press, in order, once the home view shows.
+    // Lobby and table parts to press, in order, once their scene shows.
     std::vector<std::string> presses;
     ScreenOptions screen;
 };
@@ -144,12 +145,13 @@ int main(int argc, char** argv)
     registerClientScenes(engine);
     startUp.watch(engine);
     if (!options.presses.empty()) {
-        auto done = std::make_shared<bool>(false);
-        engine.scenes().sceneLoaded.connect([&engine, &options, done](const std::string& name) {
-            if (name == SceneNames::kLobbyScene && !*done) {
+        auto paths = std::make_shared<std::deque<std::string>>(options.presses.begin(), options.presses.end());
+        engine.scenes().sceneLoaded.connect([&engine, paths](const std::string& name) {
+            const bool isTable = name == SceneNames::kTableScene;
+            if ((isTable || name == SceneNames::kLobbyScene) && !paths->empty()) {
                 auto* presses = engine.scenes().createRoot("DemoPresses")->addComponent<DemoPresses>();
-                presses->paths = options.presses;
-                presses->done = done;
+                presses->paths = paths;
+                presses->isTableScene = isTable;
             }
         });
     }

@@ -3,11 +3,13 @@
 // bridge with its acknowledgements, the dispatcher and the queue), each against plain JSON
 // parsing of the same packets in the same run. Before timing, one pass of each path is checked
 // with recording handler doubles: every packet reached its handler in order, every message was
-// acknowledged and the queue is empty with its gate open.
+// acknowledged and the queue is empty with its gate open. Last, a flood of 100,000 packets waits
+// behind the table's lock and runs, and the memory it leaves held is given against what it took.
 #include "bench/MedianReporter.h"
 #include "bench/PairedTiming.h"
 #include "platform/engine/Engine.h"
 #include "platform/json/Json.h"
+#include "platform/json/JsonNodePool.h"
 #include "platform/log/Log.h"
 #include "platform/webview/ConnectorPage.h"
 #include "platform/webview/NativeWebView.h"
@@ -18,6 +20,7 @@
 #include "table/scene/GameScene.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
+#include "table/scene/tournamentModel.h"
 #include "tests/support/TableSceneDoubles.h"
 
 #include <benchmark/benchmark.h>
@@ -25,8 +28,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -329,6 +336,72 @@ void printPairedRatios(const std::vector<std::string>& hand)
     }
 }
 
+// What the general allocator and the Json node pool hold, and the process's resident memory.
+struct HeldMemory {
+    double allocatorAndPool = 0;
+    double resident = 0;
+};
+
+HeldMemory heldMemory()
+{
+    const struct mallinfo2 figures = mallinfo2();
+    std::size_t pages = 0;
+    std::size_t residentPages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> residentPages;
+    return {static_cast<double>(figures.uordblks + figures.hblkhd + engine::JsonNodePool::heldBytes()),
+        static_cast<double>(residentPages) * static_cast<double>(::sysconf(_SC_PAGESIZE))};
+}
+
+// A flood: 100,000 seat packets of the recorded hand wait behind the table's lock, then run
+// through the client's own handlers. The memory held before the flood, at its height and after
+// it has run is given as what stays after it against what it took.
+void printFloodMemory(const std::vector<std::string>& hand)
+{
+    constexpr int kPackets = 100000;
+    TableScene scene(false, Handlers::AsTheyStand);
+    MessageController& messages = scene.messages();
+    std::vector<std::string> seats;
+    for (const std::string& text : hand) {
+        const std::string type = engine::Json::parse(text)["header"]["type"].asString();
+        if (type == "DealerSeat" || type == "Seat") {
+            seats.push_back(text);
+        }
+    }
+    tournamentModel* table = scene.table().tournament();
+    if (seats.empty() || table == nullptr) {
+        failCheck("flood", "no seat packets or no table to hold them");
+    }
+    messages.callbackMessage(hand[0]);
+    const auto flood = [&](int packets) {
+        table->packetLock = true;
+        for (int index = 0; index < packets; ++index) {
+            messages.callbackMessage(seats[static_cast<std::size_t>(index) % seats.size()]);
+        }
+        if (scene.table().delayQueue.size() != static_cast<std::size_t>(packets)) {
+            failCheck("flood", "the packets did not wait in the queue");
+        }
+        const HeldMemory height = heldMemory();
+        table->packetLock = false;
+        messages.nextDelayPacketTurn(0);
+        if (!scene.table().delayQueue.empty()) {
+            failCheck("flood", "packets were left in the queue");
+        }
+        return height;
+    };
+    // A small flood first, so what the table makes once is there before the measured one.
+    flood(1000);
+    const HeldMemory before = heldMemory();
+    const HeldMemory height = flood(kPackets);
+    const HeldMemory after = heldMemory();
+    const double took = height.allocatorAndPool - before.allocatorAndPool;
+    const double kept = after.allocatorAndPool - before.allocatorAndPool;
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    std::printf("flood of %d queued packets: allocator and node pool %.1f MB at its height, %.2f MB kept after it ran "
+                "(%.4f of the height); resident %+.1f MB at the height, %+.1f MB after\n",
+        kPackets, took / kMegabyte, kept / kMegabyte, took > 0 ? kept / took : 0.0,
+        (height.resident - before.resident) / kMegabyte, (after.resident - before.resident) / kMegabyte);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -347,6 +420,7 @@ int main(int argc, char** argv)
     if (std::getenv("DISPATCH_BENCH_PAIRED_ONLY") != nullptr) {
         return 0;
     }
+    printFloodMemory(hand);
 
     std::vector<benchmark::internal::Benchmark*> registered;
     registered.push_back(benchmark::RegisterBenchmark("receive_hand", receiveHand, hand));

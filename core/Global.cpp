@@ -27,6 +27,7 @@ constexpr std::string_view kWebsiteConfigPath = "/local_www/config/website-confi
 constexpr std::string_view kSkinInfoPath = "/local_www/skin-info/mobile-skin.json";
 constexpr std::string_view kColorConfigPath = "/local_www/config/color-config.json";
 constexpr std::string_view kLanguageFolder = "/local_www/lang/";
+constexpr std::string_view kFallbackLanguage = "eng";
 
 // A missing file reads as the empty text; the file layer has logged why.
 std::string readPackaged(std::string_view path)
@@ -159,7 +160,14 @@ engine::Json Global::getLangWithPath(const std::string& langLetterCode, const st
             + "\"; its table stays empty");
         return engine::Json::object();
     }
-    return engine::Json::parse(readPackaged(std::string(kLanguageFolder) + langLetterCode + "/" + fileName));
+    std::string path = std::string(kLanguageFolder) + langLetterCode + "/" + fileName;
+    // A language the client offers but the skin does not package shows the English texts rather
+    // than none at all.
+    if (langLetterCode != kFallbackLanguage && !engine::Services::current().packagedFiles().exists(path)) {
+        engine::log::warn("global: no " + fileName + " is packaged for \"" + langLetterCode + "\"; the English one is read");
+        path = std::string(kLanguageFolder) + std::string(kFallbackLanguage) + "/" + fileName;
+    }
+    return engine::Json::parse(readPackaged(path));
 }
 
 void Global::getAttributes()

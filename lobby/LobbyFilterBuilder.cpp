@@ -1,4 +1,4 @@
-// Building the lobby's filter panels and the settings view.
+// Building the lobby's filter panels and placing the settings window.
 #include "lobby/CashFilterController.h"
 #include "lobby/CashGamesBuilder.h"
 #include "lobby/LobbyBuilder.h"
@@ -18,6 +18,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiBuilder.h"
 #include "settings/SettingController.h"
+#include "settings/SettingsBuilder.h"
 
 #include <string>
 #include <vector>
@@ -233,18 +234,7 @@ void LobbyBuilder::buildTournamentFilters(engine::Node* lobby, LobbyController* 
 void LobbyBuilder::buildPanels(engine::Node* lobby, LobbyController* root)
 {
     const CanvasGeometry geometry = measure(lobby->engine());
-    const auto panel = [&](std::string_view name) {
-        engine::Node* created = UiBuilder::panel(lobby, std::string(name), geometry.screen(), {}, kBackground)->node();
-        created->setActive(false);
-        return created;
-    };
     root->cashFilterView = CashGamesBuilder::buildFilterPanel(lobby, geometry.screen(), root->cashGamesView)->node();
     buildTournamentFilters(lobby, root);
-    root->settingView = panel(layout::kSettingView);
-    auto* settings = root->settingView->addComponent<SettingController>();
-    UiBuilder::label(root->settingView, std::string(layout::kViewTitle), {geometry.width - 40, 70},
-        {0, geometry.height / 2 - 100}, "Settings", kTitleFont, kAccent);
-    bindTo(UiBuilder::button(root->settingView, "CloseButton", {110, 90}, {geometry.width / 2 - 70, geometry.height / 2 - 100},
-               kRow, "x", kTitleFont, kText),
-        settings, &SettingController::CloseSettings);
+    root->settingView = SettingsBuilder::build(lobby, geometry)->node();
 }

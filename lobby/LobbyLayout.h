@@ -26,7 +26,6 @@ inline constexpr std::string_view kSideNavigation = "SideNavigation";
 inline constexpr std::string_view kCashFilter = "CashFilter";
 inline constexpr std::string_view kTournamentFilter = "TournamentFilter";
 inline constexpr std::string_view kSngFilter = "SngFilter";
-inline constexpr std::string_view kSettingView = "SettingView";
 
 // Every view's caption.
 inline constexpr std::string_view kViewTitle = "Title";

@@ -58,6 +58,8 @@ void SideNaviMainMenuController::setMenu(const std::string& type, bool hasSubMen
 {
     menuType = type;
     haveSubMenus = hasSubMenus;
+    // Each row is found by its menu, as the run command's presses name it.
+    node()->setName(type);
     if (title != nullptr) {
         title->setText(type);
     }

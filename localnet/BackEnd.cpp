@@ -227,8 +227,16 @@ RouteAnswer BackEnd::stored(const RouteAnswer& base, const RecordedRequest& requ
         if (!sent || !sent->isObject()) {
             return refusal(400, "the document is not a JSON object", base);
         }
-        document = *sent;
-        return jsonAnswer(200, preference ? Json::object() : document, base);
+        if (preference) {
+            document = *sent;
+            return jsonAnswer(200, Json::object(), base);
+        }
+        // A profile change names only the members it changes (the settings send the language).
+        if (!document.isObject()) {
+            document = Json::object();
+        }
+        document.setAll(*sent);
+        return jsonAnswer(200, document, base);
     }
     return jsonAnswer(200, document.isEmpty() ? Json(nullptr) : document, base);
 }

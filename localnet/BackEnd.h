@@ -24,7 +24,8 @@ struct RecordedRequest {
 };
 
 // What the built-in answers remember between requests: each account's profile and preference
-// document (saved ones replace the scenario's), and the open one-time-password requests.
+// document (a saved preference replaces the scenario's, a saved profile change sets the members it
+// names), and the open one-time-password requests.
 class BackEnd {
 public:
     // Wrong codes of one one-time-password request before it ends with 465, and new codes a

@@ -72,14 +72,15 @@ std::vector<std::string> holeCardsOf(const Json& entry)
     return textsOf(entry["cards"]);
 }
 
-// Clears the rabbit-card window of a table after its 4 s.
-engine::Routine closeIsPossibleClickRabbitCardFlag(engine::WeakRef<gameModel> table)
-{
+// Clears the rabbit-card window of a table after its 4 s. A lambda, not a free function: clang 14
+// copies a free function's UBSan prologue into a coroutine's split parts, where its assembler
+// cannot place it.
+constexpr auto closeIsPossibleClickRabbitCardFlag = [](engine::WeakRef<gameModel> table) -> engine::Routine {
     co_await engine::WaitSeconds(GamesApiPlay::kRabbitCardSelectionSeconds);
     if (gameModel* model = table.get()) {
         model->isAvailableMinimumRabbitCardSelectionTime = false;
     }
-}
+};
 
 void addWinner(std::vector<Json>& list, const Json& entry, int64_t amount)
 {

@@ -8,7 +8,8 @@
 
 // The only link of a server text that does not open a web page: it leaves the table scene for
 // the lobby page of a tournament. Its game number must be a whole 32-bit integer and its play type
-// a word; anything else is refused, so a server text cannot send the lobby somewhere undefined.
+// a word, each a whole field of its own given once; anything else is refused, so a server text
+// cannot send the lobby somewhere undefined.
 struct TournamentLobbyLink {
     int32_t gameNumber = 0;
     std::string playType;

@@ -1,26 +1,23 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of fuzz/ with clang (AddressSanitizer and UBSan) in build-fuzz and
-# runs each for SECONDS (default 60), at most JOBS (default 4) at once. Each target starts from
-# its corpus in fuzz/corpus/<target> (seeds made from localnet/scenarios, plus every input that
-# once failed) and keeps what it learns in build-fuzz/corpus/<target>. A finding is written to
+# Builds the libFuzzer targets of fuzz/ with clang (AddressSanitizer and UBSan) in build-fuzz
+# (scripts/build-fuzz.sh, BUILD_JOBS compiles at once, default 4) and runs each for SECONDS
+# (default 60), at most JOBS (default 4) at once. Each target starts from its corpus in
+# fuzz/corpus/<target> (seeds made from localnet/scenarios, plus every input that once failed)
+# and keeps what it learns in build-fuzz/corpus/<target>. A finding is written to
 # build-fuzz/findings/<target>/ and makes the script fail; the log is build-fuzz/logs/<target>.log.
 #
 #     scripts/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh --fuzz
 
 seconds=${1:-60}
 if [ $# -gt 0 ]; then
   shift
 fi
 jobs=${JOBS:-4}
-build_jobs=${BUILD_JOBS:-5}
-export CCACHE_BASEDIR="$PWD"
+build_jobs=${BUILD_JOBS:-4}
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DCLIENT_SANITIZE=ON -DCLIENT_FUZZ=ON -DCLIENT_TESTS=OFF -DCLIENT_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j "$build_jobs"
+bash scripts/build-fuzz.sh "$build_jobs"
 
 # The seeds follow the scenarios; inputs that once failed stay beside them.
 build-fuzz/fuzz/fuzz_seeds localnet/scenarios fuzz/corpus >/dev/null

@@ -30,4 +30,15 @@ public:
     // True when a packet of that type waits; the look-ahead of the give-up button and the
     // selection-result handler.
     bool hasWaiting(std::string_view type) const;
+
+    // Past this many waiting packets, the queue's storage is made anew once it empties and the
+    // node pool gives its wholly free slabs back, so a drained flood does not keep the room it
+    // took.
+    static constexpr std::size_t kKeptRoom = 1024;
+
+private:
+    void letGoOfRoomAfterAFlood();
+
+    // The most packets that waited at once since the storage was last made anew.
+    std::size_t m_mostWaiting = 0;
 };

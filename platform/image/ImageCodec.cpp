@@ -13,12 +13,7 @@ namespace engine {
 
 namespace {
 
-struct Pixels {
-    unsigned width = 0;
-    unsigned height = 0;
-    // Eight-bit RGBA rows, top to bottom.
-    std::vector<unsigned char> rgba;
-};
+using Pixels = ImageCodec::Pixels;
 
 bool fail(std::string* error, const std::string& reason)
 {
@@ -129,7 +124,7 @@ std::optional<std::string> encodePng(const Pixels& pixels, std::string* error)
 
 } // namespace
 
-std::optional<std::string> ImageCodec::reencodeAsPng(std::string_view bytes, std::string* error)
+std::optional<ImageCodec::Pixels> ImageCodec::decode(std::string_view bytes, Formats formats, std::string* error)
 {
     if (bytes.size() > kMaxInputBytes) {
         fail(error, "image file too large");
@@ -140,16 +135,25 @@ std::optional<std::string> ImageCodec::reencodeAsPng(std::string_view bytes, std
     bool decoded = false;
     if (bytes.size() >= sizeof kPngSignature && std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) == 0) {
         decoded = decodePng(bytes, pixels, error);
-    } else if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xFF
+    } else if (formats == Formats::PngOrJpeg && bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xFF
         && static_cast<unsigned char>(bytes[1]) == 0xD8 && static_cast<unsigned char>(bytes[2]) == 0xFF) {
         decoded = decodeJpeg(bytes, pixels, error);
     } else {
-        fail(error, "neither PNG nor JPEG");
+        fail(error, formats == Formats::Png ? "not a PNG" : "neither PNG nor JPEG");
     }
     if (!decoded) {
         return std::nullopt;
     }
-    return encodePng(pixels, error);
+    return pixels;
+}
+
+std::optional<std::string> ImageCodec::reencodeAsPng(std::string_view bytes, std::string* error)
+{
+    const std::optional<Pixels> pixels = decode(bytes, Formats::PngOrJpeg, error);
+    if (!pixels) {
+        return std::nullopt;
+    }
+    return encodePng(*pixels, error);
 }
 
 } // namespace engine

@@ -340,8 +340,10 @@ Json& Json::setAll(Json source)
     Json::Members& all = objectMembersOf(m_node);
     if (incoming.size() <= kLinearMemberLimit) {
         for (const auto& [key, value] : incoming) {
+            // A named reference, since clang 14 lets no lambda capture a structured binding.
+            const auto& name = key;
             const auto found = std::find_if(all.begin(), all.end(),
-                                            [&key](const auto& member) { return isKey(member.first, key); });
+                                            [&name](const auto& member) { return isKey(member.first, name); });
             if (found != all.end()) {
                 found->second = value;
             } else {

@@ -1,9 +1,18 @@
 // The per-thread free lists of Json node blocks and the slabs they are cut from.
 #include "platform/json/JsonNodePool.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
+#include <new>
 #include <vector>
+
+#include <sys/mman.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 // Under a sanitizer the pool steps aside: every block comes from the general allocator, whose
 // sanitizer-aware bookkeeping poisons a freed block and keeps it out of reuse for a while, so a
@@ -25,48 +34,159 @@ struct alignas(std::max_align_t) Block {
     unsigned char bytes[JsonNodePool::kBlockSize];
 };
 
-#if !defined(JSON_POOL_BYPASSED)
+// The first block of every slab.
+struct SlabHeader {
+    // Of this slab's blocks, how many the releasing free list holds; counted anew by each release.
+    size_t freeOnList = 0;
+    bool isReleased = false;
+    SlabHeader* nextReleased = nullptr;
+};
+static_assert(sizeof(SlabHeader) <= JsonNodePool::kBlockSize);
+static_assert((JsonNodePool::kSlabBytes & (JsonNodePool::kSlabBytes - 1)) == 0, "a slab's size is a power of two");
 
-struct FreeBlock {
-    FreeBlock* next;
+// Released slabs above this many are followed by asking the general allocator to return its
+// free pages (the texts and lists of the nodes that went) to the system, which it does not do by
+// itself for memory below the top of its heap.
+constexpr size_t kTrimAfterSlabs = 16;
+
+SlabHeader* headerOf(const void* block)
+{
+    return reinterpret_cast<SlabHeader*>(reinterpret_cast<uintptr_t>(block) & ~(JsonNodePool::kSlabBytes - 1));
+}
+
+// Every slab until it is released. The lock also guards the slab headers while a free list
+// looks for slabs to release: lists of several threads may hold blocks of one slab.
+struct Slabs {
+    std::mutex mutex;
+    std::vector<SlabHeader*> all;
 };
 
-constexpr size_t kBlocksPerSlab = 256;
-
-// A block freed on another thread joins that thread's list: the slabs belong to no thread and
-// are never released, so a block stays valid wherever it travels.
-thread_local FreeBlock* t_freeBlocks = nullptr;
-
-// Slabs stay reachable from here until the process ends, so leak checkers see them as owned.
-std::vector<Block*>& slabs()
+Slabs& slabs()
 {
-    static auto* all = new std::vector<Block*>();
+    static auto* all = new Slabs();
     return *all;
 }
 
-std::mutex& slabMutex()
+// Slabs are mapped from the system directly, so a released slab's memory leaves the process at
+// once. Twice the size is mapped and the parts beside the aligned slab are unmapped again.
+void* mapSlab()
 {
-    static auto* mutex = new std::mutex();
-    return *mutex;
+    constexpr size_t kMapped = 2 * JsonNodePool::kSlabBytes;
+    void* mapped = ::mmap(nullptr, kMapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) {
+        throw std::bad_alloc();
+    }
+    const auto start = reinterpret_cast<uintptr_t>(mapped);
+    const uintptr_t slab = (start + JsonNodePool::kSlabBytes - 1) & ~(JsonNodePool::kSlabBytes - 1);
+    if (slab > start) {
+        ::munmap(mapped, slab - start);
+    }
+    const uintptr_t end = slab + JsonNodePool::kSlabBytes;
+    if (start + kMapped > end) {
+        ::munmap(reinterpret_cast<void*>(end), start + kMapped - end);
+    }
+    return reinterpret_cast<void*>(slab);
 }
 
-void refill()
-{
-    Block* slab = new Block[kBlocksPerSlab];
-    {
-        std::lock_guard<std::mutex> lock(slabMutex());
-        slabs().push_back(slab);
-    }
-    for (size_t i = kBlocksPerSlab; i-- > 0;) {
-        auto* block = reinterpret_cast<FreeBlock*>(&slab[i]);
-        block->next = t_freeBlocks;
-        t_freeBlocks = block;
-    }
-}
-
+#if !defined(JSON_POOL_BYPASSED)
+// A block freed on another thread joins that thread's list: the slabs belong to no thread, so a
+// block stays valid wherever it travels.
+thread_local constinit JsonNodePool::FreeList t_freeBlocks;
 #endif
 
 } // namespace
+
+void JsonNodePool::FreeList::refill()
+{
+    void* memory = mapSlab();
+    auto* header = new (memory) SlabHeader();
+    {
+        Slabs& registry = slabs();
+        std::lock_guard<std::mutex> lock(registry.mutex);
+        registry.all.push_back(header);
+    }
+    auto* blocks = static_cast<Block*>(memory);
+    for (size_t i = kBlocksPerSlab; i > 0; --i) {
+        auto* block = reinterpret_cast<FreeBlock*>(&blocks[i]);
+        block->next = m_free;
+        m_free = block;
+    }
+    m_freeCount += kBlocksPerSlab;
+}
+
+void* JsonNodePool::FreeList::take()
+{
+    if (m_free == nullptr) {
+        refill();
+    }
+    FreeBlock* block = m_free;
+    m_free = block->next;
+    --m_freeCount;
+    return block;
+}
+
+void JsonNodePool::FreeList::give(void* pointer) noexcept
+{
+    auto* block = static_cast<FreeBlock*>(pointer);
+    block->next = m_free;
+    m_free = block;
+    ++m_freeCount;
+}
+
+size_t JsonNodePool::FreeList::releaseFreeSlabs(size_t keptBlocks) noexcept
+{
+    Slabs& registry = slabs();
+    SlabHeader* released = nullptr;
+    size_t count = 0;
+    {
+        std::lock_guard<std::mutex> lock(registry.mutex);
+        for (FreeBlock* block = m_free; block != nullptr; block = block->next) {
+            SlabHeader* header = headerOf(block);
+            header->freeOnList = 0;
+            header->isReleased = false;
+        }
+        size_t whollyFree = 0;
+        for (FreeBlock* block = m_free; block != nullptr; block = block->next) {
+            whollyFree += ++headerOf(block)->freeOnList == kBlocksPerSlab ? 1 : 0;
+        }
+        const size_t spare = m_freeCount > keptBlocks ? (m_freeCount - keptBlocks) / kBlocksPerSlab : 0;
+        const size_t toRelease = std::min(whollyFree, spare);
+        // The blocks of the slabs chosen leave the list; the slabs themselves are freed only
+        // afterwards, since each block's header is read until the walk has passed it.
+        FreeBlock** link = &m_free;
+        while (*link != nullptr) {
+            FreeBlock* block = *link;
+            SlabHeader* header = headerOf(block);
+            if (header->freeOnList == kBlocksPerSlab && !header->isReleased && count < toRelease) {
+                header->isReleased = true;
+                header->nextReleased = released;
+                released = header;
+                ++count;
+            }
+            if (!header->isReleased) {
+                link = &block->next;
+                continue;
+            }
+            *link = block->next;
+            --m_freeCount;
+        }
+        if (count > 0) {
+            std::erase_if(registry.all, [](const SlabHeader* slab) { return slab->isReleased; });
+        }
+    }
+    while (released != nullptr) {
+        SlabHeader* next = released->nextReleased;
+        released->~SlabHeader();
+        ::munmap(released, kSlabBytes);
+        released = next;
+    }
+#if defined(__GLIBC__)
+    if (count >= kTrimAfterSlabs) {
+        malloc_trim(0);
+    }
+#endif
+    return count;
+}
 
 bool JsonNodePool::isBypassed()
 {
@@ -82,12 +202,7 @@ void* JsonNodePool::allocate()
 #if defined(JSON_POOL_BYPASSED)
     return new Block;
 #else
-    if (t_freeBlocks == nullptr) {
-        refill();
-    }
-    FreeBlock* block = t_freeBlocks;
-    t_freeBlocks = block->next;
-    return block;
+    return t_freeBlocks.take();
 #endif
 }
 
@@ -96,10 +211,22 @@ void JsonNodePool::deallocate(void* pointer) noexcept
 #if defined(JSON_POOL_BYPASSED)
     delete static_cast<Block*>(pointer);
 #else
-    auto* block = static_cast<FreeBlock*>(pointer);
-    block->next = t_freeBlocks;
-    t_freeBlocks = block;
+    t_freeBlocks.give(pointer);
 #endif
+}
+
+void JsonNodePool::releaseFreeSlabs() noexcept
+{
+#if !defined(JSON_POOL_BYPASSED)
+    t_freeBlocks.releaseFreeSlabs(kRetainedBlocks);
+#endif
+}
+
+size_t JsonNodePool::heldBytes()
+{
+    Slabs& registry = slabs();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    return registry.all.size() * kSlabBytes;
 }
 
 } // namespace engine

@@ -3,13 +3,14 @@
 
 #include "platform/engine/Services.h"
 #include "platform/files/PackagedFiles.h"
+#include "platform/image/ImageCodec.h"
 #include "platform/log/Log.h"
 #include "platform/render/SpriteStandIn.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 namespace engine::render {
 
@@ -28,6 +29,38 @@ int quantised(int pixels)
 }
 
 } // namespace
+
+TexturePtr SpriteImages::pngTexture(const std::filesystem::path& file, std::string& reason) const
+{
+    // Only PNG is decoded, and only after its header's size has passed the codec's limits: a
+    // decoder that sniffs the format would take the pixel memory a few bytes of another format
+    // claim before it finds the file short.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > ImageCodec::kMaxInputBytes) {
+        reason = error ? error.message() : "file too large";
+        return nullptr;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+        reason = "cannot read the file";
+        return nullptr;
+    }
+    std::optional<ImageCodec::Pixels> pixels = ImageCodec::decode(bytes, ImageCodec::Formats::Png, &reason);
+    if (!pixels) {
+        return nullptr;
+    }
+    const int width = static_cast<int>(pixels->width);
+    const int height = static_cast<int>(pixels->height);
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels->rgba.data(), width, height, 32, width * 4,
+        SDL_PIXELFORMAT_RGBA32));
+    TexturePtr texture(surface ? SDL_CreateTextureFromSurface(m_renderer, surface.get()) : nullptr);
+    if (!texture) {
+        reason = SDL_GetError();
+    }
+    return texture;
+}
 
 SpriteImages::SpriteImages(SDL_Renderer* renderer, FontLibrary& fonts)
     : m_renderer(renderer)
@@ -57,10 +90,10 @@ SDL_Texture* SpriteImages::image(const std::string& name)
     } else if (!std::filesystem::is_regular_file(*file, error)) {
         log::info("sprite \"" + name + "\": no image " + packaged + "; drawn as a stand-in");
     } else {
-        SurfacePtr surface(IMG_Load(file->c_str()));
-        texture.reset(surface ? SDL_CreateTextureFromSurface(m_renderer, surface.get()) : nullptr);
+        std::string reason;
+        texture = pngTexture(*file, reason);
         if (!texture) {
-            log::error("sprite \"" + name + "\": cannot read " + packaged + " (" + IMG_GetError() + "); drawn as a stand-in");
+            log::error("sprite \"" + name + "\": cannot read " + packaged + " (" + reason + "); drawn as a stand-in");
         }
     }
     if (texture) {

@@ -4,6 +4,7 @@
 #include "platform/render/SdlHandles.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
@@ -13,8 +14,9 @@ namespace engine::render {
 class FontLibrary;
 
 // A sprite name "a/b" is the file "<folder>/a/b.png" under the packaged files' root; names never
-// leave the folder. A missing file (logged once at info level) or a broken one (logged once as an
-// error) is drawn as the stand-in its name describes (SpriteStandIn.h), at the size it is drawn.
+// leave the folder, and only PNG within the image codec's limits is decoded. A missing file
+// (logged once at info level) or a broken one or one of another format (logged once as an error)
+// is drawn as the stand-in its name describes (SpriteStandIn.h), at the size it is drawn.
 class SpriteImages {
 public:
     static constexpr std::string_view kDefaultFolder = "local_www/sprites";
@@ -45,6 +47,8 @@ private:
     };
 
     SDL_Texture* image(const std::string& name);
+    // The texture of a PNG file; null, with the reason, for anything else.
+    TexturePtr pngTexture(const std::filesystem::path& file, std::string& reason) const;
 
     SDL_Renderer* m_renderer;
     FontLibrary& m_fonts;

@@ -190,7 +190,12 @@ void drawContent(Painter& painter, FontLibrary& fonts, const StandIn& standIn, f
     const SDL_FPoint centre{width / 2, height / 2};
     switch (standIn.kind) {
     case StandInKind::CardFace: {
-        const Color ink = standIn.isRedSuit ? Color::fromBytes(0xD0, 0x18, 0x18) : Color::fromBytes(0x14, 0x14, 0x14);
+        Color ink = standIn.isRedSuit ? Color::fromBytes(0xD0, 0x18, 0x18) : Color::fromBytes(0x14, 0x14, 0x14);
+        if (standIn.isFourColour && standIn.suit == 'd') {
+            ink = Color::fromBytes(0x1A, 0x4F, 0xD0);
+        } else if (standIn.isFourColour && standIn.suit == 'c') {
+            ink = Color::fromBytes(0x17, 0x8A, 0x2E);
+        }
         painter.fillQuad(rectQuad(0, 0, width, height), Color::kWhite);
         frame(painter, 0, 0, width, height, std::max(1.0F, shorter * 0.02F), Color::fromBytes(0x90, 0x90, 0x90));
         label(painter, fonts, standIn.label, {width * 0.3F, height * 0.16F}, width * 0.55F, height * 0.26F, ink, true);
@@ -236,7 +241,8 @@ StandIn classifyStandIn(std::string_view name)
     const std::string lower = lowered(name);
     const std::string_view last = lastPart(name);
     if (last.size() == 2 && kRanks.find(last[0]) != std::string_view::npos && kSuits.find(last[1]) != std::string_view::npos) {
-        return {StandInKind::CardFace, cardLabel(last[0], last[1]), last[1] == 'h' || last[1] == 'd'};
+        const bool isFourColour = lower.starts_with("full/") || lower.find("/full/") != std::string::npos;
+        return {StandInKind::CardFace, cardLabel(last[0], last[1]), last[1] == 'h' || last[1] == 'd', last[1], isFourColour};
     }
     if (lower.find("card") != std::string::npos && lower.find("back") != std::string::npos) {
         return {StandInKind::CardBack, "", false};

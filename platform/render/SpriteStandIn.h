@@ -15,7 +15,8 @@ enum class StandInKind { CardFace, CardBack, Chip, Avatar, Framed };
 // Chosen from the name, case-insensitively except for card codes:
 // - a name whose last part (after '/', '_', '-', '.' or a blank) is a card code such as "As",
 //   "Td" or "9c" (rank "A", "2" to "9", "T", "J", "Q", "K", suit "c", "d", "h", "s") is that card's
-//   face, with its rank and suit;
+//   face, with its rank and suit; in a folder named "full" it is a card of the four-colour deck,
+//   whose diamonds are blue and clubs green;
 // - a name with both "card" and "back" in it is the card back;
 // - a name with "chip" in it is a chip, labelled with the first number in the name ("chip_500");
 // - a name with "avatar" in it is an avatar, labelled with the initials of the rest of its last
@@ -26,6 +27,9 @@ struct StandIn {
     std::string label;
     // Hearts and diamonds.
     bool isRedSuit = false;
+    // The card's suit letter, and whether it belongs to the four-colour deck.
+    char suit = 0;
+    bool isFourColour = false;
 };
 
 StandIn classifyStandIn(std::string_view name);

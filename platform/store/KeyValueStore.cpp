@@ -1,10 +1,13 @@
-// The SQLite-backed key-value store: WAL journal, full sync, bound parameters only.
+// The SQLite-backed key-value store: WAL journal, full sync, secure deletion, bound parameters only.
 #include "platform/store/KeyValueStore.h"
 
 #include "platform/files/AppFolder.h"
 #include "platform/log/Log.h"
 
 #include <sqlite3.h>
+
+#include <filesystem>
+#include <utility>
 
 namespace engine {
 
@@ -33,6 +36,10 @@ bool bindText(sqlite3_stmt* statement, int index, std::string_view text)
     return sqlite3_bind_text64(statement, index, bytes, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
 }
 
+// How many damaged files are kept beside the store before a further one is left in place.
+constexpr int kMaxDamagedCopies = 100;
+
+constexpr const char* kSetup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA secure_delete=ON;";
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID";
 constexpr const char* kSelect = "SELECT value FROM entries WHERE key = ?1";
@@ -57,24 +64,89 @@ bool KeyValueStore::open(const std::filesystem::path& file)
     close();
     m_file = file;
     m_lastError.clear();
+    const Setup setup = openAndSetUp();
+    if (setup != Setup::NotADatabase) {
+        return setup == Setup::Ready;
+    }
+    // Left in place, a damaged file would keep the store closed on every run while each write
+    // is dropped; the user's file is kept beside the fresh one instead.
+    if (!moveDamagedFileAside()) {
+        return false;
+    }
+    m_lastError.clear();
+    return openAndSetUp() == Setup::Ready;
+}
+
+KeyValueStore::Setup KeyValueStore::openAndSetUp()
+{
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(file.c_str(), &m_database, flags, nullptr) != SQLITE_OK)
-        return fail("cannot open");
+    if (sqlite3_open_v2(m_file.c_str(), &m_database, flags, nullptr) != SQLITE_OK) {
+        fail("cannot open");
+        return Setup::Failed;
+    }
     sqlite3_extended_result_codes(m_database, 1);
 
-    // WAL with synchronous FULL makes every committed write survive a crash or power loss;
-    // the first statement is also where a file that is no database is found out.
-    char* message = nullptr;
-    const char* setup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;";
-    if (sqlite3_exec(m_database, setup, nullptr, nullptr, &message) != SQLITE_OK) {
+    // WAL with synchronous FULL makes every committed write survive a crash or power loss, and
+    // secure deletion overwrites a removed value's bytes whatever this SQLite's default is. The
+    // first statement is also where a file that is no database is found out.
+    const auto run = [this](const char* statements, const char* what) {
+        char* message = nullptr;
+        if (sqlite3_exec(m_database, statements, nullptr, nullptr, &message) == SQLITE_OK) {
+            return Setup::Ready;
+        }
         sqlite3_free(message);
-        return fail("cannot set up the journal");
+        const int code = sqlite3_errcode(m_database) & 0xFF;
+        fail(what);
+        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? Setup::NotADatabase : Setup::Failed;
+    };
+    for (const auto& [statements, what] : {std::pair{kSetup, "cannot set up the journal"},
+             std::pair{kSchema, "cannot create the table"}}) {
+        if (const Setup setup = run(statements, what); setup != Setup::Ready) {
+            return setup;
+        }
     }
-    if (sqlite3_exec(m_database, kSchema, nullptr, nullptr, &message) != SQLITE_OK) {
-        sqlite3_free(message);
-        return fail("cannot create the table");
+    return prepareStatements() ? Setup::Ready : Setup::Failed;
+}
+
+bool KeyValueStore::moveDamagedFileAside()
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path aside;
+    for (int number = 1; number <= kMaxDamagedCopies; ++number) {
+        aside = m_file;
+        aside += number == 1 ? std::string(".damaged") : ".damaged-" + std::to_string(number);
+        if (!fs::exists(aside, error) && !error) {
+            break;
+        }
+        aside.clear();
     }
-    return prepareStatements();
+    if (aside.empty()) {
+        log::error("settings store " + m_file.string() + " is not a database and no name is left to keep it under");
+        return false;
+    }
+    fs::rename(m_file, aside, error);
+    if (error) {
+        log::error("settings store " + m_file.string() + " is not a database and cannot be moved aside: " + error.message());
+        return false;
+    }
+    // The journal goes with it, so the fresh store does not replay the damaged one's pages and
+    // the kept copy opens as it was.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        fs::path journal = m_file;
+        journal += suffix;
+        fs::path keptJournal = aside;
+        keptJournal += suffix;
+        if (fs::exists(journal, error)) {
+            fs::rename(journal, keptJournal, error);
+            if (error) {
+                fs::remove(journal, error);
+            }
+        }
+    }
+    log::warn("settings store " + m_file.string() + " was not a database; kept it as " + aside.filename().string()
+        + " and started a fresh store");
+    return true;
 }
 
 bool KeyValueStore::prepareStatements()

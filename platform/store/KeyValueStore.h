@@ -21,9 +21,13 @@ public:
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-    // Opens (creating when absent) the database file. A file that is not a usable database is
-    // reported and logged and left untouched; the store then stays closed and reads defaults.
-    // The engine's store (`engine.services().keyValueStore()`) is opened with openDefault.
+    // Opens (creating when absent) the database file. A file that is not a database (damaged, or
+    // a foreign file under the name) is moved aside, with its journal, to "<file>.damaged" (or
+    // "<file>.damaged-2" and so on, so an earlier one is kept too) and a fresh store is started in
+    // its place, with a logged warning naming both. Any other failure is reported and logged and
+    // leaves the file untouched; the store then stays closed and reads defaults. Removed values
+    // are overwritten in the file, not only unlinked. The engine's store
+    // (`engine.services().keyValueStore()`) is opened with openDefault.
     bool open(const std::filesystem::path& file);
     // Opens settings.db in the folder.
     bool openDefault(const AppFolder& folder);
@@ -40,6 +44,10 @@ public:
     bool deleteKey(std::string_view key) { return remove(key); }
 
 private:
+    enum class Setup { Ready, NotADatabase, Failed };
+
+    Setup openAndSetUp();
+    bool moveDamagedFileAside();
     bool fail(const std::string& what);
     bool prepareStatements();
     void finalizeStatements();

@@ -3,6 +3,7 @@
 
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
@@ -40,6 +41,10 @@ void DropdownList::showList(Dropdown& dropdown)
     const std::vector<std::string>& options = dropdown.options();
     Node* list = UiBuilder::node(node(), "Options", {size.x, size.y * static_cast<float>(options.size())},
         {0, -size.y * (static_cast<float>(options.size()) + 1) / 2});
+    // The open list lies over whatever follows the drop-down in its tree.
+    auto* above = list->addComponent<Canvas>();
+    above->setOverrideSorting(true);
+    above->setSortingOrder(Canvas::sortingOrderOf(node()) + 1);
     for (size_t index = 0; index < options.size(); ++index) {
         const float y = list->transform().size.y / 2 - size.y * (static_cast<float>(index) + 0.5F);
         Button* option = UiBuilder::button(list, "Option" + std::to_string(index), size, {0, y}, optionColor,

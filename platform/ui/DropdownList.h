@@ -14,7 +14,8 @@ class Dropdown;
 
 // Sits on the node of a Dropdown whose child "Label" shows the chosen option. While the drop-down
 // is open, a child "Options" holds one button per option (named "Option0", "Option1", ...), one
-// below the other under the drop-down; pressing one chooses it and closes the list.
+// below the other under the drop-down, drawn over what follows the drop-down; pressing one chooses
+// it and closes the list.
 class DropdownList : public Component {
 public:
     Color optionColor = Color::kWhite;

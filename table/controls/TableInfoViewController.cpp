@@ -4,10 +4,13 @@
 #include "core/Global.h"
 #include "core/SceneNames.h"
 #include "core/inc_mode.h"
+#include "core/lib_pokerrule.h"
 #include "core/lib_sound.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
+#include "table/scene/gameModel.h"
 
 #include <string>
 
@@ -35,6 +38,27 @@ void TableInfoViewController::goLobby()
     // lobby opens on the view it keeps.
     if (Global::global != nullptr) {
         Global::global->isFromGC = true;
+    }
+    engine().scenes().loadScene(std::string(SceneNames::kLobbyScene));
+}
+
+void TableInfoViewController::goSettings()
+{
+    Global* state = Global::global;
+    if (state == nullptr) {
+        return;
+    }
+    state->isSettingClicked = true;
+    Tessary* root = Tessary::tessary;
+    const int32_t slot = root != nullptr ? root->gameChannel : -1;
+    const GameView* view = Tessary::focusedTable();
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model != nullptr && lib_pokerrule::isCashGame(slot) && !lib_pokerrule::isRushPoker(slot)) {
+        state->gameNumber = model->gameNumber;
+        state->tableNumber = model->tableNumber;
+        state->entryIndexes = engine::Json();
+        state->entryIndex = -1;
+        state->playType = "Cash";
     }
     engine().scenes().loadScene(std::string(SceneNames::kLobbyScene));
 }

@@ -13,6 +13,9 @@ public:
 
     // Stops the table sounds, marks the lobby as entered from the tables and loads it.
     void goLobby();
+    // Opens the settings from a table: marks the way back, keeps a cash table (not a fast-fold pool)
+    // to be entered again and returns to the lobby, which opens the settings window at once.
+    void goSettings();
     // Opens the lobby's game list, to add a table.
     void goGameList();
     // The bar's close button: asks to close the shown table.

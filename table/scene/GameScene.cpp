@@ -27,6 +27,7 @@
 #include "session/Login.h"
 #include "session/MessageController.h"
 #include "session/RegisteredGamesController.h"
+#include "table/controls/TableInfoViewBuilder.h"
 #include "table/controls/TableInfoViewController.h"
 #include "table/scene/CtrUI.h"
 #include "table/scene/CtrUIAniCombination.h"
@@ -54,7 +55,7 @@ GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options
     parts.root = root;
     // The root's parts come first: the scene root takes them up when it is created.
     root->createChild("Main Camera")->addComponent<engine::Camera>();
-    parts.tableInfoView = options.add<TableInfoViewController>(*root->createChild("TableInfoView"));
+    parts.tableInfoView = options.add<TableInfoViewController>(*TableInfoViewBuilder::build(root));
     parts.multiTableBar = options.add<MultiTableBarView>(*MultiTableBuilder::buildBar(root));
     // The scene's own table view is slot 0.
     GameViewBuilder::build(root, "GameView")->transform().localPosition = {Tessary::kTableOffsetX, Tessary::kTableY};

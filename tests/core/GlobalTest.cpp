@@ -417,9 +417,9 @@ TEST_F(GlobalTest, LanguageNamesNeverLeaveTheLanguageFolder)
     }
     EXPECT_EQ(state->getLangWithPath("eng", "../../config/color-config.json").size(), 0U);
     EXPECT_TRUE(log.contains(engine::log::Level::Error, "refused language file"));
-    // A well-formed code without a folder reads as empty tables too.
+    // A well-formed code without packaged files reads the English tables.
     state->getLangInfo("fra");
-    EXPECT_EQ(state->langDesktopWebsiteView2.size(), 0U);
+    EXPECT_EQ(state->langDesktopWebsiteView2["header-menu"]["options"].asString(), "Settings");
 }
 
 } // namespace

@@ -79,7 +79,8 @@ int run(const std::vector<std::string>& arguments, const std::vector<std::string
 
 // Runs the client headless at 270x480 on a scenario with the "demo" account signed in, against
 // its own copy of the packaged files on a free port, and reads the screenshot taken at the time.
-std::optional<engine::render::PixelBuffer> screenshotOf(const std::string& scenario, const std::string& atSeconds)
+std::optional<engine::render::PixelBuffer> screenshotOf(
+    const std::string& scenario, const std::string& atSeconds, const std::vector<std::string>& presses = {})
 {
     const char* source = std::getenv("CLIENT_SOURCE_DIR");
     EXPECT_NE(source, nullptr);
@@ -98,8 +99,12 @@ std::optional<engine::render::PixelBuffer> screenshotOf(const std::string& scena
     }
     const fs::path picture = scratch / "screen.png";
 
-    const int status = run({CLIENT_EXECUTABLE, "--local-network", "--scenario", scenario, "--user", "demo", "--headless",
-                               "--size", "270x480", "--screenshot", picture.string(), "--at", atSeconds},
+    std::vector<std::string> arguments = {CLIENT_EXECUTABLE, "--local-network", "--scenario", scenario, "--user", "demo",
+        "--headless", "--size", "270x480", "--screenshot", picture.string(), "--at", atSeconds};
+    for (const std::string& path : presses) {
+        arguments.insert(arguments.end(), {"--press", path});
+    }
+    const int status = run(arguments,
         {"CLIENT_PACKAGE_ROOT=" + scratch.path().string(), "XDG_DATA_HOME=" + (scratch / "data").string()});
     EXPECT_EQ(status, 0);
     std::optional<engine::render::PixelBuffer> pixels = engine::render::PixelBuffer::loadPng(picture);
@@ -127,6 +132,17 @@ TEST(ClientScreenshotTest, TheCashTableTheLobbyOpensShowsItsBuyInSheet)
     // The sheet covers the lower half of the table, its red Buy-in button at the bottom.
     EXPECT_EQ(pixels->pixel(135, 300).toHtml(), "#102544FF");
     EXPECT_EQ(pixels->pixel(40, 450).toHtml(), "#FF0000FF");
+}
+
+TEST(ClientScreenshotTest, TheSideNavigationsSettingsEntryShowsTheSettingsMainMenu)
+{
+    const std::optional<engine::render::PixelBuffer> pixels = screenshotOf("localnet/scenarios/default.json", "6",
+        {"Header/SideNaviButton", "SideNavigation/Contents/Settings", "Settings/MainSetting/Body/Entries/PlayingTools"});
+    ASSERT_TRUE(pixels);
+    // The playing-tools menu covers the lobby: its first entry's row beside its caption, and the
+    // window's background below the three entries.
+    EXPECT_EQ(pixels->pixel(200, 70).toHtml(), "#1D3A33FF");
+    EXPECT_EQ(pixels->pixel(135, 400).toHtml(), "#10201CFF");
 }
 
 } // namespace

@@ -261,6 +261,9 @@ TEST_F(BackEndOtpTest, SavedDocumentsReplaceTheScenariosAndComeBackAtTheNextLogi
     EXPECT_EQ(backEnd.answer(request("GET", "/frontend/preference", internal)).body, R"({"general":{"a":2}})");
     EXPECT_EQ(backEnd.answer(request("PUT", "/frontend/profile", internal, R"({"id":"8","avatar":"a2"})")).body,
         R"({"id":"8","avatar":"a2"})");
+    // A profile change sets the members it names and keeps the others.
+    EXPECT_EQ(backEnd.answer(request("PUT", "/frontend/profile", internal, R"({"language":"zho"})")).body,
+        R"({"id":"8","avatar":"a2","language":"zho"})");
 
     RouteAnswer frontEnd = backEnd.answer(request("GET", "/frontend/login?code=code-session-bob", ""));
     const Json body = Json::parse(frontEnd.body);

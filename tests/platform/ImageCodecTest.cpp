@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,18 @@ TEST(ImageCodecTest, BrokenTruncatedForeignAndOversizedImagesAreRefused)
         EXPECT_FALSE(ImageCodec::reencodeAsPng(row.bytes, &error).has_value()) << row.name;
         EXPECT_FALSE(error.empty()) << row.name;
     }
+}
+
+TEST(ImageCodecTest, PngOnlyDecodingTakesPngAndRefusesJpeg)
+{
+    const std::optional<ImageCodec::Pixels> pixels = ImageCodec::decode(pngOf(3, 2), ImageCodec::Formats::Png);
+    ASSERT_TRUE(pixels.has_value());
+    EXPECT_EQ(pixels->width, 3U);
+    EXPECT_EQ(pixels->height, 2U);
+    EXPECT_EQ(pixels->rgba, std::vector<unsigned char>(3 * 2 * 4, 128));
+    std::string error;
+    EXPECT_FALSE(ImageCodec::decode(jpegOf(8, 8), ImageCodec::Formats::Png, &error).has_value());
+    EXPECT_EQ(error, "not a PNG");
 }
 
 } // namespace

@@ -103,24 +103,90 @@ TEST_F(KeyValueStoreTest, WritesSurviveAProcessThatEndsWithoutClosing)
     EXPECT_EQ(store.get("second"), "2");
 }
 
-TEST_F(KeyValueStoreTest, ACorruptFileIsReportedLeftAloneAndReadsDefaults)
+// A damaged or foreign file is kept for the user under another name and the store starts afresh,
+// so settings are saved again from this run on.
+TEST_F(KeyValueStoreTest, AFileThatIsNoDatabaseIsKeptAsideAndAFreshStoreStarts)
+{
+    std::string damaged;
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(file()));
+        ASSERT_TRUE(store.set("lobby.filter", "holdem"));
+    }
+    {
+        std::ifstream in(file(), std::ios::binary);
+        std::ostringstream contents;
+        contents << in.rdbuf();
+        damaged = contents.str();
+    }
+    // The header's first bytes overwritten, as a torn write or another program would leave it.
+    ASSERT_GT(damaged.size(), 100U);
+    damaged.replace(0, 16, "not a database!!");
+    std::ofstream(file(), std::ios::binary | std::ios::trunc) << damaged;
+    // An earlier damaged file stays where it was.
+    std::ofstream(scratch / "settings.db.damaged", std::ios::binary) << "older";
+
+    log::LogCapture capture;
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(file()));
+        EXPECT_TRUE(store.isOpen());
+        EXPECT_EQ(store.get("lobby.filter", "none"), "none");
+        EXPECT_TRUE(store.set("lobby.filter", "omaha"));
+    }
+    EXPECT_TRUE(capture.contains(log::Level::Warn, "was not a database; kept it as settings.db.damaged-2"));
+
+    std::ostringstream kept;
+    kept << std::ifstream(scratch / "settings.db.damaged-2", std::ios::binary).rdbuf();
+    EXPECT_EQ(kept.str(), damaged);
+    std::ostringstream older;
+    older << std::ifstream(scratch / "settings.db.damaged", std::ios::binary).rdbuf();
+    EXPECT_EQ(older.str(), "older");
+
+    KeyValueStore reopened;
+    ASSERT_TRUE(reopened.open(file()));
+    EXPECT_EQ(reopened.get("lobby.filter"), "omaha");
+}
+
+TEST_F(KeyValueStoreTest, AForeignFileUnderTheNameIsKeptAsideToo)
 {
     const std::string garbage(4096, 'x');
     std::ofstream(file(), std::ios::binary) << garbage;
 
     log::LogCapture capture;
     KeyValueStore store;
-    EXPECT_FALSE(store.open(file()));
-    EXPECT_FALSE(store.isOpen());
-    EXPECT_FALSE(store.lastError().empty());
-    EXPECT_TRUE(capture.contains(log::Level::Error, "settings store"));
-    EXPECT_EQ(store.get("any", "default"), "default");
-    EXPECT_FALSE(store.set("any", "value"));
-    EXPECT_FALSE(store.has("any"));
-
+    ASSERT_TRUE(store.open(file()));
+    EXPECT_TRUE(store.set("any", "value"));
+    EXPECT_EQ(store.get("any"), "value");
+    EXPECT_TRUE(capture.contains(log::Level::Warn, "kept it as settings.db.damaged and started a fresh store"));
     std::ostringstream contents;
-    contents << std::ifstream(file(), std::ios::binary).rdbuf();
+    contents << std::ifstream(scratch / "settings.db.damaged", std::ios::binary).rdbuf();
     EXPECT_EQ(contents.str(), garbage);
+}
+
+// A removed value's bytes are overwritten in the file, not only unlinked from the tree.
+TEST_F(KeyValueStoreTest, RemovedValuesLeaveNoBytesInTheFile)
+{
+    const std::string secret = "remembered-value-7f3a9c51";
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(file()));
+        ASSERT_TRUE(store.set("kept", "other"));
+        ASSERT_TRUE(store.set("removed", secret));
+    }
+    const auto fileHolds = [this](const std::string& text) {
+        std::ostringstream contents;
+        contents << std::ifstream(file(), std::ios::binary).rdbuf();
+        return contents.str().find(text) != std::string::npos;
+    };
+    ASSERT_TRUE(fileHolds(secret));
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(file()));
+        ASSERT_TRUE(store.remove("removed"));
+    }
+    EXPECT_FALSE(fileHolds(secret));
+    EXPECT_TRUE(fileHolds("other"));
 }
 
 TEST_F(KeyValueStoreTest, AnUnopenableLocationFailsCleanly)

@@ -11,11 +11,13 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/RenderFixture.h"
+#include "tests/support/HeapFigures.h"
 #include "tests/support/PixelInk.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <fstream>
 #include <functional>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -257,6 +259,30 @@ TEST_F(SceneRendererTest, SpritesComeFromPackagedFilesOrStandIns)
     logs.clear();
     drawn();
     EXPECT_TRUE(logs.contains(log::Level::Error, "sprite \"../blue\": refused"));
+}
+
+// Only PNG is decoded, and only once its header's size is within the limits: 25 bytes of a
+// portable pixmap that claims 25000 x 25000 pixels made a decoder that sniffs the format take
+// 1.9 GB before it found the file short.
+TEST_F(SceneRendererTest, ASpriteFileOfAnotherFormatIsNeverDecoded)
+{
+    testsupport::ScratchFolder scratch;
+    engine.services().packagedFiles().setRoot(scratch.path());
+    const std::string pixmap = "P6\n25000 25000\n255\n" + std::string(6, '\x7f');
+    ASSERT_EQ(pixmap.size(), 25U);
+    scratch.write("sprites/huge.png", pixmap);
+    renderer.sprites().setFolder("sprites");
+    box(root, "Huge", {0, 0}, {60, 60}, Color::kWhite)->setSprite("huge");
+
+    log::LogCapture logs;
+    const testsupport::LargestAllocation largest;
+    const PixelBuffer pixels = drawn();
+    EXPECT_TRUE(logs.contains(log::Level::Error, "sprite \"huge\": cannot read sprites/huge.png (not a PNG)"));
+    // Drawn as the framed stand-in of its name.
+    EXPECT_EQ(at(pixels, {-29, 0}), "85,85,85");
+    if (const std::optional<size_t> bytes = largest.bytes()) {
+        EXPECT_LT(*bytes, size_t {16} << 20);
+    }
 }
 
 TEST_F(SceneRendererTest, DrawsTextInsideItsRectangleAndBoxesWithoutAFont)

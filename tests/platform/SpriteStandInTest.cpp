@@ -42,5 +42,15 @@ TEST(SpriteStandInTest, ClassifiesNames)
     }
 }
 
+TEST(SpriteStandInTest, CardsInAFolderNamedFullBelongToTheFourColourDeck)
+{
+    const StandIn full = classifyStandIn("cards/full/diamond_q_Qd");
+    EXPECT_EQ(full.kind, StandInKind::CardFace);
+    EXPECT_TRUE(full.isFourColour);
+    EXPECT_EQ(full.suit, 'd');
+    EXPECT_FALSE(classifyStandIn("cards/normal/diamond_q_Qd").isFourColour);
+    EXPECT_FALSE(classifyStandIn("cards/fullhouse/Qd").isFourColour);
+}
+
 } // namespace
 } // namespace engine::render

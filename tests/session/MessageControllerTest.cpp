@@ -5,6 +5,7 @@
 #include "core/Format.h"
 #include "core/Global.h"
 #include "session/PacketLog.h"
+#include "tests/support/HeapFigures.h"
 #include "tests/support/TableSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -641,6 +642,35 @@ namespace {
         deliver("DealerSeat", kServerChannel, Json::parse(R"({"n": -1})"));
         EXPECT_EQ(model(0)->curPacket["payload"]["n"].asInt(), -1);
         EXPECT_TRUE(queue.switchOn);
+    }
+
+    // Held back behind the table's lock, a flood of packets takes its room; once it has run,
+    // the queue gives that room back instead of keeping it for the next flood.
+    TEST_F(RealReceiversTest, ADrainedFloodOfAHundredThousandPacketsGivesItsMemoryBack)
+    {
+        DelayPacketQueue& queue = view(0)->delayQueue;
+        // The bytes in use when the flood has arrived, and once it has run.
+        const auto flood = [&](int packets) {
+            tournamentOf(0)->packetLock = true;
+            for (int index = 0; index < packets; ++index) {
+                Json payload = Json::object();
+                payload.set("n", index);
+                deliver(index % 2 == 0 ? "DealerSeat" : "Seat", kServerChannel, payload);
+            }
+            EXPECT_EQ(queue.size(), static_cast<std::size_t>(packets));
+            const size_t atTheHeight = testsupport::heapBytesInUse();
+            tournamentOf(0)->packetLock = false;
+            scene.messages->nextDelayPacketTurn(0);
+            EXPECT_TRUE(queue.empty());
+            return std::pair {atTheHeight, testsupport::heapBytesInUse()};
+        };
+        // A small flood first, so what the table makes once (its seats, its logs) is there before.
+        flood(2 * static_cast<int>(DelayPacketQueue::kKeptRoom));
+        const size_t before = testsupport::heapBytesInUse();
+        const auto [atTheHeight, after] = flood(100000);
+        EXPECT_GT(atTheHeight, before + 100000 * sizeof(Json));
+        EXPECT_LT(after, before + 4 * 1024) << atTheHeight - before << " bytes at the height, " << after - before
+                                            << " after";
     }
 
 } // namespace
