@@ -242,6 +242,8 @@ TEST_F(TournamentPageTest, LevelNextLevelAndBreakTexts)
     EXPECT_EQ(page()->nextLevelSeconds(), 1);
     page()->setDisplayNextLevel(Json::object(), "Inf");
     EXPECT_FALSE(shown(page()->NextLevelText->node()));
+    runner.advance(20.5);
+    EXPECT_FALSE(shown(page()->NextLevelText->node()));
 
     // At minute 57 a scheduled tournament's clock holds; from minute 0 it counts again from 1 s.
     page()->setDisplayNextLevel(Json::parse(R"({"smallBlind": 100, "bigBlind": 200})"), "300");

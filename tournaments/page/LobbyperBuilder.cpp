@@ -27,8 +27,8 @@ constexpr float kRowHeight = 40;
 constexpr float kFont = 24;
 constexpr float kButtonHeight = 84;
 
-const Color kRegister = Color::fromBytes(0x2E, 0x7D, 0x6B);
-const Color kUnregister = Color::fromBytes(0x8A, 0x2B, 0x2B);
+const Color kRegister = Color::fromBytes(0xF2, 0xC1, 0x4E);
+const Color kUnregister = Color::fromBytes(0xF2, 0xC1, 0x4E);
 const Color kSeat = Color::fromBytes(0x2F, 0x55, 0xC8);
 
 struct Row {
@@ -60,10 +60,12 @@ engine::Text* makeLine(engine::Node* contents, const std::string& name, float wi
     return line;
 }
 
+// A button of the page; the skin repaints the register, unregister and re-enter ones in its button
+// colour, so their captions are dark.
 engine::Node* makeButton(engine::Node* parent, const char* name, Vec2 size, Vec2 at, Color colour, LobbyperController* page,
-    void (LobbyperController::*operation)(), engine::Text** caption)
+    void (LobbyperController::*operation)(), engine::Text** caption, Color captionColour = lobby_build::kDark)
 {
-    engine::Button* button = UiBuilder::button(parent, name, size, at, colour, "", 30, lobby_build::kText);
+    engine::Button* button = UiBuilder::button(parent, name, size, at, colour, "", 30, captionColour);
     bindTo(button, page, operation);
     *caption = captionOf(button);
     (*caption)->setFontStyle(engine::FontStyle::Bold);
@@ -144,7 +146,7 @@ void buildPage(engine::Node* view, LobbyperController* page, Vec2 size)
         &LobbyperController::OnClickReEnterBtn, &page->reEnterBtnTextTransform);
     page->reEnterBtnBgTransform = page->reEnterBtnTransform;
     page->takeMySeatBtnTransform = makeButton(buttons, "TakeMySeatButton", buttonSize, firstPlace, kSeat, page,
-        &LobbyperController::OnClickTakeMySeatBtn, &page->takeMySeatBtnTextTransform);
+        &LobbyperController::OnClickTakeMySeatBtn, &page->takeMySeatBtnTextTransform, lobby_build::kText);
     engine::Button* spin = UiBuilder::button(buttons, "SpinToGetInButton", {width, kButtonHeight - 20},
         {0, -buttonsHeight / 2 + (kButtonHeight - 20) / 2}, lobby_build::kRow, "", 24, lobby_build::kAccent);
     page->middleAreaSpinToGetInLabel = captionOf(spin);

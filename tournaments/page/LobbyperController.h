@@ -286,6 +286,9 @@ public:
     void setNextLevelText(int64_t seconds);
     // The seconds the next-level countdown shows now; 0 while none runs.
     int64_t nextLevelSeconds() const { return m_nextLevelSeconds; }
+    // The late-registration remainder at a level: the levels left, or the last level's text;
+    // empty without the details' "lateRegistrableLevel".
+    static std::string lateRegistrationRemainder(const engine::Json& details, int64_t level);
     // The memo as the more-information panel gets it: the anchors' labels turned into links.
     static std::string linkedMemo(const std::string& memo);
 

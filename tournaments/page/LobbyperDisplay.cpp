@@ -1,6 +1,7 @@
 // The tournament page's display texts: the level line and the late-registration remainder, the
 // next-level countdown, the synchronised break, stacks in chips or big blinds, the more-information
 // text with its links, the guaranteed-ticket row, the multi-day entry prize and the spinner.
+#include "core/ClampedMath.h"
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/LanguageText.h"
@@ -53,19 +54,8 @@ int32_t deviceMinute(const engine::Engine& owner)
     return static_cast<int32_t>(((localMinutes % 60) + 60) % 60);
 }
 
-// The late-registration remainder for level L: "n-level-remaining" with the levels left, or the
-// last level's text; empty without a late-registration end level.
-std::string lateRegistrationRemainder(const Json& details, int64_t level)
-{
-    const Json& lateLevels = details.member("lateRegistrableLevel");
-    if (!lateLevels.isArray() || lateLevels.size() < 2) {
-        return {};
-    }
-    const int64_t remaining = PacketFields::longOr(lateLevels[1], 0) - level + 1;
-    return remaining >= 2
-        ? TextReplace::replaceAll(tournamentText("n-level-remaining"), "%1", std::to_string(remaining))
-        : tournamentText("last-level-remaining");
-}
+// Stacks rounded to whole units stay within this, where a double still holds every cent.
+constexpr int64_t kLargestRounded = int64_t{1} << 50;
 
 std::string linkMarkup(const std::string& address, const std::string& label)
 {
@@ -75,6 +65,18 @@ std::string linkMarkup(const std::string& address, const std::string& label)
 } // namespace
 
 // ---- Level, status and late registration ----
+
+std::string LobbyperController::lateRegistrationRemainder(const Json& details, int64_t level)
+{
+    const Json& lateLevels = details.member("lateRegistrableLevel");
+    if (!lateLevels.isArray() || lateLevels.size() < 2) {
+        return {};
+    }
+    const int64_t remaining = ClampedMath::plus(ClampedMath::minus(PacketFields::longOr(lateLevels[1], 0), level), 1);
+    return remaining >= 2
+        ? TextReplace::replaceAll(tournamentText("n-level-remaining"), "%1", std::to_string(remaining))
+        : tournamentText("last-level-remaining");
+}
 
 void LobbyperController::setDisplayLevel()
 {
@@ -116,9 +118,12 @@ void LobbyperController::setDisplayNextLevel(const Json& payload, const std::str
     nextLevelPayloadByWatch = payload;
     nextLevelRemainedTimeByWatch = remainedTime;
     pollingLevelObj.stop();
-    m_nextLevelSeconds = remainedTime == "Inf" ? 0 : PacketFields::longOr(Json(remainedTime), 0);
+    m_nextLevelSeconds = remainedTime == "Inf" ? 0 : std::max<int64_t>(0, PacketFields::longOr(Json(remainedTime), 0));
     setNextLevelText(m_nextLevelSeconds);
-    pollingLevelObj = startRoutine(nextLevelCountdown());
+    // Without a next level ("Inf") nothing counts down, so the hidden line stays hidden.
+    if (m_nextLevelSeconds > 0) {
+        pollingLevelObj = startRoutine(nextLevelCountdown());
+    }
 }
 
 void LobbyperController::setNextLevelText(int64_t seconds)
@@ -164,7 +169,7 @@ engine::Routine LobbyperController::nextLevelCountdown()
             m_nextLevelSeconds = 0;
             continue;
         }
-        m_nextLevelSeconds = std::max<int64_t>(1, m_nextLevelSeconds - 10);
+        m_nextLevelSeconds = std::max<int64_t>(1, ClampedMath::minus(m_nextLevelSeconds, 10));
         setNextLevelText(m_nextLevelSeconds);
     }
 }
@@ -236,7 +241,10 @@ void LobbyperController::updateStackDisplay()
         }
         int64_t value = PacketFields::longOr(gameDetailSet.member(key), 0);
         if (roundToUnits) {
-            value = static_cast<int64_t>(std::nearbyint(static_cast<double>(value) / 100.0)) * 100;
+            // Whole units, halves to the even neighbour; beyond any real stack the value stays.
+            if (value > -kLargestRounded && value < kLargestRounded) {
+                value = static_cast<int64_t>(std::nearbyint(static_cast<double>(value) / 100.0)) * 100;
+            }
         }
         const std::string shown = formatChipValue(value, limit, asBigBlinds, bigBlind);
         gameDetailSet.set(displayKey, shown);
@@ -411,12 +419,14 @@ void LobbyperController::bindMultiDayPrize()
         const std::string places = PacketFields::textOf(row.member("places"));
         const std::size_t dash = places.find(" - ");
         if (dash != std::string::npos) {
-            total += PacketFields::longOr(Json(places.substr(dash + 3)), 0) - PacketFields::longOr(Json(places.substr(0, dash)), 0) + 1;
+            const int64_t first = PacketFields::longOr(Json(places.substr(0, dash)), 0);
+            const int64_t last = PacketFields::longOr(Json(places.substr(dash + 3)), 0);
+            total = ClampedMath::plus(total, ClampedMath::plus(ClampedMath::minus(last, first), 1));
         }
         if (index == 0) {
             amount = PacketFields::longOr(prizes[1].member("value"), 0);
             if (gameDetailSet.has("flightPrize")) {
-                amount -= PacketFields::longOr(gameDetailSet.member("flightPrize"), 0);
+                amount = ClampedMath::minus(amount, PacketFields::longOr(gameDetailSet.member("flightPrize"), 0));
             }
         }
     }

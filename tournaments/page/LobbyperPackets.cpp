@@ -186,15 +186,8 @@ void LobbyperController::onGamesResult(const Json& element)
     if (isLateRegistration) {
         // The remainder counts from the tournament's own level; the page keeps no level of its own.
         const int64_t level = PacketFields::longOr(game.member("level"), 0);
-        const Json& lateLevels = gameDetailSet.member("lateRegistrableLevel");
-        std::string remainder;
-        if (level > 0 && gameDetailSet.isObject() && lateLevels.isArray() && lateLevels.size() > 1) {
-            const int64_t remaining = PacketFields::longOr(lateLevels[1], 0) - level + 1;
-            remainder = remaining > 1
-                ? TextReplace::replaceAll(texts2("tournament", "n-level-remaining"), "%1", std::to_string(remaining))
-                : texts2("tournament", "last-level-remaining");
-        }
-        game.set("displayRunningTime", remainder);
+        game.set("displayRunningTime",
+            level > 0 && gameDetailSet.isObject() ? lateRegistrationRemainder(gameDetailSet, level) : std::string());
     }
     if (game.has("finishedTime")) {
         const std::string finished = PacketFields::textOf(game.member("finishedTime"));

@@ -1,6 +1,7 @@
 // The tournament page's answers to its actions: the join, unjoin, spin and re-entrance results with
 // the boxes that tell the player the outcome, and the owned and usable tickets that feed the buy-in
 // choice.
+#include "core/ClampedMath.h"
 #include "core/Common.h"
 #include "core/Format.h"
 #include "core/Global.h"
@@ -209,15 +210,15 @@ void LobbyperController::onUnjoinResult(const Json& payload)
                     ? useableGameToStakingTicketsObj[PacketFields::textOf(value.member("boundedGame"))].member(
                           PacketFields::textOf(value.member("serial")))
                     : Json();
-                total += PacketFields::longOr(record.member("ticketBuyInAmount"), 0);
+                total = ClampedMath::plus(total, PacketFields::longOr(record.member("ticketBuyInAmount"), 0));
                 lines += "\n\n Tournament Ticket: " + stakingTicketLine(record);
             } else if (type == "Tournament Dollars" && !dollarsDone) {
                 dollarsDone = true;
-                total += PacketFields::longOr(value, 0);
+                total = ClampedMath::plus(total, PacketFields::longOr(value, 0));
                 lines += "\n\n Tourney Bucks: " + Format::CentToTournamentDollorCurrencyFlexed(PacketFields::longOr(value, 0), -1);
             } else if (type == "Cash" && !cashDone) {
                 cashDone = true;
-                total += PacketFields::longOr(value, 0);
+                total = ClampedMath::plus(total, PacketFields::longOr(value, 0));
                 lines += "\n Cash: " + Format::CentLongFlexFormatWithCent(PacketFields::longOr(value, 0), true, -1);
             }
         }
@@ -271,7 +272,7 @@ void LobbyperController::onReentranceStateResult(const Json& payload)
             reEnterInfo.set("reenteredCount", static_cast<long long>(reentered));
             reEnterInfo.set("rank", rank);
             reEnterInfo.set("maxCount", isUnlimited ? unlimited : result.has("maxCount") ? std::to_string(most) : "0");
-            reEnterInfo.set("remainingCount", isUnlimited ? unlimited : std::to_string(most - reentered));
+            reEnterInfo.set("remainingCount", isUnlimited ? unlimited : std::to_string(ClampedMath::minus(most, reentered)));
             if (result.has("currency")) {
                 reEnterInfo.set("currency", result.member("currency").clone());
             }

@@ -1,6 +1,7 @@
 // The player's owned tickets by serial and by game.
 #include "tournaments/page/OwnedTicketMaps.h"
 
+#include "core/ClampedMath.h"
 #include "core/Common.h"
 #include "core/Format.h"
 #include "core/PacketFields.h"
@@ -28,13 +29,18 @@ Json stakingRecord(const Json& ticket, bool shortShare)
 {
     const std::string percent = Common::getRationalToPercentage(PacketFields::textOf(ticket.member("offered")), shortShare);
     const double share = std::strtod(percent.c_str(), nullptr);
-    const int64_t price = PacketFields::longOr(ticket.member("buyIn"), 0) + PacketFields::longOr(ticket.member("buyInFee"), 0);
+    const int64_t price
+        = ClampedMath::plus(PacketFields::longOr(ticket.member("buyIn"), 0), PacketFields::longOr(ticket.member("buyInFee"), 0));
+    // An absurd share or price that no amount holds counts as the whole price.
+    const double amount = std::floor(share * static_cast<double>(price) / 100);
+    const int64_t ticketBuyInAmount
+        = std::isfinite(amount) && std::fabs(amount) < 9.0e18 ? static_cast<int64_t>(amount) : price;
     Json record = Json::object();
     record.set("serial", ticket.member("serial").clone());
     record.set("owner", ticket.member("owner").clone());
     record.set("stakerExternalName", ticket.member("stakerExternalName").clone());
     record.set("offered", ticket.member("offered").clone());
-    record.set("ticketBuyInAmount", static_cast<long long>(std::floor(share * static_cast<double>(price) / 100)));
+    record.set("ticketBuyInAmount", static_cast<long long>(ticketBuyInAmount));
     record.set("displayRatio", percent + "%");
     record.set("stakingNumber", ticket.member("serial").clone());
     record.set("constraint", ticket.member("constraint").clone());
