@@ -157,9 +157,26 @@ void buildPage(engine::Node* view, LobbyperController* page, Vec2 size)
 
 void layoutRows(LobbyperController* page)
 {
-    if (page->contentsTransform != nullptr) {
-        UiBuilder::stackChildren(page->contentsTransform, 4);
+    if (page->contentsTransform == nullptr) {
+        return;
     }
+    // Rows and lines without a text take no room; the optional rows (re-entries, rebuys, add-ons,
+    // bounty, promotion fee) and the next-level line show as the page decides.
+    const auto showWhenSet = [](engine::Text* text, engine::Node* row) {
+        if (text != nullptr && row != nullptr) {
+            row->setActive(!text->text().empty());
+        }
+    };
+    for (engine::Text* value : {page->gameNumberValueTransform, page->gameValueTransform, page->buyInValueTransform,
+             page->entrantsValueTransform, page->remainingValueTransform, page->speedValueTransform,
+             page->prizePoolAmount, page->finishValueTransform, page->smallestStackValueTransform,
+             page->averageStackValueTransform, page->largestStackValueTransform}) {
+        showWhenSet(value, value != nullptr ? value->node()->parent() : nullptr);
+    }
+    for (engine::Text* line : {page->startValueTransform, page->levelValueTransform, page->breakTimeValueTransform}) {
+        showWhenSet(line, line != nullptr ? line->node() : nullptr);
+    }
+    UiBuilder::stackChildren(page->contentsTransform, 4);
 }
 
 } // namespace LobbyperBuilder

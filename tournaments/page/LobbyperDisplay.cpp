@@ -14,6 +14,7 @@
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
 #include "popups/CommonUiZephraRegisterPopup.h"
+#include "tournaments/page/LobbyperBuilder.h"
 #include "tournaments/page/LobbyperController.h"
 #include "tournaments/page/TournamentDetailPanel.h"
 
@@ -132,15 +133,18 @@ void LobbyperController::setNextLevelText(int64_t seconds)
     setShown(line, false);
     if (seconds <= 0) {
         setText(NextLevelText, "");
+        LobbyperBuilder::layoutRows(this);
         return;
     }
     setShown(line, true);
     const std::size_t levels = levelDataSetOrigin.empty() ? levelDataSet.size() : levelDataSetOrigin.size();
     if (levels == 0) {
         setText(NextLevelText, Format::ToUpperAscii(LanguageText::websiteView2("global-common", "NextLevel")) + ": N/A");
+        LobbyperBuilder::layoutRows(this);
         return;
     }
     if (currentLevel >= static_cast<int32_t>(levels)) {
+        LobbyperBuilder::layoutRows(this);
         return;
     }
     const Json& payload = nextLevelPayloadByWatch;
@@ -155,6 +159,7 @@ void LobbyperController::setNextLevelText(int64_t seconds)
         text, "%3", wholeUnits(payload.has("bigBlind") ? payload.member("bigBlind") : payload.member("maxStakes")));
     text = TextReplace::replaceAll(text, "%4", hasAnte ? wholeUnits(payload.member("ante")) : std::string());
     setText(NextLevelText, text);
+    LobbyperBuilder::layoutRows(this);
 }
 
 engine::Routine LobbyperController::nextLevelCountdown()
@@ -193,6 +198,7 @@ void LobbyperController::setDisplaySynkBreak()
     displayBreakTime = text;
     setText(breakTimeValueTransform, text);
     setText(NextBreakText, text);
+    LobbyperBuilder::layoutRows(this);
 }
 
 // ---- Chips or big blinds ----

@@ -388,6 +388,7 @@ void LobbyperController::onLevelsResult(const Json& payload)
     }
     updateStackDisplay();
     bindDisplayMemo();
+    LobbyperBuilder::layoutRows(this);
 }
 
 void LobbyperController::onBreaksResult(const Json& payload)
@@ -413,6 +414,7 @@ void LobbyperController::onBreaksResult(const Json& payload)
     displayBreakTime = text;
     setText(breakTimeValueTransform, text);
     setText(NextBreakText, text);
+    LobbyperBuilder::layoutRows(this);
 }
 
 void LobbyperController::onRanksResult(const Json& payload)
