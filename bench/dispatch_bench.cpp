@@ -86,7 +86,7 @@ std::vector<std::string> recordedHand()
         hand.push_back(envelope("Round", bj::object {{"currentRound", rounds[round]}}));
         for (int turn = 0; turn < 5; ++turn) {
             const int acting = (round + turn) % 6;
-            hand.push_back(envelope("TurnSeat", bj::object {{"turnSeat", acting}}));
+            hand.push_back(envelope("TurnSeat", bj::object {{"seats", bj::array {acting}}, {"timeout", 15}}));
             hand.push_back(envelope("RequestSelection",
                 bj::object {{"seat", acting}, {"timeout", 15}, {"timestamp", timestamp++},
                     {"requestSelectionReceivedTime", timestamp},

@@ -14,7 +14,7 @@ EffectManager* EffectManager::effectManager = nullptr;
 
 void EffectManager::awake()
 {
-    effectManager = this;
+    keepInstanceIn(effectManager);
 }
 
 void EffectManager::start()
@@ -22,13 +22,6 @@ void EffectManager::start()
     Vibration::Initialize();
     // The haptics facility of iOS devices is made ready with the component.
     engine().services().haptics();
-}
-
-void EffectManager::onDestroy()
-{
-    if (effectManager == this) {
-        effectManager = nullptr;
-    }
 }
 
 engine::Routine EffectManager::vibrateAfter(float delay, std::function<void()> vibrate)

@@ -48,7 +48,6 @@ public:
 protected:
     void awake() override;
     void start() override;
-    void onDestroy() override;
 
 private:
     engine::Routine vibrateAfter(float delay, std::function<void()> vibrate);

@@ -69,7 +69,7 @@ void Global::awake()
         node()->destroy();
         return;
     }
-    global = this;
+    keepInstanceIn(global);
     keepRootAcrossSceneLoads();
     setWantsUpdate(true);
 }
@@ -87,13 +87,6 @@ void Global::update(double /*deltaTime*/)
     const engine::EventSystem* events = engine().services().findEvents();
     if (events != nullptr && events->backPressedThisFrame()) {
         onBackKeyDown();
-    }
-}
-
-void Global::onDestroy()
-{
-    if (global == this) {
-        global = nullptr;
     }
 }
 

@@ -149,7 +149,6 @@ protected:
     // The update only looks for the back key, which arrives with input: it keeps no idle client
     // awake.
     bool updateNeedsFrames() const override { return false; }
-    void onDestroy() override;
 
 private:
     void runStartUp();

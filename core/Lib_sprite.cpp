@@ -5,12 +5,5 @@ Lib_sprite* Lib_sprite::sprite = nullptr;
 
 void Lib_sprite::awake()
 {
-    sprite = this;
-}
-
-void Lib_sprite::onDestroy()
-{
-    if (sprite == this) {
-        sprite = nullptr;
-    }
+    keepInstanceIn(sprite);
 }

@@ -14,5 +14,4 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };

@@ -229,40 +229,43 @@ public:
     static constexpr int32_t CARD_SPADE_K = 51;
     static constexpr int32_t CARD_END = 52;
 
-    // Button layouts and closing behaviours of the common message popups.
-    static constexpr int32_t ONE_BUTTON_DEFAULT = 99;
-    static constexpr int32_t TWO_BUTTON_DEFAULT = 101;
-    static constexpr int32_t TWO_BUTTON_APPQUIT = 1000;
-    static constexpr int32_t ONE_CLOSE = 0;
-    static constexpr int32_t ONE_WINDOWCLOSE = 1;
-    static constexpr int32_t ONE_LOGOUT = 2;
-    static constexpr int32_t ONE_RELOAD = 3;
-    static constexpr int32_t ONE_LOBBY = 4;
-    static constexpr int32_t TWO_CASH_CANCEL = 5;
-    static constexpr int32_t TWO_SAVE_CANCEL = 6;
-    static constexpr int32_t TWO_WAIT_LIST = 7;
-    static constexpr int32_t TWO_SOUND_ON = 8;
-    static constexpr int32_t ONE_WINDOWCLOSE_LOGOUT = 9;
-    static constexpr int32_t TWO_CALLBACK = 10;
-    static constexpr int32_t TWO_WINDOWCLOSE_CALLBACK = 11;
-    static constexpr int32_t TWO_OK_CASHIER = 12;
-    static constexpr int32_t TWO_SAVE_CANCEL_CALLBACK = 13;
-    static constexpr int32_t TWO_CLOSE_TABLE_CONFIRM = 14;
-    static constexpr int32_t TWO_YESNO_RIGHT_CALLBACK = 15;
-    static constexpr int32_t ONE_CALLBACK = 16;
-    static constexpr int32_t TWO_TYPE_CALLBACK = 17;
-    static constexpr int32_t TWO_CASH_GO = 18;
-    static constexpr int32_t TWO_SITOUT_TIMEBANK_START_CALLBACK = 19;
-    static constexpr int32_t TWO_SITOUT_TIMEBANK_EXPIRED_CALLBACK = 20;
-    static constexpr int32_t TWO_CASHIER_CLOSE_CALLBACK = 21;
-    static constexpr int32_t TWO_WENDRAL_EXIT_CALLBACK = 22;
-    static constexpr int32_t TWO_KEEP_WATCH_TABLE_CALLBACK = 23;
-    static constexpr int32_t ONE_BOMB_POT_CALLBACK = 24;
-    static constexpr int32_t TWO_CONTINUE_CANCEL_CALLBACK = 25;
-    static constexpr int32_t ONE_PAY_BET_CALLBACK = 26;
-    static constexpr int32_t ONE_READY_TO_PLAY = 27;
-    static constexpr int32_t TWO_TERMS_AND_CONDITIONS_CALLBACK = 28;
-    static constexpr int32_t TWO_YESNO_TWO_CALLBACK = 50;
+    // Button layouts and closing behaviours of the common message popups: the kind a box opens
+    // with.
+    enum PopupKind : int32_t {
+        ONE_BUTTON_DEFAULT = 99,
+        TWO_BUTTON_DEFAULT = 101,
+        TWO_BUTTON_APPQUIT = 1000,
+        ONE_CLOSE = 0,
+        ONE_WINDOWCLOSE = 1,
+        ONE_LOGOUT = 2,
+        ONE_RELOAD = 3,
+        ONE_LOBBY = 4,
+        TWO_CASH_CANCEL = 5,
+        TWO_SAVE_CANCEL = 6,
+        TWO_WAIT_LIST = 7,
+        TWO_SOUND_ON = 8,
+        ONE_WINDOWCLOSE_LOGOUT = 9,
+        TWO_CALLBACK = 10,
+        TWO_WINDOWCLOSE_CALLBACK = 11,
+        TWO_OK_CASHIER = 12,
+        TWO_SAVE_CANCEL_CALLBACK = 13,
+        TWO_CLOSE_TABLE_CONFIRM = 14,
+        TWO_YESNO_RIGHT_CALLBACK = 15,
+        ONE_CALLBACK = 16,
+        TWO_TYPE_CALLBACK = 17,
+        TWO_CASH_GO = 18,
+        TWO_SITOUT_TIMEBANK_START_CALLBACK = 19,
+        TWO_SITOUT_TIMEBANK_EXPIRED_CALLBACK = 20,
+        TWO_CASHIER_CLOSE_CALLBACK = 21,
+        TWO_WENDRAL_EXIT_CALLBACK = 22,
+        TWO_KEEP_WATCH_TABLE_CALLBACK = 23,
+        ONE_BOMB_POT_CALLBACK = 24,
+        TWO_CONTINUE_CANCEL_CALLBACK = 25,
+        ONE_PAY_BET_CALLBACK = 26,
+        ONE_READY_TO_PLAY = 27,
+        TWO_TERMS_AND_CONDITIONS_CALLBACK = 28,
+        TWO_YESNO_TWO_CALLBACK = 50,
+    };
 
     // Other numbers.
     static constexpr int32_t CURRENT_TABLE_NUMBER_DEFAULT = -10000;

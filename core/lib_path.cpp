@@ -10,14 +10,7 @@ lib_path* lib_path::path = nullptr;
 
 void lib_path::awake()
 {
-    path = this;
-}
-
-void lib_path::onDestroy()
-{
-    if (path == this) {
-        path = nullptr;
-    }
+    keepInstanceIn(path);
 }
 
 void lib_path::closeWindow(int32_t channel)

@@ -15,5 +15,4 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };

@@ -75,14 +75,7 @@ engine::Json langCommonMessage()
 
 void lib_pokerrule::awake()
 {
-    pokerrule = this;
-}
-
-void lib_pokerrule::onDestroy()
-{
-    if (pokerrule == this) {
-        pokerrule = nullptr;
-    }
+    keepInstanceIn(pokerrule);
 }
 
 // Game-type codes ----------------------------------------------------------------------------

@@ -110,7 +110,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     static TableFacts* tableModel(int32_t channel);

@@ -126,7 +126,7 @@ void lib_sound::awake()
         node()->destroyComponent(this);
         return;
     }
-    sound = this;
+    keepInstanceIn(sound);
     keepRootAcrossSceneLoads();
 
     engine::AudioMixer& mixer = engine().services().audio();
@@ -139,13 +139,6 @@ void lib_sound::awake()
     }
     audioSourceForOneShot = mixer.createSource();
     engine::log::info("sound: " + std::to_string(clips.size()) + " clips of the default sound set loaded");
-}
-
-void lib_sound::onDestroy()
-{
-    if (sound == this) {
-        sound = nullptr;
-    }
 }
 
 bool lib_sound::isOnScreen(int32_t channel) const

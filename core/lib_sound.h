@@ -90,7 +90,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     bool isOnScreen(int32_t channel) const;

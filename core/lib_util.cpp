@@ -23,14 +23,7 @@ std::optional<int64_t> parseDecimal(const std::string& text)
 
 void lib_util::awake()
 {
-    util = this;
-}
-
-void lib_util::onDestroy()
-{
-    if (util == this) {
-        util = nullptr;
-    }
+    keepInstanceIn(util);
 }
 
 bool lib_util::IsContainAvatarInProPlayerList(int32_t avatarNum, const std::vector<engine::Json>& proPlayerList)

@@ -26,5 +26,4 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };

@@ -164,6 +164,9 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
         answer.set("profile", account["profile"]);
         answer.set("preference", account.has("preference") ? account["preference"] : Json(nullptr));
         corpora["preference"].insert(answer.dump());
+        if (account["playRestriction"].isObject()) {
+            corpora["play_restrictions"].insert(account["playRestriction"].dump());
+        }
     }
     corpora["script_call"].insert(scripts + "window.pushPacket();\nwindow.isSocketConnected();\nwindow.closeCoreServer()");
 

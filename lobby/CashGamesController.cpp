@@ -1,6 +1,7 @@
 // The lobby's cash-game list: page load, data sets, filters, sorting, binding in steps, polling.
 #include "lobby/CashGamesController.h"
 
+#include "core/Broadcasts.h"
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/LanguageText.h"
@@ -70,7 +71,7 @@ void placeTopAt(engine::Node* node, float topOffset)
 
 void CashGamesController::awake()
 {
-    onMessage("initWsPageLoad", [this](const std::any&) { initWsPageLoad(); });
+    onMessage(std::string(Broadcasts::kInitWsPageLoad), [this](const std::any&) { initWsPageLoad(); });
 }
 
 void CashGamesController::start()

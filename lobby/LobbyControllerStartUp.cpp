@@ -2,6 +2,7 @@
 // balance services call.
 #include "lobby/LobbyController.h"
 
+#include "core/Broadcasts.h"
 #include "core/Common.h"
 #include "core/DateFormat.h"
 #include "core/Format.h"
@@ -77,7 +78,7 @@ std::string skinName()
 
 void LobbyController::awake()
 {
-    onMessage("ConnectedServer", [this](const std::any&) { ConnectedServer(); });
+    onMessage(std::string(Broadcasts::kConnectedServer), [this](const std::any&) { ConnectedServer(); });
 }
 
 void LobbyController::onEnable()

@@ -2,12 +2,15 @@
 // templates.
 #include "localnet/BackEnd.h"
 
+#include "localnet/PlayRestrictions.h"
+
 #include "platform/json/Json.h"
 #include "platform/net/LoginCredential.h"
 #include "platform/net/Sha256.h"
 #include "platform/net/UrlCoding.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 namespace localnet {
@@ -51,6 +54,11 @@ BackEnd::BackEnd(const Scenario& scenario)
     : m_scenario(scenario)
     , m_used(scenario.routes.size(), 0)
 {
+}
+
+void BackEnd::setClock(std::function<int64_t()> nowUtcMillis)
+{
+    m_clock = std::move(nowUtcMillis);
 }
 
 void BackEnd::setAddresses(std::string baseUrl, std::string gameServerUrl)
@@ -111,6 +119,9 @@ RouteAnswer BackEnd::answer(const RecordedRequest& request)
         if (!route.auth.empty() && bearerAccount(request, route.auth) == nullptr) {
             return refusal(401, "unknown token", base);
         }
+        if (!route.auth.empty() && isClosed(bearerAccount(request, route.auth)->id)) {
+            return refusal(403, "account closed", base);
+        }
         if (!route.handler.empty()) {
             return builtIn(route, base, request);
         }
@@ -140,7 +151,9 @@ BackEnd::AccountState& BackEnd::stateOf(const Account& account)
 {
     auto found = m_accounts.find(account.id);
     if (found == m_accounts.end()) {
-        found = m_accounts.emplace(account.id, AccountState{account.profile.clone(), account.preference.clone()}).first;
+        found = m_accounts.emplace(account.id, AccountState{account.profile.clone(), account.preference.clone(),
+                                                    account.playRestriction.isObject() ? account.playRestriction.clone() : Json::object()})
+                    .first;
     }
     return found->second;
 }
@@ -155,11 +168,67 @@ Json BackEnd::preferenceOf(std::string_view accountId) const
     return account != nullptr ? account->preference : Json();
 }
 
+Json BackEnd::playRestrictionOf(std::string_view accountId) const
+{
+    auto found = m_accounts.find(accountId);
+    if (found != m_accounts.end()) {
+        return found->second.playRestriction;
+    }
+    const Account* account = m_scenario.findAccount(accountId);
+    return account != nullptr ? account->playRestriction : Json();
+}
+
+bool BackEnd::isClosed(std::string_view accountId) const
+{
+    auto found = m_accounts.find(accountId);
+    return found != m_accounts.end() && found->second.closed;
+}
+
+RouteAnswer BackEnd::playRestriction(const RouteAnswer& base, const RecordedRequest& request, const Account& account)
+{
+    // The base answer's status stands for a back-end that fails.
+    if (base.status != 200) {
+        return refusal(base.status, "play restrictions are not served now", base);
+    }
+    AccountState& state = stateOf(account);
+    if (request.method == "PUT") {
+        const std::optional<Json> body = Json::parseStrict(request.body);
+        if (!body) {
+            return refusal(400, "the body is not JSON", base);
+        }
+        const int64_t now = m_clock ? m_clock()
+                                    : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                          .count();
+        const PlayRestrictions::Outcome outcome = PlayRestrictions::apply(state.playRestriction, *body, now);
+        if (outcome.status != 200) {
+            return refusal(outcome.status, outcome.error, base);
+        }
+    }
+    return jsonAnswer(200, state.playRestriction, base);
+}
+
+RouteAnswer BackEnd::closeAccount(const RouteAnswer& base, const RecordedRequest& request, const Account& account)
+{
+    if (base.status != 200) {
+        return refusal(base.status, "accounts are not closed now", base);
+    }
+    const std::optional<Json> body = Json::parseStrict(request.body);
+    if (!body || !body->isObject() || !(*body)["reason"].isString() || (*body)["reason"].stringView().empty()) {
+        return refusal(400, "a closure needs a reason", base);
+    }
+    stateOf(account).closed = true;
+    return jsonAnswer(200, Json::object(), base);
+}
+
 RouteAnswer BackEnd::accountLogin(const RouteAnswer& base, const RecordedRequest& request)
 {
     const Account* account = credentialAccount(request);
     if (account == nullptr) {
         return refusal(401, "invalid credentials", base);
+    }
+    if (isClosed(account->id)) {
+        return refusal(403, "account closed", base);
     }
     auto device = request.query.find("new_device");
     const bool knownDevice = device != request.query.end() && !account->newDeviceId.empty() && device->second == account->newDeviceId;
@@ -285,6 +354,15 @@ RouteAnswer BackEnd::builtIn(const Route& route, const RouteAnswer& base, const 
     const Account* account = bearerAccount(request, "internal");
     if (account == nullptr) {
         return refusal(401, "unknown token", base);
+    }
+    if (isClosed(account->id)) {
+        return refusal(403, "account closed", base);
+    }
+    if (route.handler == "playRestriction") {
+        return playRestriction(base, request, *account);
+    }
+    if (route.handler == "closeAccount") {
+        return closeAccount(base, request, *account);
     }
     if (route.handler == "clientReport") {
         // The base answer's status stands for a back-end that fails; a report it takes must name

@@ -6,6 +6,8 @@
 
 #include "platform/http/HttpRequest.h"
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,7 +27,8 @@ struct RecordedRequest {
 
 // What the built-in answers remember between requests: each account's profile and preference
 // document (a saved preference replaces the scenario's, a saved profile change sets the members it
-// names), and the open one-time-password requests.
+// names), its play-restriction document, whether it was closed (a closed account's logins and
+// requests get 403), and the open one-time-password requests.
 class BackEnd {
 public:
     // Wrong codes of one one-time-password request before it ends with 465, and new codes a
@@ -46,11 +49,18 @@ public:
 
     // The account's preference document as the back-end holds it now.
     engine::Json preferenceOf(std::string_view accountId) const;
+    engine::Json playRestrictionOf(std::string_view accountId) const;
+    bool isClosed(std::string_view accountId) const;
+
+    // The UTC clock that stamps exclusions (the system clock until set).
+    void setClock(std::function<int64_t()> nowUtcMillis);
 
 private:
     struct AccountState {
         engine::Json profile;
         engine::Json preference;
+        engine::Json playRestriction;
+        bool closed = false;
     };
     struct Challenge {
         std::string accountId;
@@ -69,6 +79,8 @@ private:
     // The account whose Basic credential the request carries, or null.
     const Account* credentialAccount(const RecordedRequest& request) const;
     const Account* bearerAccount(const RecordedRequest& request, std::string_view kind) const;
+    RouteAnswer playRestriction(const RouteAnswer& base, const RecordedRequest& request, const Account& account);
+    RouteAnswer closeAccount(const RouteAnswer& base, const RecordedRequest& request, const Account& account);
     AccountState& stateOf(const Account& account);
     std::string expand(std::string text) const;
 
@@ -79,6 +91,7 @@ private:
     std::vector<std::size_t> m_used;
     std::string m_baseUrl;
     std::string m_gameServerUrl;
+    std::function<int64_t()> m_clock;
 };
 
 } // namespace localnet

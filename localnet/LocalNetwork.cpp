@@ -220,6 +220,7 @@ bool LocalNetwork::start(Scenario scenario, uint16_t port)
     Impl& impl = *m_impl;
     impl.scenario = std::make_unique<Scenario>(std::move(scenario));
     impl.backEndPart = std::make_unique<BackEnd>(*impl.scenario);
+    impl.backEndPart->setClock([context = &impl] { return context->wallMillis(); });
     impl.gameServerPart = std::make_unique<GameServer>(*impl.scenario, [&impl]() { return impl.nowSeconds(); });
     impl.gameServerPart->setWallClock([&impl] { return impl.wallMillis(); });
     boost::system::error_code error;

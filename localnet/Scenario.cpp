@@ -19,7 +19,7 @@ using engine::Json;
 
 const std::set<std::string> kHandlers
     = {"accountLogin", "verifyOtp", "authorize", "frontendLogin", "profile", "preference", "balance", "clientReport",
-        "clientMessages"};
+        "clientMessages", "playRestriction", "closeAccount"};
 
 std::string upperCase(std::string text)
 {
@@ -135,6 +135,7 @@ std::optional<Scenario> Scenario::fromJson(const Json& document, std::string* er
         account.profile = entry.has("profile") ? entry["profile"] : Json::object();
         account.preference = entry.has("preference") ? entry["preference"] : Json(nullptr);
         account.balance = entry.has("balance") ? entry["balance"] : Json::object();
+        account.playRestriction = entry["playRestriction"].isObject() ? entry["playRestriction"] : Json::object();
         if (account.id.empty()) {
             return fail("an account needs an id");
         }

@@ -24,6 +24,8 @@ struct Account {
     engine::Json profile;
     engine::Json preference;
     engine::Json balance;
+    // The play-restriction document the back-end starts with: "games", "debits", "stakes".
+    engine::Json playRestriction;
 };
 
 // One answer of a route. Delays are seconds on the server's clock (engine time when the network
@@ -49,7 +51,8 @@ struct Route {
     // Exact path; a "*" segment matches any one segment ("/agent/*/account/login").
     std::string path;
     // A built-in answer: "accountLogin", "verifyOtp", "authorize", "frontendLogin", "profile",
-    // "preference", "balance".
+    // "preference", "balance", "clientReport", "clientMessages", "playRestriction",
+    // "closeAccount".
     std::string handler;
     // "internal" or "session": the request needs "Authorization: Bearer" with a known token.
     std::string auth;

@@ -1,6 +1,8 @@
 // The local game server's tournament lobby.
 #include "localnet/TournamentGames.h"
 
+#include "localnet/PacketFrame.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -14,16 +16,6 @@ using engine::Json;
 namespace {
 
 constexpr int64_t kMinute = 60 * 1000;
-
-Json packet(std::string_view type, const Json& payload)
-{
-    Json header = Json::object();
-    header.set("type", type);
-    Json frame = Json::object();
-    frame.set("header", header);
-    frame.set("payload", payload);
-    return frame;
-}
 
 // "yyyy-MM-ddTHH:mm:ssZ" of milliseconds since 1970 (days to a civil date after Howard Hinnant).
 std::string instant(int64_t millis)
@@ -463,7 +455,7 @@ std::vector<Json> TournamentGames::answer(const Json& request, int64_t nowMillis
     if (results.size() > 0) {
         Json payload = Json::object();
         payload.set("results", results);
-        answers.push_back(packet("DataSetsResult", payload));
+        answers.push_back(packetFrame("DataSetsResult", payload));
     }
     return answers;
 }

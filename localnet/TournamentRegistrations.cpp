@@ -1,6 +1,7 @@
 // The local game server's tournament registrations.
 #include "localnet/TournamentRegistrations.h"
 
+#include "localnet/PacketFrame.h"
 #include "localnet/TournamentGames.h"
 
 #include <algorithm>
@@ -15,22 +16,12 @@ namespace {
 // The failure the client reports as its general join or unjoin error.
 constexpr std::string_view kRefused = "630 the registration was refused";
 
-Json packet(std::string_view type, const Json& payload)
-{
-    Json header = Json::object();
-    header.set("type", type);
-    Json frame = Json::object();
-    frame.set("header", header);
-    frame.set("payload", payload);
-    return frame;
-}
-
 Json answerFor(std::string_view type, int64_t gameNumber, const Json& result)
 {
     Json payload = Json::object();
     payload.set("gameNumber", static_cast<long long>(gameNumber));
     payload.set("result", result);
-    return packet(type, payload);
+    return packetFrame(type, payload);
 }
 
 Json failureFor(std::string_view type, int64_t gameNumber, std::string_view failure)
@@ -38,7 +29,7 @@ Json failureFor(std::string_view type, int64_t gameNumber, std::string_view fail
     Json payload = Json::object();
     payload.set("gameNumber", static_cast<long long>(gameNumber));
     payload.set("failure", failure);
-    return packet(type, payload);
+    return packetFrame(type, payload);
 }
 
 Json indexList(const std::vector<int64_t>& indexes)
@@ -104,7 +95,7 @@ std::vector<Json> TournamentRegistrations::answer(
     if (type == "RegisteredGames") {
         Json elements = Json::object();
         elements.set("elements", registeredGames(entriesOf(account), games, nowMillis));
-        return {packet("RegisteredGames", elements)};
+        return {packetFrame("RegisteredGames", elements)};
     }
     if (type != "TryJoin" && type != "Unjoin" && type != "ReentranceState") {
         return {};

@@ -8,7 +8,7 @@
 #include "packets/GamesApiPlay.h"
 #include "session/PreferenceDocument.h"
 #include "session/GamesApiConnect.h"
-#include "session/MessageController.h"
+#include "session/TableRoutes.h"
 #include "table/controls/BookView.h"
 #include "table/controls/padViewController.h"
 #include "table/controls/tableView.h"
@@ -31,14 +31,21 @@ GamesApiCo* GamesApiCo::gamesApiCo = nullptr;
 
 void GamesApiCo::awake()
 {
-    gamesApiCo = this;
+    keepInstanceIn(gamesApiCo);
 }
 
-void GamesApiCo::onDestroy()
+const TableRoutes& GamesApiCo::routes()
 {
-    if (gamesApiCo == this) {
-        gamesApiCo = nullptr;
-    }
+    static const TableRoutes routes = TableRoutes::of(gamesApiCo, {
+        {"TableRecovering", &GamesApiCo::receiveMessage_TableRecovering},
+        {"TableState", &GamesApiCo::receiveMessage_TableState},
+        {"Seat", &GamesApiCo::receiveMessage_Seat, {"seat"}},
+        {"EmptySeat", &GamesApiCo::receiveMessage_EmptySeat, {"seat"}},
+        {"TurnSeat", &GamesApiCo::receiveMessage_TurnSeat, {"seats"}},
+        {"DealerSeat", &GamesApiCo::receiveMessage_DealerSeat},
+        {"KickOutReserved", &GamesApiCo::ReceiveMessage_KickOutReserved},
+    });
+    return routes;
 }
 
 // FIXME: of the table snapshot and the seat packets the tournament states and the fast-fold seat
@@ -68,10 +75,11 @@ void GamesApiCo::receiveMessage_TableRecovering(int32_t /*slot*/)
 {
 }
 
-void GamesApiCo::receiveMessage_TableState(int32_t slot, const engine::Json& payload, int32_t serverChannel)
+void GamesApiCo::receiveMessage_TableState(TableTurn turn, const engine::Json& payload)
 {
-    GameView* view = tableAt(slot);
-    gameModel* model = view != nullptr ? view->model() : nullptr;
+    const int32_t slot = turn.slot();
+    GameView* view = turn.view();
+    gameModel* model = turn.model();
     if (model != nullptr) {
         model->currentSelection.clear();
         model->isRunItTwiceHand = false;
@@ -92,7 +100,7 @@ void GamesApiCo::receiveMessage_TableState(int32_t slot, const engine::Json& pay
         if (model->category == inc_mode::CATEGORY_CASH && model->mySeat >= 0 && !model->isParticipant
             && !model->isObserved) {
             model->isWaitFor = true;
-            if (padViewController* pad = view->padView()) {
+            if (padViewController* pad = turn.pad()) {
                 pad->setCustomPreActionForWaitForBB();
             }
         }
@@ -105,7 +113,7 @@ void GamesApiCo::receiveMessage_TableState(int32_t slot, const engine::Json& pay
         }
         model->handEquites.clear();
         model->seatsEquites.clear();
-        if (tournamentModel* tournament = view->tournament()) {
+        if (tournamentModel* tournament = turn.tournament()) {
             tournament->bountyLoser.clear();
             tournament->bountyWinner.clear();
         }
@@ -116,19 +124,17 @@ void GamesApiCo::receiveMessage_TableState(int32_t slot, const engine::Json& pay
     }
     // The first table state of a table marks it connected and opens the next pending table.
     if (GamesApiConnect::gamesApiConnect != nullptr) {
-        GamesApiConnect::gamesApiConnect->enterRegisteredGames(serverChannel);
+        GamesApiConnect::gamesApiConnect->enterRegisteredGames(turn.serverChannel());
     }
     if (view != nullptr && view->tableView() != nullptr) {
         view->tableView()->setStatus();
     }
-    if (model == nullptr || MessageController::messageManager == nullptr) {
-        MessageController::handTurnBack(slot);
+    if (model == nullptr) {
         return;
     }
     // The rebuilt table gets a moment before the next packet, longer when cards were dealt.
     const bool hasHoleCards = payload["play"].has("holeCards");
-    MessageController::messageManager->nextDelayPacketTurnWithWaiting(
-        slot, static_cast<float>(hasHoleCards ? kSnapshotWithCardsPause : kSnapshotPause));
+    turn.handBackAfter(hasHoleCards ? kSnapshotWithCardsPause : kSnapshotPause);
 }
 
 void GamesApiCo::setTableState(int32_t slot, const engine::Json& payload)
@@ -176,8 +182,8 @@ void GamesApiCo::setTableState(int32_t slot, const engine::Json& payload)
             continue;
         }
         if (!PacketFields::boolOr(sitter["sitIn"], false)) {
-            model->sitState = model->isParticipant ? 4 : 2;
-            if (model->sitState == 4 && lib_pokerrule::isCashGame(slot) && pad != nullptr && pad->bookView() != nullptr) {
+            model->sitState = model->isParticipant ? SitState::SitOutDealtIn : SitState::SitOut;
+            if (model->sitState == SitState::SitOutDealtIn && lib_pokerrule::isCashGame(slot) && pad != nullptr && pad->bookView() != nullptr) {
                 pad->bookView()->setBButtonDisabled(BookView::kCodeSitOutNextBB, false);
             }
             controller->OnUserSittingOut(slot);
@@ -185,7 +191,7 @@ void GamesApiCo::setTableState(int32_t slot, const engine::Json& payload)
                 bar()->setSitInStatus(slot, false);
             }
         } else {
-            model->sitState = 1;
+            model->sitState = SitState::SitIn;
             if (bar() != nullptr) {
                 bar()->setSitInStatus(slot, true);
             }
@@ -276,17 +282,17 @@ void GamesApiCo::setTableState(int32_t slot, const engine::Json& payload)
     controller->setAllAmountWithShowChipsModel(slot);
 }
 
-void GamesApiCo::receiveMessage_Seat(int32_t slot, const engine::Json& payload)
+void GamesApiCo::receiveMessage_Seat(TableTurn turn, const engine::Json& payload)
 {
-    GameView* view = tableAt(slot);
-    gameModel* model = view != nullptr ? view->model() : nullptr;
+    const int32_t slot = turn.slot();
+    gameModel* model = turn.model();
     CtrUI* controller = CtrUI::ctrUI;
     if (model != nullptr && controller != nullptr) {
         const int32_t seat = PacketFields::intOr(payload["seat"], -1);
         const bool isSitIn = PacketFields::boolOr(payload["sitIn"], false);
         const bool isReserved = PacketFields::boolOr(payload["reserved"], false);
         engine::Json sitter = payload.clone();
-        PlayView* seats = view->playerView();
+        PlayView* seats = turn.seats();
         if (isSitIn && isReserved && PacketFields::longOr(sitter["chip"], 0) > 0) {
             sitter.set("chip", 0);
         }
@@ -296,21 +302,21 @@ void GamesApiCo::receiveMessage_Seat(int32_t slot, const engine::Json& payload)
         const int64_t chips = PacketFields::longOr(sitter["chip"], -1);
         if (isReserved && (model->reservedSeat == seat || isUser(sitter))) {
             model->reservedSeat = seat;
-            model->sitState = 0;
+            model->sitState = SitState::Reserved;
         } else if (isSitIn && !isReserved) {
-            const bool wasSittingIn = model->sitState == 1;
+            const bool wasSittingIn = model->sitState == SitState::SitIn;
             if (model->mySeat < 0 && isUser(sitter)) {
                 model->mySeat = seat;
                 model->reservedSeat = -1;
-                model->sitState = 1;
+                model->sitState = SitState::SitIn;
                 controller->OnUserSitin(slot, chips, wasSittingIn);
                 if (bar() != nullptr) {
                     bar()->setSitInStatus(slot, true);
                     bar()->setSlotBg(slot);
                 }
             } else if (seat == model->mySeat) {
-                model->sitState = 1;
-                if (padViewController* pad = view->padView()) {
+                model->sitState = SitState::SitIn;
+                if (padViewController* pad = turn.pad()) {
                     pad->startDownSButtons();
                     if (BookView* book = pad->bookView()) {
                         book->setButtonChecked(BookView::kSitOutNextHand, false);
@@ -323,7 +329,7 @@ void GamesApiCo::receiveMessage_Seat(int32_t slot, const engine::Json& payload)
                 }
             }
         } else if (!isSitIn && !isReserved && isUser(sitter)) {
-            model->sitState = model->isTimeOut && model->isCanRejoin ? 4 : 2;
+            model->sitState = model->isTimeOut && model->isCanRejoin ? SitState::SitOutDealtIn : SitState::SitOut;
             if (seats != nullptr) {
                 seats->updateAmount(model->mySeat, chips);
             }
@@ -337,16 +343,15 @@ void GamesApiCo::receiveMessage_Seat(int32_t slot, const engine::Json& payload)
             seats->setPlayersSeatState(sitter);
         }
     }
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiCo::receiveMessage_EmptySeat(int32_t slot, const engine::Json& payload)
+void GamesApiCo::receiveMessage_EmptySeat(TableTurn turn, const engine::Json& payload)
 {
-    GameView* view = tableAt(slot);
-    gameModel* model = view != nullptr ? view->model() : nullptr;
+    const int32_t slot = turn.slot();
+    gameModel* model = turn.model();
     if (model != nullptr) {
         const int32_t seat = PacketFields::intOr(payload["seat"], -1);
-        PlayView* seats = view->playerView();
+        PlayView* seats = turn.seats();
         if (seats != nullptr) {
             seats->stopTimerAnimation(seat);
         }
@@ -362,35 +367,30 @@ void GamesApiCo::receiveMessage_EmptySeat(int32_t slot, const engine::Json& payl
             seats->clearSeat(seat);
         }
     }
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiCo::receiveMessage_TurnSeat(int32_t slot, const engine::Json& payload)
+void GamesApiCo::receiveMessage_TurnSeat(TableTurn turn, const engine::Json& payload)
 {
-    GameView* view = tableAt(slot);
-    gameModel* model = view != nullptr ? view->model() : nullptr;
+    gameModel* model = turn.model();
     const engine::Json turnSeats = payload["seats"];
     if (model != nullptr && turnSeats.isArray() && turnSeats.size() == 1) {
         model->currentSeat = PacketFields::intOr(turnSeats[0], -1);
-        if (PlayView* seats = view->playerView()) {
+        if (PlayView* seats = turn.seats()) {
             seats->runTimerAnimation(
                 model->currentSeat, PacketFields::intOr(payload["timeout"], 0), PacketFields::textOf(payload["status"]));
         }
         if (bar() != nullptr) {
-            bar()->setCurrentSeat(slot);
+            bar()->setCurrentSeat(turn.slot());
         }
     }
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiCo::receiveMessage_DealerSeat(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiCo::receiveMessage_DealerSeat(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiCo::ReceiveMessage_KickOutReserved(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiCo::ReceiveMessage_KickOutReserved(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
 void GamesApiCo::send_TrySitOut(int32_t slot, int32_t seat)

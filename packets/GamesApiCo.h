@@ -3,25 +3,31 @@
 
 #include "platform/json/Json.h"
 #include "platform/scene/Component.h"
+#include "session/TableTurn.h"
 
 #include <cstdint>
 
-// The handlers are virtual so that a table can be driven by test doubles. Every handler of a
-// queued packet hands the table's turn back exactly once.
+class TableRoutes;
+
+// The handlers are virtual so that a table can be driven by test doubles. A handler of a queued
+// packet owns the packet's turn through its context (TableTurn).
 class GamesApiCo : public engine::Component {
 public:
     static GamesApiCo* gamesApiCo;
+    // The packet types handled here, one row each.
+    static const TableRoutes& routes();
 
     // Handled as soon as the packet arrives.
     virtual void receiveMessage_TableRecovering(int32_t slot);
 
-    // Handled in turn from the table's delayed packet queue.
-    virtual void receiveMessage_TableState(int32_t slot, const engine::Json& payload, int32_t serverChannel);
-    virtual void receiveMessage_Seat(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_EmptySeat(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_TurnSeat(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_DealerSeat(int32_t slot, const engine::Json& payload);
-    virtual void ReceiveMessage_KickOutReserved(int32_t slot, const engine::Json& payload);
+    // Handled in turn from the table's delayed packet queue. The snapshot answers the server
+    // channel of its header as connected.
+    virtual void receiveMessage_TableState(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_Seat(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_EmptySeat(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_TurnSeat(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_DealerSeat(TableTurn turn, const engine::Json& payload);
+    virtual void ReceiveMessage_KickOutReserved(TableTurn turn, const engine::Json& payload);
 
     // Redraws the table from a snapshot; the snapshot's model fields are written already.
     void setTableState(int32_t slot, const engine::Json& payload);
@@ -34,5 +40,4 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };

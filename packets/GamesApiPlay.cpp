@@ -7,9 +7,9 @@
 #include "platform/log/Log.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Node.h"
-#include "session/MessageController.h"
+#include "platform/signal/Completion.h"
 #include "session/PreferenceDocument.h"
-#include "session/TurnHold.h"
+#include "session/TableRoutes.h"
 #include "table/controls/BookView.h"
 #include "table/controls/padViewController.h"
 #include "table/scene/BoardCardLayer.h"
@@ -31,14 +31,30 @@ GamesApiPlay* GamesApiPlay::gamesApiPlay = nullptr;
 
 void GamesApiPlay::awake()
 {
-    gamesApiPlay = this;
+    keepInstanceIn(gamesApiPlay);
 }
 
-void GamesApiPlay::onDestroy()
+const TableRoutes& GamesApiPlay::routes()
 {
-    if (gamesApiPlay == this) {
-        gamesApiPlay = nullptr;
-    }
+    static const TableRoutes routes = TableRoutes::of(gamesApiPlay, {
+        {"HandEquities", &GamesApiPlay::receiveMessage_HandEquities},
+        {"CashStatistic", &GamesApiPlay::receiveMessage_CashStatistic},
+        {"BombPotPromotionStart", &GamesApiPlay::receiveMessage_BombPotPromotionStart},
+        {"ChangedAvatar", &GamesApiPlay::receiveMessage_ChangedAvatar},
+        {"HandStart", &GamesApiPlay::receiveMessage_HandStart},
+        {"HoleCards", &GamesApiPlay::receiveMessage_HoleCards},
+        {"BoardCards", &GamesApiPlay::receiveMessage_BoardCards, {"cards"}},
+        {"Round", &GamesApiPlay::receiveMessage_Round},
+        {"PotGather", &GamesApiPlay::receiveMessage_PotGather},
+        {"HandResult", &GamesApiPlay::receiveMessage_HandResult_RunCardHand},
+        {"HandAbort", &GamesApiPlay::receiveMessage_HandAbort},
+        {"CardHand", &GamesApiPlay::receiveMessage_CardHand},
+        {"BombPotHandStart", &GamesApiPlay::receiveMessage_BombPotHandStart},
+        {"BombPotWaiting", &GamesApiPlay::receiveMessage_BombPotWaiting},
+        {"LessThanFullStarted", &GamesApiPlay::receiveMessage_LessThanFullStarted},
+        {"LessThanFullEnd", &GamesApiPlay::receiveMessage_LessThanFullEnd},
+    });
+    return routes;
 }
 
 namespace {
@@ -148,12 +164,12 @@ void GamesApiPlay::beforeQueueMessage_HandResult(int32_t slot, const engine::Jso
     }
 }
 
-void GamesApiPlay::receiveMessage_HandStart(int32_t slot, const engine::Json& payload)
+void GamesApiPlay::receiveMessage_HandStart(TableTurn turn, const engine::Json& payload)
 {
-    GameView* view = viewOf(slot);
-    gameModel* model = view != nullptr ? view->model() : nullptr;
+    const int32_t slot = turn.slot();
+    GameView* view = turn.view();
+    gameModel* model = turn.model();
     if (model == nullptr) {
-        MessageController::handTurnBack(slot);
         return;
     }
     if (CtrUIAniCombination::ctrUIAniCombination != nullptr) {
@@ -163,7 +179,7 @@ void GamesApiPlay::receiveMessage_HandStart(int32_t slot, const engine::Json& pa
     model->checkHandStartFlag = true;
     model->isFirstHandStarted = true;
     model->initModel();
-    if (tournamentModel* tournament = view->tournament()) {
+    if (tournamentModel* tournament = turn.tournament()) {
         tournament->initModel();
     }
     model->dealerSeat = PacketFields::intOr(payload["dealerSeat"], -1);
@@ -181,27 +197,28 @@ void GamesApiPlay::receiveMessage_HandStart(int32_t slot, const engine::Json& pa
         CtrUI::ctrUI->OnHandStart(slot, PacketFields::longOr(payload["handNumber"], 0));
     }
     if (model->isParticipant && lib_pokerrule::isCashGame(slot)) {
-        padViewController* pad = view->padView();
+        padViewController* pad = turn.pad();
         if (BookView* book = pad != nullptr ? pad->bookView() : nullptr) {
             book->setBButtonDisabled(BookView::kCodeSitOutNextBB, false);
         }
     }
-    MessageController::handTurnBack(slot);
-    if (gameModel* still = viewOf(slot) == view ? view->model() : nullptr) {
+    // The turn goes back before the first card is marked; the next packet starts once this
+    // handler has returned, but the model is read again in case a caller runs it outside a turn.
+    const engine::WeakRef<gameModel> table = model->weakRef(model);
+    turn.handBack();
+    if (gameModel* still = table.get()) {
         still->isReceivedFirstCard = true;
     }
 }
 
-void GamesApiPlay::receiveMessage_HoleCards(int32_t slot, const engine::Json& payload)
+void GamesApiPlay::receiveMessage_HoleCards(TableTurn turn, const engine::Json& payload)
 {
-    GameView* view = viewOf(slot);
-    PlayView* seats = view != nullptr ? view->playerView() : nullptr;
-    if (view == nullptr || view->model() == nullptr || seats == nullptr) {
-        MessageController::handTurnBack(slot);
+    gameModel* model = turn.model();
+    PlayView* seats = turn.seats();
+    if (model == nullptr || seats == nullptr) {
         return;
     }
-    view->model()->isFirstHandStarted = true;
-    std::shared_ptr<TurnHold> hold = TurnHold::take(slot);
+    model->isFirstHandStarted = true;
     const Json entries = payload["holeCards"];
     if (PacketFields::boolOr(payload["suggestion"], false)) {
         const Json first = entries.size() > 0 ? entries[std::size_t{0}] : Json();
@@ -213,38 +230,28 @@ void GamesApiPlay::receiveMessage_HoleCards(int32_t slot, const engine::Json& pa
             }
             seats->flipCard(seat, cards, Json(), nullptr);
         }
-        hold->releaseAfter(kHoleCardsPause);
+        turn.handBackAfter(kHoleCardsPause);
         return;
     }
     // Every seat that exists is dealt at once; the turn comes back 0.5 s after the last landing.
-    auto pending = std::make_shared<std::set<int32_t>>();
-    for (const Json& entry : entries.items()) {
-        const int32_t seat = PacketFields::intOr(entry["seat"], -1);
-        if (seats->player(seat) != nullptr && !holeCardsOf(entry).empty()) {
-            pending->insert(seat);
+    engine::Completion dealt = [turn = std::move(turn), table = model->weakRef(model)](engine::Completion::Ending ending) mutable {
+        if (ending == engine::Completion::Ending::Dropped) {
+            return; // a deal stopped on the way: the turn goes back with the context
         }
-    }
-    engine::WeakRef<gameModel> table = view->model()->weakRef(view->model());
-    auto finish = [hold, table]() {
-        hold->releaseAfter(kHoleCardsPause);
-        if (gameModel* model = table.get()) {
-            model->checkHandStartFlag = false;
+        turn.handBackAfter(kHoleCardsPause);
+        if (gameModel* dealtTable = table.get()) {
+            dealtTable->checkHandStartFlag = false;
         }
     };
-    if (pending->empty()) {
-        finish();
-        return;
-    }
+    engine::Join landings(std::move(dealt));
+    std::set<int32_t> dealtSeats;
     for (const Json& entry : entries.items()) {
         const int32_t seat = PacketFields::intOr(entry["seat"], -1);
-        if (pending->count(seat) == 0) {
+        const std::vector<std::string> cards = holeCardsOf(entry);
+        if (seats->player(seat) == nullptr || cards.empty() || !dealtSeats.insert(seat).second) {
             continue;
         }
-        seats->GetCard(seat, holeCardsOf(entry), [pending, finish](int32_t landed) {
-            if (pending->erase(landed) > 0 && pending->empty()) {
-                finish();
-            }
-        }, false);
+        seats->GetCard(seat, cards, landings.part().share<int32_t>(), false);
     }
 }
 
@@ -264,51 +271,47 @@ double GamesApiPlay::boardCardsPause(const engine::Json& previousPacket, const s
     return round == "FourthBet" ? 0.5 : 0;
 }
 
-void GamesApiPlay::receiveMessage_BoardCards(int32_t slot, const engine::Json& payload)
+void GamesApiPlay::receiveMessage_BoardCards(TableTurn turn, const engine::Json& payload)
 {
-    GameView* view = viewOf(slot);
-    gameModel* model = view != nullptr ? view->model() : nullptr;
-    BoardCardLayer* board = view != nullptr ? view->boardCardLayer() : nullptr;
+    gameModel* model = turn.model();
+    BoardCardLayer* board = turn.board();
     const Json cards = payload["cards"];
     if (model == nullptr || board == nullptr || (board->cardCount == 3 && cards.size() == 3)) {
         // No board, or the flop again.
-        MessageController::handTurnBack(slot);
         return;
     }
     model->isFirstHandStarted = false;
     const bool isRush = model->category == "rush";
     const int64_t tableMark = isRush ? model->tableNumber : kNoTableMark;
-    std::shared_ptr<TurnHold> hold = TurnHold::take(slot);
-    engine::WeakRef<gameModel> table = model->weakRef(model);
+    engine::Completion dealt = [turn = std::move(turn), table = model->weakRef(model), isRush, tableMark](
+                                   engine::Completion::Ending ending) mutable {
+        gameModel* dealtTable = table.get();
+        if (ending == engine::Completion::Ending::Dropped || dealtTable == nullptr) {
+            return; // the turn goes back with the context, where its table still has it
+        }
+        const double pause = boardCardsPause(dealtTable->prevPacket.value(), dealtTable->round, dealtTable->limitType, false);
+        if (isRush && (tableMark == kNoTableMark || dealtTable->tableNumber != tableMark)) {
+            // The player has moved on to another table of the pool; its own packets go on.
+            turn.abandon();
+            return;
+        }
+        turn.handBackAfter(pause);
+    };
     // FIXME: the equities and the hand-strength texts of the deal come with the seats' equity
     // labels and the pad; the all-in test of the seats with their chips.
-    board->setCardArry(cards, payload["cardsInRunItMore"], false, [hold, table, isRush, tableMark](int32_t) {
-        gameModel* dealt = table.get();
-        if (dealt == nullptr) {
-            return;
-        }
-        const double pause = boardCardsPause(dealt->prevPacket.value(), dealt->round, dealt->limitType, false);
-        if (isRush && (tableMark == kNoTableMark || dealt->tableNumber != tableMark)) {
-            // The player has moved on to another table of the pool; its own packets go on.
-            hold->handOver();
-            return;
-        }
-        hold->releaseAfter(pause);
-    });
+    board->setCardArry(cards, payload["cardsInRunItMore"], false, std::move(dealt).share<int32_t>());
 }
 
-void GamesApiPlay::receiveMessage_Round(int32_t slot, const engine::Json& payload)
+void GamesApiPlay::receiveMessage_Round(TableTurn turn, const engine::Json& payload)
 {
-    GameView* view = viewOf(slot);
-    gameModel* model = view != nullptr ? view->model() : nullptr;
+    gameModel* model = turn.model();
     if (model == nullptr) {
-        MessageController::handTurnBack(slot);
         return;
     }
     const Json rabbits = payload["rabbitCards"];
     if (rabbits.isArray() && rabbits.size() > 0 && PreferenceDocument::gameOption("show-rabbit-cam") && model->mySeat >= 0
         && model->isParticipant) {
-        if (BoardCardLayer* board = view->boardCardLayer()) {
+        if (BoardCardLayer* board = turn.board()) {
             board->setRabbitCard(rabbits, false);
         }
         model->isPossibleClickRabbitCard = true;
@@ -322,12 +325,9 @@ void GamesApiPlay::receiveMessage_Round(int32_t slot, const engine::Json& payloa
     model->allInCnt = 0;
     // FIXME: the all-in pauses of community games come with the seats' chips; only the no-betting
     // pauses are kept.
-    std::shared_ptr<TurnHold> hold = TurnHold::take(slot);
     if (model->limitType == "no betting") {
-        hold->releaseAfter(model->round == "FirstBet" || model->round == "SecondBet" ? kNoBettingRoundPause : 0);
-        return;
+        turn.handBackAfter(model->round == "FirstBet" || model->round == "SecondBet" ? kNoBettingRoundPause : 0);
     }
-    hold->release();
 }
 
 std::vector<int64_t> GamesApiPlay::netPots(const engine::Json& pots, const engine::Json& rakes, const engine::Json& potsInRunItMore,
@@ -361,13 +361,11 @@ std::vector<int64_t> GamesApiPlay::netPots(const engine::Json& pots, const engin
     return net;
 }
 
-void GamesApiPlay::receiveMessage_PotGather(int32_t slot, const engine::Json& payload)
+void GamesApiPlay::receiveMessage_PotGather(TableTurn turn, const engine::Json& payload)
 {
-    GameView* view = viewOf(slot);
-    gameModel* model = view != nullptr ? view->model() : nullptr;
-    BoardCardLayer* board = view != nullptr ? view->boardCardLayer() : nullptr;
+    gameModel* model = turn.model();
+    BoardCardLayer* board = turn.board();
     if (model == nullptr || board == nullptr) {
-        MessageController::handTurnBack(slot);
         return;
     }
     int64_t rakes = 0;
@@ -395,7 +393,6 @@ void GamesApiPlay::receiveMessage_PotGather(int32_t slot, const engine::Json& pa
         board->setTotalPot(model->totalPot);
     }
     // FIXME: the bets and antes fly into the pot with the seats' chips; the turn comes back at once.
-    MessageController::handTurnBack(slot);
 }
 
 GamesApiPlay::Winners GamesApiPlay::winnersOf(const engine::Json& potResults)
@@ -432,64 +429,48 @@ GamesApiPlay::Winners GamesApiPlay::winnersOf(const engine::Json& potResults)
     return winners;
 }
 
-void GamesApiPlay::receiveMessage_HandResult_RunCardHand(int32_t slot, const engine::Json& payload)
+void GamesApiPlay::receiveMessage_HandResult_RunCardHand(TableTurn turn, const engine::Json& payload)
 {
-    std::shared_ptr<TurnHold> hold = TurnHold::take(slot);
     if (payload.has("winnerHands") || payload.has("loserHands")) {
-        startRoutine(run_HandResult_RunCardHand(slot, payload, hold));
+        startRoutine(run_HandResult_RunCardHand(std::move(turn), payload));
         return;
     }
-    receiveMessage_HandResult(slot, payload, hold);
+    receiveMessage_HandResult(std::move(turn), payload);
 }
 
-engine::Routine GamesApiPlay::run_HandResult_RunCardHand(int32_t slot, engine::Json payload, std::shared_ptr<TurnHold> hold)
+engine::Routine GamesApiPlay::run_HandResult_RunCardHand(TableTurn turn, engine::Json payload)
 {
     co_await engine::WaitSeconds(kResultFlipWait);
-    GameView* view = hold->sameView();
-    PlayView* seats = view != nullptr ? view->playerView() : nullptr;
+    PlayView* seats = turn.isCurrent() ? turn.seats() : nullptr;
     if (seats == nullptr) {
         co_return;
     }
     // Each shown hand turns over once per list; the result is applied when the last has turned.
-    struct Flip {
-        int32_t list;
-        int32_t seat;
-        Json cards;
+    engine::Completion flipped = [self = weakRef(this), turn = std::move(turn), payload](
+                                     engine::Completion::Ending ending) mutable {
+        GamesApiPlay* handler = self.get();
+        if (ending == engine::Completion::Ending::Called && handler != nullptr && turn.isCurrent()) {
+            handler->receiveMessage_HandResult(std::move(turn), payload);
+        }
     };
-    auto pending = std::make_shared<std::set<std::pair<int32_t, int32_t>>>();
-    std::vector<Flip> flips;
+    engine::Join turned(std::move(flipped));
+    std::set<std::pair<int32_t, int32_t>> shown;
     for (int32_t list = 0; list < 2; ++list) {
         for (const Json& hand : payload[list == 0 ? "winnerHands" : "loserHands"].items()) {
             const int32_t seat = PacketFields::intOr(hand["seat"], -1);
-            if (hand["holeCards"].size() == 0 || seats->player(seat) == nullptr || !pending->emplace(list, seat).second) {
+            if (hand["holeCards"].size() == 0 || seats->player(seat) == nullptr || !shown.emplace(list, seat).second) {
                 continue;
             }
-            flips.push_back({list, seat, hand["holeCards"]});
+            seats->flipCard(seat, hand["holeCards"], Json(), turned.part().share<int32_t>());
         }
-    }
-    if (pending->empty()) {
-        receiveMessage_HandResult(slot, payload, hold);
-        co_return;
-    }
-    engine::WeakRef<GamesApiPlay> self = weakRef(this);
-    for (const Flip& flip : flips) {
-        const std::pair<int32_t, int32_t> key{flip.list, flip.seat};
-        seats->flipCard(flip.seat, flip.cards, Json(), [self, pending, key, slot, payload, hold](int32_t) {
-            if (pending->erase(key) == 0 || !pending->empty()) {
-                return;
-            }
-            if (GamesApiPlay* handler = self.get(); handler != nullptr && hold->sameView() != nullptr) {
-                handler->receiveMessage_HandResult(slot, payload, hold);
-            }
-        });
     }
 }
 
-void GamesApiPlay::receiveMessage_HandResult(int32_t slot, const engine::Json& payload, std::shared_ptr<TurnHold> hold)
+void GamesApiPlay::receiveMessage_HandResult(TableTurn turn, const engine::Json& payload)
 {
-    GameView* view = viewOf(slot);
-    gameModel* model = view != nullptr ? view->model() : nullptr;
-    BoardCardLayer* board = view != nullptr ? view->boardCardLayer() : nullptr;
+    const int32_t slot = turn.slot();
+    gameModel* model = turn.model();
+    BoardCardLayer* board = turn.board();
     if (model == nullptr || board == nullptr) {
         return;
     }
@@ -517,25 +498,23 @@ void GamesApiPlay::receiveMessage_HandResult(int32_t slot, const engine::Json& p
     }
     if (winners.potCount < 1) {
         // The hand finish hands the turn back from here.
-        hold->handOver();
         if (CtrUI::ctrUI != nullptr) {
-            CtrUI::ctrUI->OnHandFinished(slot, false);
+            CtrUI::ctrUI->OnHandFinished(slot, false, std::move(turn).completion());
         }
         return;
     }
-    board->startWinChipAnimation(winners.high, winners.low, true, hold);
+    board->startWinChipAnimation(winners.high, winners.low, true, std::move(turn).completion());
 }
 
-void GamesApiPlay::receiveMessage_HandAbort(int32_t slot, const engine::Json& payload)
+void GamesApiPlay::receiveMessage_HandAbort(TableTurn turn, const engine::Json& payload)
 {
-    GameView* view = viewOf(slot);
-    gameModel* model = view != nullptr ? view->model() : nullptr;
+    const int32_t slot = turn.slot();
+    gameModel* model = turn.model();
     if (model == nullptr || CtrUI::ctrUI == nullptr) {
-        MessageController::handTurnBack(slot);
         return;
     }
     const engine::Json uncalled = payload["uncalledChips"];
-    PlayView* seats = view->playerView();
+    PlayView* seats = turn.seats();
     for (size_t index = 0; seats != nullptr && uncalled.isArray() && index < uncalled.size(); ++index) {
         const engine::Json entry = uncalled[index];
         seats->returnChip(PacketFields::intOr(entry["seat"], -1), PacketFields::longOr(entry["betChip"], 0),
@@ -544,30 +523,25 @@ void GamesApiPlay::receiveMessage_HandAbort(int32_t slot, const engine::Json& pa
     model->handNumber = -1;
     CtrUI::ctrUI->OnResponseHandResult(slot, PacketFields::textOf(payload["timestamp"]));
     // The finish hands the turn back, once, when it has waited; it sends no second ready packet.
-    CtrUI::ctrUI->OnHandFinished(slot, true);
+    CtrUI::ctrUI->OnHandFinished(slot, true, std::move(turn).completion());
 }
 
-void GamesApiPlay::receiveMessage_CardHand(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiPlay::receiveMessage_CardHand(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiPlay::receiveMessage_BombPotHandStart(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiPlay::receiveMessage_BombPotHandStart(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiPlay::receiveMessage_BombPotWaiting(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiPlay::receiveMessage_BombPotWaiting(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiPlay::receiveMessage_LessThanFullStarted(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiPlay::receiveMessage_LessThanFullStarted(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiPlay::receiveMessage_LessThanFullEnd(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiPlay::receiveMessage_LessThanFullEnd(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }

@@ -4,18 +4,20 @@
 #include "platform/json/Json.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
+#include "session/TableTurn.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-class TurnHold;
+class TableRoutes;
 
-// The handlers are virtual so that a table can be driven by test doubles. Every handler of a
-// queued packet hands the table's turn back exactly once.
+// The handlers are virtual so that a table can be driven by test doubles. A handler of a queued
+// packet owns the packet's turn through its context (TableTurn).
 class GamesApiPlay : public engine::Component {
 public:
     static GamesApiPlay* gamesApiPlay;
+    // The packet types handled here, one row each.
+    static const TableRoutes& routes();
 
     // Handled as soon as the packet arrives.
     virtual void receiveMessage_HandEquities(int32_t slot, const engine::Json& payload, bool isUnfinished);
@@ -25,22 +27,22 @@ public:
     virtual void beforeQueueMessage_HandResult(int32_t slot, const engine::Json& packet);
 
     // Handled in turn from the table's delayed packet queue.
-    virtual void receiveMessage_HandStart(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_HoleCards(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_BoardCards(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_Round(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_PotGather(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_HandResult_RunCardHand(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_HandAbort(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_CardHand(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_BombPotHandStart(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_BombPotWaiting(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_LessThanFullStarted(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_LessThanFullEnd(int32_t slot, const engine::Json& payload);
+    virtual void receiveMessage_HandStart(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_HoleCards(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_BoardCards(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_Round(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_PotGather(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_HandResult_RunCardHand(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_HandAbort(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_CardHand(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_BombPotHandStart(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_BombPotWaiting(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_LessThanFullStarted(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_LessThanFullEnd(TableTurn turn, const engine::Json& payload);
 
-    // Applies a hand's result: the pots are paid out to their winners on the board; `hold` is
-    // the result's hold on the table's turn, which the hand finish hands back.
-    void receiveMessage_HandResult(int32_t slot, const engine::Json& payload, std::shared_ptr<TurnHold> hold);
+    // Applies a hand's result: the pots are paid out to their winners on the board, and the
+    // hand finish hands the result's turn back.
+    void receiveMessage_HandResult(TableTurn turn, const engine::Json& payload);
 
     // The pause after a deal of board cards, by round, when seats are all in or a "Round" came
     // just before: 5 s, 1.5 s, 0.5 s or none.
@@ -64,8 +66,7 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
-    engine::Routine run_HandResult_RunCardHand(int32_t slot, engine::Json payload, std::shared_ptr<TurnHold> hold);
+    engine::Routine run_HandResult_RunCardHand(TableTurn turn, engine::Json payload);
 };

@@ -2,7 +2,7 @@
 #include "packets/GamesApiPlayerNote.h"
 
 #include "session/GamesApiConnect.h"
-#include "session/MessageController.h"
+#include "session/TableRoutes.h"
 #include "table/scene/PokerModel.h"
 
 namespace {
@@ -20,22 +20,22 @@ GamesApiPlayerNote* GamesApiPlayerNote::gamesApiPlayerNote = nullptr;
 
 void GamesApiPlayerNote::awake()
 {
-    gamesApiPlayerNote = this;
+    keepInstanceIn(gamesApiPlayerNote);
 }
 
-void GamesApiPlayerNote::onDestroy()
+const TableRoutes& GamesApiPlayerNote::routes()
 {
-    if (gamesApiPlayerNote == this) {
-        gamesApiPlayerNote = nullptr;
-    }
+    static const TableRoutes routes = TableRoutes::of(gamesApiPlayerNote, {
+        {"PlayerNotes", &GamesApiPlayerNote::receiveMessage_PlayerNotes},
+    });
+    return routes;
 }
 
 // FIXME: the handlers' table work is not built yet: packets handled on arrival change nothing,
 // and each queued packet hands the turn back at once.
 
-void GamesApiPlayerNote::receiveMessage_PlayerNotes(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiPlayerNote::receiveMessage_PlayerNotes(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
 void GamesApiPlayerNote::sendMessage_AddPlayerNote(

@@ -3,18 +3,23 @@
 
 #include "platform/json/Json.h"
 #include "platform/scene/Component.h"
+#include "session/TableTurn.h"
 
 #include <cstdint>
 #include <string>
 
-// The handlers are virtual so that a table can be driven by test doubles. Every handler of a
-// queued packet hands the table's turn back exactly once.
+class TableRoutes;
+
+// The handlers are virtual so that a table can be driven by test doubles. A handler of a queued
+// packet owns the packet's turn through its context (TableTurn).
 class GamesApiPlayerNote : public engine::Component {
 public:
     static GamesApiPlayerNote* gamesApiPlayerNote;
+    // The packet types handled here, one row each.
+    static const TableRoutes& routes();
 
     // Handled in turn from the table's delayed packet queue.
-    virtual void receiveMessage_PlayerNotes(int32_t slot, const engine::Json& payload);
+    virtual void receiveMessage_PlayerNotes(TableTurn turn, const engine::Json& payload);
 
     // The player's notes on other players, sent on the table's server channel; the answer is
     // the next "PlayerNotes" packet.
@@ -24,5 +29,4 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };

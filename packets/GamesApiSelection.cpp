@@ -4,7 +4,7 @@
 #include "core/PacketFields.h"
 #include "core/lib_pokerrule.h"
 #include "session/GamesApiConnect.h"
-#include "session/MessageController.h"
+#include "session/TableRoutes.h"
 #include "table/scene/GameView.h"
 #include "table/scene/MultiTable.h"
 #include "table/scene/MultiTableBarView.h"
@@ -34,14 +34,17 @@ bool isTimeBankAsked(const gameModel& model)
 
 void GamesApiSelection::awake()
 {
-    gamesApiSelection = this;
+    keepInstanceIn(gamesApiSelection);
 }
 
-void GamesApiSelection::onDestroy()
+const TableRoutes& GamesApiSelection::routes()
 {
-    if (gamesApiSelection == this) {
-        gamesApiSelection = nullptr;
-    }
+    static const TableRoutes routes = TableRoutes::of(gamesApiSelection, {
+        {"RequestSelection", &GamesApiSelection::receiveMessage_RequestSelection},
+        {"SelectionResult", &GamesApiSelection::receiveMessage_SelectionResult},
+        {"PreActions", &GamesApiSelection::receiveMessage_PreActions},
+    });
+    return routes;
 }
 
 // FIXME: of an action request only the time-bank hand-shake and the player's turn timer are
@@ -49,10 +52,10 @@ void GamesApiSelection::onDestroy()
 // all-in-or-fold box are not built yet. The action results and pre-actions change nothing yet.
 // Each queued packet hands the turn back at once.
 
-void GamesApiSelection::receiveMessage_RequestSelection(int32_t slot, const engine::Json& payload)
+void GamesApiSelection::receiveMessage_RequestSelection(TableTurn turn, const engine::Json& payload)
 {
-    GameView* view = tableAt(slot);
-    gameModel* model = view != nullptr ? view->model() : nullptr;
+    const int32_t slot = turn.slot();
+    gameModel* model = turn.model();
     if (model != nullptr) {
         model->isDrawByeShowCards = false;
         engine::Json& trigger = model->timebankTrigger;
@@ -81,7 +84,7 @@ void GamesApiSelection::receiveMessage_RequestSelection(int32_t slot, const engi
                 model->usingTimeBank = true;
             } else {
                 model->isRequestSelectionIng = true;
-                if (PlayView* seats = view->playerView()) {
+                if (PlayView* seats = turn.seats()) {
                     seats->runTimerAnimation(model->mySeat, std::max(timeout, 1), "");
                 }
                 const int32_t timeBank = PacketFields::intOr(payload["timeBank"], 0);
@@ -93,17 +96,14 @@ void GamesApiSelection::receiveMessage_RequestSelection(int32_t slot, const engi
             model->isPerformedPreAction = false;
         }
     }
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiSelection::receiveMessage_SelectionResult(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiSelection::receiveMessage_SelectionResult(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiSelection::receiveMessage_PreActions(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiSelection::receiveMessage_PreActions(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
 void GamesApiSelection::sendMessage_Selection(

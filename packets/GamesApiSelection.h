@@ -3,20 +3,25 @@
 
 #include "platform/json/Json.h"
 #include "platform/scene/Component.h"
+#include "session/TableTurn.h"
 
 #include <cstdint>
 #include <string>
 
-// The handlers are virtual so that a table can be driven by test doubles. Every handler of a
-// queued packet hands the table's turn back exactly once.
+class TableRoutes;
+
+// The handlers are virtual so that a table can be driven by test doubles. A handler of a queued
+// packet owns the packet's turn through its context (TableTurn).
 class GamesApiSelection : public engine::Component {
 public:
     static GamesApiSelection* gamesApiSelection;
+    // The packet types handled here, one row each.
+    static const TableRoutes& routes();
 
     // Handled in turn from the table's delayed packet queue.
-    virtual void receiveMessage_RequestSelection(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_SelectionResult(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_PreActions(int32_t slot, const engine::Json& payload);
+    virtual void receiveMessage_RequestSelection(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_SelectionResult(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_PreActions(TableTurn turn, const engine::Json& payload);
 
     // Sends the player's action for the current request: the flag and, above 0, the chips
     // (whole 100s at tournament tables without decimal chips). While a time-bank time-out is
@@ -30,5 +35,4 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };

@@ -5,21 +5,27 @@
 #include "platform/log/Log.h"
 #include "popups/CommonUi.h"
 #include "popups/CommonUiBubblePopup.h"
-#include "session/MessageController.h"
+#include "session/TableRoutes.h"
 #include "core/PacketFields.h"
 
 GamesApiSys* GamesApiSys::gamesApiSys = nullptr;
 
 void GamesApiSys::awake()
 {
-    gamesApiSys = this;
+    keepInstanceIn(gamesApiSys);
 }
 
-void GamesApiSys::onDestroy()
+const TableRoutes& GamesApiSys::routes()
 {
-    if (gamesApiSys == this) {
-        gamesApiSys = nullptr;
-    }
+    static const TableRoutes routes = TableRoutes::of(gamesApiSys, {
+        {"GameCancellation", &GamesApiSys::receiveMessage_GameCancellation},
+        {"GameCompletion", &GamesApiSys::receiveMessage_GameCompletion},
+        {"KickOut", &GamesApiSys::receiveMessage_KickOut},
+        {"Notification", &GamesApiSys::ReceiveMessage_SystemWideMessage},
+        {"Error", &GamesApiSys::ReceiveMessage_Error},
+        {"TableDeletion", &GamesApiSys::ReceiveMessage_TableDeletion},
+    });
+    return routes;
 }
 
 // FIXME: the table work of the handlers other than the notice is not built yet: packets handled
@@ -56,7 +62,6 @@ void GamesApiSys::ReceiveMessage_Error(int32_t /*slot*/, const engine::Json& /*p
 {
 }
 
-void GamesApiSys::ReceiveMessage_TableDeletion(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiSys::ReceiveMessage_TableDeletion(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }

@@ -3,14 +3,19 @@
 
 #include "platform/json/Json.h"
 #include "platform/scene/Component.h"
+#include "session/TableTurn.h"
 
 #include <cstdint>
 
-// The handlers are virtual so that a table can be driven by test doubles. Every handler of a
-// queued packet hands the table's turn back exactly once.
+class TableRoutes;
+
+// The handlers are virtual so that a table can be driven by test doubles. A handler of a queued
+// packet owns the packet's turn through its context (TableTurn).
 class GamesApiSys : public engine::Component {
 public:
     static GamesApiSys* gamesApiSys;
+    // The packet types handled here, one row each.
+    static const TableRoutes& routes();
 
     // How long a notice without its own duration shows.
     static constexpr int32_t kDefaultNoticeSeconds = 10;
@@ -23,9 +28,8 @@ public:
     virtual void ReceiveMessage_Error(int32_t slot, const engine::Json& payload);
 
     // Handled in turn from the table's delayed packet queue.
-    virtual void ReceiveMessage_TableDeletion(int32_t slot, const engine::Json& payload);
+    virtual void ReceiveMessage_TableDeletion(TableTurn turn, const engine::Json& payload);
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };

@@ -13,6 +13,7 @@
 #include "core/PacketFields.h"
 #include "platform/log/Log.h"
 #include "session/MessageController.h"
+#include "session/TableRoutes.h"
 #include "session/PaymentSplit.h"
 #include "table/scene/CtrUI.h"
 #include "table/scene/GameView.h"
@@ -27,14 +28,43 @@ GamesApiTournament* GamesApiTournament::gamesApiTournament = nullptr;
 
 void GamesApiTournament::awake()
 {
-    gamesApiTournament = this;
+    keepInstanceIn(gamesApiTournament);
 }
 
-void GamesApiTournament::onDestroy()
+const TableRoutes& GamesApiTournament::routes()
 {
-    if (gamesApiTournament == this) {
-        gamesApiTournament = nullptr;
-    }
+    using Tournament = GamesApiTournament;
+    static const TableRoutes routes = TableRoutes::of(gamesApiTournament, {
+        {"RequestDealMakingConfirmation", &Tournament::receiveMessage_RequestDealMakingConfirmation},
+        {"ReplayConfirmationResult", &Tournament::receiveMessage_ReplayConfirmationResult},
+        {"ReentranceStateResult", &Tournament::receiveMessage_ReentranceStateResult},
+        {"AnnouncingRandomBounty", &Tournament::receiveMessage_AnnouncingRandomBounty},
+        {"Rankings", &Tournament::receiveMessage_Rangkings},
+        {"Bounties", &Tournament::receiveMessage_Bounties},
+        {"LevelUp", &Tournament::receiveMessage_LevelUp},
+        {"LevelUpReady", &Tournament::receiveMessage_LevelUpReady},
+        {"BreakTime", &Tournament::receiveMessage_BreakTime},
+        {"BreakTimeReady", &Tournament::receiveMessage_BreakTimeReady},
+        {"EventBreakTime", &Tournament::receiveMessage_EventBreakTime},
+        {"EventBreakTimeReady", &Tournament::receiveMessage_EventBreakTimeReady},
+        {"AddonBreakTime", &Tournament::receiveMessage_AddonBreakTime},
+        {"AddonTimeReady", &Tournament::receiveMessage_AddonTimeReady},
+        {"Addon", &Tournament::receiveMessage_Addon},
+        {"Rebuy", &Tournament::receiveMessage_Rebuy},
+        {"HandForHand", &Tournament::receiveMessage_HandForHand},
+        {"HandForHandReady", &Tournament::receiveMessage_HandForHandReady},
+        {"HandForHandWaiting", &Tournament::receiveMessage_HandForHandWaiting},
+        {"TimeBasedFinish", &Tournament::receiveMessage_TimeBasedFinish},
+        {"TimeBasedFinishReady", &Tournament::receiveMessage_TimeBasedFinishReady},
+        {"ResumeGameReady", &Tournament::receiveMessage_ResumeGameReady},
+        {"ManagementSuspendGame", &Tournament::receiveMessage_ManagementSuspendGame},
+        {"RoundupWaiting", &Tournament::receiveMessage_RoundupWaiting},
+        {"FrozenPrizePool", &Tournament::receiveMessage_FrozenPrizePool},
+        {"ZonePrize", &Tournament::receiveMessage_ZonePrize},
+        {"RequestReplayConfirmation", &Tournament::receiveMessage_RequestReplayConfirmation},
+        {"DealMakingConfirmationResult", &Tournament::receiveMessage_DealMakingConfirmationResult},
+    });
+    return routes;
 }
 
 namespace {
@@ -51,7 +81,7 @@ tournamentModel* tournamentOf(int32_t slot)
 }
 
 // A common-message text in the table's own message box.
-void showTableMessage(int32_t slot, std::string_view key, int32_t type)
+void showTableMessage(int32_t slot, std::string_view key, inc_mode::PopupKind type)
 {
     GameView* view = viewOf(slot);
     if (CommonUiPopup* box = view != nullptr ? view->messagePopup() : nullptr) {
@@ -61,8 +91,9 @@ void showTableMessage(int32_t slot, std::string_view key, int32_t type)
 
 } // namespace
 
-// Packets handled on arrival leave the table's queue alone: their handlers hold no turn, and
-// taking the queue's next turn from here would start a packet while another is still running.
+// The deal offer and the replay result, handled on arrival, resume their table's queue when they
+// end; they hold no turn, so only an idle queue takes its next packet, and a packet whose
+// animation holds the turn keeps it.
 
 void GamesApiTournament::receiveMessage_RequestDealMakingConfirmation(int32_t slot, const engine::Json& payload)
 {
@@ -74,6 +105,7 @@ void GamesApiTournament::receiveMessage_RequestDealMakingConfirmation(int32_t sl
         tournament->timestamp = PacketFields::longOr(payload["timestamp"], -1);
     }
     if (!tournament->isJackpot) {
+        MessageController::resumeQueue(slot);
         return;
     }
     // Each table's own popup counts down, so two jackpot tables answer their own offers.
@@ -81,6 +113,7 @@ void GamesApiTournament::receiveMessage_RequestDealMakingConfirmation(int32_t sl
         deal->setTimeout(PacketFields::intOr(payload["timeout"], -1), true);
     }
     tournament->isDealMaking = true;
+    MessageController::resumeQueue(slot);
 }
 
 void GamesApiTournament::receiveMessage_ReplayConfirmationResult(int32_t slot, const engine::Json& payload)
@@ -104,6 +137,7 @@ void GamesApiTournament::receiveMessage_ReplayConfirmationResult(int32_t slot, c
         && !keepWatching) {
         showTableMessage(slot, "GT-jackpot-lose", inc_mode::ONE_WINDOWCLOSE);
     }
+    MessageController::resumeQueue(slot);
 }
 
 // FIXME: the table work of the other tournament handlers is not built yet: they change nothing,
@@ -113,135 +147,106 @@ void GamesApiTournament::receiveMessage_ReentranceStateResult(int32_t /*slot*/, 
 {
 }
 
-void GamesApiTournament::receiveMessage_AnnouncingRandomBounty(
-    int32_t slot, const engine::Json& /*payload*/, bool /*isUnfinished*/)
+void GamesApiTournament::receiveMessage_AnnouncingRandomBounty(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_Rangkings(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiTournament::receiveMessage_Rangkings(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_Bounties(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiTournament::receiveMessage_Bounties(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_LevelUp(
-    int32_t slot, const engine::Json& /*payload*/, bool /*isUnfinished*/, bool /*opt_isShowPopup*/)
+void GamesApiTournament::receiveMessage_LevelUp(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_LevelUpReady(int32_t slot, const engine::Json& /*payload*/, bool /*isStart*/)
+void GamesApiTournament::receiveMessage_LevelUpReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_BreakTime(int32_t slot, const engine::Json& /*payload*/, bool /*isUnfinished*/)
+void GamesApiTournament::receiveMessage_BreakTime(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_BreakTimeReady(
-    int32_t slot, const engine::Json& /*payload*/, bool /*isUnfinished*/)
+void GamesApiTournament::receiveMessage_BreakTimeReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_EventBreakTime(
-    int32_t slot, const engine::Json& /*payload*/, bool /*isUnfinished*/)
+void GamesApiTournament::receiveMessage_EventBreakTime(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_EventBreakTimeReady(int32_t slot, bool /*isUnfinished*/)
+void GamesApiTournament::receiveMessage_EventBreakTimeReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_AddonBreakTime(int32_t slot, bool /*isUnfinished*/)
+void GamesApiTournament::receiveMessage_AddonBreakTime(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_AddonTimeReady(int32_t slot)
+void GamesApiTournament::receiveMessage_AddonTimeReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_Addon(int32_t slot, const engine::Json& /*payload*/, bool /*isUnfinished*/)
+void GamesApiTournament::receiveMessage_Addon(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_Rebuy(int32_t slot, const engine::Json& /*payload*/, bool /*isUnfinished*/)
+void GamesApiTournament::receiveMessage_Rebuy(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_HandForHand(
-    int32_t slot, const engine::Json& /*payload*/, bool /*isUnfinished*/)
+void GamesApiTournament::receiveMessage_HandForHand(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_HandForHandReady(int32_t slot)
+void GamesApiTournament::receiveMessage_HandForHandReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_HandForHandWaiting(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiTournament::receiveMessage_HandForHandWaiting(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_TimeBasedFinish(int32_t slot)
+void GamesApiTournament::receiveMessage_TimeBasedFinish(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_TimeBasedFinishReady(int32_t slot, bool /*isUnfinished*/)
+void GamesApiTournament::receiveMessage_TimeBasedFinishReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_ResumeGameReady(
-    int32_t slot, const engine::Json& /*payload*/, bool /*isUnfinished*/)
+void GamesApiTournament::receiveMessage_ResumeGameReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_ManagementSuspendGame(int32_t slot, bool /*isUnfinished*/)
+void GamesApiTournament::receiveMessage_ManagementSuspendGame(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_RoundupWaiting(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiTournament::receiveMessage_RoundupWaiting(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_FrozenPrizePool(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiTournament::receiveMessage_FrozenPrizePool(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_ZonePrize(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiTournament::receiveMessage_ZonePrize(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_RequestReplayConfirmation(int32_t slot, const engine::Json& /*payload*/)
+void GamesApiTournament::receiveMessage_RequestReplayConfirmation(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
-    MessageController::handTurnBack(slot);
 }
 
-void GamesApiTournament::receiveMessage_DealMakingConfirmationResult(int32_t slot, const engine::Json& payload)
+void GamesApiTournament::receiveMessage_DealMakingConfirmationResult(TableTurn turn, const engine::Json& payload)
 {
-    tournamentModel* tournament = tournamentOf(slot);
+    const int32_t slot = turn.slot();
+    tournamentModel* tournament = turn.tournament();
     if (payload.has("failure")) {
         showTableMessage(slot, "GC-error-network", inc_mode::ONE_RELOAD);
     } else if (tournament != nullptr && tournament->isJackpot) {
@@ -259,7 +264,6 @@ void GamesApiTournament::receiveMessage_DealMakingConfirmationResult(int32_t slo
             }
         }
     }
-    MessageController::handTurnBack(slot);
 }
 
 void GamesApiTournament::sendMessage_DealMakingConfirmation(int32_t slot, bool accepted)

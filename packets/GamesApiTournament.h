@@ -3,50 +3,57 @@
 
 #include "platform/json/Json.h"
 #include "platform/scene/Component.h"
+#include "session/TableTurn.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-// The handlers are virtual so that a table can be driven by test doubles. Every handler of a
-// queued packet hands the table's turn back exactly once.
+class TableRoutes;
+
+// The handlers are virtual so that a table can be driven by test doubles. A handler of a queued
+// packet owns the packet's turn through its context (TableTurn), whose snapshot flag
+// (isUnfinished) is set when a table-state rebuild runs the handler with a part of the snapshot.
 class GamesApiTournament : public engine::Component {
 public:
     static GamesApiTournament* gamesApiTournament;
+    // The packet types handled here, one row each.
+    static const TableRoutes& routes();
 
-    // Handled as soon as the packet arrives.
+    // Handled as soon as the packet arrives; the deal offer and the replay result then resume
+    // their table's queue.
     virtual void receiveMessage_RequestDealMakingConfirmation(int32_t slot, const engine::Json& payload);
     virtual void receiveMessage_ReplayConfirmationResult(int32_t slot, const engine::Json& payload);
     virtual void receiveMessage_ReentranceStateResult(int32_t slot, const engine::Json& payload);
 
-    // Handled in turn from the table's delayed packet queue.
-    virtual void receiveMessage_AnnouncingRandomBounty(int32_t slot, const engine::Json& payload, bool isUnfinished);
-    virtual void receiveMessage_Rangkings(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_Bounties(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_LevelUp(
-        int32_t slot, const engine::Json& payload, bool isUnfinished, bool opt_isShowPopup);
-    virtual void receiveMessage_LevelUpReady(int32_t slot, const engine::Json& payload, bool isStart);
-    virtual void receiveMessage_BreakTime(int32_t slot, const engine::Json& payload, bool isUnfinished);
-    virtual void receiveMessage_BreakTimeReady(int32_t slot, const engine::Json& payload, bool isUnfinished);
-    virtual void receiveMessage_EventBreakTime(int32_t slot, const engine::Json& payload, bool isUnfinished);
-    virtual void receiveMessage_EventBreakTimeReady(int32_t slot, bool isUnfinished);
-    virtual void receiveMessage_AddonBreakTime(int32_t slot, bool isUnfinished);
-    virtual void receiveMessage_AddonTimeReady(int32_t slot);
-    virtual void receiveMessage_Addon(int32_t slot, const engine::Json& payload, bool isUnfinished);
-    virtual void receiveMessage_Rebuy(int32_t slot, const engine::Json& payload, bool isUnfinished);
-    virtual void receiveMessage_HandForHand(int32_t slot, const engine::Json& payload, bool isUnfinished);
-    virtual void receiveMessage_HandForHandReady(int32_t slot);
-    virtual void receiveMessage_HandForHandWaiting(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_TimeBasedFinish(int32_t slot);
-    virtual void receiveMessage_TimeBasedFinishReady(int32_t slot, bool isUnfinished);
-    virtual void receiveMessage_ResumeGameReady(int32_t slot, const engine::Json& payload, bool isUnfinished);
-    virtual void receiveMessage_ManagementSuspendGame(int32_t slot, bool isUnfinished);
-    virtual void receiveMessage_RoundupWaiting(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_FrozenPrizePool(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_ZonePrize(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_RequestReplayConfirmation(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_DealMakingConfirmationResult(int32_t slot, const engine::Json& payload);
+    // Handled in turn from the table's delayed packet queue. The level-up shows its popup when it
+    // comes from the queue, not when it is a snapshot's part.
+    virtual void receiveMessage_AnnouncingRandomBounty(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_Rangkings(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_Bounties(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_LevelUp(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_LevelUpReady(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_BreakTime(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_BreakTimeReady(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_EventBreakTime(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_EventBreakTimeReady(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_AddonBreakTime(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_AddonTimeReady(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_Addon(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_Rebuy(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_HandForHand(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_HandForHandReady(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_HandForHandWaiting(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_TimeBasedFinish(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_TimeBasedFinishReady(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_ResumeGameReady(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_ManagementSuspendGame(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_RoundupWaiting(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_FrozenPrizePool(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_ZonePrize(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_RequestReplayConfirmation(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_DealMakingConfirmationResult(TableTurn turn, const engine::Json& payload);
 
     // The player's answer to a jackpot deal offer, with the offer's time stamp, which is then
     // spent (-1).
@@ -67,5 +74,4 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };

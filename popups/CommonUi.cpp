@@ -1,6 +1,7 @@
 // The root controller of a view's popups.
 #include "popups/CommonUi.h"
 
+#include "core/Broadcasts.h"
 #include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "popups/CommonUiBuilder.h"
@@ -46,7 +47,7 @@ engine::Node* CommonUi::build(engine::Node* parent)
 
 void CommonUi::awake()
 {
-    onMessage("onChannel", [this](const std::any& argument) {
+    onMessage(std::string(Broadcasts::kOnChannel), [this](const std::any& argument) {
         if (const auto* slot = std::any_cast<int32_t>(&argument)) {
             onChannel(*slot);
         } else if (const auto* wide = std::any_cast<int64_t>(&argument)) {

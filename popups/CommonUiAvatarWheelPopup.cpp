@@ -99,7 +99,7 @@ void CommonUiAvatarWheelPopup::buildPanel(engine::Node* root)
 
 void CommonUiAvatarWheelPopup::awake()
 {
-    popup = this;
+    keepInstanceIn(popup);
     using popup_nodes::onClick;
     onClick(node(), kAvatar, this, [](CommonUiAvatarWheelPopup& wheel) { wheel.OnCenterFaceClicked(); });
     onClick(node(), kLeft, this, [](CommonUiAvatarWheelPopup& wheel) { wheel.changeAvatar("left"); });
@@ -108,13 +108,6 @@ void CommonUiAvatarWheelPopup::awake()
         onClick(node(), facePath(index), this, [index](CommonUiAvatarWheelPopup& wheel) { wheel.OnFaceClicked(index); });
     }
     popup_nodes::onTap(node(), kPanel, this, [](CommonUiAvatarWheelPopup& wheel) { wheel.OnPanelClicked(); });
-}
-
-void CommonUiAvatarWheelPopup::onDestroy()
-{
-    if (popup == this) {
-        popup = nullptr;
-    }
 }
 
 void CommonUiAvatarWheelPopup::splitAvatarNumber(int32_t number)

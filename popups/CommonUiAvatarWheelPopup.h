@@ -69,7 +69,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     void splitAvatarNumber(int32_t number);

@@ -39,17 +39,10 @@ void CommonUiBubblePopup::buildPanel(engine::Node* root)
 
 void CommonUiBubblePopup::awake()
 {
-    bubblePopup = this;
+    keepInstanceIn(bubblePopup);
     popup_nodes::onLink(node(), kText, this,
         [](CommonUiBubblePopup& bubble, const std::string& linkId) { bubble.OnPointerClick(linkId); });
     setWantsUpdate(true);
-}
-
-void CommonUiBubblePopup::onDestroy()
-{
-    if (bubblePopup == this) {
-        bubblePopup = nullptr;
-    }
 }
 
 void CommonUiBubblePopup::SetAlertMsg(bool isOn, const std::string& msg, int32_t time, const std::string& /*mlKey*/)

@@ -39,7 +39,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
     void update(double deltaTime) override;
     // Only a shown bubble counts down.
     bool updateNeedsFrames() const override { return alertTime > 0; }

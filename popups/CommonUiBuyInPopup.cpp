@@ -155,7 +155,7 @@ void CommonUiBuyInPopup::buildPanel(engine::Node* root)
 
 void CommonUiBuyInPopup::awake()
 {
-    buyInPopup = this;
+    keepInstanceIn(buyInPopup);
     using popup_nodes::onClick;
     using Sheet = CommonUiBuyInPopup;
     engine::Node* root = node();
@@ -195,13 +195,6 @@ void CommonUiBuyInPopup::awake()
     UpdatePopupPosition();
     UpdateSkinColor();
     setWantsUpdate(true);
-}
-
-void CommonUiBuyInPopup::onDestroy()
-{
-    if (buyInPopup == this) {
-        buyInPopup = nullptr;
-    }
 }
 
 void CommonUiBuyInPopup::UpdateSkinColor()
@@ -250,7 +243,7 @@ bool CommonUiBuyInPopup::isUnseatedTable() const
         return false;
     }
     const gameModel* model = tableOfData();
-    return model == nullptr || model->sitState <= 0;
+    return model == nullptr || !isSeated(model->sitState);
 }
 
 CommonUiBuyInPopup::Form CommonUiBuyInPopup::form() const

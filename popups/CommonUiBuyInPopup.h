@@ -154,7 +154,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
     void update(double deltaTime) override;
     // A closed sheet that does not move has nothing to count or slide.
     bool updateNeedsFrames() const override { return isMoving || isOpened || openTime > 0; }

@@ -314,7 +314,7 @@ bool CommonUiBuyInPopup::checkAmount(int64_t amount)
     }
     if (box != nullptr) {
         // The sheet stays open for another amount: the box only closes.
-        box->openPopUpWithOneButton(LanguageText::commonMessage(refusal), 0, [] {}, "");
+        box->openPopUpWithOneButton(LanguageText::commonMessage(refusal), inc_mode::ONE_CLOSE, [] {}, "");
     }
     _setAmount(amount < displayMin ? "min" : "max", -1);
     return false;

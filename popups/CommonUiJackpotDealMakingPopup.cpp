@@ -93,19 +93,12 @@ void CommonUiJackpotDealMakingPopup::buildPanel(engine::Node* root)
 
 void CommonUiJackpotDealMakingPopup::awake()
 {
-    popup = this;
+    keepInstanceIn(popup);
     using popup_nodes::onClick;
     onClick(node(), kDealBtn, this, [](CommonUiJackpotDealMakingPopup& deal) { deal.onClickDealBtn(); });
     onClick(node(), kNoDealBtn, this, [](CommonUiJackpotDealMakingPopup& deal) { deal.onClickNoDealBtn(); });
     onClick(node(), kCloseBtn, this, [](CommonUiJackpotDealMakingPopup& deal) { deal.onClickCloseBtn(); });
     invoke(std::string(kDefaultTextsKey), kDefaultTextsDelay, [this] { setDefaultTexts(); });
-}
-
-void CommonUiJackpotDealMakingPopup::onDestroy()
-{
-    if (popup == this) {
-        popup = nullptr;
-    }
 }
 
 void CommonUiJackpotDealMakingPopup::setDefaultTexts()

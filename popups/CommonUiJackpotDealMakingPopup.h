@@ -57,7 +57,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     void countdownTick();

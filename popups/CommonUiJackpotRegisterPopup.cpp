@@ -120,7 +120,7 @@ void CommonUiJackpotRegisterPopup::buildPanel(engine::Node* root)
 
 void CommonUiJackpotRegisterPopup::awake()
 {
-    jackpotRegisterPopup = this;
+    keepInstanceIn(jackpotRegisterPopup);
     if (engine::Node* body = registerPopupBg()) {
         closedPosition = body->transform().localPosition;
         openedPosition = {closedPosition.x, -closedPosition.y};
@@ -132,13 +132,6 @@ void CommonUiJackpotRegisterPopup::awake()
     onClick(node(), inSheet(kPlusBtn), this, [](CommonUiJackpotRegisterPopup& sheet) { sheet.onClickEntryBtn("plus"); });
     popup_nodes::onTap(node(), kLayer, this, [](CommonUiJackpotRegisterPopup& sheet) { sheet.OnPointerClick(); });
     setWantsUpdate(true);
-}
-
-void CommonUiJackpotRegisterPopup::onDestroy()
-{
-    if (jackpotRegisterPopup == this) {
-        jackpotRegisterPopup = nullptr;
-    }
 }
 
 void CommonUiJackpotRegisterPopup::UpdateSkinColor()

@@ -23,16 +23,9 @@ void CommonUiKeyPad::buildPanel(engine::Node* root)
 
 void CommonUiKeyPad::awake()
 {
-    keyPad = this;
+    keepInstanceIn(keyPad);
     KeyPadPopup::awake();
     UpdateSkinColor();
-}
-
-void CommonUiKeyPad::onDestroy()
-{
-    if (keyPad == this) {
-        keyPad = nullptr;
-    }
 }
 
 void CommonUiKeyPad::UpdateSkinColor()

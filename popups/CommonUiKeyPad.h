@@ -18,6 +18,5 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
     void beforeOpening() override { UpdateSkinColor(); }
 };

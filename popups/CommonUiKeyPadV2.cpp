@@ -26,15 +26,8 @@ void CommonUiKeyPadV2::buildPanel(engine::Node* root)
 
 void CommonUiKeyPadV2::awake()
 {
-    keyPad = this;
+    keepInstanceIn(keyPad);
     KeyPadPopup::awake();
-}
-
-void CommonUiKeyPadV2::onDestroy()
-{
-    if (keyPad == this) {
-        keyPad = nullptr;
-    }
 }
 
 padViewController* CommonUiKeyPadV2::padView() const

@@ -30,6 +30,5 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
     void onEvaluated() override;
 };

@@ -25,15 +25,8 @@ void CommonUiLevelUpPopup::buildPanel(engine::Node* root)
 
 void CommonUiLevelUpPopup::awake()
 {
-    levelUpPopup = this;
+    keepInstanceIn(levelUpPopup);
     setWantsUpdate(true);
-}
-
-void CommonUiLevelUpPopup::onDestroy()
-{
-    if (levelUpPopup == this) {
-        levelUpPopup = nullptr;
-    }
 }
 
 void CommonUiLevelUpPopup::SetLevel(bool isOn, const std::string& text, int32_t time)

@@ -16,15 +16,8 @@ CommonUiLoading* CommonUiLoading::loading = nullptr;
 
 void CommonUiLoading::awake()
 {
-    loading = this;
+    keepInstanceIn(loading);
     UpdateViewWithReferenceResolution();
-}
-
-void CommonUiLoading::onDestroy()
-{
-    if (loading == this) {
-        loading = nullptr;
-    }
 }
 
 void CommonUiLoading::spinOn()

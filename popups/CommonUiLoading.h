@@ -46,7 +46,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     // True while one of the panels that keep the dim across a spinOff shows.

@@ -72,16 +72,9 @@ void CommonUiMysteryBountyTableInfoPopup::buildPanel(engine::Node* root)
 
 void CommonUiMysteryBountyTableInfoPopup::awake()
 {
-    mysteryBountyTableInfoPopup = this;
+    keepInstanceIn(mysteryBountyTableInfoPopup);
     popup_nodes::onTap(
         node(), kBackground, this, [](CommonUiMysteryBountyTableInfoPopup& table) { table.OnPointerClick(); });
-}
-
-void CommonUiMysteryBountyTableInfoPopup::onDestroy()
-{
-    if (mysteryBountyTableInfoPopup == this) {
-        mysteryBountyTableInfoPopup = nullptr;
-    }
 }
 
 int32_t CommonUiMysteryBountyTableInfoPopup::countOf(const engine::Json& list)

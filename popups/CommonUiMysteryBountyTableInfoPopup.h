@@ -59,7 +59,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     // Makes the missing boxes for `count` entries, places every box and shows those in use.

@@ -30,8 +30,8 @@ namespace layout = commonui_layout;
 
 constexpr std::string_view kResendConfirmationKey = "otpResendConfirmation";
 // The message box kinds of the two endings: 99 only closes, 2 logs out to the login view.
-constexpr int32_t kCloseOnlyBox = 99;
-constexpr int32_t kLogOutBox = 2;
+constexpr inc_mode::PopupKind kCloseOnlyBox = inc_mode::ONE_BUTTON_DEFAULT;
+constexpr inc_mode::PopupKind kLogOutBox = inc_mode::ONE_LOGOUT;
 
 const engine::Color kRestingOutline = engine::Color::kBlack;
 constexpr engine::Vec2 kRestingOutlineDistance{2, -2};
@@ -63,7 +63,7 @@ void setOutline(engine::Text* digit, engine::Color color, engine::Vec2 distance)
 
 void CommonUiOTPPopup::awake()
 {
-    popup = this;
+    keepInstanceIn(popup);
     for (int frame = 0; frame < kVerifyingFrameCount; ++frame) {
         char name[32];
         std::snprintf(name, sizeof name, "otp_verifying_%02d", frame);
@@ -106,9 +106,6 @@ void CommonUiOTPPopup::onDisable()
 void CommonUiOTPPopup::onDestroy()
 {
     stopVerifyingAnimation();
-    if (popup == this) {
-        popup = nullptr;
-    }
 }
 
 void CommonUiOTPPopup::bindDataForPost(

@@ -73,7 +73,7 @@ void CommonUiOpenSimilarPopup::buildPanel(engine::Node* root)
 
 void CommonUiOpenSimilarPopup::awake()
 {
-    popup = this;
+    keepInstanceIn(popup);
     using popup_nodes::onClick;
     onClick(node(), kYesBtn, this, [](CommonUiOpenSimilarPopup& offer) { offer.OnClickYesButton(); });
     onClick(node(), kNoBtn, this, [](CommonUiOpenSimilarPopup& offer) { offer.OnClickNoButton(); });
@@ -84,13 +84,6 @@ void CommonUiOpenSimilarPopup::awake()
                 setShown(offer->partNode(std::string(kCheckBox) + "/On"), isOn);
             }
         });
-    }
-}
-
-void CommonUiOpenSimilarPopup::onDestroy()
-{
-    if (popup == this) {
-        popup = nullptr;
     }
 }
 

@@ -52,7 +52,7 @@ void CommonUiPlayerNote::buildPanel(engine::Node* root)
 
 void CommonUiPlayerNote::awake()
 {
-    playerNote = this;
+    keepInstanceIn(playerNote);
     for (std::string_view style : kStyles) {
         engine::Toggle* toggle = styleToggle(style);
         if (toggle == nullptr) {
@@ -66,13 +66,6 @@ void CommonUiPlayerNote::awake()
                 panel->onToggleChanged(isOn);
             }
         });
-    }
-}
-
-void CommonUiPlayerNote::onDestroy()
-{
-    if (playerNote == this) {
-        playerNote = nullptr;
     }
 }
 

@@ -49,7 +49,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     void onToggleChanged(bool isOn);

@@ -67,17 +67,10 @@ bool isTableScene(engine::Engine& owner)
 
 void CommonUiPopup::awake()
 {
-    popup = this;
+    keepInstanceIn(popup);
     fillErrorCodeMap();
     if (engine::Text* label = bodyText()) {
         label->setText(Format::MigrateMsg(label->text()));
-    }
-}
-
-void CommonUiPopup::onDestroy()
-{
-    if (popup == this) {
-        popup = nullptr;
     }
 }
 
@@ -86,7 +79,7 @@ void CommonUiPopup::fillErrorCodeMap()
     errorCodeMap = PopupErrorCodes::makeMap();
 }
 
-void CommonUiPopup::noteOpening(const std::string& confirmMsg, int32_t type)
+void CommonUiPopup::noteOpening(const std::string& confirmMsg, inc_mode::PopupKind type)
 {
     m_shownMessage = confirmMsg;
     m_shownType = type;
@@ -99,7 +92,7 @@ void CommonUiPopup::noteOpening(const std::string& confirmMsg, int32_t type)
 // ---- Openings ----
 
 void CommonUiPopup::openPopUpWithOneButton(
-    const std::string& confirmMsg, int32_t type, callbackOpenPopUpWithOneButton callback, const std::string& title)
+    const std::string& confirmMsg, inc_mode::PopupKind type, callbackOpenPopUpWithOneButton callback, const std::string& title)
 {
     noteOpening(confirmMsg, type);
     stopCountdown();
@@ -115,7 +108,7 @@ void CommonUiPopup::openPopUpWithOneButton(
     SetPopupBtn(type);
 }
 
-void CommonUiPopup::openPopUpWithTwoButtons(const std::string& confirmMsg, int32_t type,
+void CommonUiPopup::openPopUpWithTwoButtons(const std::string& confirmMsg, inc_mode::PopupKind type,
     callbackOpenPopUpWithTwoButtonLeft callbackLeft, callbackOpenPopUpWithTwoButtonRight callbackRight,
     int32_t timeout)
 {
@@ -140,7 +133,7 @@ void CommonUiPopup::openPopUpWithTwoButtons(const std::string& confirmMsg, int32
 }
 
 void CommonUiPopup::openPopUpWithCheckBoxOneButton(const std::string& confirmMsg, const std::string& checkBoxLabel,
-    int32_t type, callbackOpenPopUpWithCheckBoxIsChecekedBtn checkCallback, callbackOpenPopUpWithOneButton callback,
+    inc_mode::PopupKind type, callbackOpenPopUpWithCheckBoxIsChecekedBtn checkCallback, callbackOpenPopUpWithOneButton callback,
     int32_t timeout, bool updateTitleForTimeout)
 {
     noteOpening(confirmMsg, type);
@@ -166,7 +159,7 @@ void CommonUiPopup::openPopUpWithCheckBoxOneButton(const std::string& confirmMsg
 }
 
 void CommonUiPopup::openPopUpWithCheckBoxTwoButton(const std::string& confirmMsg, const std::string& checkBoxLabel,
-    int32_t type, callbackOpenPopUpWithCheckBoxIsChecekedBtn callback, callbackOpenPopUpWithTwoButtonLeft callbackLeft,
+    inc_mode::PopupKind type, callbackOpenPopUpWithCheckBoxIsChecekedBtn callback, callbackOpenPopUpWithTwoButtonLeft callbackLeft,
     callbackOpenPopUpWithTwoButtonRight callbackRight)
 {
     noteOpening(confirmMsg, type);
@@ -196,7 +189,7 @@ void CommonUiPopup::onErrorPopupRequest(
         }
         return;
     }
-    noteOpening(errorCode, 99);
+    noteOpening(errorCode, inc_mode::ONE_BUTTON_DEFAULT);
     // The error box leaves `isOpened` alone, but a countdown of an earlier box must not close it.
     stopCountdown();
     closeSheetsBeforeOpening();
@@ -210,10 +203,10 @@ void CommonUiPopup::onErrorPopupRequest(
     setLabel(bodyText(), finalText);
     showPanels(Buttons::One, CheckBoxShown::No);
     setBodyText(finalText);
-    SetPopupBtn(99);
+    SetPopupBtn(inc_mode::ONE_BUTTON_DEFAULT);
 }
 
-void CommonUiPopup::showPrivatePopup(int32_t type, callbackPrivatePopUpWithContinueButton callBackContinue,
+void CommonUiPopup::showPrivatePopup(inc_mode::PopupKind type, callbackPrivatePopUpWithContinueButton callBackContinue,
     callbackPrivatePopUpWithCancelButton callBackCancel)
 {
     if (isTableScene(engine())) {
@@ -440,7 +433,7 @@ void CommonUiPopup::SetLocalizableString()
     }
 }
 
-std::vector<std::string> CommonUiPopup::GetBtnType(int32_t type) const
+std::vector<std::string> CommonUiPopup::GetBtnType(inc_mode::PopupKind type) const
 {
     std::vector<std::string> names;
     for (std::string_view action : PopupButtonTable::actions(type)) {
@@ -449,7 +442,7 @@ std::vector<std::string> CommonUiPopup::GetBtnType(int32_t type) const
     return names;
 }
 
-void CommonUiPopup::SetPopupBtn(int32_t type)
+void CommonUiPopup::SetPopupBtn(inc_mode::PopupKind type)
 {
     const std::vector<std::string> names = GetBtnType(type);
     oneBtnType = names.front();
@@ -459,7 +452,7 @@ void CommonUiPopup::SetPopupBtn(int32_t type)
     SetBtnText(type);
 }
 
-void CommonUiPopup::SetBtnText(int32_t type)
+void CommonUiPopup::SetBtnText(inc_mode::PopupKind type)
 {
     const PopupButtonKind& kind = PopupButtonTable::kind(type);
     const auto apply = [this](engine::Text* label, const PopupLabel& source) {

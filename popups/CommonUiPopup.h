@@ -1,6 +1,7 @@
 // The message box shared by the lobby and each table view, with the private-table password box.
 #pragma once
 
+#include "core/inc_mode.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Vec2.h"
@@ -103,23 +104,23 @@ public:
     callbackOpenPopUpWithCheckBoxIsChecekedBtn openPopUpWithCheckBoxIsChecekedBtn;
 
     // Openings.
-    void openPopUpWithOneButton(const std::string& confirmMsg, int32_t type,
+    void openPopUpWithOneButton(const std::string& confirmMsg, inc_mode::PopupKind type,
         callbackOpenPopUpWithOneButton callback = {}, const std::string& title = {});
     // A timeout above 0 counts down in the title once a second and closes the box at 0.
-    void openPopUpWithTwoButtons(const std::string& confirmMsg, int32_t type,
+    void openPopUpWithTwoButtons(const std::string& confirmMsg, inc_mode::PopupKind type,
         callbackOpenPopUpWithTwoButtonLeft callbackLeft, callbackOpenPopUpWithTwoButtonRight callbackRight,
         int32_t timeout);
-    void openPopUpWithCheckBoxOneButton(const std::string& confirmMsg, const std::string& checkBoxText, int32_t type,
+    void openPopUpWithCheckBoxOneButton(const std::string& confirmMsg, const std::string& checkBoxText, inc_mode::PopupKind type,
         callbackOpenPopUpWithCheckBoxIsChecekedBtn checkCallback, callbackOpenPopUpWithOneButton callback,
         int32_t timeout, bool updateTitleForTimeout);
-    void openPopUpWithCheckBoxTwoButton(const std::string& confirmMsg, const std::string& checkBoxText, int32_t type,
+    void openPopUpWithCheckBoxTwoButton(const std::string& confirmMsg, const std::string& checkBoxText, inc_mode::PopupKind type,
         callbackOpenPopUpWithCheckBoxIsChecekedBtn callback, callbackOpenPopUpWithTwoButtonLeft callbackLeft,
         callbackOpenPopUpWithTwoButtonRight callbackRight);
     // A server failure code as a one-button box; "614" only switches the spinner off.
     void onErrorPopupRequest(const std::string& errorCode, callbackOpenPopUpWithOneButton callback = {},
         bool isLoginError = false);
     // The private-table password box (type 25).
-    void showPrivatePopup(int32_t type, callbackPrivatePopUpWithContinueButton callBackContinue,
+    void showPrivatePopup(inc_mode::PopupKind type, callbackPrivatePopUpWithContinueButton callBackContinue,
         callbackPrivatePopUpWithCancelButton callBackCancel);
 
     // Closing and queries.
@@ -138,9 +139,9 @@ public:
     void UpdateDimColor();
     // The title: `anyTitle`, else the default title text.
     void SetLocalizableString();
-    void SetPopupBtn(int32_t type);
-    std::vector<std::string> GetBtnType(int32_t type) const;
-    void SetBtnText(int32_t type);
+    void SetPopupBtn(inc_mode::PopupKind type);
+    std::vector<std::string> GetBtnType(inc_mode::PopupKind type) const;
+    void SetBtnText(inc_mode::PopupKind type);
     void btnActionHandler(std::string_view action);
     std::string MigrateMsg(const std::string& text) const;
 
@@ -194,7 +195,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
     void update(double deltaTime) override;
 
 private:
@@ -203,7 +203,7 @@ private:
 
     void fillErrorCodeMap();
     // Records the opening for the diagnostics.
-    void noteOpening(const std::string& confirmMsg, int32_t type);
+    void noteOpening(const std::string& confirmMsg, inc_mode::PopupKind type);
     // Closes the registration sheet, the buy-in sheet and the private box before a box that must
     // stand alone.
     void closeSheetsBeforeOpening();

@@ -58,17 +58,10 @@ void CommonUiSystemWidePopup::buildPanel(engine::Node* root)
 
 void CommonUiSystemWidePopup::awake()
 {
-    systemWidePopup = this;
+    keepInstanceIn(systemWidePopup);
     popup_nodes::onLink(node(), kText, this,
         [](CommonUiSystemWidePopup& banner, const std::string& linkId) { banner.openLink(linkId); });
     setWantsUpdate(true);
-}
-
-void CommonUiSystemWidePopup::onDestroy()
-{
-    if (systemWidePopup == this) {
-        systemWidePopup = nullptr;
-    }
 }
 
 void CommonUiSystemWidePopup::SetAlertMsg(

@@ -73,7 +73,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
     void update(double deltaTime) override;
     // Only a banner with time left counts down, and one whose time ran out closes.
     bool updateNeedsFrames() const override { return alertTime != 0; }

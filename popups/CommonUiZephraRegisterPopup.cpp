@@ -188,7 +188,7 @@ void CommonUiZephraRegisterPopup::buildPanel(engine::Node* root)
 
 void CommonUiZephraRegisterPopup::awake()
 {
-    zephraRegisterPopup = this;
+    keepInstanceIn(zephraRegisterPopup);
     if (engine::Node* body = registerPopupBg()) {
         closedPosition = body->transform().localPosition;
         openedPosition = {closedPosition.x, -closedPosition.y};
@@ -216,13 +216,6 @@ void CommonUiZephraRegisterPopup::awake()
         });
     }
     setWantsUpdate(true);
-}
-
-void CommonUiZephraRegisterPopup::onDestroy()
-{
-    if (zephraRegisterPopup == this) {
-        zephraRegisterPopup = nullptr;
-    }
 }
 
 void CommonUiZephraRegisterPopup::UpdateSkinColor()

@@ -129,7 +129,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
     void update(double deltaTime) override;
     // Only a sliding sheet has work in every frame.
     bool updateNeedsFrames() const override { return isMoving; }

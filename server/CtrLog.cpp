@@ -126,14 +126,7 @@ void addInnerErrors(CappedLines& lines, const std::exception& exception, int dep
 
 void CtrLog::awake()
 {
-    ctr = this;
-}
-
-void CtrLog::onDestroy()
-{
-    if (ctr == this) {
-        ctr = nullptr;
-    }
+    keepInstanceIn(ctr);
 }
 
 std::string CtrLog::playType(int32_t channel)

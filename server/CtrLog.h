@@ -33,5 +33,4 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };

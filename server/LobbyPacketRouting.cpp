@@ -408,7 +408,7 @@ void LobbyPacketRouting::errorPopup(const std::string& code, bool showsLoginView
     });
 }
 
-void LobbyPacketRouting::oneButton(const std::string& text, int32_t kind, bool showsLoginViewInLobby)
+void LobbyPacketRouting::oneButton(const std::string& text, inc_mode::PopupKind kind, bool showsLoginViewInLobby)
 {
     CommonUiPopup* box = popup();
     if (box == nullptr) {

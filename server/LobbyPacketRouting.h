@@ -3,6 +3,7 @@
 // listeners and the pending promise-style requests.
 #pragma once
 
+#include "core/inc_mode.h"
 #include "platform/json/Json.h"
 #include "platform/routines/Routine.h"
 
@@ -36,7 +37,7 @@ private:
     // Popups and their buttons.
     CommonUiPopup* popup() const;
     void errorPopup(const std::string& code, bool showsLoginView);
-    void oneButton(const std::string& text, int32_t kind, bool showsLoginViewInLobby);
+    void oneButton(const std::string& text, inc_mode::PopupKind kind, bool showsLoginViewInLobby);
     void spinOff() const;
     void tellSpinFailed(const engine::Json& packet) const;
     SpinToGetInPanelController* spinPanel() const;

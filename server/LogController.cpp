@@ -105,19 +105,12 @@ void LogController::awake()
         node()->destroyComponent(this);
         return;
     }
-    logCtr = this;
+    keepInstanceIn(logCtr);
     engine::Node* root = node();
     while (root->parent() != nullptr) {
         root = root->parent();
     }
     root->setSurvivesSceneLoad(true);
-}
-
-void LogController::onDestroy()
-{
-    if (logCtr == this) {
-        logCtr = nullptr;
-    }
 }
 
 bool LogController::isPumpWaiting() const

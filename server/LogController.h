@@ -54,7 +54,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     // One pump step: drops a record that failed too often, then waits or sends.

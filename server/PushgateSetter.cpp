@@ -30,7 +30,7 @@ void PushgateSetter::awake()
         node()->destroyComponent(this);
         return;
     }
-    pushgateSetter = this;
+    keepInstanceIn(pushgateSetter);
     keepRootAcrossSceneLoads();
 }
 
@@ -47,9 +47,6 @@ void PushgateSetter::onDestroy()
     removeListeners();
     if (m_imageRequest) {
         m_imageRequest->cancel();
-    }
-    if (pushgateSetter == this) {
-        pushgateSetter = nullptr;
     }
 }
 

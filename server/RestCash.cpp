@@ -16,14 +16,7 @@ RestCash* RestCash::restCash = nullptr;
 
 void RestCash::awake()
 {
-    restCash = this;
-}
-
-void RestCash::onDestroy()
-{
-    if (restCash == this) {
-        restCash = nullptr;
-    }
+    keepInstanceIn(restCash);
 }
 
 engine::Promise<engine::Json> RestCash::getCashBalance()

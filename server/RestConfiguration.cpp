@@ -29,20 +29,13 @@ using Authorization = RestRequest::Authorization;
 // The skin acronym the page address call sends when the configuration names none.
 constexpr std::string_view kDefaultSkinAcronym = "QXT";
 // The message box kind whose button only closes it.
-constexpr int32_t kCloseOnlyButton = 99;
+constexpr inc_mode::PopupKind kCloseOnlyButton = inc_mode::ONE_BUTTON_DEFAULT;
 
 } // namespace
 
 void RestConfiguration::awake()
 {
-    restConfiguration = this;
-}
-
-void RestConfiguration::onDestroy()
-{
-    if (restConfiguration == this) {
-        restConfiguration = nullptr;
-    }
+    keepInstanceIn(restConfiguration);
 }
 
 // Preference document.

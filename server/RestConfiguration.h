@@ -77,7 +77,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     void showPageFailure(const std::string& statusText);

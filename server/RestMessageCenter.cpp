@@ -10,14 +10,7 @@ RestMessageCenter* RestMessageCenter::restMessageCenter = nullptr;
 
 void RestMessageCenter::awake()
 {
-    restMessageCenter = this;
-}
-
-void RestMessageCenter::onDestroy()
-{
-    if (restMessageCenter == this) {
-        restMessageCenter = nullptr;
-    }
+    keepInstanceIn(restMessageCenter);
 }
 
 engine::Promise<engine::Json> RestMessageCenter::fetchMessage(const std::string& lastMessageNumber)

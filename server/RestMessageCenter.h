@@ -29,5 +29,4 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };

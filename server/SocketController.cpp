@@ -2,6 +2,7 @@
 // reassembly of pieces and the packet hand-over.
 #include "server/SocketController.h"
 
+#include "core/Broadcasts.h"
 #include "core/Format.h"
 #include "core/Global.h"
 #include "lobby/LobbyController.h"
@@ -46,8 +47,8 @@ SocketController::~SocketController() = default;
 
 void SocketController::awake()
 {
-    socketManager = this;
-    onMessage("OpenWebViewForSocketIO", [this](const std::any&) { OpenWebViewForSocketIO(); });
+    keepInstanceIn(socketManager);
+    onMessage(std::string(Broadcasts::kOpenWebViewForSocketIO), [this](const std::any&) { OpenWebViewForSocketIO(); });
 }
 
 void SocketController::start()
@@ -60,9 +61,6 @@ void SocketController::onDestroy()
 {
     // The page and its game-server connection end with the scene's bridge.
     webView.reset();
-    if (socketManager == this) {
-        socketManager = nullptr;
-    }
 }
 
 // Web view and page calls.

@@ -2,6 +2,7 @@
 // closed by the server, joined and unjoined, the network popup and the resume check.
 #include "server/SocketController.h"
 
+#include "core/Broadcasts.h"
 #include "core/Format.h"
 #include "core/FormatError.h"
 #include "core/Global.h"
@@ -104,10 +105,10 @@ void SocketController::callback_welcome(const std::string& diffServerTime)
     }
     isConnected = true;
     engine::log::info(std::string(kLog) + "welcome from the game server (server-time offset " + diffServerTime + " ms)");
-    node()->broadcastMessage("ConnectedServer");
+    node()->broadcastMessage(Broadcasts::kConnectedServer);
     spinOff();
     if (!isTableScene()) {
-        node()->broadcastMessage("initWsPageLoad");
+        node()->broadcastMessage(Broadcasts::kInitWsPageLoad);
         return;
     }
     if (state == nullptr) {

@@ -71,14 +71,7 @@ std::string platformQuery()
 
 void restAccount::awake()
 {
-    raccount = this;
-}
-
-void restAccount::onDestroy()
-{
-    if (raccount == this) {
-        raccount = nullptr;
-    }
+    keepInstanceIn(raccount);
 }
 
 std::optional<std::string> restAccount::getOSVersion()

@@ -72,5 +72,4 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };

@@ -63,14 +63,7 @@ void savePreference(const Json& preference)
 
 void AccountApi::awake()
 {
-    accountApi = this;
-}
-
-void AccountApi::onDestroy()
-{
-    if (accountApi == this) {
-        accountApi = nullptr;
-    }
+    keepInstanceIn(accountApi);
 }
 
 void AccountApi::SetOneTimeTopup(int32_t slot, int64_t amount)

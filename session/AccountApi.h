@@ -43,5 +43,4 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };

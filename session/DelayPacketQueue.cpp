@@ -6,6 +6,13 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// Turn numbers are never reused, so a view that gets a new queue cannot meet an old number again.
+uint64_t g_lastTurn = 0;
+
+} // namespace
+
 void DelayPacketQueue::pushQueue(const engine::Json& packet)
 {
     pokerPayload.push_back(packet);
@@ -20,6 +27,7 @@ engine::Json DelayPacketQueue::popQueue()
     engine::Json packet = std::move(pokerPayload.front());
     pokerPayload.pop_front();
     switchOn = false;
+    m_currentTurn = ++g_lastTurn;
     letGoOfRoomAfterAFlood();
     return packet;
 }

@@ -4,12 +4,15 @@
 #include "platform/json/Json.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string_view>
 
 // The gate `switchOn` is open while no handler holds the table's turn: the dispatcher then starts
 // a turn for every packet it appends. Taking a packet closes the gate; the handler's hand-back
-// opens it again before the next packet is taken.
+// opens it again before the next packet is taken. Each taken packet's turn has a number of its
+// own, unique across tables and queues, so a hand-back can tell whether its packet is still the
+// one whose turn it is.
 class DelayPacketQueue {
 public:
     bool switchOn = true;
@@ -17,8 +20,9 @@ public:
     std::deque<engine::Json> pokerPayload;
 
     void pushQueue(const engine::Json& packet);
-    // Removes and returns the first waiting packet and closes the gate; with nothing waiting it
-    // returns a new empty object and leaves the gate as it is.
+    // Removes and returns the first waiting packet, closes the gate and gives the packet's turn a
+    // new number; with nothing waiting it returns a new empty object and leaves the gate and the
+    // turn as they are.
     engine::Json popQueue();
     // Drops every waiting packet; the gate stays as it is.
     void clearQueue();
@@ -31,6 +35,11 @@ public:
     // selection-result handler.
     bool hasWaiting(std::string_view type) const;
 
+    // The number of the turn of the packet taken last; 0 once it was handed back (or before any).
+    uint64_t currentTurn() const { return m_currentTurn; }
+    // The packet's turn came back: no packet's turn is current until the next is taken.
+    void endTurn() { m_currentTurn = 0; }
+
     // Past this many waiting packets, the queue's storage is made anew once it empties and the
     // node pool gives its wholly free slabs back, so a drained flood does not keep the room it
     // took.
@@ -39,6 +48,7 @@ public:
 private:
     void letGoOfRoomAfterAFlood();
 
+    uint64_t m_currentTurn = 0;
     // The most packets that waited at once since the storage was last made anew.
     std::size_t m_mostWaiting = 0;
 };

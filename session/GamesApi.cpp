@@ -26,10 +26,10 @@ namespace {
 using engine::Json;
 
 // Button kinds of the table's message box.
-constexpr int32_t kClose = inc_mode::ONE_CLOSE;
-constexpr int32_t kCloseTable = inc_mode::ONE_WINDOWCLOSE;
-constexpr int32_t kReloadTables = inc_mode::ONE_RELOAD;
-constexpr int32_t kBackToLogin = inc_mode::ONE_WINDOWCLOSE_LOGOUT;
+constexpr inc_mode::PopupKind kClose = inc_mode::ONE_CLOSE;
+constexpr inc_mode::PopupKind kCloseTable = inc_mode::ONE_WINDOWCLOSE;
+constexpr inc_mode::PopupKind kReloadTables = inc_mode::ONE_RELOAD;
+constexpr inc_mode::PopupKind kBackToLogin = inc_mode::ONE_WINDOWCLOSE_LOGOUT;
 
 std::string disconnectedText(int32_t code)
 {
@@ -46,14 +46,7 @@ bool isCashCategory(const gameModel& game)
 
 void GamesApi::awake()
 {
-    gamesApi = this;
-}
-
-void GamesApi::onDestroy()
-{
-    if (gamesApi == this) {
-        gamesApi = nullptr;
-    }
+    keepInstanceIn(gamesApi);
 }
 
 void GamesApi::receiveMessage_callback_failure(const std::string& reason, int32_t slot)
@@ -85,8 +78,8 @@ void GamesApi::receiveMessage_callback_failure(const Json& payload, int32_t slot
     const bool hasReason = payload.isObject() && payload.has("reason");
     const std::optional<int32_t> parsed = FailureCode::leadingCode(hasReason ? payload["reason"] : payload);
     const int32_t code = parsed.value_or(-1);
-    const auto show = [&](const std::string& text, int32_t kind) { box->openPopUpWithOneButton(text, kind); };
-    const auto showText = [&](std::string_view key, int32_t kind) { show(LanguageText::commonMessage(key), kind); };
+    const auto show = [&](const std::string& text, inc_mode::PopupKind kind) { box->openPopUpWithOneButton(text, kind); };
+    const auto showText = [&](std::string_view key, inc_mode::PopupKind kind) { show(LanguageText::commonMessage(key), kind); };
 
     switch (code) {
     case 100:

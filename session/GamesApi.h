@@ -30,7 +30,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     // Code 752: the automatic top-up is switched off, saved, and the game server told.

@@ -1,6 +1,7 @@
 // The balance requests of a table.
 #include "session/GamesApiBalance.h"
 
+#include "core/Broadcasts.h"
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/LanguageText.h"
@@ -96,14 +97,7 @@ std::string priceText(const gameModel& model, const Json& currency)
 
 void GamesApiBalance::awake()
 {
-    gamesApiBalance = this;
-}
-
-void GamesApiBalance::onDestroy()
-{
-    if (gamesApiBalance == this) {
-        gamesApiBalance = nullptr;
-    }
+    keepInstanceIn(gamesApiBalance);
 }
 
 engine::Promise<Json> GamesApiBalance::getCashBalance()
@@ -154,7 +148,7 @@ engine::Routine GamesApiBalance::runRequestBalance(SlotTable table)
         RequestBalanceAll(channel);
         const GameView* view = viewAt(channel);
         if (TableInfoViewController* topBar = view != nullptr ? view->tableInfoView.get() : nullptr) {
-            topBar->node()->broadcastMessage("OnUpdatedBalance", channel);
+            topBar->node()->broadcastMessage(Broadcasts::kOnUpdatedBalance, channel);
         }
     } catch (const std::exception& error) {
         engine::log::error("balance: the steps after the balance of slot " + std::to_string(channel)

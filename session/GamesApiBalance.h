@@ -46,7 +46,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     engine::Routine runRequestBalance(SlotTable table);

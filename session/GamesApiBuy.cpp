@@ -23,7 +23,7 @@
 #include "session/GamesApi.h"
 #include "session/GamesApiBalance.h"
 #include "session/GamesApiConnect.h"
-#include "session/MessageController.h"
+#include "session/TableRoutes.h"
 #include "session/PacketLog.h"
 #include "session/PaymentSplit.h"
 #include "table/controls/TableInfoViewController.h"
@@ -41,6 +41,20 @@
 
 GamesApiBuy* GamesApiBuy::gamesApiBuy = nullptr;
 
+const TableRoutes& GamesApiBuy::routes()
+{
+    static const TableRoutes routes = TableRoutes::of(gamesApiBuy, {
+        {"UseRailTableTicketResult", &GamesApiBuy::receiveMessage_UseRailTableTicketResult},
+        {"AdvancedPayout", &GamesApiBuy::receiveMessage_AdvancedPayout},
+        {"RequestBuyChip", &GamesApiBuy::receiveMessage_RequestBuyChip},
+        {"BuyChipResult", &GamesApiBuy::receiveMessage_BuyChipResult},
+        {"CashOutResult", &GamesApiBuy::receiveMessage_CashOutResult},
+        {"BuyPrizeResult", &GamesApiBuy::receiveMessage_BuyPrizeResult},
+        {"OneTimeTopUpResult", &GamesApiBuy::ReceiveMessage_OneTimeTopUpResult},
+    });
+    return routes;
+}
+
 namespace {
 
 using engine::Json;
@@ -51,21 +65,6 @@ GameView* viewAt(int32_t slot)
 {
     return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
 }
-
-// Hands the table's turn back when the handler ends, on every way out.
-class TurnHandBack {
-public:
-    explicit TurnHandBack(int32_t slot)
-        : m_slot(slot)
-    {
-    }
-    ~TurnHandBack() { MessageController::handTurnBack(m_slot); }
-    TurnHandBack(const TurnHandBack&) = delete;
-    TurnHandBack& operator=(const TurnHandBack&) = delete;
-
-private:
-    int32_t m_slot;
-};
 
 // A count less some taken, kept within 32 bits.
 int32_t lessClamped(int32_t count, int32_t taken)
@@ -83,14 +82,14 @@ CommonUiPopup* popupOf(int32_t slot)
     return box;
 }
 
-void showOneButton(int32_t slot, const std::string& text, int32_t kind)
+void showOneButton(int32_t slot, const std::string& text, inc_mode::PopupKind kind)
 {
     if (CommonUiPopup* box = popupOf(slot)) {
         box->openPopUpWithOneButton(text, kind);
     }
 }
 
-void showTwoButtons(int32_t slot, std::string_view key, int32_t kind)
+void showTwoButtons(int32_t slot, std::string_view key, inc_mode::PopupKind kind)
 {
     if (CommonUiPopup* box = popupOf(slot)) {
         box->openPopUpWithTwoButtons(LanguageText::commonMessage(key), kind, {}, {}, 0);
@@ -116,14 +115,7 @@ std::string chipsText(int64_t amount, int32_t slot, bool isCurrency = false)
 
 void GamesApiBuy::awake()
 {
-    gamesApiBuy = this;
-}
-
-void GamesApiBuy::onDestroy()
-{
-    if (gamesApiBuy == this) {
-        gamesApiBuy = nullptr;
-    }
+    keepInstanceIn(gamesApiBuy);
 }
 
 void GamesApiBuy::sendOnChannel(int32_t slot, const std::string& type, const Json& payload) const
@@ -240,7 +232,7 @@ void GamesApiBuy::OpenBuyInPopup(int32_t slot)
             if (amount <= 0 || answered == nullptr) {
                 return;
             }
-            if (answered->sitState > 0) {
+            if (isSeated(answered->sitState)) {
                 if (AccountApi::accountApi != nullptr) {
                     AccountApi::accountApi->SetOneTimeTopup(table.slot(), amount);
                 }
@@ -272,12 +264,12 @@ bool GamesApiBuy::isAutoBuyIn(int32_t slot) const
     return applies && (model->category == inc_mode::CATEGORY_CASH || model->category == inc_mode::CATEGORY_RUSH);
 }
 
-void GamesApiBuy::receiveMessage_RequestBuyChip(int32_t slot, const Json& payload)
+void GamesApiBuy::receiveMessage_RequestBuyChip(TableTurn turn, const Json& payload)
 {
-    const TurnHandBack handBack(slot);
-    GameView* view = viewAt(slot);
-    gameModel* model = view != nullptr ? view->model() : nullptr;
-    tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
+    const int32_t slot = turn.slot();
+    GameView* view = turn.view();
+    gameModel* model = turn.model();
+    tournamentModel* tournament = turn.tournament();
     if (model == nullptr || tournament == nullptr) {
         return;
     }
@@ -456,15 +448,16 @@ void GamesApiBuy::requestRebuyOrAddon(int32_t slot, const Json& payload)
 
 // ---- Results ----
 
-void GamesApiBuy::receiveMessage_BuyChipResult(int32_t slot, const Json& payload)
+void GamesApiBuy::receiveMessage_BuyChipResult(TableTurn turn, const Json& payload)
 {
-    GameView* view = viewAt(slot);
-    gameModel* model = view != nullptr ? view->model() : nullptr;
-    if (model != nullptr) {
+    const int32_t slot = turn.slot();
+    if (gameModel* model = turn.model()) {
         model->requestBuyChip = 0;
     }
-    MessageController::handTurnBack(slot);
-    tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
+    turn.handBack();
+    GameView* view = turn.view();
+    gameModel* model = turn.model();
+    tournamentModel* tournament = turn.tournament();
     if (model == nullptr || tournament == nullptr) {
         return;
     }
@@ -492,8 +485,8 @@ void GamesApiBuy::receiveMessage_BuyChipResult(int32_t slot, const Json& payload
         return;
     }
 
-    padViewController* pad = view->padView();
-    if (payload.has("amount") && model->sitState < inc_mode::SIT_IN) {
+    padViewController* pad = turn.pad();
+    if (payload.has("amount") && !isSeated(model->sitState)) {
         model->isWaitFor = true;
         if (pad != nullptr) {
             pad->setCustomPreActionForWaitForBB();
@@ -504,7 +497,7 @@ void GamesApiBuy::receiveMessage_BuyChipResult(int32_t slot, const Json& payload
     }
     if (pad != nullptr) {
         pad->hideRebuyBtn();
-        if (model->sitState == inc_mode::SIT_OUT) {
+        if (model->sitState == SitState::SitOut) {
             pad->setSButtons("ImBack", -1);
         }
     }
@@ -547,10 +540,11 @@ void GamesApiBuy::showRebuyOrAddonDone(int32_t slot, int64_t amount)
         inc_mode::ONE_BUTTON_DEFAULT);
 }
 
-void GamesApiBuy::ReceiveMessage_OneTimeTopUpResult(int32_t slot, const Json& payload)
+void GamesApiBuy::ReceiveMessage_OneTimeTopUpResult(TableTurn turn, const Json& payload)
 {
-    // The turn passes on after this handler by itself.
-    const gameModel* model = viewAt(slot) != nullptr ? viewAt(slot)->model() : nullptr;
+    // The turn passes on when the handler has returned, whatever it showed.
+    const int32_t slot = turn.slot();
+    const gameModel* model = turn.model();
     const int64_t amount = PacketFields::longOr(payload["amount"], 0);
     if (model == nullptr || payload.has("failure") || amount == 0) {
         return;
@@ -560,9 +554,9 @@ void GamesApiBuy::ReceiveMessage_OneTimeTopUpResult(int32_t slot, const Json& pa
     showOneButton(slot, text, inc_mode::ONE_BUTTON_DEFAULT);
 }
 
-void GamesApiBuy::receiveMessage_CashOutResult(int32_t slot, const Json& payload)
+void GamesApiBuy::receiveMessage_CashOutResult(TableTurn turn, const Json& payload)
 {
-    const TurnHandBack handBack(slot);
+    const int32_t slot = turn.slot();
     if (!payload.has("failure")) {
         return;
     }
@@ -574,11 +568,12 @@ void GamesApiBuy::receiveMessage_CashOutResult(int32_t slot, const Json& payload
     }
 }
 
-void GamesApiBuy::receiveMessage_BuyPrizeResult(int32_t slot, const Json& payload)
+void GamesApiBuy::receiveMessage_BuyPrizeResult(TableTurn turn, const Json& payload)
 {
-    MessageController::handTurnBack(slot);
-    GameView* view = viewAt(slot);
-    const tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
+    const int32_t slot = turn.slot();
+    turn.handBack();
+    GameView* view = turn.view();
+    const tournamentModel* tournament = turn.tournament();
     if (tournament == nullptr) {
         return;
     }

@@ -4,23 +4,28 @@
 #include "platform/json/Json.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
+#include "session/TableTurn.h"
 #include "table/scene/SlotTable.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+class TableRoutes;
+
 // A buy-in starts with the server's "RequestBuyChip": the balance is fetched, then the amount is
 // picked from the player's automatic buy-in preferences or asked in the buy-in popup, and
 // "BuyChip" answers with the request's time stamp. Tournaments use the same request for rebuys
 // and add-ons, offered as buttons of the action pad.
 //
-// The handlers are virtual so that a table can be driven by test doubles. Every handler of a
-// queued packet but the one-time top-up result hands the table's turn back exactly once, on
-// every path; after that one the turn passes on by itself.
+// The handlers are virtual so that a table can be driven by test doubles. A handler of a queued
+// packet owns the packet's turn through its context (TableTurn); the results hand it back before
+// their popups, so the next packet does not wait for them.
 class GamesApiBuy : public engine::Component {
 public:
     static GamesApiBuy* gamesApiBuy;
+    // The packet types handled here, one row each.
+    static const TableRoutes& routes();
 
     // The client report of a refused buy-in.
     static constexpr int32_t kBuyChipFailureReport = -1221;
@@ -47,11 +52,11 @@ public:
     virtual void receiveMessage_AdvancedPayout(int32_t slot, const engine::Json& payload, bool isUnfinished);
 
     // Handled in turn from the table's delayed packet queue.
-    virtual void receiveMessage_RequestBuyChip(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_BuyChipResult(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_CashOutResult(int32_t slot, const engine::Json& payload);
-    virtual void receiveMessage_BuyPrizeResult(int32_t slot, const engine::Json& payload);
-    virtual void ReceiveMessage_OneTimeTopUpResult(int32_t slot, const engine::Json& payload);
+    virtual void receiveMessage_RequestBuyChip(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_BuyChipResult(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_CashOutResult(TableTurn turn, const engine::Json& payload);
+    virtual void receiveMessage_BuyPrizeResult(TableTurn turn, const engine::Json& payload);
+    virtual void ReceiveMessage_OneTimeTopUpResult(TableTurn turn, const engine::Json& payload);
 
     // The "currency" of a "BuyChip": null for 0 cents; "Tournament Dollars" when the table's
     // category is neither "cash" nor "rush" and the player's tournament dollars cover the amount;
@@ -60,7 +65,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     // The automatic buy-in after the balance arrived for the request.

@@ -20,6 +20,7 @@
 #include "session/Login.h"
 #include "session/MessageController.h"
 #include "session/RegisteredTablesPlan.h"
+#include "session/TableRoutes.h"
 #include "table/scene/CtrUI.h"
 #include "table/scene/GameView.h"
 #include "table/scene/MultiTableBarView.h"
@@ -36,6 +37,21 @@
 #include <vector>
 
 GamesApiConnect* GamesApiConnect::gamesApiConnect = nullptr;
+
+const TableRoutes& GamesApiConnect::routes()
+{
+    static const TableRoutes routes = TableRoutes::of(gamesApiConnect, {
+        {"JoinResult", &GamesApiConnect::receiveMessage_JoinResult},
+        {"JoiningRestriction", &GamesApiConnect::receiveMessage_JoiningRestriction},
+        {"WatchFailure", &GamesApiConnect::receiveMessage_WatchFailure},
+        {"EnterFailure", &GamesApiConnect::receiveMessage_EnterFailure},
+        {"UnjoinResult", &GamesApiConnect::sendMessage_UnjoinResult},
+        {"RequestAlive", &GamesApiConnect::receiveMessage_RequestAlive},
+        {"RegisteredGames", &GamesApiConnect::receiveMessage_RegisteredGames},
+        {"ZoneUnregisterResult", &GamesApiConnect::receiveMessage_ZoneUnregisterResult},
+    });
+    return routes;
+}
 
 namespace {
 
@@ -85,7 +101,7 @@ CommonUiPopup* popupFor(int32_t slot)
     return box;
 }
 
-void showOneButton(int32_t slot, std::string_view key, int32_t kind)
+void showOneButton(int32_t slot, std::string_view key, inc_mode::PopupKind kind)
 {
     if (CommonUiPopup* box = popupFor(slot)) {
         box->openPopUpWithOneButton(LanguageText::commonMessage(key), kind);
@@ -105,19 +121,12 @@ void handFailure(const Json& failure, int32_t slot)
 
 void GamesApiConnect::awake()
 {
-    gamesApiConnect = this;
+    keepInstanceIn(gamesApiConnect);
 }
 
 void GamesApiConnect::start()
 {
     setupInitChannels();
-}
-
-void GamesApiConnect::onDestroy()
-{
-    if (gamesApiConnect == this) {
-        gamesApiConnect = nullptr;
-    }
 }
 
 // ---- The registry ----
@@ -599,12 +608,13 @@ void GamesApiConnect::sendMessage_UnjoinResult(int32_t slot, const Json& payload
     }
 }
 
-void GamesApiConnect::receiveMessage_ZoneUnregisterResult(int32_t slot, const Json& payload)
+void GamesApiConnect::receiveMessage_ZoneUnregisterResult(TableTurn turn, const Json& payload)
 {
+    const int32_t slot = turn.slot();
     if (payload.has("failure")) {
         handFailure(payload["failure"], slot);
     } else {
-        tournamentModel* tournament = tournamentAt(slot);
+        tournamentModel* tournament = turn.tournament();
         const int64_t refund = tournament != nullptr ? tournament->buyIn + tournament->buyInFee : 0;
         std::string amount = Format::CentLongFlexFormatWithCent(refund, true);
         if (payload.has("currency")) {
@@ -624,7 +634,6 @@ void GamesApiConnect::receiveMessage_ZoneUnregisterResult(int32_t slot, const Js
                 inc_mode::ONE_WINDOWCLOSE);
         }
     }
-    MessageController::handTurnBack(slot);
 }
 
 void GamesApiConnect::receiveMessage_TryJoinWithInvite(int32_t slot, int32_t timeoutSeconds)

@@ -4,9 +4,12 @@
 
 #include "platform/json/Json.h"
 #include "platform/scene/Component.h"
+#include "session/TableTurn.h"
 
 #include <cstdint>
 #include <string>
+
+class TableRoutes;
 
 // Each open table has a local slot 0 to 3; the game server addresses it by its own channel
 // number. The registry (`channelList`, `registeredGames` and `tryJoinWithJackpotChannel` of
@@ -16,6 +19,8 @@
 class GamesApiConnect : public engine::Component {
 public:
     static GamesApiConnect* gamesApiConnect;
+    // The packet types handled here, one row each.
+    static const TableRoutes& routes();
 
     // The registry.
     // Builds the registry for a freshly loaded table scene from the table chosen in the lobby.
@@ -66,8 +71,8 @@ public:
     void receiveMessage_RequestAlive(int32_t slot, const engine::Json& payload);
     void receiveMessage_RegisteredGames(int32_t slot, const engine::Json& payload);
     void sendMessage_UnjoinResult(int32_t slot, const engine::Json& payload);
-    // Queued: hands the table's turn back in every case.
-    void receiveMessage_ZoneUnregisterResult(int32_t slot, const engine::Json& payload);
+    // Handled in turn from the table's delayed packet queue.
+    void receiveMessage_ZoneUnregisterResult(TableTurn turn, const engine::Json& payload);
     // Shows the invited table and asks the player to take the waiting-list seat.
     void receiveMessage_TryJoinWithInvite(int32_t slot, int32_t timeoutSeconds);
 
@@ -78,7 +83,6 @@ public:
 protected:
     void awake() override;
     void start() override;
-    void onDestroy() override;
 
 private:
     void sendOnChannel(int32_t slot, const std::string& type, const engine::Json& payload) const;

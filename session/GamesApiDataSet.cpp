@@ -11,6 +11,7 @@
 #include "server/DataSetQuery.h"
 #include "server/SocketController.h"
 #include "session/GamesApi.h"
+#include "session/TableRoutes.h"
 #include "table/scene/GameView.h"
 #include "table/scene/SlotTable.h"
 #include "table/scene/Tessary.h"
@@ -18,6 +19,18 @@
 #include "table/scene/tournamentModel.h"
 
 GamesApiDataSet* GamesApiDataSet::gamesApiDataSet = nullptr;
+
+const TableRoutes& GamesApiDataSet::routes()
+{
+    static const TableRoutes routes = TableRoutes::of(gamesApiDataSet, {
+        {"DataSetResult", &GamesApiDataSet::receiveMessage_DataSetResult},
+        {"FetchRailTableTicketsResult", &GamesApiDataSet::receiveMessage_FetchRailTableTicketsResult},
+        {"TicketUsableGamesResult", &GamesApiDataSet::receiveMessage_TicketUsableGamesResult},
+        {"OwnedTicketsResult", &GamesApiDataSet::receiveMessage_OwnedTicketsResult},
+        {"BombPotInfo", &GamesApiDataSet::receiveMessage_BombPotInfo},
+    });
+    return routes;
+}
 
 namespace {
 
@@ -27,14 +40,7 @@ using engine::Json;
 
 void GamesApiDataSet::awake()
 {
-    gamesApiDataSet = this;
-}
-
-void GamesApiDataSet::onDestroy()
-{
-    if (gamesApiDataSet == this) {
-        gamesApiDataSet = nullptr;
-    }
+    keepInstanceIn(gamesApiDataSet);
 }
 
 GameView* GamesApiDataSet::slotView(int32_t slot)

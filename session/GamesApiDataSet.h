@@ -15,6 +15,7 @@
 #include <utility>
 
 class GameView;
+class TableRoutes;
 
 // A table being opened knows only its game, table, entry and play type; its game's data-set row
 // gives it the rest and decides what comes next: a cash table is entered at once, a tournament
@@ -23,6 +24,8 @@ class GameView;
 class GamesApiDataSet : public engine::Component {
 public:
     static GamesApiDataSet* gamesApiDataSet;
+    // The packet types handled here, one row each.
+    static const TableRoutes& routes();
 
     // The pending callback of each ticket and bomb-pot exchange: a new request replaces it, the
     // answer (or its failure) drops it, and it runs once, after the answer is applied.
@@ -110,7 +113,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     // Sets the fields a game row gives to the table in a slot.

@@ -114,7 +114,7 @@ void GamesApiDataSet::setScheduleWaitList(int32_t slot, bool isOn)
         model->isWaitListOn = false;
         model->isWaitNumber = -1;
         model->unscheduleForWaitList();
-        const bool isSittingOut = model->sitState == inc_mode::SIT_OUT || model->sitState == inc_mode::SIT_REJOIN;
+        const bool isSittingOut = model->sitState == SitState::SitOut || model->sitState == SitState::SitOutDealtIn;
         if (!isSittingOut && lib_pokerrule::isTournament(slot) && !lib_pokerrule::isFleetorSatellite(slot)) {
             if (padViewController* pad = view->padView()) {
                 pad->startDownSButtons();

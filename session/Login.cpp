@@ -1,6 +1,7 @@
 // The game front-end login of the session.
 #include "session/Login.h"
 
+#include "core/Broadcasts.h"
 #include "core/Format.h"
 #include "core/Global.h"
 #include "lobby/LobbyController.h"
@@ -38,14 +39,7 @@ void showLoginFailure(const engine::Error& error)
 
 void Login::awake()
 {
-    login = this;
-}
-
-void Login::onDestroy()
-{
-    if (login == this) {
-        login = nullptr;
-    }
+    keepInstanceIn(login);
 }
 
 void Login::continueAccountLogin(const engine::Json& accountAnswer, const std::string& id)
@@ -121,7 +115,7 @@ void Login::storeFrontendLogin(const engine::Json& answer, const std::string& id
 
 void Login::bringLobbyUp()
 {
-    node()->broadcastMessage("OpenWebViewForSocketIO");
+    node()->broadcastMessage(Broadcasts::kOpenWebViewForSocketIO);
     LobbyController* lobby = lobbyRoot();
     if (lobby == nullptr) {
         engine::log::warn("session: the front-end login found no lobby root to set up");

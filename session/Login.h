@@ -36,7 +36,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     engine::Routine frontendLogin(engine::Promise<engine::Json> authorisation, std::string id);

@@ -1,6 +1,7 @@
 // The table scene's packet dispatcher and the turn-taking of the tables' delayed packet queues.
 #include "session/MessageController.h"
 
+#include "core/Broadcasts.h"
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/LanguageText.h"
@@ -61,15 +62,8 @@ std::string_view typeOf(const Json& header, std::string& text)
 
 void MessageController::awake()
 {
-    messageManager = this;
-    onMessage("ConnectedServer", [this](const std::any&) { ConnectedServer(); });
-}
-
-void MessageController::onDestroy()
-{
-    if (messageManager == this) {
-        messageManager = nullptr;
-    }
+    keepInstanceIn(messageManager);
+    onMessage(std::string(Broadcasts::kConnectedServer), [this](const std::any&) { ConnectedServer(); });
 }
 
 MessageController::Route MessageController::routeOf(std::string_view type)
@@ -100,6 +94,20 @@ void MessageController::handTurnBack(int32_t slot)
         return;
     }
     messageManager->nextDelayPacketTurn(slot);
+}
+
+void MessageController::resumeQueue(int32_t slot)
+{
+    const GameView* view = slotView(slot);
+    if (messageManager == nullptr || view == nullptr || !view->delayQueue.switchOn) {
+        return;
+    }
+    messageManager->nextDelayPacketTurn(slot);
+}
+
+bool MessageController::isTakingTurn(int32_t slot) const
+{
+    return slot >= 0 && slot < static_cast<int32_t>(m_isTurnRunning.size()) && m_isTurnRunning[static_cast<std::size_t>(slot)];
 }
 
 // ---- Dispatch ----
@@ -318,6 +326,7 @@ void MessageController::nextDelayPacketTurn(int32_t slot)
         // takes the next packet when that handler has returned.
         if (const tournamentModel* tournament = start->tournament(); tournament == nullptr || !tournament->packetLock) {
             start->delayQueue.switchOn = true;
+            start->delayQueue.endTurn();
             m_isHandedBack[index] = true;
         }
         return;
@@ -344,7 +353,9 @@ void MessageController::nextDelayPacketTurn(int32_t slot)
             return;
         }
         DelayPacketQueue& queue = view->delayQueue;
+        // The running packet ends here: a hand-back that comes for it later is ignored.
         queue.switchOn = true;
+        queue.endTurn();
         if (queue.empty()) {
             // The gate stays open, so the next appended packet starts a turn at once.
             return;
@@ -372,10 +383,10 @@ void MessageController::nextDelayPacketTurn(int32_t slot)
         }
 
         m_isHandedBack[index] = false;
-        bool passesOn = false;
+        bool isTaken = false;
         bool failed = false;
         try {
-            passesOn = TablePacketRoutes::routeTurn(type, slot, payload, packet) == TablePacketRoutes::Turn::PassOn;
+            isTaken = TablePacketRoutes::takeTurn(type, *view, slot, payload, packet.member("header"));
         } catch (const std::exception& exception) {
             // The type is read again: the handler may have changed the packet it read it from.
             engine::log::error("dispatch: handler of \"" + packet["header"]["type"].asString() + "\" at slot "
@@ -392,15 +403,16 @@ void MessageController::nextDelayPacketTurn(int32_t slot)
             continue;
         }
         if (failed) {
-            // A failed handler that had not handed the turn back: the turn passes on, and a
+            // A failed handler whose turn is still kept somewhere: the turn passes on, and a
             // delayed resume it may have asked for is dropped.
             removeCallAfter(slot);
             continue;
         }
-        if (!passesOn) {
-            // The handler holds the turn until its animation ends.
+        if (isTaken) {
+            // The handler keeps the turn until what it waits for ends.
             return;
         }
+        // A type without a handler passes the turn on.
     }
 }
 
@@ -419,6 +431,29 @@ void MessageController::nextDelayPacketTurnWithWaiting(int32_t slot, float secon
 engine::Routine MessageController::startNextDelayPacketTurnWithWaiting(int32_t slot, float seconds)
 {
     co_await engine::WaitSeconds(static_cast<double>(seconds));
+    nextDelayPacketTurn(slot);
+}
+
+void MessageController::handTurnBackAfter(int32_t slot, uint64_t turn, double seconds)
+{
+    GameView* view = viewOf(slot);
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        return;
+    }
+    model->startNextDelayPacketTurnWithWaitingCoroutine.stop();
+    model->startNextDelayPacketTurnWithWaitingCoroutine = startRoutine(runHandTurnBackAfter(slot, turn, seconds));
+}
+
+engine::Routine MessageController::runHandTurnBackAfter(int32_t slot, uint64_t turn, double seconds)
+{
+    co_await engine::WaitSeconds(seconds);
+    const GameView* view = viewOf(slot);
+    if (view == nullptr || view->delayQueue.currentTurn() != turn) {
+        engine::log::warn("dispatch: a delayed hand-back at slot " + std::to_string(slot)
+            + " was ignored: the table's turn had moved on from its packet");
+        co_return;
+    }
     nextDelayPacketTurn(slot);
 }
 

@@ -49,12 +49,24 @@ public:
     // Cancels the slot's pending delayed resume.
     void removeCallAfter(int32_t slot);
 
-    // A handler's way to hand its table's turn back at once, whatever scene object runs it.
+    // The one door through which a table's turn comes back: ends the slot's running packet and
+    // takes the next at once. Handlers never call it themselves: their turn context does (see
+    // TableTurn), and so does the owner of the table's packet lock when it frees the table.
     static void handTurnBack(int32_t slot);
+    // The context's door for a later hand-back: after the seconds (0: on the next frame) the turn
+    // numbered `turn` is handed back while it is still its table's current one; a late one is
+    // ignored and logged. It is the table's one delayed resume, which a newer one replaces and
+    // `removeCallAfter` cancels.
+    void handTurnBackAfter(int32_t slot, uint64_t turn, double seconds);
+    // The way of a packet handled on arrival that resumes its table's queue: the next waiting
+    // packet is taken only while no packet's turn is held, so the turn of a running animation
+    // stays with it.
+    static void resumeQueue(int32_t slot);
+    // True while the slot's turns are being taken, that is inside the call of a handler.
+    bool isTakingTurn(int32_t slot) const;
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     void dispatch(const engine::Json& packet);
@@ -63,6 +75,7 @@ private:
     // Asks the running count, then acknowledges and opens the invitation or shows the limit box.
     engine::Routine answerInvitation(engine::Json packet);
     GameView* viewOf(int32_t slot) const;
+    engine::Routine runHandTurnBackAfter(int32_t slot, uint64_t turn, double seconds);
 
     // Per slot: a turn loop is running, and its handler handed the turn back during its call.
     // A hand-back inside a handler only marks the slot; the loop of the outermost call takes the

@@ -1,6 +1,7 @@
 // The registered-games tracker.
 #include "session/RegisteredGamesController.h"
 
+#include "core/Broadcasts.h"
 #include "core/DateFormat.h"
 #include "core/Format.h"
 #include "core/Global.h"
@@ -161,10 +162,10 @@ T* componentOf(engine::Node* view)
 
 void RegisteredGamesController::awake()
 {
-    rgames = this;
+    keepInstanceIn(rgames);
     // The lobby asks the player's games as soon as its connection is up; every answer keeps
     // the poll going from there.
-    onMessage("initWsPageLoad", [this](const std::any&) {
+    onMessage(std::string(Broadcasts::kInitWsPageLoad), [this](const std::any&) {
         if (isInLobby() && SocketController::socketManager != nullptr && SocketController::socketManager->isConnected) {
             askRegisteredGames();
         }
@@ -177,13 +178,6 @@ void RegisteredGamesController::onDisable()
     defferedForRegisteredCount.timeOut();
     defferedForRunningGamesCount.timeOut();
     defferedForFetchRegisteredGames.timeOut();
-}
-
-void RegisteredGamesController::onDestroy()
-{
-    if (rgames == this) {
-        rgames = nullptr;
-    }
 }
 
 bool RegisteredGamesController::isInLobby() const

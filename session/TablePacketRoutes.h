@@ -1,19 +1,20 @@
-// The routing tables of table packets: the types handled on arrival, the types dropped, and the
-// handlers of queued packets with the steps taken before them.
+// The router of table packets: the route rows of every handler class, the types dropped, and the
+// dispatcher's own steps around some handlers.
 #pragma once
 
 #include "platform/json/Json.h"
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
+
+class GameView;
+struct TableRoute;
 
 // Receivers are reached through their components' static fields; a receiver missing from the
 // scene is logged, and a queued packet without its receiver passes the turn on.
 class TablePacketRoutes {
 public:
-    // Whether a routed handler now holds its table's turn, or the turn passes on at once.
-    enum class Turn { Held, PassOn };
-
     // What the arrival of a packet came to: its receiver ran, it was dropped, or it waits for
     // its turn in the queue.
     enum class Arrival { Handled, Ignored, Queued };
@@ -23,10 +24,15 @@ public:
 
     static bool isOnArrival(std::string_view type);
     static bool isIgnored(std::string_view type);
-
     static bool hasTurnHandler(std::string_view type);
-    // Takes the type's pre-steps and calls its handler; a type without one passes the turn on.
-    static Turn routeTurn(std::string_view type, int32_t slot, const engine::Json& packet);
-    // The same with the packet's "payload" member already at hand.
-    static Turn routeTurn(std::string_view type, int32_t slot, const engine::Json& payload, const engine::Json& packet);
+
+    // Takes the turn of the packet that the slot's queue has just started: makes the packet's turn
+    // context, checks the payload members its handler needs, takes the dispatcher's steps before
+    // it and calls it, then the steps after it. False, with nothing done, for a type without a
+    // handler.
+    static bool takeTurn(std::string_view type, GameView& view, int32_t slot, const engine::Json& payload,
+        const engine::Json& header);
+
+    // Every row of a queued type, in the order of the handler classes' route lists.
+    static std::vector<const TableRoute*> turnRoutes();
 };

@@ -73,14 +73,7 @@ bool holdsDisplayGroup(const Json& item, std::string_view word)
 
 void TournamentTableService::awake()
 {
-    tourneyTableService = this;
-}
-
-void TournamentTableService::onDestroy()
-{
-    if (tourneyTableService == this) {
-        tourneyTableService = nullptr;
-    }
+    keepInstanceIn(tourneyTableService);
 }
 
 std::optional<Json> TournamentTableService::getPriorityTicket(

@@ -41,5 +41,4 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };

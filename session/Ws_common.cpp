@@ -11,14 +11,7 @@ Ws_common* Ws_common::wscommon = nullptr;
 
 void Ws_common::awake()
 {
-    wscommon = this;
-}
-
-void Ws_common::onDestroy()
-{
-    if (wscommon == this) {
-        wscommon = nullptr;
-    }
+    keepInstanceIn(wscommon);
 }
 
 engine::Json Ws_common::dataSetOriginListItem(engine::Json originListItem, const engine::Json& payload)

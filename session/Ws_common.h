@@ -18,5 +18,4 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };

@@ -30,14 +30,7 @@ bool hasEntries(const Json& entryIndexes)
 
 void gameTable::awake()
 {
-    gtable = this;
-}
-
-void gameTable::onDestroy()
-{
-    if (gtable == this) {
-        gtable = nullptr;
-    }
+    keepInstanceIn(gtable);
 }
 
 void gameTable::loadTableScene()

@@ -38,7 +38,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     void loadTableScene();

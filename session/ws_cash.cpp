@@ -21,14 +21,7 @@ Json gameAndTable(int32_t gameNumber, int32_t tableNumber)
 
 void ws_cash::awake()
 {
-    wcash = this;
-}
-
-void ws_cash::onDestroy()
-{
-    if (wcash == this) {
-        wcash = nullptr;
-    }
+    keepInstanceIn(wcash);
 }
 
 void ws_cash::tryJoinForRush(int32_t gameNumber, const Json& currency, int32_t entryCnt)

@@ -54,14 +54,7 @@ void sendTryJoin(int32_t gameNumber, const Json& request)
 
 void ws_tournament::awake()
 {
-    wtournament = this;
-}
-
-void ws_tournament::onDestroy()
-{
-    if (wtournament == this) {
-        wtournament = nullptr;
-    }
+    keepInstanceIn(wtournament);
 }
 
 void ws_tournament::unJoin(int32_t gameNumber)

@@ -51,5 +51,4 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };

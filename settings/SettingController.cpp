@@ -7,7 +7,9 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "settings/AllInOptionsController.h"
+#include "settings/BanGamesController.h"
 #include "settings/BuyInAndTopUpController.h"
+#include "settings/DisableAccountController.h"
 #include "settings/DisableGamesController.h"
 #include "settings/GamePlayController.h"
 #include "settings/GameRestrictionsController.h"
@@ -150,9 +152,6 @@ void SettingController::SetLocalizableString()
     SettingsTexts::set(root, caption(layout::kResponsibleGaming, layout::kDisableAccountEntry), options("disable-account-text"));
     SettingsTexts::set(root, caption(layout::kResponsibleGaming, layout::kGameRestrictionsEntry), options("game-restrictions"));
     SettingsTexts::set(root, caption(layout::kResponsibleGaming, layout::kDisableGamesEntry), options("disable-games"));
-    // The self-exclusion and account pages show only their frame and caption so far.
-    SettingsTexts::set(root, path(layout::kBanGamesPanel, layout::kHeaderTitle), options("ban-games"));
-    SettingsTexts::set(root, path(layout::kDisableAccountPanel, layout::kHeaderTitle), options("disable-account-text"));
     relabelPages();
 }
 
@@ -180,6 +179,13 @@ void SettingController::relabelPages()
         page->SetLocalizableString();
     }
     if (auto* page = componentOn<GameRestrictionsController>(panel(layout::kGameRestrictionPanel))) {
+        page->SetLocalizableString();
+    }
+    // The self-exclusion and account-closure pages follow a language chosen while they live.
+    if (auto* page = componentOn<BanGamesController>(panel(layout::kBanGamesPanel))) {
+        page->SetLocalizableString();
+    }
+    if (auto* page = componentOn<DisableAccountController>(panel(layout::kDisableAccountPanel))) {
         page->SetLocalizableString();
     }
     // These two set their texts when shown; a language chosen while they are open reaches them too.

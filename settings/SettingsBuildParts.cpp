@@ -4,8 +4,10 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UiBuilder.h"
@@ -89,12 +91,67 @@ void makeButtonBar(engine::Node* panel, const CanvasGeometry& geometry)
     UiBuilder::button(bar, "ApplyButton", {width, 92}, {(width + kMargin) / 2, 0}, kApplyOff, {}, kCaptionFont, kText);
 }
 
+void makeCancelBar(engine::Node* panel, const CanvasGeometry& geometry)
+{
+    engine::Node* bar = UiBuilder::panel(panel, std::string(layout::kButtonGroup), {geometry.width, kButtonBarHeight},
+        {0, -geometry.height / 2 + kButtonBarHeight / 2}, kBar)->node();
+    UiBuilder::button(bar, "CancelButton", {(geometry.width - 3 * kMargin) / 2, 92}, {}, kCancel, {}, kCaptionFont, kText);
+}
+
+engine::Node* makeCancelPage(engine::Node* window, std::string_view name, const CanvasGeometry& geometry)
+{
+    engine::Node* page = makePanel(window, name, geometry);
+    engine::Node* contents = makeBody(page, geometry, true, true);
+    makeCancelBar(page, geometry);
+    return contents;
+}
+
+engine::Node* makeConfirmBox(engine::Node* page, std::string_view name, const CanvasGeometry& geometry)
+{
+    engine::Node* box = UiBuilder::panel(page, std::string(name), geometry.screen(), {}, kCover)->node();
+    box->setActive(false);
+    const Vec2 size{geometry.width - 60, 700};
+    engine::Node* panel = UiBuilder::panel(box, std::string(layout::kPopupPanel), size, {}, kField)->node();
+    const float top = size.y / 2;
+    engine::Text* title = UiBuilder::label(panel, "HeaderTitle", {size.x - 160, 80}, {0, top - 60}, {}, kTitleFont, kDark);
+    title->setAutoSize(18, kTitleFont);
+    UiBuilder::button(panel, "CloseButton", {80, 80}, {size.x / 2 - 50, top - 50}, engine::Color::kClear, "x", kTitleFont, engine::Color::kBlack);
+    makeParagraph(panel, "Description", {size.x - 80, 230}, {0, top - 110 - 115}, kSmallFont)->setColor(kDark);
+    UiBuilder::input(panel, "Input", {size.x - 80, 72}, {0, top - 370 - 36}, engine::Color::fromBytes(0xDD, 0xDD, 0xDD),
+        engine::ContentType::Standard, {}, kCaptionFont)
+        ->setTextColor(kDark);
+    UiBuilder::refreshInput(partAt<engine::InputField>(panel, "Input"));
+    engine::Text* error = UiBuilder::label(panel, "ErrorMsg", {size.x - 80, 50}, {0, top - 460 - 25}, {}, kSmallFont,
+        engine::Color::fromBytes(0xD0, 0x10, 0x10), engine::TextAlignment::MiddleLeft);
+    error->setAutoSize(14, kSmallFont);
+    error->node()->setActive(false);
+    const float buttonWidth = (size.x - 3 * kMargin) / 2;
+    UiBuilder::button(panel, "CancelButton", {buttonWidth, 88}, {-(buttonWidth + kMargin) / 2, -top + 80}, kCancel, {}, kCaptionFont, kText);
+    UiBuilder::button(panel, "ActionButton", {buttonWidth, 88}, {(buttonWidth + kMargin) / 2, -top + 80}, kApplyOff, {}, kCaptionFont, kText);
+    return box;
+}
+
 engine::Node* makePage(engine::Node* window, std::string_view name, const CanvasGeometry& geometry)
 {
     engine::Node* page = makePanel(window, name, geometry);
     engine::Node* contents = makeBody(page, geometry, true, true);
     makeButtonBar(page, geometry);
     return contents;
+}
+
+void setButtonWorks(engine::Button* button, bool works)
+{
+    if (button == nullptr) {
+        return;
+    }
+    button->setInteractable(works);
+    const float alpha = works ? 1.0F : 0.4F;
+    if (auto* image = button->node()->getComponent<engine::Image>()) {
+        image->setColor(image->color().withAlpha(alpha));
+    }
+    if (auto* caption = partAt<engine::Text>(button->node(), layout::kCaption)) {
+        caption->setColor(caption->color().withAlpha(alpha));
+    }
 }
 
 engine::Button* buttonAt(const engine::Node* panel, std::string_view path)

@@ -56,6 +56,13 @@ engine::Node* makeBody(engine::Node* panel, const CanvasGeometry& geometry, bool
 void finishContents(engine::Node* contents, float height);
 // The bar with Cancel and Apply at the bottom of a page.
 void makeButtonBar(engine::Node* panel, const CanvasGeometry& geometry);
+// The bar with a Cancel button alone at the bottom of a page.
+void makeCancelBar(engine::Node* panel, const CanvasGeometry& geometry);
+// A page with a scrolling body and the bar with Cancel alone; returns the body's contents.
+engine::Node* makeCancelPage(engine::Node* window, std::string_view name, const CanvasGeometry& geometry);
+// A box over a page, hidden: a dim that takes every tap and its panel with an optional header
+// title, a close button, a description, an input, an error line, an action and a Cancel button.
+engine::Node* makeConfirmBox(engine::Node* page, std::string_view name, const CanvasGeometry& geometry);
 // A page with a scrolling body and the Cancel and Apply bar; returns the body's contents.
 engine::Node* makePage(engine::Node* window, std::string_view name, const CanvasGeometry& geometry);
 // The component of the node at a path below `root` (hidden nodes included), or null.
@@ -65,6 +72,9 @@ T* partAt(const engine::Node* root, std::string_view path)
     engine::Node* found = root != nullptr ? root->find(path, engine::Lookup::IncludeInactive) : nullptr;
     return found != nullptr ? found->getComponent<T>() : nullptr;
 }
+// Makes a button work or not, and shows which: a button that does not work is drawn faded, so
+// a tap on it is not mistaken for one that did something. Null does nothing.
+void setButtonWorks(engine::Button* button, bool works);
 // The button at a path below a panel, or null.
 engine::Button* buttonAt(const engine::Node* panel, std::string_view path);
 

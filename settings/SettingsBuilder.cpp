@@ -1,5 +1,5 @@
-// Building the settings window: the window, its menus, the language page, the table-design page
-// and the frames of the responsible-gaming pages.
+// Building the settings window: the window, its menus, the language page and the table-design
+// page.
 #include "settings/SettingsBuilder.h"
 
 #include "platform/scene/Node.h"
@@ -8,7 +8,6 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UiBuilder.h"
-#include "settings/GameRestrictionsController.h"
 #include "settings/SettingController.h"
 #include "settings/SettingsBuildParts.h"
 #include "settings/SettingsLayout.h"
@@ -52,7 +51,9 @@ SettingController* SettingsBuilder::build(engine::Node* lobby, const CanvasGeome
     buildPlayingTools(window, settings, geometry);
     buildAllInOptions(window, settings, geometry);
     buildBuyInAndTopUp(window, settings, geometry);
-    buildResponsiblePages(window, settings, geometry);
+    buildBanGames(window, settings, geometry);
+    buildDisableAccount(window, settings, geometry);
+    buildGameRestrictions(window, settings, geometry);
     buildDisableGames(window, settings, geometry);
     return settings;
 }
@@ -86,20 +87,6 @@ void SettingsBuilder::buildMenus(engine::Node* window, SettingController* settin
         std::string name(type);
         name[0] = static_cast<char>(name[0] - 'a' + 'A');
         bindTo(entry(responsible, name, index++, geometry), settings, &SettingController::OnClickResponsibleGaming, std::string(type));
-    }
-}
-
-void SettingsBuilder::buildResponsiblePages(engine::Node* window, SettingController* settings, const CanvasGeometry& geometry)
-{
-    // The self-exclusion, account-closure and limits pages show their frame and caption.
-    for (const auto& [name, type] : {std::pair{layout::kBanGamesPanel, "banGames"}, std::pair{layout::kDisableAccountPanel, "disableAccount"},
-             std::pair{layout::kGameRestrictionPanel, "gameRestrictions"}}) {
-        engine::Node* page = makePanel(window, name, geometry);
-        makeBody(page, geometry, false, false);
-        bindTo(buttonAt(page, layout::kBackButton), settings, &SettingController::OnClickBackButton, std::string(type));
-        if (name == layout::kGameRestrictionPanel) {
-            page->addComponent<GameRestrictionsController>();
-        }
     }
 }
 

@@ -17,7 +17,9 @@ public:
 
 private:
     static void buildMenus(engine::Node* window, SettingController* settings, const lobby_build::CanvasGeometry& geometry);
-    static void buildResponsiblePages(engine::Node* window, SettingController* settings, const lobby_build::CanvasGeometry& geometry);
+    static void buildBanGames(engine::Node* window, SettingController* settings, const lobby_build::CanvasGeometry& geometry);
+    static void buildDisableAccount(engine::Node* window, SettingController* settings, const lobby_build::CanvasGeometry& geometry);
+    static void buildGameRestrictions(engine::Node* window, SettingController* settings, const lobby_build::CanvasGeometry& geometry);
     static void buildLanguage(engine::Node* window, SettingController* settings, const lobby_build::CanvasGeometry& geometry);
     static void buildTableDesign(engine::Node* window, SettingController* settings, const lobby_build::CanvasGeometry& geometry);
     static void buildGamePlay(engine::Node* window, SettingController* settings, const lobby_build::CanvasGeometry& geometry);

@@ -3,6 +3,13 @@
 
 #include "core/Format.h"
 #include "core/Global.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "settings/SettingsBuildParts.h"
+#include "settings/SettingsLayout.h"
+
+#include <string>
 
 bool SettingsColors::isLoaded()
 {
@@ -22,4 +29,21 @@ engine::Color SettingsColors::at(std::initializer_list<std::string_view> path, s
         node = node[part];
     }
     return Format::ParseColor(node.asString());
+}
+
+void SettingsColors::paintPageFrame(engine::Node* page, std::string_view cancelPath, engine::Color cancel)
+{
+    using settings_build::partAt;
+    const engine::Color background = at({"common", "mainBg"}, "#102544");
+    for (engine::Image* image : {page->getComponent<engine::Image>(), partAt<engine::Image>(page, settings_layout::kHeader)}) {
+        if (image != nullptr) {
+            image->setColor(background);
+        }
+    }
+    if (auto* back = partAt<engine::Text>(page, std::string(settings_layout::kBackButton) + "/Text")) {
+        back->setColor(at({"settings", "backBtn"}, "#ffffff"));
+    }
+    if (auto* image = cancelPath.empty() ? nullptr : partAt<engine::Image>(page, cancelPath)) {
+        image->setColor(cancel);
+    }
 }

@@ -115,4 +115,76 @@ inline constexpr std::string_view kGameListBox = "Body/Contents/GameListBox";
 inline constexpr std::string_view kDisableGamingInfo1 = "Body/Contents/Info1";
 inline constexpr std::string_view kDisableGamingInfo2 = "Body/Contents/Info2";
 
+// The responsible-gaming pages with a Cancel button alone at the bottom (relative to the page).
+inline constexpr std::string_view kLoneCancelButton = "ButtonGroup/CancelButton";
+
+// A confirmation box over a page (relative to the page): its dim and its panel.
+inline constexpr std::string_view kConfirmPopup = "ConfirmPopup";
+// Inside a confirmation box (relative to the box).
+inline constexpr std::string_view kPopupPanel = "Panel";
+inline constexpr std::string_view kPopupHeaderTitle = "Panel/HeaderTitle";
+inline constexpr std::string_view kPopupCloseButton = "Panel/CloseButton";
+inline constexpr std::string_view kPopupDescription = "Panel/Description";
+inline constexpr std::string_view kPopupInput = "Panel/Input";
+inline constexpr std::string_view kPopupErrorMsg = "Panel/ErrorMsg";
+inline constexpr std::string_view kPopupActionButton = "Panel/ActionButton";
+inline constexpr std::string_view kPopupActionText = "Panel/ActionButton/Text";
+inline constexpr std::string_view kPopupCancelButton = "Panel/CancelButton";
+inline constexpr std::string_view kPopupCancelText = "Panel/CancelButton/Text";
+
+// The self-exclusion page (relative to the page); a row is named by its group.
+inline constexpr std::string_view kBanGamesRows = "Body/Contents/Rows";
+// Inside a self-exclusion row.
+inline constexpr std::string_view kBanGameType = "GameType";
+inline constexpr std::string_view kTemporaryBanLabel = "Temporary/Label";
+inline constexpr std::string_view kTemporaryNormal = "Temporary/Normal";
+inline constexpr std::string_view kTemporaryDayInput = "Temporary/Normal/DayInput";
+inline constexpr std::string_view kTemporaryDaysLabel = "Temporary/Normal/Days";
+inline constexpr std::string_view kTemporaryOkButton = "Temporary/Normal/OkButton";
+inline constexpr std::string_view kTemporaryOkText = "Temporary/Normal/OkButton/Text";
+inline constexpr std::string_view kTemporaryBanned = "Temporary/Banned";
+inline constexpr std::string_view kTimeRemainingLabel = "TimeRemaining/Label";
+inline constexpr std::string_view kTimeRemainingNormal = "TimeRemaining/Normal";
+inline constexpr std::string_view kTimeRemainingValue = "TimeRemaining/Normal/Value";
+inline constexpr std::string_view kTimeRemainingDays = "TimeRemaining/Normal/Days";
+inline constexpr std::string_view kTimeRemainingBanned = "TimeRemaining/Banned";
+inline constexpr std::string_view kPermanentBanLabel = "Permanent/Label";
+inline constexpr std::string_view kPermanentBanButton = "Permanent/BanButton";
+inline constexpr std::string_view kPermanentBanText = "Permanent/BanButton/Text";
+inline constexpr std::string_view kPermanentBanned = "Permanent/Banned";
+
+// The account-closure page (relative to the page).
+inline constexpr std::string_view kDaMsg1 = "Body/Contents/Message1";
+inline constexpr std::string_view kDaInput = "Body/Contents/ConfirmInput";
+inline constexpr std::string_view kDaErrorMsg = "Body/Contents/ErrorMsg";
+inline constexpr std::string_view kDaMsg2 = "Body/Contents/Message2";
+inline constexpr std::string_view kDaMsg3 = "Body/Contents/Message3";
+inline constexpr std::string_view kDisableButton = "Body/Contents/DisableButton";
+inline constexpr std::string_view kDisableText = "Body/Contents/DisableButton/Text";
+// The reason box of the account-closure page (relative to the page).
+inline constexpr std::string_view kReasonPopup = "ReasonPopup";
+
+// The limits page (relative to the page); rows are named by their period or play type.
+inline constexpr std::string_view kTournamentRestrictionTitle = "Body/Contents/TournamentTitle";
+inline constexpr std::string_view kTournamentRestrictionSubTitle1 = "Body/Contents/TournamentSubTitle1";
+inline constexpr std::string_view kTournamentRestrictionSubTitle2 = "Body/Contents/TournamentSubTitle2";
+inline constexpr std::string_view kSpendingRows = "Body/Contents/SpendingRows";
+inline constexpr std::string_view kStakeRestrictionTitle = "Body/Contents/StakeTitle";
+inline constexpr std::string_view kStakeRestrictionSubTitle = "Body/Contents/StakeSubTitle";
+inline constexpr std::string_view kStakeRows = "Body/Contents/StakeRows";
+inline constexpr std::string_view kInfoDesc1 = "Body/Contents/Info1";
+inline constexpr std::string_view kInfoDesc2 = "Body/Contents/Info2";
+inline constexpr std::string_view kInfoDesc3 = "Body/Contents/Info3";
+// Inside a limit row.
+inline constexpr std::string_view kItemTitle = "Title";
+inline constexpr std::string_view kRestrictionsLabel = "Amount/Label";
+inline constexpr std::string_view kRestrictionInput = "Amount/Input";
+inline constexpr std::string_view kRowOkButton = "Amount/OkButton";
+inline constexpr std::string_view kRowEditButton = "Amount/EditButton";
+inline constexpr std::string_view kRowDelButton = "Amount/DelButton";
+inline constexpr std::string_view kBalanceLabel = "Balance/Label";
+inline constexpr std::string_view kBalanceValue = "Balance/Value";
+inline constexpr std::string_view kCountdownLabel = "Countdown/Label";
+inline constexpr std::string_view kCountdownValue = "Countdown/Value";
+
 } // namespace settings_layout

@@ -6,19 +6,15 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
 
-namespace {
-
-std::string trimmed(std::string text)
+std::string SettingsTexts::trimmed(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) {
+    if (first == std::string_view::npos) {
         return {};
     }
     const std::size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
+    return std::string(text.substr(first, last - first + 1));
 }
-
-} // namespace
 
 std::optional<std::string> SettingsTexts::options(std::string_view key)
 {

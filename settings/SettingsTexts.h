@@ -21,6 +21,9 @@ public:
     // A key of the "buy" section of the game-view table, in upper case; trimmed first unless told.
     static std::optional<std::string> buyButton(std::string_view key, bool trim = true);
 
+    // Without the spaces and line breaks at either end.
+    static std::string trimmed(std::string_view text);
+
     static void set(engine::Text* label, const std::optional<std::string>& text);
     // The label at a path below a node.
     static void set(const engine::Node* root, std::string_view path, const std::optional<std::string>& text);

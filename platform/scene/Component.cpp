@@ -19,7 +19,18 @@ Component::Component()
 {
 }
 
-Component::~Component() = default;
+Component::~Component()
+{
+    releaseInstanceFields();
+}
+
+void Component::releaseInstanceFields()
+{
+    for (const InstanceField& entry : m_instanceFields) {
+        entry.clearIfThis(entry.field, entry.self);
+    }
+    m_instanceFields.clear();
+}
 
 Engine& Component::engine() const
 {
@@ -104,6 +115,7 @@ void Component::runDestroy()
     if (m_awoken) {
         onDestroy();
     }
+    releaseInstanceFields();
     m_alive.reset();
     m_handlers.clear();
     owner.unregisterComponent(this);
@@ -181,6 +193,11 @@ bool Component::isInvoking(std::string_view key) const
 void Component::onMessage(std::string name, MessageHandler handler)
 {
     m_handlers[std::move(name)] = std::move(handler);
+}
+
+bool Component::hasMessageReceiver(std::string_view name) const
+{
+    return m_handlers.find(std::string(name)) != m_handlers.end();
 }
 
 bool Component::receiveMessage(std::string_view name, const std::any& argument)

@@ -10,7 +10,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -69,6 +71,7 @@ public:
     using MessageHandler = std::function<void(const std::any&)>;
     void onMessage(std::string name, MessageHandler handler);
     bool receiveMessage(std::string_view name, const std::any& argument);
+    bool hasMessageReceiver(std::string_view name) const;
 
     template <class T>
     WeakRef<T> weakRef(T* self)
@@ -98,6 +101,11 @@ protected:
     // Marks the root node above this component to survive scene loads (a manager that lives for
     // the whole run).
     void keepRootAcrossSceneLoads();
+    // Stores this component in a static field of its class, through which the rest of the code
+    // reaches it (`keepInstanceIn(socketManager)` in awake), and clears the field when the
+    // component is destroyed, if the field still points to it then.
+    template <class T>
+    void keepInstanceIn(T*& field);
 
 private:
     friend class Node;
@@ -105,6 +113,15 @@ private:
     friend class SceneManager;
 
     void logMissingChild(std::string_view path) const;
+    void releaseInstanceFields();
+
+    // A static field that holds this component, and how to clear it.
+    struct InstanceField {
+        void* field;
+        // This component as the field's type holds it.
+        void* self;
+        void (*clearIfThis)(void* field, void* self);
+    };
     Node* findChildNode(std::string_view path) const;
 
     // Lifecycle bookkeeping lives outside the overridable hooks.
@@ -127,7 +144,22 @@ private:
     bool m_destroyed = false;
     std::shared_ptr<bool> m_alive;
     std::unordered_map<std::string, MessageHandler> m_handlers;
+    std::vector<InstanceField> m_instanceFields;
 };
+
+template <class T>
+void Component::keepInstanceIn(T*& field)
+{
+    static_assert(std::is_base_of_v<Component, T>);
+    T* self = static_cast<T*>(this);
+    field = self;
+    m_instanceFields.push_back({&field, self, [](void* stored, void* instance) {
+        T*& held = *static_cast<T**>(stored);
+        if (static_cast<void*>(held) == instance) {
+            held = nullptr;
+        }
+    }});
+}
 
 template <class T>
 T* Component::child(std::string_view path) const

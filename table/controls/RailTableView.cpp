@@ -1,6 +1,7 @@
 // The rail-table widget of a table's action pad.
 #include "table/controls/RailTableView.h"
 
+#include "core/Broadcasts.h"
 #include "core/DateFormat.h"
 #include "core/Format.h"
 #include "core/LanguageText.h"
@@ -68,7 +69,7 @@ RailTableView* RailTableView::build(engine::Node* pad)
 
 void RailTableView::awake()
 {
-    onMessage("onChannel", [this](const std::any& argument) {
+    onMessage(std::string(Broadcasts::kOnChannel), [this](const std::any& argument) {
         if (const auto* slot = std::any_cast<int32_t>(&argument)) {
             onChannel(*slot);
         }

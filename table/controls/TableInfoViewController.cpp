@@ -1,6 +1,8 @@
 // The table scene's top bar.
 #include "table/controls/TableInfoViewController.h"
 
+#include "core/Broadcasts.h"
+#include "core/Format.h"
 #include "core/Global.h"
 #include "core/SceneNames.h"
 #include "core/inc_mode.h"
@@ -12,20 +14,22 @@
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 
+#include <any>
 #include <string>
 
 TableInfoViewController* TableInfoViewController::tableInfoViewController = nullptr;
 
 void TableInfoViewController::awake()
 {
-    tableInfoViewController = this;
+    keepInstanceIn(tableInfoViewController);
+    onMessage(std::string(Broadcasts::kOnUpdatedBalance), [this](const std::any&) { OnUpdatedBalance(); });
 }
 
-void TableInfoViewController::onDestroy()
+void TableInfoViewController::OnUpdatedBalance()
 {
-    if (tableInfoViewController == this) {
-        tableInfoViewController = nullptr;
-    }
+    // FIXME: the top bar's avatar with the balance text is not built yet; the new balance is logged.
+    const int64_t cash = Global::global != nullptr ? Global::global->cashAmount : 0;
+    engine::log::debug("table: the top bar's balance text is not built yet (" + Format::ToDollarFormat(cash) + ")");
 }
 
 void TableInfoViewController::goLobby()

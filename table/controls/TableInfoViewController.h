@@ -22,10 +22,12 @@ public:
     void openPopUpForCloseTable();
     // Shows the avatar when the player has no seat at the focused table, else the leave button.
     void toggleXButton();
+    // Writes the player's cash balance into the avatar's text; runs when a table's balance
+    // request succeeds ("OnUpdatedBalance").
+    void OnUpdatedBalance();
     // The stakes text of the table of a slot.
     std::string GetStakesText(int32_t slot) const;
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };

@@ -279,7 +279,7 @@ void padViewController::startUpAOFLButtons(int32_t actionMode)
 {
     const GameView* view = CommonUi::tableViewOf(node());
     const gameModel* model = view != nullptr ? view->model() : nullptr;
-    if (model == nullptr || model->sitState == 2 || model->sitState == 4) {
+    if (model == nullptr || model->sitState == SitState::SitOut || model->sitState == SitState::SitOutDealtIn) {
         return;
     }
     for (const auto& [mode, button] : AOFLBtns()) {

@@ -8,6 +8,7 @@
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Vec2.h"
+#include "platform/signal/Completion.h"
 #include "platform/time/ElapsedTime.h"
 
 #include <array>
@@ -23,7 +24,6 @@
 class Card;
 class ChipAmount;
 class RabbitCard;
-class TurnHold;
 
 namespace engine {
 class Image;
@@ -132,10 +132,10 @@ public:
     void setSidePotsAmountWithShowChipsModel();
     void setMainPosAmountWithShowChipsModel();
     // Presents a hand's result: a chip flies to each winner in turn, then the hand is finished.
-    // The presentation keeps `hold` (the result handler's hold on the table's turn) until it
-    // hands the hand to the hand finish; stopped on the way, it lets the hold go.
+    // The presentation keeps `handBack` (the result's turn) and hands it on to the hand finish;
+    // stopped on the way, it drops it.
     void startWinChipAnimation(const std::vector<engine::Json>& highwinners, const std::vector<engine::Json>& lowwinners,
-        bool isAnimation, std::shared_ptr<TurnHold> hold = nullptr);
+        bool isAnimation, engine::Completion handBack = {});
     void startWinAnimation(bool isAnimation);
     void winChipMove(const engine::Json& winData, callbackWinChipMove _callback);
     void StartAllInAnimation(inc_mode::AnimationType type, int32_t boardCardIndex);
@@ -219,7 +219,7 @@ private:
     // Bumped by every reset: the reports of cards dealt before it are not counted.
     uint64_t m_dealGeneration = 0;
     std::map<inc_mode::AnimationType, bool> m_isRunningAni;
-    std::shared_ptr<TurnHold> m_resultHold;
+    engine::Completion m_resultHandBack;
     bool m_isPresenting = false;
     // The losers' knock-out of the result being presented has still to play.
     bool m_isKnockOutPending = false;

@@ -12,7 +12,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "session/PreferenceDocument.h"
-#include "session/TurnHold.h"
 #include "table/scene/Card.h"
 #include "table/scene/ChipAmount.h"
 #include "table/scene/CtrUI.h"
@@ -374,9 +373,9 @@ void BoardCardLayer::applyJackpotPotLayout()
 // ---- Result presentation ----
 
 void BoardCardLayer::startWinChipAnimation(const std::vector<engine::Json>& highwinners,
-    const std::vector<engine::Json>& lowwinners, bool isAnimation, std::shared_ptr<TurnHold> hold)
+    const std::vector<engine::Json>& lowwinners, bool isAnimation, engine::Completion handBack)
 {
-    m_resultHold = std::move(hold);
+    m_resultHandBack = std::move(handBack);
     isExistMySeatInWinArray = false;
     const GameView* view = viewOfSlot(getId());
     const gameModel* model = view != nullptr ? view->model() : nullptr;
@@ -480,13 +479,10 @@ void BoardCardLayer::endPresentation()
     }
     m_isPresenting = false;
     // From here the hand finish holds the table's turn and hands it back.
-    if (m_resultHold != nullptr) {
-        m_resultHold->handOver();
-        m_resultHold.reset();
-    }
     if (CtrUI::ctrUI != nullptr) {
-        CtrUI::ctrUI->OnHandFinished(getId(), false);
+        CtrUI::ctrUI->OnHandFinished(getId(), false, std::move(m_resultHandBack));
     }
+    m_resultHandBack = {};
 }
 
 void BoardCardLayer::winChipMove(const engine::Json& winData, callbackWinChipMove _callback)
@@ -853,6 +849,6 @@ void BoardCardLayer::stopTimersAndAnimations()
     winChipMoveCallback = nullptr;
     winArray = {};
     m_isPresenting = false;
-    m_resultHold.reset();
+    m_resultHandBack = {};
     clearSplashPotHandAnimationObj();
 }

@@ -39,14 +39,7 @@ const ChannelRegistry* registry()
 
 void CtrUI::awake()
 {
-    ctrUI = this;
-}
-
-void CtrUI::onDestroy()
-{
-    if (ctrUI == this) {
-        ctrUI = nullptr;
-    }
+    keepInstanceIn(ctrUI);
 }
 
 int32_t CtrUI::getTopChannel() const

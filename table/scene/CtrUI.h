@@ -6,6 +6,7 @@
 #include "platform/json/Json.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/signal/Completion.h"
 
 #include <cstdint>
 #include <string>
@@ -54,18 +55,21 @@ public:
     void OnUpdateHandNumber(int32_t slot, int64_t handNumber, bool isUnfinished);
     // Starts the finish of a hand: after at least a second, and whole seconds more while the
     // hand's seat, bounty or rabbit-card animations run, the table is reset for the next hand
-    // and the table's queue takes its next packet.
-    void OnHandFinished(int32_t slot, bool isHandAbort);
+    // and the table's queue takes its next packet: `handBack` is the turn of the packet that
+    // ended the hand, which the finish keeps until then (stopped or left, it drops it).
+    void OnHandFinished(int32_t slot, bool isHandAbort, engine::Completion handBack);
     // The wait of the finish: waits the seconds, then again a second at a time while the hand's
     // animations run. A wait whose table was left in the meantime ends without effect.
-    engine::RoutineHandle isRunningPlayerSeatAnimationForHandDelay(int32_t slot, bool isHandAbort, int32_t seconds);
+    engine::RoutineHandle isRunningPlayerSeatAnimationForHandDelay(
+        int32_t slot, bool isHandAbort, int32_t seconds, engine::Completion handBack);
     // Resets the table for the next hand, answers a hand result with "ReadyForNextHand" and
     // hands the queue its turn back.
-    void OnHandFinishedRun(int32_t slot, bool isHandAbort);
+    void OnHandFinishedRun(int32_t slot, bool isHandAbort, engine::Completion handBack);
     // Sends "ReadyForNextHand" with the sit-out choices, for a seated player and a timestamp.
     void OnResponseHandResult(int32_t slot, const std::string& timestamp);
     // Waits the seconds, then runs the finish.
-    engine::RoutineHandle startAfterOnHandFinishedRun(int32_t slot, bool isHandAbort, int32_t seconds);
+    engine::RoutineHandle startAfterOnHandFinishedRun(
+        int32_t slot, bool isHandAbort, int32_t seconds, engine::Completion handBack);
     // One winner's result {"seat", "playerChip", "winChip"} goes to the seats.
     void OnStartWinAmount(int32_t slot, const engine::Json& winData);
 
@@ -196,7 +200,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     // Steps shared by both ways of closing a table: the bar's turn state, the view and the
@@ -204,8 +207,10 @@ private:
     void dropTable(int32_t slot, bool setsTurnOff);
     // Opens the buy-in sheet once the balance for a top-up is known.
     void openOneTimeTopUpSheet(int32_t slot);
-    engine::Routine runHandFinishWait(int32_t slot, bool isHandAbort, int32_t seconds, engine::WeakRef<GameView> table);
-    engine::Routine runAfterDelay(int32_t slot, bool isHandAbort, int32_t seconds, engine::WeakRef<GameView> table);
+    engine::Routine runHandFinishWait(
+        int32_t slot, bool isHandAbort, int32_t seconds, engine::WeakRef<GameView> table, engine::Completion handBack);
+    engine::Routine runAfterDelay(
+        int32_t slot, bool isHandAbort, int32_t seconds, engine::WeakRef<GameView> table, engine::Completion handBack);
 
     // The view and the game model of a slot; null when the slot holds no table.
     static GameView* viewAt(int32_t slot);

@@ -17,14 +17,7 @@ CtrUIAniCombination* CtrUIAniCombination::ctrUIAniCombination = nullptr;
 
 void CtrUIAniCombination::awake()
 {
-    ctrUIAniCombination = this;
-}
-
-void CtrUIAniCombination::onDestroy()
-{
-    if (ctrUIAniCombination == this) {
-        ctrUIAniCombination = nullptr;
-    }
+    keepInstanceIn(ctrUIAniCombination);
 }
 
 void CtrUIAniCombination::clearSplashPotHandAnimation(int32_t slot)
@@ -169,7 +162,5 @@ void CtrUIAniCombination::finishMysteryBountyAnimation(int32_t slot)
         return;
     }
     tournament->packetLock = false;
-    if (MessageController::messageManager != nullptr) {
-        MessageController::messageManager->nextDelayPacketTurn(slot);
-    }
+    MessageController::handTurnBack(slot);
 }

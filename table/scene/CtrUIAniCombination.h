@@ -31,5 +31,4 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };

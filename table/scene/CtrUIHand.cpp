@@ -7,7 +7,6 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Toggle.h"
 #include "session/GamesApiConnect.h"
-#include "session/MessageController.h"
 #include "table/controls/BookView.h"
 #include "table/controls/padViewController.h"
 #include "table/controls/tableView.h"
@@ -52,7 +51,7 @@ void CtrUI::OnHandStart(int32_t slot, int64_t handNumber)
         OnUpdateHandNumber(slot, handNumber, false);
     }
     padViewController* pad = view->padView();
-    if (model->isParticipant && model->sitState != 2) {
+    if (model->isParticipant && model->sitState != SitState::SitOut) {
         if (pad != nullptr) {
             pad->showCustomPreActionForWaitForBB(false);
         }
@@ -103,26 +102,28 @@ void CtrUI::OnUpdateHandNumber(int32_t slot, int64_t handNumber, bool isUnfinish
     }
 }
 
-void CtrUI::OnHandFinished(int32_t slot, bool isHandAbort)
+void CtrUI::OnHandFinished(int32_t slot, bool isHandAbort, engine::Completion handBack)
 {
     gameModel* model = modelAt(slot);
     if (model == nullptr) {
         return;
     }
     model->currentSelection.clear();
-    isRunningPlayerSeatAnimationForHandDelay(slot, isHandAbort, 1);
+    isRunningPlayerSeatAnimationForHandDelay(slot, isHandAbort, 1, std::move(handBack));
 }
 
-engine::RoutineHandle CtrUI::isRunningPlayerSeatAnimationForHandDelay(int32_t slot, bool isHandAbort, int32_t seconds)
+engine::RoutineHandle CtrUI::isRunningPlayerSeatAnimationForHandDelay(
+    int32_t slot, bool isHandAbort, int32_t seconds, engine::Completion handBack)
 {
     GameView* view = viewAt(slot);
     if (view == nullptr) {
         return {};
     }
-    return startRoutine(runHandFinishWait(slot, isHandAbort, seconds, view->weakRef(view)));
+    return startRoutine(runHandFinishWait(slot, isHandAbort, seconds, view->weakRef(view), std::move(handBack)));
 }
 
-engine::Routine CtrUI::runHandFinishWait(int32_t slot, bool isHandAbort, int32_t seconds, engine::WeakRef<GameView> table)
+engine::Routine CtrUI::runHandFinishWait(
+    int32_t slot, bool isHandAbort, int32_t seconds, engine::WeakRef<GameView> table, engine::Completion handBack)
 {
     while (true) {
         co_await engine::WaitSeconds(seconds);
@@ -136,27 +137,29 @@ engine::Routine CtrUI::runHandFinishWait(int32_t slot, bool isHandAbort, int32_t
         }
         seconds = 1;
     }
-    OnHandFinishedRun(slot, isHandAbort);
+    OnHandFinishedRun(slot, isHandAbort, std::move(handBack));
 }
 
-engine::RoutineHandle CtrUI::startAfterOnHandFinishedRun(int32_t slot, bool isHandAbort, int32_t seconds)
+engine::RoutineHandle CtrUI::startAfterOnHandFinishedRun(
+    int32_t slot, bool isHandAbort, int32_t seconds, engine::Completion handBack)
 {
     GameView* view = viewAt(slot);
     if (view == nullptr) {
         return {};
     }
-    return startRoutine(runAfterDelay(slot, isHandAbort, seconds, view->weakRef(view)));
+    return startRoutine(runAfterDelay(slot, isHandAbort, seconds, view->weakRef(view), std::move(handBack)));
 }
 
-engine::Routine CtrUI::runAfterDelay(int32_t slot, bool isHandAbort, int32_t seconds, engine::WeakRef<GameView> table)
+engine::Routine CtrUI::runAfterDelay(
+    int32_t slot, bool isHandAbort, int32_t seconds, engine::WeakRef<GameView> table, engine::Completion handBack)
 {
     co_await engine::WaitSeconds(seconds);
     if (GameView* view = table.get(); view != nullptr && viewAt(slot) == view) {
-        OnHandFinishedRun(slot, isHandAbort);
+        OnHandFinishedRun(slot, isHandAbort, std::move(handBack));
     }
 }
 
-void CtrUI::OnHandFinishedRun(int32_t slot, bool isHandAbort)
+void CtrUI::OnHandFinishedRun(int32_t slot, bool isHandAbort, engine::Completion handBack)
 {
     GameView* view = viewAt(slot);
     gameModel* model = view != nullptr ? view->model() : nullptr;
@@ -179,9 +182,9 @@ void CtrUI::OnHandFinishedRun(int32_t slot, bool isHandAbort)
     if (seats != nullptr) {
         seats->unsetEquity();
     }
-    if (model->sitState == 4) {
+    if (model->sitState == SitState::SitOutDealtIn) {
         // The player who timed out now sits out in the ordinary way.
-        model->sitState = 2;
+        model->sitState = SitState::SitOut;
         OnUserSittingOut(slot);
     }
     if (lib_pokerrule::isFleetorSatellite(slot) && model->mySeat >= 0 && !model->isObserved && seats != nullptr) {
@@ -191,7 +194,7 @@ void CtrUI::OnHandFinishedRun(int32_t slot, bool isHandAbort)
     if (!isHandAbort) {
         OnResponseHandResult(slot, model->handResultTimeStemp);
     }
-    MessageController::handTurnBack(slot);
+    std::move(handBack)();
     // The view may have gone with the turn's packets.
     if (gameModel* after = modelAt(slot); after == model) {
         model->isShowCards = false;

@@ -38,13 +38,6 @@ GameView* jackpotViewOf(int32_t slot)
     return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
 }
 
-void handTurnBack(int32_t slot)
-{
-    if (MessageController::messageManager != nullptr) {
-        MessageController::messageManager->nextDelayPacketTurn(slot);
-    }
-}
-
 // A prize text in whole cents, also when written with a point and zeros ("0.0"); none for a text
 // that is not a whole number.
 std::optional<int64_t> prizeCents(const std::string& text)
@@ -131,15 +124,15 @@ void CtrUI::finishJackpotAnimation(int32_t slot, bool isRankPercentage)
         if (auto* deal = CommonUi::ofChannel<CommonUiJackpotDealMakingPopup>(slot)) {
             deal->openPopup();
         }
-        handTurnBack(slot);
+        MessageController::handTurnBack(slot);
         return;
     }
     ::tableView* felt = view->tableView();
     const auto showPayout = [felt, slot] {
         if (felt != nullptr) {
-            felt->setJackpotPayout([slot] { handTurnBack(slot); });
+            felt->setJackpotPayout([slot] { MessageController::handTurnBack(slot); });
         } else {
-            handTurnBack(slot);
+            MessageController::handTurnBack(slot);
         }
     };
     if (jackpotMultiplier(tournament->jackpotPrize, tournament->rebuyIn) < kPrizeStructureMultiplier) {

@@ -71,13 +71,13 @@ void CtrUI::OnUserSittingOut(int32_t slot)
     if (model == nullptr || pad == nullptr) {
         return;
     }
-    if (model->sitState == 4) {
+    if (model->sitState == SitState::SitOutDealtIn) {
         pad->setSButtons(std::string(inc_serverdefine::BTN_REJOIN), 0);
         return;
     }
     pad->startDownSButtons();
     model->isTimeOut = false;
-    model->sitState = 2;
+    model->sitState = SitState::SitOut;
     PlayView* seats = view->playerView();
     if (seats != nullptr) {
         seats->setPlayerAction(model->mySeat, std::string(inc_serverdefine::BTN_ACTION_SIT_OUT), -1, -1, false);
@@ -254,7 +254,7 @@ void CtrUI::OnEmptySeat(int32_t slot)
             pad->startDownAOFLButtons(false);
         }
     }
-    model->sitState = -1;
+    model->sitState = SitState::NoSeat;
     model->reservedSeat = -1;
     if (PlayView* seats = view->playerView()) {
         seats->clearSeatAll();
@@ -276,7 +276,7 @@ void CtrUI::OnClearSitHere(int32_t slot, int32_t seat)
         OnSetAllBButtonsDisabled(slot, true);
         pad->startDownSButtons();
     }
-    model->sitState = -1;
+    model->sitState = SitState::NoSeat;
     model->reservedSeat = -1;
     if (PlayView* seats = view->playerView()) {
         seats->clearSeat(seat);

@@ -11,14 +11,7 @@ CtrUiCondition* CtrUiCondition::ctrUiCondition = nullptr;
 
 void CtrUiCondition::awake()
 {
-    ctrUiCondition = this;
-}
-
-void CtrUiCondition::onDestroy()
-{
-    if (ctrUiCondition == this) {
-        ctrUiCondition = nullptr;
-    }
+    keepInstanceIn(ctrUiCondition);
 }
 
 bool CtrUiCondition::isJackpotUi(int32_t slot) const

@@ -22,14 +22,7 @@ CtrUiPopup* CtrUiPopup::ctrUiPopup = nullptr;
 
 void CtrUiPopup::awake()
 {
-    ctrUiPopup = this;
-}
-
-void CtrUiPopup::onDestroy()
-{
-    if (ctrUiPopup == this) {
-        ctrUiPopup = nullptr;
-    }
+    keepInstanceIn(ctrUiPopup);
 }
 
 void CtrUiPopup::OnStopBeforePopUp(int32_t slot)

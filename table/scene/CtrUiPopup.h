@@ -35,5 +35,4 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };

@@ -30,14 +30,7 @@ void rerender(int32_t slot)
 
 void CtrUiPreference::awake()
 {
-    ctrUiPreference = this;
-}
-
-void CtrUiPreference::onDestroy()
-{
-    if (ctrUiPreference == this) {
-        ctrUiPreference = nullptr;
-    }
+    keepInstanceIn(ctrUiPreference);
 }
 
 void CtrUiPreference::updatePreference(int32_t slot)

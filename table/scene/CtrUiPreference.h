@@ -25,5 +25,4 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 };

@@ -37,14 +37,7 @@ bool isFastFold(const gameModel& model)
 
 void CtrUiSeat::awake()
 {
-    ctrUiSeat = this;
-}
-
-void CtrUiSeat::onDestroy()
-{
-    if (ctrUiSeat == this) {
-        ctrUiSeat = nullptr;
-    }
+    keepInstanceIn(ctrUiSeat);
 }
 
 void CtrUiSeat::updateRailTableButton(int32_t slot)

@@ -33,7 +33,6 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     engine::Routine runFetchRailTableTickets(int32_t slot);

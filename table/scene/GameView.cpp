@@ -1,6 +1,7 @@
 // One table view.
 #include "table/scene/GameView.h"
 
+#include "core/Broadcasts.h"
 #include "core/DateFormat.h"
 #include "core/inc_mode.h"
 #include "core/lib_sound.h"
@@ -277,7 +278,7 @@ void GameView::initLayer()
 void GameView::broadcastOnChannel(int32_t slot)
 {
     if (node() != nullptr) {
-        node()->broadcastMessage("onChannel", slot);
+        node()->broadcastMessage(Broadcasts::kOnChannel, slot);
     }
 }
 

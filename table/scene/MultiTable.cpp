@@ -235,7 +235,7 @@ void MultiTable::setSlotBg()
         return;
     }
     const bool isCash = lib_pokerrule::isCashGame(channel);
-    const bool isWatched = isCash ? table->sitState == -1 : table->isObserved;
+    const bool isWatched = isCash ? table->sitState == SitState::NoSeat : table->isObserved;
     if (isWatched) {
         show(kObserveBtn, true);
         show(kPlusBtn, false);

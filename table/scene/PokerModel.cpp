@@ -5,12 +5,5 @@ PokerModel* PokerModel::tessaryModel = nullptr;
 
 void PokerModel::awake()
 {
-    tessaryModel = this;
-}
-
-void PokerModel::onDestroy()
-{
-    if (tessaryModel == this) {
-        tessaryModel = nullptr;
-    }
+    keepInstanceIn(tessaryModel);
 }

@@ -52,7 +52,7 @@ bool Tessary::isOnIosDevice(const engine::Engine& engine)
 
 void Tessary::awake()
 {
-    tessary = this;
+    keepInstanceIn(tessary);
     if (gViewPrefab == nullptr) {
         gViewPrefab = &GameViewBuilder::build;
     }
@@ -80,13 +80,6 @@ void Tessary::start()
 {
     UpdateViewWithReferenceResolution();
     UpdateProPlayerList();
-}
-
-void Tessary::onDestroy()
-{
-    if (tessary == this) {
-        tessary = nullptr;
-    }
 }
 
 GameView* Tessary::viewAt(int32_t slot) const

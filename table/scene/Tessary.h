@@ -123,7 +123,6 @@ protected:
     void awake() override;
     void start() override;
     void update(double deltaTime) override;
-    void onDestroy() override;
 
 private:
     void moveCamera(double deltaTime);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/TableFacts.h"
+#include "core/inc_mode.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonSnapshot.h"
 #include "platform/routines/Routine.h"
@@ -15,6 +16,23 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The player's sit state at a table (`sitState`), on the numbers of the table and seat states.
+enum class SitState : int32_t {
+    NoSeat = inc_mode::TABLE_OUT,
+    Reserved = inc_mode::TABLE_IN,
+    // Seated and playing.
+    SitIn = inc_mode::SIT_IN,
+    SitOut = inc_mode::SIT_OUT,
+    // Sitting out while dealt into the hand, or after a time-out with the right to rejoin.
+    SitOutDealtIn = inc_mode::SIT_REJOIN,
+};
+
+// Whether the player holds a seat of their own: sitting in or out, not only reserved.
+constexpr bool isSeated(SitState state)
+{
+    return state != SitState::NoSeat && state != SitState::Reserved;
+}
 
 // The facts that the core rules read of a table (category, limit, game type, currency, cap and
 // the player's hole cards) come from TableFacts. Money and chips are integer cents.
@@ -86,8 +104,7 @@ public:
     bool isSitOutTimeBankRathole = false;
     int32_t remainedRatholingTimeout = 0;
     int32_t time = 0;
-    // -1 not seated, 0 reserved, 1 sitting in, 2 sitting out, 4 sitting out within the hand.
-    int32_t sitState = -1;
+    SitState sitState = SitState::NoSeat;
 
     // Pots, time bank and packets.
     int64_t potCount = 0;

@@ -33,10 +33,11 @@ public:
     // The seat of a server seat number; null when there is none.
     PlayerArea* player(int32_t seat) const;
 
-    // Deals a seat its cards; a seat that does not exist gets nothing and never reports.
-    void GetCard(int32_t seat, const std::vector<std::string>& cards, PlayerArea::CallbackGetCard callback, bool isUnfinished);
+    // Deals a seat its cards; a seat that does not exist gets nothing and never reports. The
+    // operations the packet handlers drive first are virtual, so that a test's seats can fail.
+    virtual void GetCard(int32_t seat, const std::vector<std::string>& cards, PlayerArea::CallbackGetCard callback, bool isUnfinished);
     // Turns a seat's cards face up; a seat that does not exist reports at once.
-    void flipCard(int32_t seat, const engine::Json& cards, const engine::Json& dumpCards, PlayerArea::callbackFlipCard callback);
+    virtual void flipCard(int32_t seat, const engine::Json& cards, const engine::Json& dumpCards, PlayerArea::callbackFlipCard callback);
     bool getOpenCard(int32_t seat) const;
 
     // Clears a seat's player, notes and chips; -1 does nothing.
@@ -44,7 +45,7 @@ public:
     // Gives every seat that is neither taken nor reserved the empty look.
     void clearSeatAll();
     // Applies a seat object of a seat packet ("seat" names the seat).
-    void setPlayersSeatState(const engine::Json& sitter);
+    virtual void setPlayersSeatState(const engine::Json& sitter);
     // Shows every free seat as reserved for a waiting player.
     void forcedReservedForWaitPlayers();
     // Empties again every seat so marked.
@@ -99,7 +100,7 @@ public:
     void unsetEquity();
     // A seat's turn timer for that many seconds, with the turn's status ("TimeBank", "Lock" or
     // empty); and its stop.
-    void runTimerAnimation(int32_t seat, int32_t seconds, const std::string& status);
+    virtual void runTimerAnimation(int32_t seat, int32_t seconds, const std::string& status);
     void stopTimerAnimation(int32_t seat);
     // True while a seat shows its cards or sends them back to the dealer.
     bool isRunningShowCardsAndReturnCardAnimation() const;

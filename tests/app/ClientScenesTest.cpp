@@ -2,6 +2,7 @@
 // message box act on that table.
 #include "app/ClientScenes.h"
 
+#include "core/Broadcasts.h"
 #include "core/Global.h"
 #include "core/SceneNames.h"
 #include "core/inc_mode.h"
@@ -17,8 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -48,6 +52,33 @@ protected:
         engine.services(), [] { return std::unique_ptr<engine::WebView>(std::make_unique<engine::FakeWebView>()); }};
     testsupport::RecordingBridge sent;
 };
+
+TEST_F(ClientScenesTest, EveryBroadcastHasAReceiverInTheClientsScenes)
+{
+    std::set<std::string_view> received;
+    const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+        for (const auto& component : node.components()) {
+            for (std::string_view name : Broadcasts::kAll) {
+                if (component->hasMessageReceiver(name)) {
+                    received.insert(name);
+                }
+            }
+        }
+        for (const engine::Node* child : node.children()) {
+            visit(*child);
+        }
+    };
+    for (std::string_view scene : {SceneNames::kLobbyScene, SceneNames::kTableScene}) {
+        ASSERT_TRUE(engine.scenes().loadScene(std::string(scene)));
+        runner.frames(2);
+        for (const engine::Node* sceneRoot : engine.scenes().roots()) {
+            visit(*sceneRoot);
+        }
+    }
+    for (std::string_view name : Broadcasts::kAll) {
+        EXPECT_EQ(received.count(name), 1U) << "nothing receives \"" << name << "\"";
+    }
+}
 
 TEST_F(ClientScenesTest, TheTableSceneLoadsWithTheChosenTableInSlotZero)
 {

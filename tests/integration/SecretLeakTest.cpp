@@ -226,7 +226,7 @@ TEST_F(SecretLeakTest, NoSecretReachesTheLogTheWritableFolderOrThePacketLog)
     CommonUiPopup* tableBox = tessary->viewAt(0)->messagePopup();
     ASSERT_NE(tableBox, nullptr);
     GamesApiConnect* joiner = connect;
-    tableBox->showPrivatePopup(25, [joiner](const std::string& password) {
+    tableBox->showPrivatePopup(inc_mode::TWO_CONTINUE_CANCEL_CALLBACK, [joiner](const std::string& password) {
         joiner->sendMessage_tryJoinForProtected(0, 3, password);
     }, [] {});
     tableBox->privatePassword()->setText(kTablePassword);

@@ -283,5 +283,47 @@ TEST_F(BackEndTest, ClientMessagesAreThoseAfterTheNumberTheClientSends)
     EXPECT_EQ(backEnd.answer(request("GET", "/frontend/client-message", "Bearer nobody")).status, 401);
 }
 
+TEST(BackEndRestrictionsTest, EachAccountKeepsItsRestrictionsAndAClosedAccountIsShutOut)
+{
+    const Scenario scenario = *Scenario::fromJson(Json::parse(R"({
+        "accounts": [{"id": "alice", "password": "pw", "playRestriction": {"stakes": {"SitGo": {"buyIn": {"value": 500}}}}},
+                     {"id": "bob", "password": "pw"}],
+        "routes": [
+            {"method": "POST", "path": "/agent/*/account/login", "handler": "accountLogin"},
+            {"method": "GET", "path": "/frontend/play-restriction", "handler": "playRestriction"},
+            {"method": "PUT", "path": "/frontend/play-restriction", "handler": "playRestriction",
+             "answers": [{"status": 503}, {"status": 200}]},
+            {"method": "DELETE", "path": "/frontend/play-restriction/account", "handler": "closeAccount"}
+        ]})"));
+    BackEnd backEnd(scenario);
+    // 2026-03-10T12:00:00Z.
+    backEnd.setClock([] { return int64_t{1773144000000}; });
+    const auto send = [&backEnd](const char* method, const char* path, const char* token, std::string body = {}) {
+        return backEnd.answer(recordedRequest(method, path, std::string("Bearer ") + token, std::move(body)));
+    };
+    EXPECT_EQ(send("GET", "/frontend/play-restriction", "nobody").status, 401);
+    EXPECT_EQ(Json::parse(send("GET", "/frontend/play-restriction", "internal-bob").body).dump(), "{}");
+
+    const std::string exclusion = R"({"games": {"Poker": {"duration": "P7D"}}})";
+    EXPECT_EQ(send("PUT", "/frontend/play-restriction", "internal-alice", exclusion).status, 503);
+    EXPECT_EQ(send("PUT", "/frontend/play-restriction", "internal-alice", "{broken").status, 400);
+    EXPECT_EQ(send("PUT", "/frontend/play-restriction", "internal-alice", R"({"games": {"Poker": {"duration": "P0D"}}})").status, 400);
+    const RouteAnswer taken = send("PUT", "/frontend/play-restriction", "internal-alice", exclusion);
+    ASSERT_EQ(taken.status, 200);
+    EXPECT_EQ(Json::parse(taken.body)["games"]["Poker"]["dateTime"].asString(), "2026-03-10T12:00:00Z");
+    EXPECT_EQ(Json::parse(taken.body)["stakes"]["SitGo"]["buyIn"]["value"].asInt(), 500);
+    EXPECT_EQ(backEnd.playRestrictionOf("alice")["games"]["Poker"]["duration"].asString(), "P7D");
+    EXPECT_FALSE(backEnd.playRestrictionOf("bob").has("games"));
+
+    EXPECT_EQ(send("DELETE", "/frontend/play-restriction/account", "internal-alice", R"({"reason": ""})").status, 400);
+    EXPECT_FALSE(backEnd.isClosed("alice"));
+    EXPECT_EQ(send("DELETE", "/frontend/play-restriction/account", "internal-alice", R"({"reason": "a break"})").status, 200);
+    EXPECT_TRUE(backEnd.isClosed("alice"));
+    EXPECT_EQ(send("GET", "/frontend/play-restriction", "internal-alice").status, 403);
+    const std::string login = "Basic " + engine::LoginCredential::fromPassword("alice", "pw").encoded();
+    EXPECT_EQ(backEnd.answer(recordedRequest("POST", "/agent/k/account/login", login)).status, 403);
+    EXPECT_EQ(send("GET", "/frontend/play-restriction", "internal-bob").status, 200);
+}
+
 } // namespace
 } // namespace localnet

@@ -43,6 +43,20 @@ private:
     std::string m_label;
 };
 
+// A controller that keeps itself in its class's static field, and notes in its destroy hook
+// whether the field still held it there.
+class Keeper : public engine::Component {
+public:
+    static Keeper* keeper;
+    static bool heldInDestroy;
+
+protected:
+    void awake() override { keepInstanceIn(keeper); }
+    void onDestroy() override { heldInDestroy = keeper == this; }
+};
+Keeper* Keeper::keeper = nullptr;
+bool Keeper::heldInDestroy = false;
+
 class SceneTest : public EngineFixture {
 protected:
     SceneTest() { g_journal = &journal; }
@@ -64,6 +78,34 @@ TEST_F(SceneTest, LifecycleRunsInOrder)
     EXPECT_EQ(journal.back(), "c:disable");
     runner.frame();
     EXPECT_EQ(journal.back(), "c:destroy");
+}
+
+TEST_F(SceneTest, AKeptInstanceIsClearedWithItsComponentUnlessANewerOneTookTheField)
+{
+    Node* first = root->createChild("First");
+    first->addComponent<Keeper>();
+    EXPECT_EQ(Keeper::keeper, first->getComponent<Keeper>());
+    Node* second = root->createChild("Second");
+    auto* newer = second->addComponent<Keeper>();
+    EXPECT_EQ(Keeper::keeper, newer);
+    first->destroy();
+    runner.frame();
+    EXPECT_EQ(Keeper::keeper, newer);
+    second->destroy();
+    runner.frame();
+    // The destroy hook still finds it; the field is cleared after.
+    EXPECT_TRUE(Keeper::heldInDestroy);
+    EXPECT_EQ(Keeper::keeper, nullptr);
+    // On an inactive node the field is set when the component awakes.
+    Node* hidden = root->createChild("Hidden");
+    hidden->setActive(false);
+    hidden->addComponent<Keeper>();
+    EXPECT_EQ(Keeper::keeper, nullptr);
+    hidden->setActive(true);
+    EXPECT_EQ(Keeper::keeper, hidden->getComponent<Keeper>());
+    hidden->destroy();
+    runner.frame();
+    EXPECT_EQ(Keeper::keeper, nullptr);
 }
 
 TEST_F(SceneTest, ComponentOnInactiveNodeAwakesWhenActivated)

@@ -101,7 +101,7 @@ TEST_F(CommonUiBuyInPopupTest, TheFormFollowsTheChannelAndTheSeat)
 {
     struct Case {
         const char* what;
-        int32_t sitState;
+        SitState sitState;
         const char* extra;
         bool removeChannel;
         Form form;
@@ -109,11 +109,11 @@ TEST_F(CommonUiBuyInPopupTest, TheFormFollowsTheChannelAndTheSeat)
         float height;
     };
     const Case cases[] = {
-        {"unseated", -1, "", false, Form::CashBuyIn, "Buy-in", 760},
-        {"reserved seat", 0, "", false, Form::CashBuyIn, "Buy-in", 760},
-        {"seated", 1, "", false, Form::TopUp, "REBUY-IN", 760},
-        {"all-in-or-fold unseated", 0, R"("isAllinOrFold": true)", false, Form::AofCashBuyIn, "Buy-in", 760},
-        {"all-in-or-fold seated", 2, R"("isAllinOrFold": true)", false, Form::AofTopUp, "APPLY", 960},
+        {"unseated", SitState::NoSeat, "", false, Form::CashBuyIn, "Buy-in", 760},
+        {"reserved seat", SitState::Reserved, "", false, Form::CashBuyIn, "Buy-in", 760},
+        {"seated", SitState::SitIn, "", false, Form::TopUp, "REBUY-IN", 760},
+        {"all-in-or-fold unseated", SitState::Reserved, R"("isAllinOrFold": true)", false, Form::AofCashBuyIn, "Buy-in", 760},
+        {"all-in-or-fold seated", SitState::SitOut, R"("isAllinOrFold": true)", false, Form::AofTopUp, "APPLY", 960},
     };
     for (const Case& row : cases) {
         modelOf(kFocusedSlot)->sitState = row.sitState;
@@ -132,7 +132,7 @@ TEST_F(CommonUiBuyInPopupTest, TheFormFollowsTheChannelAndTheSeat)
         sheetOf->CloseBuyInPopup(false, true);
     }
     // A key left out keeps the variant; the all-in-or-fold cash buy-in shows no money of its own.
-    modelOf(kFocusedSlot)->sitState = -1;
+    modelOf(kFocusedSlot)->sitState = SitState::NoSeat;
     open(sheetOf, cashData());
     EXPECT_EQ(sheetOf->form(), Form::AofCashBuyIn);
     EXPECT_EQ(text(sheet::kYourMoneyValue), "N/A");
@@ -198,7 +198,7 @@ TEST_F(CommonUiBuyInPopupTest, AnUnseatedBuyInTimesOutAndWithdrawsWithANullCurre
 
 TEST_F(CommonUiBuyInPopupTest, ATopUpNeverTimesOutAndClosingItSendsNothing)
 {
-    modelOf(kFocusedSlot)->sitState = 1;
+    modelOf(kFocusedSlot)->sitState = SitState::SitIn;
     modelOf(kFocusedSlot)->timeout = 15;
     open(sheetOf, cashData(R"("time": 10)"));
     EXPECT_EQ(sheetOf->openTime, 0);
@@ -351,7 +351,7 @@ TEST_F(CommonUiBuyInPopupTest, TheSliderAndTheAmountFieldFollowEachOther)
 
 TEST_F(CommonUiBuyInPopupTest, TheAllInOrFoldTopUpReducesTheStackWithinItsBounds)
 {
-    modelOf(kFocusedSlot)->sitState = 1;
+    modelOf(kFocusedSlot)->sitState = SitState::SitIn;
     open(sheetOf, cashData(R"("isAllinOrFold": true, "displayMax": 40000, "userAmount": 90000, "currentBalance": 100000,
         "defaultBuyin": 40000, "isAlwaysReduceChip": false)"));
     engine::InputField* field = sheetOf->reduceStackOneTimeAmount();
@@ -468,9 +468,9 @@ TEST_F(CommonUiBuyInPopupTest, EachTableReportsItsOwnSheet)
     EXPECT_TRUE(other->getHidden());
     EXPECT_FALSE(spinnerOf(kOtherSlot)->isDim());
     // A box over the sheet keeps it: only two-button and error boxes close it.
-    popupOf(kFocusedSlot)->openPopUpWithOneButton("Notice", 0, {}, "");
+    popupOf(kFocusedSlot)->openPopUpWithOneButton("Notice", inc_mode::ONE_CLOSE, {}, "");
     EXPECT_TRUE(sheetOf->getBuyInPopupOpened());
-    popupOf(kFocusedSlot)->openPopUpWithTwoButtons("Leave?", 10, {}, {}, 0);
+    popupOf(kFocusedSlot)->openPopUpWithTwoButtons("Leave?", inc_mode::TWO_CALLBACK, {}, {}, 0);
     EXPECT_FALSE(sheetOf->isOpened);
 }
 

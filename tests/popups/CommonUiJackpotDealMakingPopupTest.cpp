@@ -139,11 +139,11 @@ TEST_F(CommonUiJackpotDealMakingPopupTest, TheCountAndThePrizesShowAsTheServerRe
     EXPECT_EQ(textOf(deal->noDealStructureText()), "First - $1,500 , 2nd - $12.50 , 3rd - $5");
     EXPECT_EQ(textOf(deal->dealStructureText()), "First - $1,000 , 2nd - $500 , 3rd - $17.50");
     GamesApiTournament::gamesApiTournament->receiveMessage_DealMakingConfirmationResult(
-        kFocusedSlot, engine::Json::parse(R"({"remained": 2})"));
+        TableTurn::at(kFocusedSlot), engine::Json::parse(R"({"remained": 2})"));
     EXPECT_EQ(textOf(deal->playerDecisions()), "Decided: 1 / 3");
     // The final answer closes the popup.
     GamesApiTournament::gamesApiTournament->receiveMessage_DealMakingConfirmationResult(
-        kFocusedSlot, engine::Json::parse(R"({"accomplished": false})"));
+        TableTurn::at(kFocusedSlot), engine::Json::parse(R"({"accomplished": false})"));
     EXPECT_FALSE(deal->isOpened);
     EXPECT_FALSE(tournamentAt(kFocusedSlot)->isDealMaking);
 }

@@ -46,8 +46,8 @@ TEST_F(CommonUiLoadingTest, SpinOffKeepsTheDimWhileAModalPanelOfTheSameRootShows
         std::function<void()> show;
     };
     const std::vector<Row> rows = {
-        {"message box", [this] { lobbyPopup->openPopUpWithOneButton("Text", 0, nullptr, ""); }},
-        {"private box", [this] { lobbyPopup->showPrivatePopup(25, nullptr, nullptr); }},
+        {"message box", [this] { lobbyPopup->openPopUpWithOneButton("Text", inc_mode::ONE_CLOSE, nullptr, ""); }},
+        {"private box", [this] { lobbyPopup->showPrivatePopup(inc_mode::TWO_CONTINUE_CANCEL_CALLBACK, nullptr, nullptr); }},
         {"buy-in sheet", [this] { panel(layout::kBuyInPopupPanel)->setActive(true); }},
         {"registration sheet", [this] { panel(layout::kZephraRegisterPopupPanel)->setActive(true); }},
         {"re-enter panel", [this] { panel(layout::kReEnterPopupPanel)->setActive(true); }},
@@ -75,14 +75,14 @@ TEST_F(CommonUiLoadingTest, SpinOffKeepsTheDimWhileAModalPanelOfTheSameRootShows
 
 TEST_F(CommonUiLoadingTest, TheSpinnerOverAnOpenBoxTurnsItsDimClearUntilTheNextOpening)
 {
-    lobbyPopup->openPopUpWithOneButton("Text", 0, nullptr, "");
+    lobbyPopup->openPopUpWithOneButton("Text", inc_mode::ONE_CLOSE, nullptr, "");
     EXPECT_EQ(lobbyLoading->dimColor().toHtml(), "#00000099");
     lobbyLoading->spinOn();
     EXPECT_EQ(lobbyLoading->dimColor(), engine::Color::kClear);
     lobbyLoading->spinOff();
     EXPECT_TRUE(lobbyLoading->isDim());
     EXPECT_EQ(lobbyLoading->dimColor(), engine::Color::kClear);
-    lobbyPopup->openPopUpWithOneButton("Again", 0, nullptr, "");
+    lobbyPopup->openPopUpWithOneButton("Again", inc_mode::ONE_CLOSE, nullptr, "");
     EXPECT_EQ(lobbyLoading->dimColor().toHtml(), "#00000099");
     EXPECT_EQ(part(lobbyRoot, layout::kDimPanel)->getComponent<engine::Image>()->color().toHtml(), "#00000099");
 }
@@ -111,7 +111,7 @@ TEST_F(CommonUiLoadingTest, TheSheetsCloseTheirPanelsAndTheDim)
     lobbyLoading->showDim(true, "#ffffff64");
     EXPECT_FALSE(buyIn->getHidden());
     EXPECT_TRUE(sheet->getZephraRegisterPopupOpened());
-    lobbyPopup->openPopUpWithTwoButtons("Question", 10, nullptr, nullptr, 0);
+    lobbyPopup->openPopUpWithTwoButtons("Question", inc_mode::TWO_CALLBACK, nullptr, nullptr, 0);
     // Both sheets slide down and their panels hide when they arrive.
     EXPECT_FALSE(buyIn->isOpened);
     EXPECT_FALSE(sheet->isOpend());

@@ -196,10 +196,10 @@ TEST_F(CommonUiPopupDispatchTest, EveryButtonOfEveryKindRunsItsCallbackOrItsBuil
         namespace layout = commonui_layout;
         std::string_view buttonPath;
         if (row.button == Button::Single) {
-            box->openPopUpWithOneButton("Message", row.code, row.withoutCallback ? nullptr : count(single), "");
+            box->openPopUpWithOneButton("Message", static_cast<inc_mode::PopupKind>(row.code), row.withoutCallback ? nullptr : count(single), "");
             buttonPath = layout::kOneBtn;
         } else {
-            box->openPopUpWithTwoButtons("Question", row.code, row.withoutCallback ? nullptr : count(left),
+            box->openPopUpWithTwoButtons("Question", static_cast<inc_mode::PopupKind>(row.code), row.withoutCallback ? nullptr : count(left),
                 row.withoutCallback ? nullptr : count(right), 0);
             buttonPath = row.button == Button::Left ? layout::kTwoBtnLeft : layout::kTwoBtnRight;
         }
@@ -224,10 +224,10 @@ TEST_F(CommonUiPopupDispatchTest, ACallbackRunsOnceAndTheNextPressOfAReopenedBox
     enterTableScene();
     CommonUiPopup* box = CommonUi::ofChannel<CommonUiPopup>(kFocusedSlot);
     int first = 0;
-    box->openPopUpWithOneButton("First", 99, [&first] { ++first; }, "");
+    box->openPopUpWithOneButton("First", inc_mode::ONE_BUTTON_DEFAULT, [&first] { ++first; }, "");
     ASSERT_TRUE(press(box, commonui_layout::kOneBtn));
     // The same kind again without a callback: the earlier one was used up.
-    box->openPopUpWithOneButton("Second", 99, nullptr, "");
+    box->openPopUpWithOneButton("Second", inc_mode::ONE_BUTTON_DEFAULT, nullptr, "");
     ASSERT_TRUE(press(box, commonui_layout::kOneBtn));
     EXPECT_EQ(first, 1);
     EXPECT_EQ(box->oneButtonCallback, nullptr);
@@ -243,10 +243,10 @@ TEST_F(CommonUiPopupDispatchTest, TheLobbysBoxHasNoTableToLeaveJoinOrPlayFor)
              LobbyRow{8, Button::Left}, LobbyRow{19, Button::Right}}) {
         SCOPED_TRACE("code " + std::to_string(row.code) + ", " + name(row.button));
         if (row.button == Button::Single) {
-            lobbyPopup->openPopUpWithOneButton("Message", row.code, nullptr, "");
+            lobbyPopup->openPopUpWithOneButton("Message", static_cast<inc_mode::PopupKind>(row.code), nullptr, "");
             ASSERT_TRUE(press(lobbyPopup, commonui_layout::kOneBtn));
         } else {
-            lobbyPopup->openPopUpWithTwoButtons("Question", row.code, nullptr, nullptr, 0);
+            lobbyPopup->openPopUpWithTwoButtons("Question", static_cast<inc_mode::PopupKind>(row.code), nullptr, nullptr, 0);
             ASSERT_TRUE(press(lobbyPopup,
                 row.button == Button::Left ? commonui_layout::kTwoBtnLeft : commonui_layout::kTwoBtnRight));
         }
@@ -259,7 +259,7 @@ TEST_F(CommonUiPopupDispatchTest, TheLobbysBoxHasNoTableToLeaveJoinOrPlayFor)
 
 TEST_F(CommonUiPopupDispatchTest, LoggingOutFromTheLobbyGoesToTheLoginView)
 {
-    lobbyPopup->openPopUpWithOneButton("Connection lost", 9, [] { FAIL() << "kind 9 never runs a callback"; }, "");
+    lobbyPopup->openPopUpWithOneButton("Connection lost", inc_mode::ONE_WINDOWCLOSE_LOGOUT, [] { FAIL() << "kind 9 never runs a callback"; }, "");
     ASSERT_TRUE(press(lobbyPopup, commonui_layout::kOneBtn));
     runner.frame();
     EXPECT_EQ(loadedScenes, std::vector<std::string>{"IntroScene"});

@@ -45,7 +45,7 @@ protected:
         pointer = std::make_unique<engine::window::PointerInput>(engine, *renderer);
         state->colorConfig = engine::Json::parse(
             R"({"commonUiPopup": {"popUp": {"popUpDim": "#00000099", "oneBtn": "#2060C0", "popUpBg": "#FFFFFF"}}})");
-        lobbyPopup->openPopUpWithOneButton("Hello there, player", 0, nullptr, "");
+        lobbyPopup->openPopUpWithOneButton("Hello there, player", inc_mode::ONE_CLOSE, nullptr, "");
         // Past the pop-in growth.
         runner.advance(0.5);
     }

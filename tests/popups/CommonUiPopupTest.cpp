@@ -67,9 +67,9 @@ TEST_F(CommonUiPopupTest, ButtonLabelsComeFromTheLanguageTablesOrStayAsBefore)
     for (const Row& row : rows) {
         SCOPED_TRACE("code " + std::to_string(row.code));
         if (row.twoButtons) {
-            box()->openPopUpWithTwoButtons("Text", row.code, nullptr, nullptr, 0);
+            box()->openPopUpWithTwoButtons("Text", static_cast<inc_mode::PopupKind>(row.code), nullptr, nullptr, 0);
         } else {
-            box()->openPopUpWithOneButton("Text", row.code, nullptr, "");
+            box()->openPopUpWithOneButton("Text", static_cast<inc_mode::PopupKind>(row.code), nullptr, "");
         }
         if (!row.single.empty()) {
             EXPECT_EQ(textOf(box()->oneButtonText()), row.single);
@@ -82,31 +82,31 @@ TEST_F(CommonUiPopupTest, ButtonLabelsComeFromTheLanguageTablesOrStayAsBefore)
 TEST_F(CommonUiPopupTest, LiteralLabelsStandWhenTheGameViewTableHasNoText)
 {
     state->langGameView = engine::Json::object();
-    box()->openPopUpWithOneButton("Text", 99, nullptr, "");
+    box()->openPopUpWithOneButton("Text", inc_mode::ONE_BUTTON_DEFAULT, nullptr, "");
     EXPECT_EQ(textOf(box()->oneButtonText()), "OK");
-    box()->openPopUpWithTwoButtons("Text", 101, nullptr, nullptr, 0);
+    box()->openPopUpWithTwoButtons("Text", inc_mode::TWO_BUTTON_DEFAULT, nullptr, nullptr, 0);
     EXPECT_EQ(textOf(box()->twoButtonLeftText()), "NO");
     EXPECT_EQ(textOf(box()->twoButtonRightText()), "YES");
 }
 
 TEST_F(CommonUiPopupTest, TheTitleIsTheCallersOrTheDefaultAndAMissingTextKeepsTheLastOne)
 {
-    box()->openPopUpWithOneButton("Text", 0, nullptr, "Table closed");
+    box()->openPopUpWithOneButton("Text", inc_mode::ONE_CLOSE, nullptr, "Table closed");
     EXPECT_EQ(titleText(), "Table closed");
-    box()->openPopUpWithOneButton("Text", 0, nullptr, "");
+    box()->openPopUpWithOneButton("Text", inc_mode::ONE_CLOSE, nullptr, "");
     EXPECT_EQ(titleText(), "Notice");
     box()->anyTitle = "Stale";
-    box()->openPopUpWithTwoButtons("Text", 10, nullptr, nullptr, 0);
+    box()->openPopUpWithTwoButtons("Text", inc_mode::TWO_CALLBACK, nullptr, nullptr, 0);
     EXPECT_EQ(titleText(), "Notice");
     state->langGameView = engine::Json::object();
-    box()->openPopUpWithOneButton("Text", 0, nullptr, "Mine");
-    box()->openPopUpWithOneButton("Text", 0, nullptr, "");
+    box()->openPopUpWithOneButton("Text", inc_mode::ONE_CLOSE, nullptr, "Mine");
+    box()->openPopUpWithOneButton("Text", inc_mode::ONE_CLOSE, nullptr, "");
     EXPECT_EQ(titleText(), "Mine");
 }
 
 TEST_F(CommonUiPopupTest, OpeningShowsThePanelsOfItsKind)
 {
-    box()->openPopUpWithTwoButtons("Question", 10, nullptr, nullptr, 0);
+    box()->openPopUpWithTwoButtons("Question", inc_mode::TWO_CALLBACK, nullptr, nullptr, 0);
     EXPECT_TRUE(box()->isOpened);
     EXPECT_FALSE(box()->getHidden());
     EXPECT_TRUE(box()->twoButtonPanel()->activeSelf());
@@ -114,7 +114,7 @@ TEST_F(CommonUiPopupTest, OpeningShowsThePanelsOfItsKind)
     EXPECT_FALSE(box()->CheckBoxPannel()->activeSelf());
     EXPECT_TRUE(lobbyLoading->isDim());
 
-    box()->openPopUpWithCheckBoxOneButton("Question", "Don't show again", 99, nullptr, nullptr, 0, false);
+    box()->openPopUpWithCheckBoxOneButton("Question", "Don't show again", inc_mode::ONE_BUTTON_DEFAULT, nullptr, nullptr, 0, false);
     EXPECT_TRUE(box()->oneButtonPanel()->activeSelf());
     EXPECT_FALSE(box()->twoButtonPanel()->activeSelf());
     EXPECT_TRUE(box()->CheckBoxPannel()->activeSelf());
@@ -133,9 +133,9 @@ TEST_F(CommonUiPopupTest, AnOpeningReplacesTheTextAndTheCallbacksItTakes)
 {
     int first = 0;
     int second = 0;
-    box()->openPopUpWithOneButton("First", 99, [&first] { ++first; }, "");
+    box()->openPopUpWithOneButton("First", inc_mode::ONE_BUTTON_DEFAULT, [&first] { ++first; }, "");
     box()->mlKey = "first";
-    box()->openPopUpWithOneButton("Second", 99, [&second] { ++second; }, "");
+    box()->openPopUpWithOneButton("Second", inc_mode::ONE_BUTTON_DEFAULT, [&second] { ++second; }, "");
     runner.advance(0.3);
     EXPECT_EQ(bodyText(), "Second");
     // Only a close empties the tag.
@@ -149,15 +149,15 @@ TEST_F(CommonUiPopupTest, TheCheckBoxIsReportedOnceWithItsState)
 {
     std::vector<bool> reports;
     auto record = [&reports](bool isChecked) { reports.push_back(isChecked); };
-    box()->openPopUpWithCheckBoxOneButton("Question", "Remember", 99, record, nullptr, 0, false);
+    box()->openPopUpWithCheckBoxOneButton("Question", "Remember", inc_mode::ONE_BUTTON_DEFAULT, record, nullptr, 0, false);
     ASSERT_TRUE(press(box(), layout::kCheckBox));
     EXPECT_TRUE(box()->checkBtnOn()->node()->activeSelf());
     ASSERT_TRUE(press(box(), layout::kOneBtn));
     // The one-button variant starts unticked; the two-button one keeps the last state.
-    box()->openPopUpWithCheckBoxTwoButton("Question", "Remember", 101, record, nullptr, nullptr);
+    box()->openPopUpWithCheckBoxTwoButton("Question", "Remember", inc_mode::TWO_BUTTON_DEFAULT, record, nullptr, nullptr);
     EXPECT_TRUE(box()->checkBox()->isOn());
     ASSERT_TRUE(press(box(), layout::kTwoBtnRight));
-    box()->openPopUpWithCheckBoxOneButton("Question", "Remember", 99, record, nullptr, 0, false);
+    box()->openPopUpWithCheckBoxOneButton("Question", "Remember", inc_mode::ONE_BUTTON_DEFAULT, record, nullptr, 0, false);
     EXPECT_FALSE(box()->checkBox()->isOn());
     ASSERT_TRUE(press(box(), layout::kOneBtn));
     EXPECT_EQ(box()->openPopUpWithCheckBoxIsChecekedBtn, nullptr);
@@ -168,11 +168,11 @@ TEST_F(CommonUiPopupTest, ACallbackMayOpenAFollowUpBoxThatStaysOpen)
 {
     for (std::string_view button : {layout::kOneBtn, layout::kTwoBtnLeft, layout::kTwoBtnRight}) {
         SCOPED_TRACE(std::string(button));
-        auto followUp = [this] { box()->openPopUpWithOneButton("Follow-up", 0, nullptr, ""); };
+        auto followUp = [this] { box()->openPopUpWithOneButton("Follow-up", inc_mode::ONE_CLOSE, nullptr, ""); };
         if (button == layout::kOneBtn) {
-            box()->openPopUpWithOneButton("First", 99, followUp, "");
+            box()->openPopUpWithOneButton("First", inc_mode::ONE_BUTTON_DEFAULT, followUp, "");
         } else {
-            box()->openPopUpWithTwoButtons("First", 101, followUp, followUp, 0);
+            box()->openPopUpWithTwoButtons("First", inc_mode::TWO_BUTTON_DEFAULT, followUp, followUp, 0);
         }
         ASSERT_TRUE(press(box(), button));
         EXPECT_FALSE(box()->getHidden());
@@ -187,7 +187,7 @@ TEST_F(CommonUiPopupTest, ACallbackMayOpenAFollowUpBoxThatStaysOpen)
 TEST_F(CommonUiPopupTest, TheCountdownShowsThreeTwoOneAndClosesWithoutACallback)
 {
     int callbacks = 0;
-    box()->openPopUpWithTwoButtons("Join?", 7, [&callbacks] { ++callbacks; }, [&callbacks] { ++callbacks; }, 3);
+    box()->openPopUpWithTwoButtons("Join?", inc_mode::TWO_WAIT_LIST, [&callbacks] { ++callbacks; }, [&callbacks] { ++callbacks; }, 3);
     EXPECT_EQ(titleText(), "3 second(s)");
     runner.advance(0.99);
     EXPECT_EQ(titleText(), "3 second(s)");
@@ -206,7 +206,7 @@ TEST_F(CommonUiPopupTest, TheCountdownShowsThreeTwoOneAndClosesWithoutACallback)
 
 TEST_F(CommonUiPopupTest, TheCheckBoxCountdownMayLeaveTheTitleAlone)
 {
-    box()->openPopUpWithCheckBoxOneButton("Question", "Remember", 99, nullptr, nullptr, 2, false);
+    box()->openPopUpWithCheckBoxOneButton("Question", "Remember", inc_mode::ONE_BUTTON_DEFAULT, nullptr, nullptr, 2, false);
     EXPECT_EQ(titleText(), "Notice");
     runner.advance(1.5);
     EXPECT_EQ(titleText(), "Notice");
@@ -222,21 +222,21 @@ TEST_F(CommonUiPopupTest, EveryOpeningStopsACountdownLeftFromAnEarlierBox)
         std::function<void(CommonUiPopup*)> open;
     };
     const std::vector<Opening> openings = {
-        {"one button", [](CommonUiPopup* target) { target->openPopUpWithOneButton("Next", 0, nullptr, ""); }},
+        {"one button", [](CommonUiPopup* target) { target->openPopUpWithOneButton("Next", inc_mode::ONE_CLOSE, nullptr, ""); }},
         {"error box", [](CommonUiPopup* target) { target->onErrorPopupRequest("503", nullptr, false); }},
         {"check box, one button",
             [](CommonUiPopup* target) {
-                target->openPopUpWithCheckBoxOneButton("Next", "Remember", 99, nullptr, nullptr, 0, false);
+                target->openPopUpWithCheckBoxOneButton("Next", "Remember", inc_mode::ONE_BUTTON_DEFAULT, nullptr, nullptr, 0, false);
             }},
         {"check box, two buttons",
             [](CommonUiPopup* target) {
-                target->openPopUpWithCheckBoxTwoButton("Next", "Remember", 101, nullptr, nullptr, nullptr);
+                target->openPopUpWithCheckBoxTwoButton("Next", "Remember", inc_mode::TWO_BUTTON_DEFAULT, nullptr, nullptr, nullptr);
             }},
-        {"two buttons", [](CommonUiPopup* target) { target->openPopUpWithTwoButtons("Next", 10, nullptr, nullptr, 0); }},
+        {"two buttons", [](CommonUiPopup* target) { target->openPopUpWithTwoButtons("Next", inc_mode::TWO_CALLBACK, nullptr, nullptr, 0); }},
     };
     for (const Opening& opening : openings) {
         SCOPED_TRACE(opening.name);
-        box()->openPopUpWithTwoButtons("Join?", 7, nullptr, nullptr, 3);
+        box()->openPopUpWithTwoButtons("Join?", inc_mode::TWO_WAIT_LIST, nullptr, nullptr, 3);
         runner.advance(1.0);
         opening.open(box());
         const std::string title = titleText();
@@ -293,7 +293,7 @@ TEST_F(CommonUiPopupTest, Code614OnlySwitchesTheSpinnerOff)
 
 TEST_F(CommonUiPopupTest, TheBoxGrowsInFiveStepsThenSnapsToFullSize)
 {
-    box()->openPopUpWithOneButton("Text", 0, nullptr, "");
+    box()->openPopUpWithOneButton("Text", inc_mode::ONE_CLOSE, nullptr, "");
     engine::Node* panel = box()->popupPanel();
     EXPECT_FLOAT_EQ(panel->transform().scale.x, 0.5F);
     std::vector<float> scales;
@@ -315,7 +315,7 @@ TEST_F(CommonUiPopupTest, ALongBodyGrowsTheLabelAfterTheMeasuringDelay)
     for (int line = 0; line < 19; ++line) {
         longText += "\\nLine";
     }
-    box()->openPopUpWithOneButton(longText, 0, nullptr, "");
+    box()->openPopUpWithOneButton(longText, inc_mode::ONE_CLOSE, nullptr, "");
     engine::Text* label = box()->bodyText();
     EXPECT_FLOAT_EQ(label->node()->transform().size.y, 410);
     runner.advance(0.19);
@@ -326,7 +326,7 @@ TEST_F(CommonUiPopupTest, ALongBodyGrowsTheLabelAfterTheMeasuringDelay)
     EXPECT_NEAR(label->node()->worldPosition().y, -1000, 1e-2);
     EXPECT_EQ(label->lineCount(), 20);
 
-    box()->openPopUpWithOneButton("Short\\nbody", 0, nullptr, "");
+    box()->openPopUpWithOneButton("Short\\nbody", inc_mode::ONE_CLOSE, nullptr, "");
     runner.advance(0.2);
     EXPECT_FLOAT_EQ(label->node()->transform().size.y, 410);
     EXPECT_EQ(label->text(), "Short\nbody");
@@ -335,7 +335,7 @@ TEST_F(CommonUiPopupTest, ALongBodyGrowsTheLabelAfterTheMeasuringDelay)
 TEST_F(CommonUiPopupTest, SkinColoursComeFromTheColourConfigurationOnceAndTheDimEveryTime)
 {
     box()->oneBtn()->setColor(*engine::Color::fromHtml("#123456"));
-    box()->openPopUpWithOneButton("Text", 0, nullptr, "");
+    box()->openPopUpWithOneButton("Text", inc_mode::ONE_CLOSE, nullptr, "");
     // Without the colour configuration the box keeps the layout's colours and takes the skin's
     // later; the dim takes its default.
     EXPECT_EQ(lobbyLoading->dimColor().toHtml(), "#00000099");
@@ -344,7 +344,7 @@ TEST_F(CommonUiPopupTest, SkinColoursComeFromTheColourConfigurationOnceAndTheDim
 
     state->colorConfig = engine::Json::parse(R"({"commonUiPopup": {"popUp": {"popUpDim": "#10203040",
         "oneBtn": "#112233", "popUpText": "#445566", "checkBtn": "#778899"}}})");
-    box()->openPopUpWithOneButton("Text", 0, nullptr, "");
+    box()->openPopUpWithOneButton("Text", inc_mode::ONE_CLOSE, nullptr, "");
     EXPECT_EQ(lobbyLoading->dimColor().toHtml(), "#10203040");
     EXPECT_EQ(box()->oneBtn()->color().toHtmlRgb(), "#112233");
     EXPECT_EQ(box()->checkBtnOff()->color().toHtmlRgb(), "#778899");
@@ -355,7 +355,7 @@ TEST_F(CommonUiPopupTest, SkinColoursComeFromTheColourConfigurationOnceAndTheDim
 
     state->colorConfig = engine::Json::parse(R"({"commonUiPopup": {"popUp": {"popUpDim": "#01020304",
         "oneBtn": "#000001"}}})");
-    box()->openPopUpWithOneButton("Text", 0, nullptr, "");
+    box()->openPopUpWithOneButton("Text", inc_mode::ONE_CLOSE, nullptr, "");
     EXPECT_EQ(lobbyLoading->dimColor().toHtml(), "#01020304");
     EXPECT_EQ(box()->oneBtn()->color().toHtmlRgb(), "#112233");
 }
@@ -380,7 +380,7 @@ TEST_F(CommonUiPopupTest, BodyLinksOpenOnlyWithAnAllowedScheme)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         browser->clear();
-        box()->openPopUpWithOneButton(row.message, 0, nullptr, "");
+        box()->openPopUpWithOneButton(row.message, inc_mode::ONE_CLOSE, nullptr, "");
         runner.advance(0.3);
         engine::Text* label = box()->bodyText();
         engine.services().events().press(label->node(), pointOnCharacter(label, row.tapAt));
@@ -391,7 +391,7 @@ TEST_F(CommonUiPopupTest, BodyLinksOpenOnlyWithAnAllowedScheme)
 
 TEST_F(CommonUiPopupTest, LinkTagsThatMayNotOpenShowAsText)
 {
-    box()->openPopUpWithOneButton("<link=javascript:alert(1)>Tap</link> here", 0, nullptr, "");
+    box()->openPopUpWithOneButton("<link=javascript:alert(1)>Tap</link> here", inc_mode::ONE_CLOSE, nullptr, "");
     runner.advance(0.3);
     EXPECT_EQ(box()->bodyText()->visibleText(), "<link=javascript:alert(1)>Tap</link> here");
     EXPECT_TRUE(box()->bodyText()->content().links().empty());

@@ -38,7 +38,7 @@ TEST_F(CommonUiTest, AtTablesTheStaticIsTheRootCreatedLastAndEachSlotFindsItsOwn
     EXPECT_EQ(CommonUi::ofChannel<CommonUiPopup>(2), nullptr);
 
     // A table's box and spinner are its own: the other table's stay as they were.
-    focused->openPopUpWithOneButton("Here", 0, nullptr, "");
+    focused->openPopUpWithOneButton("Here", inc_mode::ONE_CLOSE, nullptr, "");
     CommonUi::ofChannel<CommonUiLoading>(kFocusedSlot)->spinOn();
     EXPECT_TRUE(other->getHidden());
     EXPECT_FALSE(CommonUiLoading::loading->isSpinning());

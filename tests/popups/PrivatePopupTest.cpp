@@ -28,7 +28,7 @@ TEST_F(PrivatePopupTest, InTheLobbyTheBoxAlwaysShowsAndContinueHandsOverThePassw
     std::vector<std::string> passwords;
     int cancels = 0;
     lobbyPopup->showPrivatePopup(
-        25, [&passwords](const std::string& password) { passwords.push_back(password); }, [&cancels] { ++cancels; });
+        inc_mode::TWO_CONTINUE_CANCEL_CALLBACK, [&passwords](const std::string& password) { passwords.push_back(password); }, [&cancels] { ++cancels; });
     EXPECT_TRUE(lobbyPopup->isPrivatePopupShown());
     EXPECT_TRUE(lobbyPopup->isOpened);
     EXPECT_TRUE(lobbyLoading->isDim());
@@ -51,7 +51,7 @@ TEST_F(PrivatePopupTest, InTheLobbyTheBoxAlwaysShowsAndContinueHandsOverThePassw
 
 TEST_F(PrivatePopupTest, AWrongPasswordReopensTheBoxWithItsErrorLineAndAnEmptyField)
 {
-    lobbyPopup->showPrivatePopup(25, nullptr, nullptr);
+    lobbyPopup->showPrivatePopup(inc_mode::TWO_CONTINUE_CANCEL_CALLBACK, nullptr, nullptr);
     typePassword(lobbyPopup, "wrong");
     ASSERT_TRUE(press(lobbyPopup, layout::kPrivateContinueBtn));
     lobbyPopup->invalidPrivatePopup(true);
@@ -73,12 +73,12 @@ TEST_F(PrivatePopupTest, AtATableTheBoxNeedsAReservedSeatAndCancelGivesTheSeatUp
 {
     enterTableScene();
     CommonUiPopup* box = CommonUi::ofChannel<CommonUiPopup>(kFocusedSlot);
-    box->showPrivatePopup(25, nullptr, nullptr);
+    box->showPrivatePopup(inc_mode::TWO_CONTINUE_CANCEL_CALLBACK, nullptr, nullptr);
     EXPECT_FALSE(box->isPrivatePopupShown());
 
     modelOf(kFocusedSlot)->reservedSeat = 4;
     int cancels = 0;
-    box->showPrivatePopup(25, nullptr, [&cancels] { ++cancels; });
+    box->showPrivatePopup(inc_mode::TWO_CONTINUE_CANCEL_CALLBACK, nullptr, [&cancels] { ++cancels; });
     ASSERT_TRUE(box->isPrivatePopupShown());
     typePassword(box, "abc");
     ASSERT_TRUE(press(box, layout::kPrivateCancelBtn));
@@ -94,7 +94,7 @@ TEST_F(PrivatePopupTest, ATournamentTableKeepsItsReservedSeatOnCancel)
     CommonUiPopup* box = CommonUi::ofChannel<CommonUiPopup>(kFocusedSlot);
     modelOf(kFocusedSlot)->reservedSeat = 2;
     modelOf(kFocusedSlot)->category = "sit-and-go";
-    box->showPrivatePopup(25, nullptr, nullptr);
+    box->showPrivatePopup(inc_mode::TWO_CONTINUE_CANCEL_CALLBACK, nullptr, nullptr);
     ASSERT_TRUE(press(box, layout::kPrivateCancelBtn));
     EXPECT_EQ(modelOf(kFocusedSlot)->reservedSeat, 2);
     EXPECT_TRUE(tessary->viewAt(kFocusedSlot)->playerView()->clearedSeats().empty());
@@ -104,11 +104,11 @@ TEST_F(PrivatePopupTest, TheTwoButtonAndErrorBoxesCloseThePasswordBoxFirst)
 {
     for (bool errorBox : {false, true}) {
         SCOPED_TRACE(errorBox ? "error box" : "two buttons");
-        lobbyPopup->showPrivatePopup(25, nullptr, nullptr);
+        lobbyPopup->showPrivatePopup(inc_mode::TWO_CONTINUE_CANCEL_CALLBACK, nullptr, nullptr);
         if (errorBox) {
             lobbyPopup->onErrorPopupRequest("503", nullptr, false);
         } else {
-            lobbyPopup->openPopUpWithTwoButtons("Question", 10, nullptr, nullptr, 0);
+            lobbyPopup->openPopUpWithTwoButtons("Question", inc_mode::TWO_CALLBACK, nullptr, nullptr, 0);
         }
         EXPECT_FALSE(lobbyPopup->isPrivatePopupShown());
         EXPECT_FALSE(lobbyPopup->getHidden());

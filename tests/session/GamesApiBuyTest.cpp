@@ -155,7 +155,7 @@ TEST_F(GamesApiBuyTest, ThePopupsAnswerTopsASeatedPlayerUpAndIgnoresNoAmount)
     EXPECT_TRUE(bridge.sent.empty());
     EXPECT_EQ(model(0)->requestBuyChip, 0);
 
-    model(0)->sitState = inc_mode::SIT_IN;
+    model(0)->sitState = SitState::SitIn;
     popup->buyInPopupCallback(Json::parse(R"({"requestBuyChip":1500})"));
     EXPECT_EQ(sentTexts(), Texts{R"(OneTimeTopUp@12 {"currency":{"type":"Cash","value":1500}})"});
 }
@@ -210,7 +210,7 @@ TEST_F(GamesApiBuyTest, APrivateTablesRequestHidesThePasswordBoxAndClosesAnOpenP
 {
     model(0)->isPrivate = true;
     popupOf(0)->openPopUpWithOneButton("x", inc_mode::ONE_CLOSE);
-    popupOf(0)->showPrivatePopup(25, {}, {});
+    popupOf(0)->showPrivatePopup(inc_mode::TWO_CONTINUE_CANCEL_CALLBACK, {}, {});
     buyInPopupOf(0)->OpenBuyInPopup(Json::object(), {});
     refuseBalance();
     deliver("RequestBuyChip", kServerChannel, Json::parse(kCashRequest));
@@ -309,7 +309,7 @@ TEST_P(RebuyResultTest, CountsTheRebuysAndTellsWhatWasPaid)
     tournament->rebuyInFee = 100;
     tournament->addonAmount = 2000;
     tournament->addonFee = 200;
-    model(0)->sitState = inc_mode::SIT_OUT;
+    model(0)->sitState = SitState::SitOut;
     deliver("BuyChipResult", kServerChannel, Json::parse("{\"amount\":" + std::to_string(row.amount) + "}"));
     EXPECT_EQ(popupOf(0)->shownMessage(), row.message);
     EXPECT_EQ(tournament->remainedRebuyCount, row.remainedRebuys);

@@ -134,11 +134,11 @@ TEST_F(GamesApiDataSetListsTest, OnlyNextPhaseAccountsWatchTheWaitingList)
 TEST_F(GamesApiDataSetListsTest, TurningItOffAtATournamentTableLowersThePadButtonsUnlessSittingOut)
 {
     padViewController* pad = view(1)->padView();
-    for (const int32_t sitState : {1, 2, 4}) {
+    for (const SitState sitState : {SitState::SitIn, SitState::SitOut, SitState::SitOutDealtIn}) {
         pad->setSButtons("Rebuy-In", 30);
         model(1)->sitState = sitState;
         dataSet->setScheduleWaitList(1, false);
-        EXPECT_EQ(pad->isHiddenShowBtn("Rebuy-In"), sitState == 1) << sitState;
+        EXPECT_EQ(pad->isHiddenShowBtn("Rebuy-In"), sitState == SitState::SitIn) << static_cast<int32_t>(sitState);
     }
     // Not at a cash table.
     view(0)->padView()->setSButtons("ImBack", -1);

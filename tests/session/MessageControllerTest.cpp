@@ -349,7 +349,7 @@ namespace {
         log.behaviour["BoardCards"] = Behaviour::Throw;
         deliver("HoleCards", kServerChannel);
         deliver("Round", kServerChannel);
-        deliver("BoardCards", kServerChannel);
+        deliver("BoardCards", kServerChannel, Json::parse(R"({"cards": []})"));
         deliver("PotGather", kServerChannel);
         EXPECT_EQ(log.types(), (Types {"TableState", "HoleCards", "Round", "BoardCards", "PotGather"}));
         EXPECT_TRUE(queue().switchOn);
@@ -376,9 +376,9 @@ namespace {
     {
         struct DelayThenFail : RecordingPlay {
             using RecordingPlay::RecordingPlay;
-            void receiveMessage_HoleCards(int32_t slot, const Json&) override
+            void receiveMessage_HoleCards(TableTurn turn, const Json&) override
             {
-                MessageController::messageManager->nextDelayPacketTurnWithWaiting(slot, 1.0F);
+                turn.handBackAfter(1.0);
                 throw std::runtime_error("failed after asking for a resume");
             }
         };
@@ -628,6 +628,7 @@ namespace {
         for (int index = 0; index < kPackets; ++index) {
             Json payload = Json::object();
             payload.set("n", index);
+            payload.set("seat", -1);
             deliver(index % 2 == 0 ? "DealerSeat" : "Seat", kServerChannel, payload);
         }
         DelayPacketQueue& queue = view(0)->delayQueue;

@@ -17,7 +17,16 @@
 #include "server/RestConfiguration.h"
 #include "server/SocketController.h"
 #include "server/restAccount.h"
+#include "popups/CommonUiPopup.h"
 #include "settings/AllInOptionsController.h"
+#include "settings/BanGamesConfirmPopupController.h"
+#include "settings/BanGamesController.h"
+#include "settings/BanGamesItemController.h"
+#include "settings/DisableAccountController.h"
+#include "settings/DisableAccountPopupController.h"
+#include "settings/GameRestrictionItemController.h"
+#include "settings/GameRestrictionsController.h"
+#include "settings/StakeRestrictionItemController.h"
 #include "settings/BuyInAndTopUpController.h"
 #include "settings/DisableGameItemController.h"
 #include "settings/DisableGamesController.h"
@@ -260,6 +269,84 @@ TEST_F(SettingsNetworkTest, TheLanguageChoiceIsKeptInTheProfile)
     ASSERT_TRUE(frameUntil([&] { return !profile.isEmpty(); }));
     EXPECT_EQ(profile["language"].asString(), "zho");
     EXPECT_EQ(profile["externalId"].asString(), "566bf9d7-c55a-45f8-91a6-e55e9b9b1325");
+}
+
+TEST_F(SettingsNetworkTest, ThePlayerExcludesAGroupSetsLimitsAndClosesTheAccount)
+{
+    // The back-end's document now, read as the pages read it.
+    const auto restrictionsNow = [this](std::string* failure = nullptr) {
+        Json answer;
+        bool done = false;
+        RestConfiguration::restConfiguration->getPlayRestriction()
+            .then([&](const Json& document) { answer = document; })
+            .catchError([&](const engine::Error& error) {
+                if (failure != nullptr) {
+                    *failure = error.message;
+                }
+            })
+            .finally([&done] { done = true; });
+        EXPECT_TRUE(frameUntil([&done] { return done; }));
+        return answer;
+    };
+    int puts = 0;
+    const auto restrictionPuts = [this] {
+        int count = 0;
+        for (const auto& request : network.requests()) {
+            count += request.method == "PUT" && request.path == "/frontend/play-restriction" ? 1 : 0;
+        }
+        return count;
+    };
+    settings()->OnClickResponsibleGaming("responsibleGaming");
+    settings()->OnClickResponsibleGaming("banGames");
+    auto* banGames = page<BanGamesController>(layout::kBanGamesPanel);
+    ASSERT_TRUE(frameUntil([&] { return banGames->row("Poker") != nullptr && banGames->model().playRestrictionData["games"].isObject(); }));
+    runner.advance(0.5);
+    banGames->row("Poker")->dayInput()->setText("7");
+    ASSERT_TRUE(press("BanGamesPanel/Body/Contents/Rows/Poker/Temporary/Normal/OkButton"));
+    banGames->confirmPopup()->confirmWordInput()->setText("restrict");
+    ASSERT_TRUE(press("BanGamesPanel/ConfirmPopup/Panel/ActionButton"));
+    ASSERT_TRUE(frameUntil([&] { return restrictionPuts() == ++puts; }));
+    runner.advance(0.5);
+    EXPECT_EQ(banGames->row("Poker")->remainingText(), "7");
+    // A running exclusion cannot be asked for again from its row.
+    EXPECT_FALSE(press("BanGamesPanel/Body/Contents/Rows/Poker/Temporary/Normal/OkButton"));
+    const Json excluded = restrictionsNow()["games"]["Poker"];
+    EXPECT_EQ(excluded["duration"].asString(), "P7D");
+    EXPECT_TRUE(excluded["dateTime"].isString());
+    settings()->OnClickBackButton("banGames");
+
+    settings()->OnClickResponsibleGaming("gameRestrictions");
+    auto* limits = page<GameRestrictionsController>(layout::kGameRestrictionPanel);
+    ASSERT_TRUE(frameUntil([&] { return limits->spendingRow("P7D") != nullptr && limits->spendingRow("P7D")->restrictionInput()->text() == "500"; }));
+    EXPECT_EQ(at("GameRestrictionPanel/Body/Contents/SpendingRows/P7D/Balance/Value")->getComponent<engine::Text>()->text(), "$320");
+    limits->spendingRow("P1D")->restrictionInput()->setText("40");
+    ASSERT_TRUE(press("GameRestrictionPanel/Body/Contents/SpendingRows/P1D/Amount/OkButton"));
+    ASSERT_TRUE(frameUntil([&] { return restrictionPuts() == ++puts; }));
+    runner.advance(0.5);
+    limits->stakeRow("Cash")->restrictionInput()->setText("25");
+    ASSERT_TRUE(press("GameRestrictionPanel/Body/Contents/StakeRows/Cash/Amount/OkButton"));
+    ASSERT_TRUE(frameUntil([&] { return restrictionPuts() == ++puts; }));
+    runner.advance(0.5);
+    const Json document = restrictionsNow();
+    EXPECT_EQ(document["debits"]["P1D"]["max"]["value"].asInt(), 4000);
+    EXPECT_EQ(document["debits"]["P7D"]["max"]["value"].asInt(), 50000);
+    EXPECT_EQ(document["stakes"]["Cash"]["maxStake"]["value"].asInt(), 2500);
+    EXPECT_EQ(document["stakes"]["SitGo"]["buyIn"]["value"].asInt(), 5000);
+    EXPECT_EQ(limits->spendingRow("P1D")->restrictionInput()->text(), "40");
+    settings()->OnClickBackButton("gameRestrictions");
+
+    settings()->OnClickResponsibleGaming("disableAccount");
+    runner.frames(1);
+    auto* account = page<DisableAccountController>(layout::kDisableAccountPanel);
+    account->daInput()->setText("disable");
+    ASSERT_TRUE(press("DisableAccountPanel/Body/Contents/DisableButton"));
+    account->reasonPopup()->reasonMsgInput()->setText("taking a break");
+    ASSERT_TRUE(press("DisableAccountPanel/ReasonPopup/Panel/ActionButton"));
+    ASSERT_TRUE(frameUntil([] { return CommonUiPopup::popup->isOpened; }));
+    EXPECT_NE(CommonUiPopup::popup->shownMessage().find("Your account is closed"), std::string::npos);
+    std::string failure;
+    restrictionsNow(&failure);
+    EXPECT_EQ(failure, "403");
 }
 
 } // namespace

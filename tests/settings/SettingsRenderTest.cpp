@@ -9,6 +9,8 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/TextLayout.h"
 #include "platform/window/PointerInput.h"
+#include "platform/ui/InputField.h"
+#include "settings/DisableAccountController.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +134,9 @@ TEST_F(SettingsRenderTest, EveryPageTextFitsInBothPackagedLanguages)
                  {layout::kMainSetting, layout::kTableDesign}, {layout::kPlayingExperience, layout::kGamePlay},
                  {layout::kPlayingExperience, layout::kSoundsSetting}, {layout::kPlayingExperience, layout::kLanguageSetting},
                  {layout::kPlayingTools, layout::kPlayingToolsGamePlay}, {layout::kPlayingTools, layout::kAllinOptions},
-                 {layout::kPlayingTools, layout::kBuyInAndTopUp}, {layout::kResponsibleGaming, layout::kDisableGamesPanel}}) {
+                 {layout::kPlayingTools, layout::kBuyInAndTopUp}, {layout::kResponsibleGaming, layout::kDisableGamesPanel},
+                 {layout::kResponsibleGaming, layout::kBanGamesPanel}, {layout::kResponsibleGaming, layout::kDisableAccountPanel},
+                 {layout::kResponsibleGaming, layout::kGameRestrictionPanel}}) {
             SCOPED_TRACE(std::string(page));
             for (engine::Node* child : lobby->settingView->children()) {
                 child->setActive(child->name() == menu);
@@ -147,6 +151,49 @@ TEST_F(SettingsRenderTest, EveryPageTextFitsInBothPackagedLanguages)
             expectTextsFit(page);
         }
     }
+}
+
+TEST_F(SettingsRenderTest, TheRestrictionPagesShowTheBackEndsDocumentWithTextsThatFit)
+{
+    state->externalId = kNextPhaseAccount;
+    wallClock->setNowUtcMillis(1773144000000);
+    backEnd.answer("GET", "/frontend/play-restriction",
+        engine::FakeHttpClient::Answer::ok(R"({"games": {"Poker": {"duration": "P7D", "dateTime": "2026-03-08T09:00:00Z"},
+            "Sports": {"duration": "Inf"}}, "debits": {"P7D": {"max": {"clazz": "Real", "value": 50000},
+            "available": {"clazz": "Real", "value": 32000}, "remainDate": "P3DT4H"}},
+            "stakes": {"Cash": {"minStake": {"clazz": "Real", "value": 0}, "maxStake": {"clazz": "Real", "value": 2500}}}})"));
+    settings()->CloseSettings();
+    open();
+    settings()->OnClickResponsibleGaming("responsibleGaming");
+    settings()->OnClickResponsibleGaming("banGames");
+    runner.frames(1);
+    settle();
+    const engine::render::PixelBuffer banGames = drawn("ban-games");
+    EXPECT_EQ(textOf("BanGamesPanel/Body/Contents/Rows/Poker/TimeRemaining/Normal/Value"), "5");
+    EXPECT_TRUE(at("BanGamesPanel/Body/Contents/Rows/Sports/Permanent/Banned")->activeInHierarchy());
+    EXPECT_FALSE(at("BanGamesPanel/Body/Contents/Rows/Sports/Permanent/BanButton")->activeInHierarchy());
+    // The Ban button of an open group takes the skin's red.
+    expectNear(pixelAt(banGames, "BanGamesPanel/Body/Contents/Rows/Casino/Permanent/BanButton", -20), "#FF0000");
+    expectTextsFit(layout::kBanGamesPanel);
+
+    settings()->OnClickBackButton("banGames");
+    settings()->OnClickResponsibleGaming("gameRestrictions");
+    runner.frames(1);
+    settle();
+    drawn("game-restrictions");
+    EXPECT_EQ(at("GameRestrictionPanel/Body/Contents/SpendingRows/P7D/Amount/Input")->getComponent<engine::InputField>()->text(), "500");
+    EXPECT_EQ(textOf("GameRestrictionPanel/Body/Contents/SpendingRows/P7D/Balance/Value"), "$320");
+    expectTextsFit(layout::kGameRestrictionPanel);
+
+    settings()->OnClickBackButton("gameRestrictions");
+    settings()->OnClickResponsibleGaming("disableAccount");
+    runner.frames(1);
+    auto* account = at(layout::kDisableAccountPanel)->getComponent<DisableAccountController>();
+    account->daInput()->setText("disable");
+    ASSERT_TRUE(press("DisableAccountPanel/Body/Contents/DisableButton"));
+    drawn("disable-account");
+    EXPECT_TRUE(at("DisableAccountPanel/ReasonPopup")->activeInHierarchy());
+    expectTextsFit(layout::kDisableAccountPanel);
 }
 
 } // namespace

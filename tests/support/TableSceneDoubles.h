@@ -1,5 +1,5 @@
 // Doubles of the table-packet handlers and the failure handler: each records what reached it and
-// hands the turn back (or holds it, or fails) as the test tells it.
+// hands the turn back (or keeps it, or fails) as the test tells it.
 #pragma once
 
 #include "packets/GamesApiCo.h"
@@ -12,12 +12,14 @@
 #include "session/GamesApiBuy.h"
 #include "session/GamesApiConnect.h"
 #include "session/MessageController.h"
+#include "session/TableTurn.h"
 
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -26,9 +28,9 @@ using engine::Json;
 
 // What a handler double does when its packet's turn comes.
 enum class Behaviour {
-    HandBack, // hands the turn back at once
+    HandBack, // returns at once, which hands the turn back
     Hold, // keeps the turn, as a running animation does
-    Throw, // fails before handing the turn back
+    Throw, // fails while it owns the turn
     HandBackThenThrow, // hands the turn back, then fails
 };
 
@@ -43,22 +45,24 @@ class HandlerLog {
 public:
     std::map<std::string, Behaviour> behaviour;
     std::vector<Handled> handled;
+    // The turns the doubles keep, oldest first.
+    std::vector<TableTurn> held;
 
-    void act(const std::string& type, int32_t slot, const Json& payload)
+    void act(const std::string& type, TableTurn turn, const Json& payload)
     {
-        handled.push_back({type, slot, payload});
+        handled.push_back({type, turn.slot(), payload});
         const auto found = behaviour.find(type);
         const Behaviour what = found != behaviour.end() ? found->second : Behaviour::HandBack;
         switch (what) {
         case Behaviour::HandBack:
-            MessageController::handTurnBack(slot);
             break;
         case Behaviour::Hold:
+            held.push_back(std::move(turn));
             break;
         case Behaviour::Throw:
             throw std::runtime_error("handler double failed");
         case Behaviour::HandBackThenThrow:
-            MessageController::handTurnBack(slot);
+            turn.handBack();
             throw std::runtime_error("handler double failed after handing back");
         }
     }
@@ -80,26 +84,26 @@ public:
         : m_log(log)
     {
     }
-    void receiveMessage_HandStart(int32_t slot, const Json& payload) override
+    void receiveMessage_HandStart(TableTurn turn, const Json& payload) override
     {
-        m_log->act("HandStart", slot, payload);
+        m_log->act("HandStart", std::move(turn), payload);
     }
-    void receiveMessage_HoleCards(int32_t slot, const Json& payload) override
+    void receiveMessage_HoleCards(TableTurn turn, const Json& payload) override
     {
-        m_log->act("HoleCards", slot, payload);
+        m_log->act("HoleCards", std::move(turn), payload);
     }
-    void receiveMessage_BoardCards(int32_t slot, const Json& payload) override
+    void receiveMessage_BoardCards(TableTurn turn, const Json& payload) override
     {
-        m_log->act("BoardCards", slot, payload);
+        m_log->act("BoardCards", std::move(turn), payload);
     }
-    void receiveMessage_Round(int32_t slot, const Json& payload) override { m_log->act("Round", slot, payload); }
-    void receiveMessage_PotGather(int32_t slot, const Json& payload) override
+    void receiveMessage_Round(TableTurn turn, const Json& payload) override { m_log->act("Round", std::move(turn), payload); }
+    void receiveMessage_PotGather(TableTurn turn, const Json& payload) override
     {
-        m_log->act("PotGather", slot, payload);
+        m_log->act("PotGather", std::move(turn), payload);
     }
-    void receiveMessage_HandResult_RunCardHand(int32_t slot, const Json& payload) override
+    void receiveMessage_HandResult_RunCardHand(TableTurn turn, const Json& payload) override
     {
-        m_log->act("HandResult", slot, payload);
+        m_log->act("HandResult", std::move(turn), payload);
     }
     void beforeQueueMessage_HandResult(int32_t /*slot*/, const Json& /*packet*/) override { ++beforeHandResult; }
 
@@ -116,19 +120,19 @@ public:
     {
     }
     // The snapshot keeps the stub's registry step, then acts as told.
-    void receiveMessage_TableState(int32_t slot, const Json& payload, int32_t serverChannel) override
+    void receiveMessage_TableState(TableTurn turn, const Json& payload) override
     {
-        serverChannels.push_back(serverChannel);
+        serverChannels.push_back(turn.serverChannel());
         if (GamesApiConnect::gamesApiConnect != nullptr) {
-            GamesApiConnect::gamesApiConnect->enterRegisteredGames(serverChannel);
+            GamesApiConnect::gamesApiConnect->enterRegisteredGames(turn.serverChannel());
         }
-        m_log->act("TableState", slot, payload);
+        m_log->act("TableState", std::move(turn), payload);
     }
-    void receiveMessage_Seat(int32_t slot, const Json& payload) override { m_log->act("Seat", slot, payload); }
-    void receiveMessage_TurnSeat(int32_t slot, const Json& payload) override { m_log->act("TurnSeat", slot, payload); }
-    void receiveMessage_DealerSeat(int32_t slot, const Json& payload) override
+    void receiveMessage_Seat(TableTurn turn, const Json& payload) override { m_log->act("Seat", std::move(turn), payload); }
+    void receiveMessage_TurnSeat(TableTurn turn, const Json& payload) override { m_log->act("TurnSeat", std::move(turn), payload); }
+    void receiveMessage_DealerSeat(TableTurn turn, const Json& payload) override
     {
-        m_log->act("DealerSeat", slot, payload);
+        m_log->act("DealerSeat", std::move(turn), payload);
     }
 
     std::vector<int32_t> serverChannels;
@@ -143,13 +147,13 @@ public:
         : m_log(log)
     {
     }
-    void receiveMessage_RequestSelection(int32_t slot, const Json& payload) override
+    void receiveMessage_RequestSelection(TableTurn turn, const Json& payload) override
     {
-        m_log->act("RequestSelection", slot, payload);
+        m_log->act("RequestSelection", std::move(turn), payload);
     }
-    void receiveMessage_SelectionResult(int32_t slot, const Json& payload) override
+    void receiveMessage_SelectionResult(TableTurn turn, const Json& payload) override
     {
-        m_log->act("SelectionResult", slot, payload);
+        m_log->act("SelectionResult", std::move(turn), payload);
     }
 
 private:
@@ -162,9 +166,9 @@ public:
         : m_log(log)
     {
     }
-    void receiveMessage_PlayerNotes(int32_t slot, const Json& payload) override
+    void receiveMessage_PlayerNotes(TableTurn turn, const Json& payload) override
     {
-        m_log->act("PlayerNotes", slot, payload);
+        m_log->act("PlayerNotes", std::move(turn), payload);
     }
 
 private:
@@ -177,12 +181,15 @@ public:
         : m_log(log)
     {
     }
-    void receiveMessage_Bounties(int32_t slot, const Json& payload) override { m_log->act("Bounties", slot, payload); }
-    void receiveMessage_AnnouncingRandomBounty(int32_t slot, const Json& payload, bool /*isUnfinished*/) override
+    void receiveMessage_Bounties(TableTurn turn, const Json& payload) override { m_log->act("Bounties", std::move(turn), payload); }
+    void receiveMessage_AnnouncingRandomBounty(TableTurn turn, const Json& payload) override
     {
-        m_log->act("AnnouncingRandomBounty", slot, payload);
+        m_log->act("AnnouncingRandomBounty", std::move(turn), payload);
     }
-    void receiveMessage_Rangkings(int32_t slot, const Json& payload) override { m_log->act("Rankings", slot, payload); }
+    void receiveMessage_Rangkings(TableTurn turn, const Json& payload) override
+    {
+        m_log->act("Rankings", std::move(turn), payload);
+    }
     Json getCurrency(int32_t slot, bool isReplyType, bool isReEnter) override
     {
         if (currency) {
@@ -204,14 +211,13 @@ public:
         : m_log(log)
     {
     }
-    void receiveMessage_RequestBuyChip(int32_t slot, const Json& payload) override
+    void receiveMessage_RequestBuyChip(TableTurn turn, const Json& payload) override
     {
-        m_log->act("RequestBuyChip", slot, payload);
+        m_log->act("RequestBuyChip", std::move(turn), payload);
     }
-    void ReceiveMessage_OneTimeTopUpResult(int32_t slot, const Json& payload) override
+    void ReceiveMessage_OneTimeTopUpResult(TableTurn turn, const Json& payload) override
     {
-        // This handler never hands the turn back; the turn function passes it on.
-        m_log->handled.push_back({"OneTimeTopUpResult", slot, payload});
+        m_log->handled.push_back({"OneTimeTopUpResult", turn.slot(), payload});
     }
 
 private:

@@ -7,7 +7,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
 #include "session/DelayPacketQueue.h"
-#include "session/TurnHold.h"
+#include "platform/signal/Completion.h"
 #include "table/scene/ChipAmount.h"
 #include "table/scene/tournamentModel.h"
 #include "tests/support/TableSceneDoubles.h"
@@ -45,10 +45,10 @@ protected:
     std::string sidePotText(std::size_t label) const { return board()->sidePotLabel(label)->text()->text(); }
 
     // A queued packet holds the table's turn, as the result's handler does; a second one waits.
-    std::shared_ptr<TurnHold> holdTheTurn()
+    engine::Completion holdTheTurn()
     {
         deliver("HandResult", 40, Json::parse(R"({"timestamp": "1"})"));
-        return TurnHold::take(0);
+        return std::move(log.held.back()).completion();
     }
     // The packet after the held one has its turn: the turn came back.
     void queueNextPacket() { deliver("LessThanFullStarted", 40); }
@@ -129,11 +129,10 @@ TEST_F(BoardPotsTest, WinnersAreServedLastFirstAndTheHandFinishesAfterTheLastLan
 {
     model(0)->mySeat = 2;
     board()->setSidePot({1000, 400});
-    std::shared_ptr<TurnHold> hold = holdTheTurn();
+    engine::Completion hold = holdTheTurn();
     queueNextPacket();
     ASSERT_FALSE(isTurnBack());
-    board()->startWinChipAnimation({winEntry(2, 1000), winEntry(5, 400)}, {}, true, hold);
-    hold.reset();
+    board()->startWinChipAnimation({winEntry(2, 1000), winEntry(5, 400)}, {}, true, std::move(hold));
     EXPECT_EQ(mainLine(), "");
     EXPECT_FALSE(board()->sidePotGroup()->activeSelf());
     // Seat 5's chip flies first, from above the board to its bet label, and the player's own win
@@ -174,10 +173,9 @@ TEST_F(BoardPotsTest, WithHundredthSecondFramesAChipLandsInTheFrameThatReachesIt
 TEST_F(BoardPotsTest, WithoutAnimationsEachChipLandsAtOnceAndStaysASecond)
 {
     setAnimations(false);
-    std::shared_ptr<TurnHold> hold = holdTheTurn();
+    engine::Completion hold = holdTheTurn();
     queueNextPacket();
-    board()->startWinChipAnimation({winEntry(2, 1000), winEntry(5, 400)}, {winEntry(1, 300)}, true, hold);
-    hold.reset();
+    board()->startWinChipAnimation({winEntry(2, 1000), winEntry(5, 400)}, {winEntry(1, 300)}, true, std::move(hold));
     // Every entry landed inside the call; the chips rest on the bet labels for a second.
     engine::Node* first = board()->node()->find("WinChip1");
     ASSERT_NE(first, nullptr);
@@ -263,11 +261,10 @@ TEST_F(BoardPotsTest, ImpactEffectsStartOnTheirCardAndEndWithTheirNotices)
 
 TEST_F(BoardPotsTest, StoppingAPresentationHandsTheTurnBackOnceWithoutItsLandings)
 {
-    std::shared_ptr<TurnHold> hold = holdTheTurn();
+    engine::Completion hold = holdTheTurn();
     queueNextPacket();
     queueNextPacket();
-    board()->startWinChipAnimation({winEntry(2, 1000), winEntry(5, 400)}, {}, true, hold);
-    hold.reset();
+    board()->startWinChipAnimation({winEntry(2, 1000), winEntry(5, 400)}, {}, true, std::move(hold));
     runner.advance(0.5);
     ASSERT_NE(board()->winChipNode(), nullptr);
     board()->stopTimersAndAnimations();

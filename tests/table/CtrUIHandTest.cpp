@@ -241,10 +241,10 @@ TEST_F(CtrUIHandTest, APlayerWhoTimedOutSitsOutWhenTheHandEnds)
 {
     sendTableState(0);
     sendHandStart(102);
-    table()->sitState = 4;
+    table()->sitState = SitState::SitOutDealtIn;
     sendHandResult("t-2");
     runner.advance(1);
-    EXPECT_EQ(table()->sitState, 2);
+    EXPECT_EQ(table()->sitState, SitState::SitOut);
     EXPECT_FALSE(pad()->isHiddenShowBtn("ImBack"));
     EXPECT_TRUE(book()->getButtonChecked(BookView::kSitOutNextHand));
 }

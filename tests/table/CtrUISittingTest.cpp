@@ -56,10 +56,10 @@ TEST_F(CtrUISittingTest, SittingOutOffersTheWayBackOnlyToAStackThatCoversTheBlin
         table()->anteAmount = 10;
         table()->bblindAmount = 100;
         table()->minStakes = 200;
-        table()->sitState = 1;
+        table()->sitState = SitState::SitIn;
         deliver("Seat", kChannel, sitter(0, kUser, row.stack, false));
         SCOPED_TRACE(std::string(row.category) + " " + std::to_string(row.stack));
-        EXPECT_EQ(table()->sitState, 2);
+        EXPECT_EQ(table()->sitState, SitState::SitOut);
         EXPECT_FALSE(pad()->isHiddenShowBtn(row.button));
         const bool isRebuy = std::string_view(row.button) == "Rebuy-In";
         EXPECT_EQ(pad()->isHiddenShowBtn("ImBack"), isRebuy);
@@ -69,12 +69,12 @@ TEST_F(CtrUISittingTest, SittingOutOffersTheWayBackOnlyToAStackThatCoversTheBlin
 
 TEST_F(CtrUISittingTest, AfterATimeOutOnlyTheRejoinButtonShowsAndTheStateStays)
 {
-    table()->sitState = 4;
+    table()->sitState = SitState::SitOutDealtIn;
     table()->isTimeOut = true;
     ctrUI()->OnUserSittingOut(0);
     EXPECT_FALSE(pad()->isHiddenShowBtn("ReJoin"));
     EXPECT_TRUE(pad()->isHiddenShowBtn("ImBack"));
-    EXPECT_EQ(table()->sitState, 4);
+    EXPECT_EQ(table()->sitState, SitState::SitOutDealtIn);
     EXPECT_TRUE(table()->isTimeOut);
     EXPECT_FALSE(book()->getButtonChecked(BookView::kSitOutNextHand));
 }
@@ -216,13 +216,13 @@ TEST_F(CtrUISittingTest, ImBackUnticksTheSitOutAndRejoinsWithTheBannerAtAnEmptyF
 
 TEST_F(CtrUISittingTest, LosingTheSeatLowersThePadAndEmptiesTheState)
 {
-    table()->sitState = 2;
+    table()->sitState = SitState::SitOut;
     pad()->setSButtons("ImBack", 0);
     book()->setButtonChecked(BookView::kSitOutNextHand, true);
     engine::Json payload = engine::Json::object();
     payload.set("seat", 0);
     deliver("EmptySeat", kChannel, payload);
-    EXPECT_EQ(table()->sitState, -1);
+    EXPECT_EQ(table()->sitState, SitState::NoSeat);
     EXPECT_EQ(table()->reservedSeat, -1);
     EXPECT_EQ(table()->mySeat, -1);
     EXPECT_TRUE(pad()->isHiddenShowBtn("ImBack"));

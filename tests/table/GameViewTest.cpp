@@ -141,7 +141,7 @@ TEST_F(GameViewTest, StoppingATablesTimersEndsItsPopupsCountdowns)
     CommonUiPopup* box = popupOf(0);
     auto* notice = CommonUi::ofChannel<CommonUiSystemWidePopup>(0);
     ASSERT_NE(notice, nullptr);
-    box->openPopUpWithTwoButtons("Wait?", 7, {}, {}, 30);
+    box->openPopUpWithTwoButtons("Wait?", inc_mode::TWO_WAIT_LIST, {}, {}, 30);
     notice->SetAlertMsg(true, "Break for %1", 20, "", nullptr);
     runner.advance(2.05);
     const int32_t boxLeft = box->timeout;

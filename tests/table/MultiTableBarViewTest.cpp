@@ -178,18 +178,18 @@ TEST_F(MultiTableBarViewTest, TheWatchingMarkShowsForAnUnseatedCashPlayerAndAWat
 {
     struct Row {
         const char* category;
-        int32_t sitState;
+        SitState sitState;
         bool isObserved;
         bool watched;
     };
     const Row rows[] = {
-        {"cash", -1, false, true},
-        {"rush", 1, false, false},
-        {"scheduled", -1, false, false},
-        {"sit-and-go", -1, true, true},
+        {"cash", SitState::NoSeat, false, true},
+        {"rush", SitState::SitIn, false, false},
+        {"scheduled", SitState::NoSeat, false, false},
+        {"sit-and-go", SitState::NoSeat, true, true},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.category) + " " + std::to_string(row.sitState));
+        SCOPED_TRACE(std::string(row.category) + " " + std::to_string(static_cast<int32_t>(row.sitState)));
         openTables(1);
         model(0)->category = row.category;
         model(0)->sitState = row.sitState;

@@ -142,7 +142,7 @@ TEST_F(TableSceneRenderTest, APressOnTheBarIsOnTheInterfaceAndTapsItsMiniTable)
 
 TEST_F(TableSceneRenderTest, TheTablesMessageBoxDrawsOverTheTable)
 {
-    popupOf(0)->openPopUpWithOneButton("Hello there", 0);
+    popupOf(0)->openPopUpWithOneButton("Hello there", inc_mode::ONE_CLOSE);
     runner.advance(0.5);
     const engine::render::PixelBuffer pixels = drawn();
     const engine::Node* box = view(0)->commonUiRootPanel()->find(commonui_layout::kPopupPanel);

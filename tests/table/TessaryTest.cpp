@@ -126,7 +126,7 @@ TEST_F(TessaryTest, NoFocusChangeToTheFocusedSlotAnEmptySlotOrPastTheNewVersionN
     EXPECT_FALSE(tessary()->isChannelChanging);
 
     CommonUiPopup* box = popupOf(0);
-    box->openPopUpWithOneButton("A new version is out.", 16);
+    box->openPopUpWithOneButton("A new version is out.", inc_mode::ONE_CALLBACK);
     box->isLiveUpdatePopupOpenedInGC = true;
     ctrUI()->changeChannel(1);
     tessary()->swipeAndTouchUpForChannelMove(1);
@@ -174,7 +174,7 @@ TEST_F(TessaryTest, ASwipeFindsOnlyBoundTablesIncludingServerChannelZero)
 TEST_F(TessaryTest, ASwipeWaitsForAnOpenBoxOrDealOffer)
 {
     openTables(2);
-    popupOf(0)->openPopUpWithOneButton("Hello", 0);
+    popupOf(0)->openPopUpWithOneButton("Hello", inc_mode::ONE_CLOSE);
     swipeBy(41, 0);
     EXPECT_FALSE(tessary()->isChannelChanging);
     popupOf(0)->closePopUp();

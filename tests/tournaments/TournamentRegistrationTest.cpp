@@ -235,8 +235,8 @@ TEST_F(TournamentRegistrationTest, TheRegisterSheetOpensWithTheChoiceAndItsConfi
     answerNoTickets();
     ASSERT_TRUE(sheet()->isOpend());
     EXPECT_FALSE(spinning());
-    // The registered games are asked again before the sheet opens.
-    EXPECT_EQ(sent.types(), std::vector<std::string>{"RegisteredGames"});
+    // The list opens the sheet with the counts it holds, asking nothing more.
+    EXPECT_TRUE(sent.types().empty());
     EXPECT_EQ(sheet()->popupType, TournamentRegisterPopupType::Lobby);
     EXPECT_EQ(sheet()->cashEntryJoinCnt, 1);
     EXPECT_EQ(sheet()->combinedJoinAmount.dump(), R"({"cashAmount":9400,"tdAmount":1500})");
@@ -266,6 +266,48 @@ TEST_F(TournamentRegistrationTest, TheRegisterSheetOpensWithTheChoiceAndItsConfi
     EXPECT_FALSE(list()->selectedItem["unJoinAllowed"].asBool());
 }
 
+TEST_F(TournamentRegistrationTest, TheSheetsOtherButtonsAndAFailedBalanceSendNoJoin)
+{
+    const auto openSheet = [&] {
+        list()->selectedItem = scheduled(1);
+        list()->isOwnedRequested = true;
+        answerNoTickets();
+    };
+    openSheet();
+    ASSERT_TRUE(sheet()->isOpend());
+    sheet()->onClickGoToTourneyBtn();
+    EXPECT_EQ(state->currentIntroView, LobbyMenu::BigLobby);
+
+    openScheduled();
+    openSheet();
+    ASSERT_TRUE(sheet()->isOpend());
+    sheet()->OnClickCashierBtn();
+    EXPECT_EQ(state->currentIntroView, LobbyMenu::Cashier);
+    EXPECT_EQ(footer()->activeMenu(), "Cashier");
+
+    // Without a balance the player is told and nothing opens.
+    openScheduled();
+    backEnd.http().clearAnswers();
+    backEnd.answer("GET", "/frontend/balance", engine::FakeHttpClient::Answer::withStatus(503));
+    openSheet();
+    EXPECT_FALSE(sheet()->isOpend());
+    EXPECT_FALSE(spinning());
+    EXPECT_EQ(boxText(), LanguageText::commonMessage("WL-interrupted"));
+    EXPECT_TRUE(sent.sentOf("TryJoin").empty());
+
+    // A ticket-only tournament without a ticket says so instead of opening the sheet.
+    box()->OnClickOneButton();
+    backEnd.http().clearAnswers();
+    answerBalance(250000, 0);
+    list()->selectedItem = scheduled(1, R"({"buyInMethods": {"buyIn": 100, "buyInFee": 0, "methods": ["Bounded Ticket", "Generic Ticket"]}})");
+    list()->isOwnedRequested = true;
+    answerNoTickets();
+    EXPECT_FALSE(sheet()->isOpend());
+    EXPECT_FALSE(box()->getHidden());
+    EXPECT_EQ(boxText(), LanguageText::websiteView2("jackpots", "tournament-ticket-cannot-registration"));
+    EXPECT_FALSE(spinning());
+}
+
 TEST_F(TournamentRegistrationTest, AProtectedTournamentsPasswordGoesOnlyIntoTheJoinAndIsClearedAfterSending)
 {
     engine::log::LogCapture capture;
@@ -278,7 +320,17 @@ TEST_F(TournamentRegistrationTest, AProtectedTournamentsPasswordGoesOnlyIntoTheJ
     ASSERT_TRUE(box()->isPrivatePopupShown());
     EXPECT_FALSE(spinning());
     EXPECT_TRUE(sent.sentOf("TryJoin").empty());
+    // Cancel keeps nothing and sends nothing.
+    box()->privatePassword()->setText(password);
+    box()->OnClickPrivateCancelBtn();
+    EXPECT_TRUE(list()->privatePopupScope["privatePassword"].isNull());
+    EXPECT_TRUE(sent.sentOf("TryJoin").empty());
+    EXPECT_FALSE(spinning());
 
+    list()->ShowRegisterPopup(true, false);
+    tracker()->CallbackRegisteredCount(0);
+    runner.frames(2);
+    ASSERT_TRUE(box()->isPrivatePopupShown());
     box()->privatePassword()->setText(password);
     box()->OnClickPrivateContinueBtn();
     ASSERT_EQ(sent.sentOf("TryJoin").size(), 1u);
@@ -386,9 +438,15 @@ TEST_F(TournamentRegistrationTest, TheMarksOfTheSelectedTournamentComeFromOneAns
 {
     list()->selectedItem = list()->sortedList[0].element;
     const int64_t game = list()->selectedItem["gameNumber"].asInt();
-    list()->OnRegisteredTournamentGames({}, {}, {}, {}, {}, {},
+    const int32_t rebuilds = list()->rebuildCount();
+    // Three entries, one of them a lottery, make one rebuild.
+    list()->OnRegisteredTournamentGames({Json::parse(R"({"gameNumber": 9, "gameState": "Running", "entryIndexes": [4],
+                                             "displayGroup": []})")},
+        {Json::parse(R"({"gameNumber": 8, "gameState": "Announced", "displayGroup": ["Lottery"]})")}, {}, {}, {}, {},
         {Json::parse(R"({"gameNumber": )" + std::to_string(game) + R"(, "gameState": "Announced", "entryIndexes": [1, 2],
             "unjoiningAllowed": true, "displayGroup": [], "playingChip": 1500000})")});
+    EXPECT_EQ(list()->rebuildCount(), rebuilds + 1);
+    EXPECT_EQ(list()->runningCnt, 1);
     const Json& marked = list()->selectedItem;
     EXPECT_TRUE(marked["isRegistered"].asBool());
     EXPECT_TRUE(marked["unJoinAllowed"].asBool());
@@ -397,8 +455,9 @@ TEST_F(TournamentRegistrationTest, TheMarksOfTheSelectedTournamentComeFromOneAns
     EXPECT_EQ(list()->registeredCnt, 2);
     EXPECT_FALSE(list()->isTakeMySeat);
 
-    // An answer without the game clears its marks.
+    // An answer without the game clears its marks, and the rows lose theirs.
     list()->OnRegisteredTournamentGames({}, {}, {}, {}, {}, {}, {});
+    EXPECT_EQ(list()->rebuildCount(), rebuilds + 2);
     EXPECT_FALSE(marked["isRegistered"].asBool());
     EXPECT_EQ(marked["displayPlayingChip"].asString(), "");
     EXPECT_EQ(marked["entryIndexes"].dump(), "[]");

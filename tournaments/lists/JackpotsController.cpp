@@ -1,6 +1,7 @@
 // The jackpot sit-and-go lobby.
 #include "tournaments/lists/JackpotsController.h"
 
+#include "core/Broadcasts.h"
 #include "platform/log/Log.h"
 #include "server/SocketController.h"
 
@@ -8,7 +9,7 @@
 
 void JackpotsController::awake()
 {
-    onMessage("initWsPageLoad", [this](const std::any&) { initWsPageLoad(); });
+    onMessage(std::string(Broadcasts::kInitWsPageLoad), [this](const std::any&) { initWsPageLoad(); });
 }
 
 void JackpotsController::initWsPageLoad()

@@ -2,6 +2,7 @@
 // player's games and tickets, and the view's look.
 #include "tournaments/lists/TournamentGamesController.h"
 
+#include "core/Broadcasts.h"
 #include "core/Format.h"
 #include "core/FormatError.h"
 #include "core/Global.h"
@@ -79,7 +80,7 @@ void setImageColor(engine::Node* node, engine::Color color)
 
 void TournamentGamesController::awake()
 {
-    onMessage("initWsPageLoad", [this](const std::any&) { initWsPageLoad(); });
+    onMessage(std::string(Broadcasts::kInitWsPageLoad), [this](const std::any&) { initWsPageLoad(); });
     resetReEnterInfo();
 }
 
@@ -233,12 +234,19 @@ void TournamentGamesController::GoToBigLobby()
         state->selectedBigLobbyGameNumber = PacketFields::intOr(selectedItem.member("gameNumber"), 0);
         state->selectedBigLobbyTournamentType = PacketFields::textOf(selectedItem.member("playType"));
     }
+    if (LobbyController* lobby = lobbyRoot()) {
+        lobby->OnClickBigLobby();
+    }
+}
+
+LobbyController* TournamentGamesController::lobbyRoot() const
+{
     for (engine::Node* at = node(); at != nullptr; at = at->parent()) {
         if (auto* lobby = at->getComponent<LobbyController>()) {
-            lobby->OnClickBigLobby();
-            return;
+            return lobby;
         }
     }
+    return nullptr;
 }
 
 // ---- Rebuild and binding ----
@@ -326,6 +334,7 @@ void TournamentGamesController::setFilteredData(bool isInitLoad)
         spinOn();
     }
     rebuildSortedList();
+    ++m_rebuildCount;
 
     while (tableList.size() > sortedList.size()) {
         tableList.back()->destroy();

@@ -22,6 +22,8 @@ class Node;
 class Text;
 } // namespace engine
 
+class LobbyController;
+
 // One component serves both tabs, chosen by `tournamentType`: "scheduled" or "sitgo". The data
 // sets of all classes are merged into per-class caches and listed together; each tab's basic
 // filter picks its share. The elements that pass the chips are keyed, sorted by their keys
@@ -249,6 +251,8 @@ public:
     TournamentListRules::Context context() const;
     // The number of rows that show (bound and passing the detail filter).
     int32_t shownRowCount() const;
+    // How many times the list has been rebuilt since the view was made.
+    int32_t rebuildCount() const { return m_rebuildCount; }
 
     // ---- The chips and the detail filter ----
 
@@ -334,7 +338,10 @@ private:
     bool isCompactLayout() const;
     void spinOn() const;
     void spinOff() const;
+    // The lobby root above this view; null outside a lobby.
+    LobbyController* lobbyRoot() const;
 
     // What the rules read, as of the last rebuild.
     TournamentListRules::Context m_rules;
+    int32_t m_rebuildCount = 0;
 };

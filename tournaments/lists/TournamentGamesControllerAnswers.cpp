@@ -61,10 +61,14 @@ void TournamentGamesController::onJoinResult(const Json& payload)
     }
     if (payload.has("failure")) {
         spinOff();
-        if (requestedReEnter && !reEnterOriginInfo.isEmpty()) {
-            // A failed re-entry ends the re-entry, so the next registration is an ordinary one.
+        // A failed re-entry ends the re-entry whatever the code, so the next registration is an
+        // ordinary one.
+        const bool wasReEntry = requestedReEnter;
+        if (wasReEntry) {
             requestedReEnter = false;
             isReEnterPossible = false;
+        }
+        if (wasReEntry && !reEnterOriginInfo.isEmpty()) {
             errorPopup("defaultError");
         } else if (flagOf(selectedItem, "passwordProtected")
             && PacketFields::textOf(payload.member("failure")).find("614") != std::string::npos) {
@@ -276,12 +280,10 @@ void TournamentGamesController::OnRegisteredTournamentGames(const std::vector<Js
     runningCnt = 0;
     isTakeMySeat = false;
     markSelectedElement();
-    bool isAnyWalked = false;
     for (const Json& entry : registeredGames.items()) {
         if (Rules::holds(entry, "Lottery") || Rules::holds(entry, "Pooled")) {
             continue;
         }
-        isAnyWalked = true;
         const Json& entries = entry.member("entryIndexes");
         const std::string_view gameState = entry.has("gameState") ? entry.member("gameState").stringView()
                                                                   : entry.member("state").stringView();
@@ -291,10 +293,8 @@ void TournamentGamesController::OnRegisteredTournamentGames(const std::vector<Js
             registeredCnt += entries.size() > 0 ? static_cast<int32_t>(entries.size()) : 1;
         }
     }
-    // One rebuild shows the marks of every entry.
-    if (isAnyWalked) {
-        setFilteredData(false);
-    }
+    // One rebuild shows the marks of every entry, and takes away those of games no longer held.
+    setFilteredData(false);
 }
 
 void TournamentGamesController::markSelectedElement()

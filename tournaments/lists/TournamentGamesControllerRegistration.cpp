@@ -15,7 +15,6 @@
 #include "popups/CommonUiPopup.h"
 #include "popups/CommonUiZephraRegisterPopup.h"
 #include "server/RestCash.h"
-#include "server/SocketController.h"
 #include "session/RegisteredGamesController.h"
 #include "session/TournamentTableService.h"
 #include "session/gameTable.h"
@@ -32,8 +31,6 @@ using Rules = TournamentListRules;
 using namespace TournamentRegistrationFields;
 
 constexpr std::string_view kLog = "tournament list: ";
-// More entries in progress than this refuse a new registration.
-constexpr int32_t kMostEntriesBeforeJoin = 3;
 constexpr std::string_view kTicketSerial = "Ticket Serial Number";
 constexpr std::string_view kTournamentDollars = "Tournament Dollars";
 
@@ -158,7 +155,7 @@ engine::Routine TournamentGamesController::registerFlow(bool isShowPopup, bool i
         spinOff();
         co_return;
     }
-    if (*count > kMostEntriesBeforeJoin) {
+    if (*count > RegisteredGamesController::kMostEntriesBeforeJoin) {
         spinOff();
         errorPopup("-10101");
         co_return;
@@ -229,9 +226,6 @@ engine::Routine TournamentGamesController::chooseTryJoinMethod(Json element)
             box->openPopUpWithOneButton(*refusal, inc_mode::ONE_BUTTON_DEFAULT);
         }
         co_return;
-    }
-    if (SocketController* bridge = SocketController::socketManager) {
-        bridge->fetchRegisteredGames();
     }
     const Json payload = registerPayload();
     spinOff();
@@ -343,7 +337,7 @@ void TournamentGamesController::onRegisterSheetAnswer(const Json& answer)
     if (!answer.has("btnAction")) {
         ShowRegisterPopup(false, false);
     } else if (action == "Cashier") {
-        if (LobbyController* lobby = LobbyController::find(node())) {
+        if (LobbyController* lobby = lobbyRoot()) {
             lobby->setActiveView(LobbyMenu::Cashier);
             if (auto* footer = lobby->footerView != nullptr ? lobby->footerView->getComponent<FooterController>() : nullptr) {
                 footer->setActiveMenu("Cashier");

@@ -2,6 +2,7 @@
 // suspension timers, the player's registrations, the captions and colours, and the clean-up.
 #include "tournaments/page/LobbyperController.h"
 
+#include "core/Broadcasts.h"
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/LanguageText.h"
@@ -53,7 +54,7 @@ int32_t entriesOf(const Json& game)
 
 void LobbyperController::awake()
 {
-    onMessage("initWsPageLoad", [this](const std::any&) { initWsPageLoad(); });
+    onMessage(std::string(Broadcasts::kInitWsPageLoad), [this](const std::any&) { initWsPageLoad(); });
     resetReEnterInfo();
     privatePopupScope.set("privatePassword", Json(nullptr));
     SetLocalizableString();
