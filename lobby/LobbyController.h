@@ -125,6 +125,9 @@ public:
     // Re-applies the language texts of every lobby view.
     void SetLocalizableString();
     void SetLanguageForSettingView();
+    // Closes the settings window if it is built; the server's failure boxes call it on their way
+    // back to the login.
+    void closeSettingView();
     // After every balance answer.
     void updateBalanceText();
 

@@ -472,6 +472,13 @@ void LobbyController::SetLanguageForSettingView()
     }
 }
 
+void LobbyController::closeSettingView()
+{
+    if (auto* settings = componentOf<SettingController>(settingView)) {
+        settings->CloseSettings();
+    }
+}
+
 void LobbyController::updateBalanceText()
 {
     if (auto* header = componentOf<HeaderController>(headerView)) {

@@ -23,7 +23,6 @@
 #include "server/SocketController.h"
 #include "session/RegisteredGamesController.h"
 #include "session/gameTable.h"
-#include "settings/SettingController.h"
 #include "tournaments/lists/SpinToGetInPanelController.h"
 #include "tournaments/lists/TournamentGamesController.h"
 #include "tournaments/page/LobbyperController.h"
@@ -195,8 +194,8 @@ void LobbyPacketRouting::onError(const Json& packet, const Json& payload)
                 return;
             }
             LobbyController* root = self->lobbyRoot();
-            if (auto* settings = componentOf<SettingController>(root != nullptr ? root->settingView : nullptr)) {
-                settings->CloseSettings();
+            if (root != nullptr) {
+                root->closeSettingView();
             }
             self->showLoginView();
         });
@@ -347,7 +346,7 @@ void LobbyPacketRouting::onKickOut(const Json& payload)
         }
         if (LobbyController* root = self->lobbyRoot()) {
             if (isShown(root->settingView)) {
-                componentOf<SettingController>(root->settingView)->CloseSettings();
+                root->closeSettingView();
             } else if (isShown(root->cashFilterView)) {
                 componentOf<CashFilterController>(root->cashFilterView)->closeCashFilter();
             } else if (isShown(root->tournamentFilterView)) {
