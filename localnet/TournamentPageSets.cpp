@@ -1,6 +1,8 @@
 // The local game server's tournament page data sets.
 #include "localnet/TournamentPageSets.h"
 
+#include "localnet/PacketFrame.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -15,16 +17,6 @@ namespace {
 constexpr int kLevels = 20;
 constexpr std::array<std::string_view, 8> kPlayers = {"Marlow", "Tessaly", "Brannock", "Odile", "Quennell", "Wystan",
     "Perrin", "Halloran"};
-
-Json packet(std::string_view type, const Json& payload)
-{
-    Json header = Json::object();
-    header.set("type", type);
-    Json frame = Json::object();
-    frame.set("header", header);
-    frame.set("payload", payload);
-    return frame;
-}
 
 // The game number a query names: the fourth class, or the "where" of its viewport.
 int64_t gameOf(const Json& payload)
@@ -212,7 +204,7 @@ std::vector<Json> TournamentPageSets::answer(const Json& request, TournamentGame
     Json result = Json::object();
     result.set("classes", classes.clone());
     result.set("elements", elements);
-    answers.push_back(packet("DataSetResult", result));
+    answers.push_back(packetFrame("DataSetResult", result));
     return answers;
 }
 

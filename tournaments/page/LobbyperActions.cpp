@@ -239,7 +239,7 @@ engine::Routine LobbyperController::registerFlow(bool isShowPopup, bool isReEnte
         spinOff();
         co_return;
     }
-    if (*count > kMostEntriesBeforeJoin) {
+    if (*count > RegisteredGamesController::kMostEntriesBeforeJoin) {
         spinOff();
         errorPopup("-10101");
         co_return;

@@ -28,8 +28,6 @@ public:
     static constexpr double kNextLevelTickSeconds = 10.0;
     // Free tournaments with at least this many players poll at the long interval.
     static constexpr int64_t kLongPollingPlayers = 1000;
-    // More entries in progress than this refuse a new registration.
-    static constexpr int32_t kMostEntriesBeforeJoin = 3;
 
     // ---- Identity ----
 
