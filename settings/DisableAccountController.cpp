@@ -3,6 +3,7 @@
 
 #include "core/Format.h"
 #include "core/LanguageText.h"
+#include "core/inc_mode.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -19,12 +20,6 @@
 namespace layout = settings_layout;
 using settings_build::partAt;
 
-namespace {
-
-// The message box kind whose button leads back to the login.
-constexpr int32_t kLogOutBox = 2;
-
-} // namespace
 
 engine::InputField* DisableAccountController::daInput() const
 {
@@ -150,7 +145,7 @@ void DisableAccountController::closeAccount(const engine::Json& result)
         this,
         RestrictionRequests::closeAccount(body),
         [](const engine::Json&) {
-            RestrictionRequests::showMessage("DA-account-closed", "Your account is closed.", {}, kLogOutBox);
+            RestrictionRequests::showMessage("DA-account-closed", "Your account is closed.", {}, inc_mode::ONE_LOGOUT);
         },
         [](const std::string& status) {
             RestrictionRequests::showMessage(

@@ -76,7 +76,7 @@ int64_t RestrictionRequests::serverNowMillis(const engine::Component& owner)
     return owner.engine().wallClock().nowUtcMillis() + offset;
 }
 
-void RestrictionRequests::showMessage(std::string_view key, std::string_view english, const std::string& status, int32_t type)
+void RestrictionRequests::showMessage(std::string_view key, std::string_view english, const std::string& status, inc_mode::PopupKind type)
 {
     std::string text = LanguageText::findCommonMessage(key).value_or(std::string(english));
     if (text.empty()) {

@@ -2,6 +2,7 @@
 // the server's now, and the boxes that tell the player how a request ended.
 #pragma once
 
+#include "core/inc_mode.h"
 #include "platform/json/Json.h"
 #include "platform/promise/Promise.h"
 #include "platform/scene/Component.h"
@@ -33,7 +34,8 @@ public:
 
     // A one-button box of that button kind with a common message; `%1` becomes `status`. The
     // English text stands in for a key the language table lacks, so the box never shows empty.
-    static void showMessage(std::string_view key, std::string_view english, const std::string& status = {}, int32_t type = 0);
+    static void showMessage(std::string_view key, std::string_view english, const std::string& status = {},
+        inc_mode::PopupKind type = inc_mode::ONE_CLOSE);
     // The box of a change that failed: nothing was changed.
     static void showFailure(const std::string& status);
     // The box of a load that failed: the page shows what it showed before.

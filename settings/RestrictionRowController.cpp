@@ -3,6 +3,7 @@
 
 #include "core/Format.h"
 #include "core/LanguageText.h"
+#include "core/inc_mode.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -21,9 +22,6 @@ using engine::UiBuilder;
 using settings_build::partAt;
 
 namespace {
-
-// The message box kind with Yes (which calls back) and No.
-constexpr int32_t kYesNoBox = 10;
 
 std::optional<std::string> withColon(std::optional<std::string> text)
 {
@@ -267,7 +265,7 @@ void RestrictionRowController::onClickRGGameRestrictions(std::string_view action
             }
         };
         if (CommonUiPopup* box = CommonUiPopup::popup) {
-            box->openPopUpWithTwoButtons(LanguageText::findCommonMessage("RG-remove-limit-confirm").value_or("Remove this limit?"), kYesNoBox,
+            box->openPopUpWithTwoButtons(LanguageText::findCommonMessage("RG-remove-limit-confirm").value_or("Remove this limit?"), inc_mode::TWO_CALLBACK,
                 remove, {}, 0);
         }
         return;
