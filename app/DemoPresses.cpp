@@ -11,12 +11,17 @@
 
 namespace {
 
-LobbyController* shownLobby()
+LobbyController* lobbyRoot()
 {
     const SocketController* bridge = SocketController::socketManager;
-    LobbyController* lobby = bridge != nullptr
-        ? LobbyController::find(bridge->lobbyCanvas != nullptr ? bridge->lobbyCanvas : bridge->node())
-        : nullptr;
+    return bridge != nullptr ? LobbyController::find(bridge->lobbyCanvas != nullptr ? bridge->lobbyCanvas : bridge->node())
+                             : nullptr;
+}
+
+// The lobby once its home view has shown.
+LobbyController* shownLobby()
+{
+    LobbyController* lobby = lobbyRoot();
     return lobby != nullptr && lobby->introView != nullptr && lobby->introView->activeInHierarchy() ? lobby : nullptr;
 }
 
@@ -32,7 +37,8 @@ engine::Node* DemoPresses::target(const std::string& path) const
     if (isTableScene) {
         return engine().scenes().find(path);
     }
-    LobbyController* lobby = shownLobby();
+    // Later presses reach the views the earlier ones opened, with the home view hidden.
+    LobbyController* lobby = lobbyRoot();
     return lobby != nullptr ? lobby->node()->find(path) : nullptr;
 }
 

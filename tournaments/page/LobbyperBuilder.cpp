@@ -164,7 +164,7 @@ void layoutRows(LobbyperController* page)
     // bounty, promotion fee) and the next-level line show as the page decides.
     const auto showWhenSet = [](engine::Text* text, engine::Node* row) {
         if (text != nullptr && row != nullptr) {
-            row->setActive(!text->text().empty());
+            row->setActive(text->text().find_first_not_of(' ') != std::string::npos);
         }
     };
     for (engine::Text* value : {page->gameNumberValueTransform, page->gameValueTransform, page->buyInValueTransform,
