@@ -56,7 +56,6 @@
 #include "tournaments/lists/MyTournamentsController.h"
 #include "tournaments/lists/SpinToGetInPanelController.h"
 #include "tournaments/lists/TournamentGamesBuilder.h"
-#include "tournaments/page/LobbyperBuilder.h"
 #include "tournaments/page/LobbyperController.h"
 #include "tournaments/page/TournamentDetailPanel.h"
 
@@ -197,7 +196,7 @@ void LobbyBuilder::buildListViews(engine::Node* lobby, LobbyController* root)
     // panel is open, and its dim.
     root->bigLobbyView = makeView(lobby, layout::kBigLobbyView, geometry, "Tournament");
     auto* page = root->bigLobbyView->addComponent<LobbyperController>();
-    LobbyperBuilder::buildPage(root->bigLobbyView, page, geometry.contentSize());
+    page->buildLayout(geometry.contentSize());
     const auto panel = [&](const char* name, auto addController) {
         engine::Node* container
             = UiBuilder::node(root->bigLobbyView, std::string(name) + "Container", geometry.contentSize());

@@ -155,6 +155,15 @@ void buildPage(engine::Node* view, LobbyperController* page, Vec2 size)
     layoutRows(page);
 }
 
+} // namespace LobbyperBuilder
+
+void LobbyperController::buildLayout(engine::Vec2 size)
+{
+    LobbyperBuilder::buildPage(node(), this, size);
+}
+
+namespace LobbyperBuilder {
+
 void layoutRows(LobbyperController* page)
 {
     if (page->contentsTransform == nullptr) {

@@ -6,6 +6,7 @@
 #include "platform/promise/Promise.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Vec2.h"
 #include "tournaments/page/BuyInMethodChoice.h"
 
 #include <cstdint>
@@ -240,6 +241,9 @@ public:
     // {"privatePassword": the typed password until the join that carries it is sent, or null}.
     engine::Json privatePopupScope = engine::Json::object();
     bool _isActive = false;
+
+    // Builds the page's texts, rows and buttons inside its view of the given size.
+    void buildLayout(engine::Vec2 size);
 
     // ---- Model and data sets ----
 
