@@ -259,8 +259,11 @@ TEST_F(RecordedHandRenderTest, AtTheRiverTheHandNumberAndThePotsStandApartAndCle
         }
         EXPECT_FALSE(overlap(texts[0], texts[1]));
         for (int32_t place = 0; place < 6; ++place) {
-            for (std::string_view part : {PlayerArea::kPlayerBox, PlayerBox::kEmptyBox}) {
-                const engine::Node* plate = seat(place)->node()->find(part, engine::Lookup::IncludeInactive);
+            // The name box's taken-seat and free-seat plates, the parts of the seat that are drawn.
+            const engine::Node* box = seat(place)->node()->find(PlayerArea::kPlayerBox, engine::Lookup::IncludeInactive);
+            ASSERT_NE(box, nullptr);
+            for (std::string_view part : {PlayerBox::kInfoBox, PlayerBox::kEmptyBox}) {
+                const engine::Node* plate = box->find(part, engine::Lookup::IncludeInactive);
                 if (plate == nullptr || !plate->activeInHierarchy()) {
                     continue;
                 }
