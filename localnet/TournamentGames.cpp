@@ -3,10 +3,10 @@
 
 #include "localnet/LobbyAnswers.h"
 #include "localnet/PacketFrame.h"
+#include "localnet/UtcText.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -20,35 +20,6 @@ using lobby_answers::words;
 namespace {
 
 constexpr int64_t kMinute = 60 * 1000;
-
-// "yyyy-MM-ddTHH:mm:ssZ" of milliseconds since 1970 (days to a civil date after Howard Hinnant).
-std::string instant(int64_t millis)
-{
-    int64_t seconds = millis / 1000;
-    if (millis % 1000 < 0) {
-        --seconds;
-    }
-    int64_t days = seconds / 86400;
-    int64_t rest = seconds % 86400;
-    if (rest < 0) {
-        rest += 86400;
-        --days;
-    }
-    days += 719468;
-    const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const int64_t dayOfEra = days - era * 146097;
-    const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
-    const int64_t day = dayOfYear - (153 * shiftedMonth + 2) / 5 + 1;
-    const int64_t month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
-    const int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-    char text[64];
-    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lldZ", static_cast<long long>(year),
-        static_cast<long long>(month), static_cast<long long>(day), static_cast<long long>(rest / 3600),
-        static_cast<long long>(rest / 60 % 60), static_cast<long long>(rest % 60));
-    return text;
-}
 
 // One buy-in and fee, in cents.
 struct Stakes {
@@ -167,11 +138,11 @@ void setLateRegistration(Json& element, int64_t now, int64_t startedAgo, int64_t
     const int64_t started = now - startedAgo * kMinute;
     element.set("state", "Running");
     element.set("registrationState", "Registering");
-    element.set("startTime", instant(started));
-    element.set("startedTime", instant(started));
-    element.set("levelStartedTime", instant(started));
+    element.set("startTime", utcText(started));
+    element.set("startedTime", utcText(started));
+    element.set("levelStartedTime", utcText(started));
     element.set("lateRegisterableDuration", (startedAgo + remaining) * 60 + 17);
-    element.set("lateRegisterableExpiryTime", instant(now + remaining * kMinute + 17000));
+    element.set("lateRegisterableExpiryTime", utcText(now + remaining * kMinute + 17000));
 }
 
 // The lobby badges: a new mark for a week after the start, a starred mark (as the text of a JSON
@@ -240,8 +211,8 @@ Json TournamentGames::scheduledElements(int count, int64_t now)
         case 3:
             element.set("state", "Running");
             element.set("registrationState", "Closed");
-            element.set("startTime", instant(now - (90 + index % 120) * kMinute));
-            element.set("startedTime", instant(now - (90 + index % 120) * kMinute));
+            element.set("startTime", utcText(now - (90 + index % 120) * kMinute));
+            element.set("startedTime", utcText(now - (90 + index % 120) * kMinute));
             left = registered / 3 + 1;
             if (index % 41 == 15) {
                 element.set("runningState", "Suspended");
@@ -250,26 +221,26 @@ Json TournamentGames::scheduledElements(int count, int64_t now)
         case 5:
             element.set("state", "Announced");
             element.set("registrationState", "Announced");
-            element.set("startTime", instant(now + (1440 + index * 7) * kMinute));
+            element.set("startTime", utcText(now + (1440 + index * 7) * kMinute));
             break;
         case 8:
             element.set("state", "Finished");
             element.set("registrationState", "Closed");
-            element.set("startTime", instant(now - 360 * kMinute));
-            element.set("startedTime", instant(now - 360 * kMinute));
-            element.set("finishedTime", instant(now - (30 + index % 200) * kMinute));
+            element.set("startTime", utcText(now - 360 * kMinute));
+            element.set("startedTime", utcText(now - 360 * kMinute));
+            element.set("finishedTime", utcText(now - (30 + index % 200) * kMinute));
             left = 1;
             break;
         case 11:
             element.set("state", "Cancelled");
             element.set("registrationState", "Closed");
-            element.set("startTime", instant(now - 45 * kMinute));
+            element.set("startTime", utcText(now - 45 * kMinute));
             break;
         default: {
             element.set("state", "Announced");
             element.set("registrationState", "Registering");
             const std::array<int64_t, 10> minutes = {3, 12, 35, 58, 75, 140, 300, 720, 1500, 2900};
-            element.set("startTime", instant(now + (minutes[static_cast<std::size_t>(index / 12) % minutes.size()] + index % 3) * kMinute));
+            element.set("startTime", utcText(now + (minutes[static_cast<std::size_t>(index / 12) % minutes.size()] + index % 3) * kMinute));
             break;
         }
         }
@@ -311,7 +282,7 @@ Json TournamentGames::sitAndGoElements(int count, int64_t now)
         case 4:
             element.set("state", "Running");
             element.set("registrationState", "Closed");
-            element.set("startedTime", instant(now - (8 + index % 40) * kMinute));
+            element.set("startedTime", utcText(now - (8 + index % 40) * kMinute));
             registered = minimum;
             left = std::max<int64_t>(2, minimum - index % minimum);
             break;
@@ -323,8 +294,8 @@ Json TournamentGames::sitAndGoElements(int count, int64_t now)
         case 6:
             element.set("state", "Finished");
             element.set("registrationState", "Closed");
-            element.set("startedTime", instant(now - 120 * kMinute));
-            element.set("finishedTime", instant(now - (10 + index % 90) * kMinute));
+            element.set("startedTime", utcText(now - 120 * kMinute));
+            element.set("finishedTime", utcText(now - (10 + index % 90) * kMinute));
             registered = minimum;
             left = 1;
             break;
@@ -387,7 +358,7 @@ Json TournamentGames::zoneElements(int count, int64_t now)
         element.set("displayGroup", words({"Zone"}));
         setPlayers(element, 40 + index * 3, 6, 1000, 40 + index * 3);
         setPrizePool(element, 40 + index * 3);
-        element.set("lateRegisterableExpiryTime", instant(now + 60 * kMinute));
+        element.set("lateRegisterableExpiryTime", utcText(now + 60 * kMinute));
         elements.set(std::to_string(gameNumber), element);
     }
     return elements;
