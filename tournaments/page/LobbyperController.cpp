@@ -397,6 +397,9 @@ void LobbyperController::cleanUp()
     rankDataSetOrigin = Json::object();
     rankDataSet.clear();
     rankDataSetKeys.clear();
+    rankOrderDataSet.clear();
+    m_stackFigures = Json();
+    isSameChips = isParticipated = dealMakingDealt = false;
     lowerTournaments.clear();
     lowerTournamentKeys.clear();
     for (engine::Node* panel : {moreInfoPanelTransform, structurePanelTransform, qualifiersPanelTransform,
