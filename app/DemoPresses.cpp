@@ -18,7 +18,7 @@ LobbyController* lobbyRoot()
                              : nullptr;
 }
 
-// The lobby once its home view has shown.
+// The lobby once its home view shows; the presses start there and may then lead to other views.
 LobbyController* shownLobby()
 {
     LobbyController* lobby = lobbyRoot();
@@ -37,7 +37,6 @@ engine::Node* DemoPresses::target(const std::string& path) const
     if (isTableScene) {
         return engine().scenes().find(path);
     }
-    // Later presses reach the views the earlier ones opened, with the home view hidden.
     LobbyController* lobby = lobbyRoot();
     return lobby != nullptr ? lobby->node()->find(path) : nullptr;
 }

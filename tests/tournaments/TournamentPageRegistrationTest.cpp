@@ -214,7 +214,10 @@ TEST_F(TournamentPageRegistrationTest, AProtectedTournamentAsksThePasswordAfterT
     EXPECT_EQ(lastJoin()["request"]["password"].asString(), "harbour");
     EXPECT_TRUE(page()->privatePopupScope["privatePassword"].isNull());
 
-    // A wrong password brings the box back with its line.
+    // Another game's wrong password leaves this page's box closed; this one's brings it back.
+    box()->closePrivatePopup(true);
+    answer("JoinResult", R"({"gameNumber": 77, "failure": "614"})");
+    EXPECT_FALSE(box()->isPrivatePopupShown());
     answer("JoinResult", R"({"gameNumber": 1, "failure": "614"})");
     EXPECT_TRUE(box()->isPrivatePopupShown());
 

@@ -239,6 +239,23 @@ void TournamentGamesController::GoToBigLobby()
     }
 }
 
+void TournamentGamesController::askReentranceState(int64_t gameNumber)
+{
+    if (SocketController* bridge = SocketController::socketManager) {
+        Json question = Json::object();
+        question.set("gameNumber", static_cast<long long>(gameNumber));
+        bridge->sendCorePacket("ReentranceState", question);
+    }
+}
+
+void TournamentGamesController::openCashier()
+{
+    if (LobbyController* lobby = lobbyRoot()) {
+        lobby->setActiveView(LobbyMenu::Cashier);
+        lobby->markFooterTab("Cashier");
+    }
+}
+
 LobbyController* TournamentGamesController::lobbyRoot() const
 {
     for (engine::Node* at = node(); at != nullptr; at = at->parent()) {

@@ -340,6 +340,10 @@ private:
     void spinOff() const;
     // The lobby root above this view; null outside a lobby.
     LobbyController* lobbyRoot() const;
+    // The cashier view, marked in the footer.
+    void openCashier();
+    // Asks whether the player may enter the game again.
+    void askReentranceState(int64_t gameNumber);
 
     // What the rules read, as of the last rebuild.
     TournamentListRules::Context m_rules;

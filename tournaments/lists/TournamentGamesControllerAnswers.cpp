@@ -13,8 +13,6 @@
 #include "platform/scene/Node.h"
 #include "platform/store/KeyValueStore.h"
 #include "popups/CommonUiPopup.h"
-#include "server/RestCash.h"
-#include "server/SocketController.h"
 #include "session/TournamentTableService.h"
 #include "session/gameTable.h"
 #include "session/ws_tournament.h"
@@ -149,13 +147,6 @@ void TournamentGamesController::onUnjoinResult(const Json& payload)
         selectedItem.set("unJoinAllowed", false);
     }
     refreshBalance();
-}
-
-void TournamentGamesController::refreshBalance()
-{
-    if (RestCash* cash = RestCash::restCash) {
-        cash->getCashBalance();
-    }
 }
 
 // ---- Re-entry ----
@@ -319,11 +310,7 @@ void TournamentGamesController::markSelectedElement()
         if (hasEntries) {
             element.set("isRanked", false);
         } else if (isRegistering(element)) {
-            if (SocketController* bridge = SocketController::socketManager) {
-                Json question = Json::object();
-                question.set("gameNumber", static_cast<long long>(game));
-                bridge->sendCorePacket("ReentranceState", question);
-            }
+            askReentranceState(game);
             element.set("isRanked", true);
         }
         const std::string_view gameState = entry.has("gameState") ? entry.member("gameState").stringView()

@@ -5,8 +5,6 @@
 #include "core/LanguageText.h"
 #include "core/PacketFields.h"
 #include "core/inc_mode.h"
-#include "lobby/FooterController.h"
-#include "lobby/LobbyController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Services.h"
 #include "platform/log/Log.h"
@@ -337,12 +335,7 @@ void TournamentGamesController::onRegisterSheetAnswer(const Json& answer)
     if (!answer.has("btnAction")) {
         ShowRegisterPopup(false, false);
     } else if (action == "Cashier") {
-        if (LobbyController* lobby = lobbyRoot()) {
-            lobby->setActiveView(LobbyMenu::Cashier);
-            if (auto* footer = lobby->footerView != nullptr ? lobby->footerView->getComponent<FooterController>() : nullptr) {
-                footer->setActiveMenu("Cashier");
-            }
-        }
+        openCashier();
     } else if (action == "GoToTourney") {
         GoToBigLobby();
     }
@@ -501,5 +494,12 @@ void TournamentGamesController::onClickPrivateRegisterBtn()
     showPrivatePopup(false);
     if (isReEnterPossible) {
         requestedReEnter = true;
+    }
+}
+
+void TournamentGamesController::refreshBalance()
+{
+    if (RestCash* cash = RestCash::restCash) {
+        cash->getCashBalance();
     }
 }

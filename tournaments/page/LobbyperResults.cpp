@@ -86,6 +86,10 @@ void LobbyperController::onJoinResult(const Json& payload)
     const bool isShown = gameDataSet.isObject() && PacketFields::intOr(payload.member("gameNumber"), -1) == gameNumber;
     if (payload.has("failure")) {
         spinOff();
+        if (payload.has("gameNumber") && !isShown) {
+            // Another game's failed join: its own screen tells the player.
+            return;
+        }
         if (requestedReEnter && !reEnterOriginInfo.isEmpty()) {
             if (CommonUiPopup* box = CommonUiPopup::popup) {
                 box->onErrorPopupRequest("defaultError");
