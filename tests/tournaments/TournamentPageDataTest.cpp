@@ -6,6 +6,7 @@
 #include "core/LanguageText.h"
 #include "core/TextReplace.h"
 #include "platform/ui/Text.h"
+#include "tournaments/page/LobbyperFields.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,8 @@ namespace testtournaments {
 namespace {
 
 using engine::Json;
-
-std::string tournamentText(std::string_view key)
-{
-    return LanguageText::websiteView2("tournament", key);
-}
+using lobbyper_fields::commonText;
+using lobbyper_fields::tournamentText;
 
 class TournamentPageDataTest : public TournamentPageFixture {
 protected:
@@ -135,15 +133,15 @@ TEST_F(TournamentPageDataTest, QualifiersSortOnDemandZoneThenByTimeWithTheLarger
         return Json();
     };
     EXPECT_EQ(lower(11)["displayBuyIn"].asString(), "$5");
-    EXPECT_EQ(lower(11)["displayLimitType"].asString(), LanguageText::websiteView2("global-common", "Pot Limit"));
+    EXPECT_EQ(lower(11)["displayLimitType"].asString(), commonText("Pot Limit"));
     EXPECT_EQ(lower(11)["displayState"].asString(), "Registering");
     EXPECT_EQ(lower(11)["displayEnrolled"].asString(), "3");
     EXPECT_EQ(lower(12)["displayState"].asString(), "Late Reg");
-    EXPECT_EQ(lower(14)["displayStartTime"].asString(), "1,234 " + LanguageText::websiteView2("global-common", "Players"));
+    EXPECT_EQ(lower(14)["displayStartTime"].asString(), "1,234 " + commonText("Players"));
     EXPECT_EQ(lower(14)["displayState"].asString(), "");
     EXPECT_EQ(lower(15)["displayBuyIn"].asString(), "$1+$0.10");
     EXPECT_EQ(lower(15)["displayEnrolled"].asString(), "4 / 6");
-    EXPECT_EQ(lower(15)["displayStartTime"].asString(), "6 " + LanguageText::websiteView2("global-common", "Players"));
+    EXPECT_EQ(lower(15)["displayStartTime"].asString(), "6 " + commonText("Players"));
 }
 
 TEST_F(TournamentPageDataTest, TheUpperTournamentAndThePrizeStructureAreAskedOnceAndNeverForAFlight)

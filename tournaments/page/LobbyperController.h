@@ -371,6 +371,10 @@ private:
     void onUpperTournamentResult(const engine::Json& element, const std::string& tournamentType);
     void onGameDetailsResult(const engine::Json& payload);
     void askUpperTournament();
+    void askReentranceState();
+    void askOwnedTickets();
+    // A list answer merged into the list the page keeps.
+    static engine::Json mergeDataSet(engine::Json origin, const engine::Json& payload);
     void bindQualifiers(const engine::Json& details);
     void onPrizeStructureResult(const engine::Json& element);
     void bindTicketStructure(const engine::Json& prize);

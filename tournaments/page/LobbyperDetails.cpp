@@ -9,7 +9,6 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
-#include "server/SocketController.h"
 #include "tournaments/lists/SpinToGetInPanelController.h"
 #include "tournaments/page/LobbyperBuilder.h"
 #include "tournaments/page/LobbyperController.h"
@@ -222,14 +221,6 @@ void LobbyperController::onGameDetailsResult(const Json& payload)
         spin->updateSpinData(gameNumber, gameDataSet.member("buyInMethods"));
     }
     LobbyperBuilder::layoutRows(this);
-}
-
-void LobbyperController::askUpperTournament()
-{
-    if (SocketController* bridge = SocketController::socketManager; bridge != nullptr && upperTournamentNumber > 0) {
-        bridge->getDataSetTournamentWithGameNumber("Scheduled", upperTournamentNumber);
-        bridge->getDataSetTournamentWithGameNumber("SitGo", upperTournamentNumber);
-    }
 }
 
 void LobbyperController::bindQualifiers(const Json& details)

@@ -4,9 +4,6 @@
 #include "core/ClampedMath.h"
 #include "core/TextReplace.h"
 #include "platform/log/Log.h"
-#include "server/SocketController.h"
-#include "session/Ws_common.h"
-#include "session/ws_cash.h"
 #include "tournaments/page/LobbyperController.h"
 #include "tournaments/page/LobbyperFields.h"
 
@@ -59,7 +56,7 @@ void LobbyperController::onPrizesResult(const Json& payload)
     if (!isForGame(payload, gameNumber)) {
         return;
     }
-    prizeDataSetOrigin = Ws_common::dataSetOriginListItem(prizeDataSetOrigin, payload);
+    prizeDataSetOrigin = mergeDataSet(prizeDataSetOrigin, payload);
     prizeDataSet.clear();
     const bool isCurrency = isCurrencyOf(gameDataSet);
     int32_t boundGame = 0;
@@ -144,7 +141,7 @@ void LobbyperController::onTablesResult(const Json& payload)
     if (!isForGame(payload, gameNumber)) {
         return;
     }
-    tableDataSetOrigin = Ws_common::dataSetOriginListItem(tableDataSetOrigin, payload);
+    tableDataSetOrigin = mergeDataSet(tableDataSetOrigin, payload);
     tableDataSet.clear();
     for (const auto& [key, row] : tableDataSetOrigin.members()) {
         if (row.isObject()) {
@@ -154,28 +151,4 @@ void LobbyperController::onTablesResult(const Json& payload)
     callPollingDataSet();
     refreshTablesDisplayData();
     chooseWatchTable();
-}
-
-void LobbyperController::chooseWatchTable()
-{
-    if (tableDataSet.empty()) {
-        return;
-    }
-    const auto listed = [&](int32_t table) {
-        return std::any_of(tableDataSet.begin(), tableDataSet.end(),
-            [&](const Json& row) { return PacketFields::intOr(row.member("tableNumber"), -1) == table; });
-    };
-    if (watchTable != 0 && listed(watchTable)) {
-        return;
-    }
-    ws_cash* sender = ws_cash::wcash;
-    if (watchTable != 0 && sender != nullptr) {
-        sender->unWatchCashGame(gameNumber, watchTable);
-    }
-    std::uniform_int_distribution<int32_t> draw(1, 99);
-    const std::size_t chosen = static_cast<std::size_t>(draw(m_watchRandom)) % tableDataSet.size();
-    watchTable = PacketFields::intOr(tableDataSet[chosen].member("tableNumber"), 0);
-    if (sender != nullptr) {
-        sender->watchCashGame(gameNumber, watchTable);
-    }
 }

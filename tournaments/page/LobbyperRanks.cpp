@@ -7,8 +7,6 @@
 #include "core/TextReplace.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
-#include "server/SocketController.h"
-#include "session/Ws_common.h"
 #include "tournaments/lists/SpinToGetInPanelController.h"
 #include "tournaments/page/LobbyperBuilder.h"
 #include "tournaments/page/LobbyperController.h"
@@ -184,7 +182,7 @@ void LobbyperController::onRanksResult(const Json& payload)
     if (!isForGame(payload, gameNumber)) {
         return;
     }
-    rankDataSetOrigin = Ws_common::dataSetOriginListItem(rankDataSetOrigin, payload);
+    rankDataSetOrigin = mergeDataSet(rankDataSetOrigin, payload);
     rankDataSet.clear();
     rankDataSetKeys.clear();
     int64_t position = 0;
@@ -298,11 +296,7 @@ void LobbyperController::onRanksResult(const Json& payload)
         isRanked = true;
         if (gameDataSet.member("registrationState").stringView() == "Registering") {
             // A busted player may buy in again: ask whether a re-entry is open.
-            if (SocketController* bridge = SocketController::socketManager) {
-                Json question = Json::object();
-                question.set("gameNumber", gameNumber);
-                bridge->sendCorePacket("ReentranceState", question);
-            }
+            askReentranceState();
         }
     }
     rankedCount = finished;
