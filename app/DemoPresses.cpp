@@ -11,17 +11,16 @@
 
 namespace {
 
-LobbyController* lobbyRoot()
+LobbyController* bridgedLobby()
 {
     const SocketController* bridge = SocketController::socketManager;
     return bridge != nullptr ? LobbyController::find(bridge->lobbyCanvas != nullptr ? bridge->lobbyCanvas : bridge->node())
                              : nullptr;
 }
 
-// The lobby once its home view shows; the presses start there and may then lead to other views.
 LobbyController* shownLobby()
 {
-    LobbyController* lobby = lobbyRoot();
+    LobbyController* lobby = bridgedLobby();
     return lobby != nullptr && lobby->introView != nullptr && lobby->introView->activeInHierarchy() ? lobby : nullptr;
 }
 
@@ -37,7 +36,8 @@ engine::Node* DemoPresses::target(const std::string& path) const
     if (isTableScene) {
         return engine().scenes().find(path);
     }
-    LobbyController* lobby = lobbyRoot();
+    // The presses begin on the home view; a later one may be in the view an earlier one opened.
+    LobbyController* lobby = bridgedLobby();
     return lobby != nullptr ? lobby->node()->find(path) : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "localnet/CashGameTables.h"
+#include "localnet/JackpotGames.h"
 #include "localnet/Scenario.h"
 #include "localnet/dealer/ClientLink.h"
 #include "localnet/dealer/Dealer.h"
@@ -85,6 +86,7 @@ private:
     CashGameTables m_cashGames;
     TournamentGames m_tournaments;
     TournamentRegistrations m_registrations;
+    JackpotGames m_jackpots;
     std::function<int64_t()> m_wallClock;
 };
 

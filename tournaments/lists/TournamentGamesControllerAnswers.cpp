@@ -16,6 +16,7 @@
 #include "session/TournamentTableService.h"
 #include "session/gameTable.h"
 #include "session/ws_tournament.h"
+#include "tournaments/lists/TicketMaps.h"
 #include "tournaments/lists/TournamentGamesController.h"
 #include "tournaments/lists/TournamentRegistrationFields.h"
 #include "tournaments/page/OwnedTicketMaps.h"
@@ -220,7 +221,7 @@ void TournamentGamesController::resetReEnterInfo()
 
 void TournamentGamesController::onOwnedTicketsResult(const Json& payload)
 {
-    const Json serials = OwnedTicketMaps::keepActiveTickets(payload, useableTicketToDetails);
+    const Json serials = TicketMaps::readActiveTickets(payload, useableTicketToDetails);
     if (serials.size() > 0 && ws_tournament::wtournament != nullptr) {
         ws_tournament::wtournament->getTicketUsableGames(serials);
         return;

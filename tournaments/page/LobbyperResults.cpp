@@ -18,6 +18,7 @@
 #include "session/TournamentTableService.h"
 #include "session/ws_tournament.h"
 #include "tournaments/lists/SpinToGetInPanelController.h"
+#include "tournaments/lists/TicketMaps.h"
 #include "tournaments/lists/TournamentRegistrationFields.h"
 #include "tournaments/page/LobbyperController.h"
 #include "tournaments/page/OwnedTicketMaps.h"
@@ -301,7 +302,7 @@ void LobbyperController::onReentranceStateResult(const Json& payload)
 
 void LobbyperController::onOwnedTicketsResult(const Json& payload)
 {
-    const Json serials = OwnedTicketMaps::keepActiveTickets(payload, useableTicketToDetails);
+    const Json serials = TicketMaps::readActiveTickets(payload, useableTicketToDetails);
     if (serials.size() > 0 && ws_tournament::wtournament != nullptr) {
         ws_tournament::wtournament->getTicketUsableGames(serials);
         updateButtonsStatus();

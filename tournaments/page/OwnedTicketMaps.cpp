@@ -5,6 +5,7 @@
 #include "core/Common.h"
 #include "core/Format.h"
 #include "core/PacketFields.h"
+#include "tournaments/lists/TicketMaps.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -49,27 +50,10 @@ Json stakingRecord(const Json& ticket, bool shortShare)
 
 } // namespace
 
-Json keepActiveTickets(const Json& payload, TicketMap& details)
-{
-    details.clear();
-    Json serials = Json::array();
-    for (const Json& ticket : payload.member("tickets").items()) {
-        if (ticket.member("state").stringView() != "Active" || !ticket.has("serial")) {
-            continue;
-        }
-        Json kept = ticket.clone();
-        kept.set("displayName", PacketFields::textOf(ticket.member("name").member("text")));
-        const std::string serial = PacketFields::textOf(ticket.member("serial"));
-        details[serial] = kept;
-        serials.push(serial);
-    }
-    return serials;
-}
-
 void mapUsableGames(const Json& ticketGames, const TicketMap& details, TicketMap& gameToTickets,
     TicketMap& gameToStructureTickets, TicketMap& gameToStakingTickets, bool shortShare)
 {
-    gameToTickets.clear();
+    gameToTickets = TicketMaps::gamesToTickets(ticketGames);
     gameToStructureTickets.clear();
     gameToStakingTickets.clear();
     for (const auto& [serial, games] : ticketGames.members()) {
@@ -78,7 +62,6 @@ void mapUsableGames(const Json& ticketGames, const TicketMap& details, TicketMap
         const bool isActive = ticket.member("state").stringView() == "Active";
         for (const Json& game : games.items()) {
             const std::string gameNumber = PacketFields::textOf(game);
-            addSerial(gameToTickets[gameNumber], serial);
             if (isActive && ticket.member("constraint").stringView() == "Bounded" && ticket.has("boundedSatellite")) {
                 addSerial(gameToStructureTickets[gameNumber], serial);
             }

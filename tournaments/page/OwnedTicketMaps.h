@@ -11,10 +11,7 @@ namespace OwnedTicketMaps {
 
 using TicketMap = std::map<std::string, engine::Json>;
 
-// Keeps the "Active" tickets of the answer by serial, each with "displayName" (its "name"."text",
-// or empty), in place of what `details` held; returns their serials in order.
-engine::Json keepActiveTickets(const engine::Json& payload, TicketMap& details);
-
+// The owned tickets themselves are read by TicketMaps::readActiveTickets.
 // The maps of an answer's "ticketGames" (serial to game numbers), each by game number: the usable
 // serials, the bounded satellite tickets' serials and the staking tickets' records {"serial",
 // "owner", "stakerExternalName", "offered", "ticketBuyInAmount", "displayRatio", "stakingNumber",
