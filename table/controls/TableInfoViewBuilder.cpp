@@ -17,7 +17,6 @@ namespace {
 // Reference units of the bar's canvas (1080 by 1920, y up from the centre): the button sits in
 // the strip above the multi-table bar, at the right edge.
 constexpr engine::Vec2 kButtonSize{220, 84};
-constexpr engine::Vec2 kButtonPosition{400, 905};
 constexpr int kFontSize = 34;
 
 constexpr engine::Color kButtonColour = engine::Color::fromBytes(0x10, 0x25, 0x44);
@@ -32,7 +31,8 @@ engine::Node* TableInfoViewBuilder::build(engine::Node* parent)
 
     engine::Node* button = bar->createChild(std::string(kSettingsButton));
     button->transform().size = kButtonSize;
-    button->transform().localPosition = kButtonPosition;
+    // The canvas is 1080 reference units wide.
+    button->transform().localPosition = {1080.0F / 2 - kButtonInsetX, kButtonY};
     button->addComponent<engine::Image>()->setColor(kOutlineColour);
     engine::Node* face = button->createChild("Face");
     face->transform().size = kButtonSize - engine::Vec2{4, 4};

@@ -88,7 +88,11 @@ void TableInfoViewController::toggleXButton()
 
 std::string TableInfoViewController::GetStakesText(int32_t slot) const
 {
-    // FIXME: the top bar's stakes text is not built yet; it is empty.
-    engine::log::debug("table: the stakes text of slot " + std::to_string(slot) + " is not built yet");
-    return {};
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr || model->sblindAmount == 0 || model->bblindAmount == 0) {
+        return {};
+    }
+    const bool isReal = model->mode == inc_mode::REAL;
+    return Format::CentFixFormat(model->sblindAmount, isReal) + " / " + Format::CentFixFormat(model->bblindAmount, isReal);
 }

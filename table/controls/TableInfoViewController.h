@@ -25,7 +25,8 @@ public:
     // Writes the player's cash balance into the avatar's text; runs when a table's balance
     // request succeeds ("OnUpdatedBalance").
     void OnUpdatedBalance();
-    // The stakes text of the table of a slot.
+    // The stakes of the table of a slot, "$0.50 / $1" (the currency sign for real money only);
+    // empty without a table or with either blind 0.
     std::string GetStakesText(int32_t slot) const;
 
 protected:

@@ -38,8 +38,12 @@ constexpr engine::Vec2 kPadSize{5.0F, 1.0F};
 constexpr float kTitleY = 1.35F;
 constexpr float kTitleLineGap = 0.42F;
 constexpr float kTitleFontSize = 0.3F;
-constexpr float kCurrentHandY = -0.75F;
-constexpr float kHandLineGap = 0.3F;
+// The hand numbers stand left-aligned in the felt's lower left, clear of the pots under the
+// board and above the lower side seat.
+constexpr float kCurrentHandY = -0.6F;
+constexpr float kHandLineGap = 0.25F;
+constexpr float kHandLineLeft = -2.0F;
+constexpr float kHandLineWidth = 1.45F;
 constexpr float kHandFontSize = 0.2F;
 constexpr engine::Vec2 kBombPotLogoSize{1.2F, 0.5F};
 constexpr float kBombPotLogoY = 2.2F;
@@ -90,11 +94,12 @@ engine::Node* GameViewBuilder::build(engine::Node* parent, const std::string& na
     for (const auto& [name, y] : {std::pair{tableView::kCurrentHand, kCurrentHandY},
              std::pair{tableView::kLastHand, kCurrentHandY - kHandLineGap},
              std::pair{tableView::kCapChipLabel, kCurrentHandY - 2 * kHandLineGap}}) {
-        engine::Node* part = makePart(felt, std::string(name), {kFeltSize.x - 0.4F, kHandLineGap}, {0, y});
+        engine::Node* part = makePart(felt, std::string(name), {kHandLineWidth, kHandLineGap},
+            {kHandLineLeft + kHandLineWidth / 2, y});
         auto* line = part->addComponent<engine::Text>();
         line->setFontSize(kHandFontSize);
         line->setColor(kTitleColour);
-        line->setAlignment(engine::TextAlignment::MiddleCenter);
+        line->setAlignment(engine::TextAlignment::MiddleLeft);
         line->setRaycastTarget(false);
         part->setActive(false);
     }

@@ -148,7 +148,8 @@ TEST_F(TableSceneRenderTest, TheTablesMessageBoxDrawsOverTheTable)
     const engine::Node* box = view(0)->commonUiRootPanel()->find(commonui_layout::kPopupPanel);
     const SDL_FPoint centre = centreOf(box);
     EXPECT_NEAR(centre.x, 250, 2);
-    const engine::Color drawnBox = at(pixels, {centre.x, centre.y - 100});
+    // The box, sized to its one line, is white between its text and its button.
+    const engine::Color drawnBox = at(pixels, {centre.x, centre.y});
     EXPECT_GT(drawnBox.r + drawnBox.g + drawnBox.b, 2.5F) << drawnBox.toHtml();
 }
 
