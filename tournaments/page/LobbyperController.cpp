@@ -16,11 +16,12 @@
 #include "popups/CommonUiLoading.h"
 #include "server/SocketController.h"
 #include "session/ws_cash.h"
-#include "session/ws_tournament.h"
+#include "session/Ws_common.h"
 #include "tournaments/lists/SpinToGetInPanelController.h"
 #include "tournaments/page/TournamentDetailPanel.h"
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 namespace {
@@ -113,9 +114,7 @@ void LobbyperController::openTournamentLobby()
     if (SocketController* bridge = SocketController::socketManager) {
         bridge->fetchRegisteredGames();
     }
-    if (ws_tournament* sender = ws_tournament::wtournament) {
-        sender->getOwnedTickets();
-    }
+    askOwnedTickets();
     getDataSet(false);
 }
 
@@ -145,6 +144,55 @@ void LobbyperController::getPrizeStructure()
 {
     if (SocketController* bridge = SocketController::socketManager) {
         bridge->getPrizeStructuresDataSetTournamentWithGameNumber(playType, gameNumber);
+    }
+}
+
+void LobbyperController::askUpperTournament()
+{
+    // Its type is not known, so it is asked as both.
+    if (SocketController* bridge = SocketController::socketManager; bridge != nullptr && upperTournamentNumber > 0) {
+        bridge->getDataSetTournamentWithGameNumber("Scheduled", upperTournamentNumber);
+        bridge->getDataSetTournamentWithGameNumber("SitGo", upperTournamentNumber);
+    }
+}
+
+void LobbyperController::askReentranceState()
+{
+    if (SocketController* bridge = SocketController::socketManager) {
+        Json question = Json::object();
+        question.set("gameNumber", gameNumber);
+        bridge->sendCorePacket("ReentranceState", question);
+    }
+}
+
+Json LobbyperController::mergeDataSet(Json origin, const Json& payload)
+{
+    return Ws_common::dataSetOriginListItem(std::move(origin), payload);
+}
+
+// ---- The watched table ----
+
+void LobbyperController::chooseWatchTable()
+{
+    if (tableDataSet.empty()) {
+        return;
+    }
+    const auto listed = [&](int32_t table) {
+        return std::any_of(tableDataSet.begin(), tableDataSet.end(),
+            [&](const Json& row) { return PacketFields::intOr(row.member("tableNumber"), -1) == table; });
+    };
+    if (watchTable != 0 && listed(watchTable)) {
+        return;
+    }
+    ws_cash* sender = ws_cash::wcash;
+    if (watchTable != 0 && sender != nullptr) {
+        sender->unWatchCashGame(gameNumber, watchTable);
+    }
+    std::uniform_int_distribution<int32_t> draw(1, 99);
+    const std::size_t chosen = static_cast<std::size_t>(draw(m_watchRandom)) % tableDataSet.size();
+    watchTable = PacketFields::intOr(tableDataSet[chosen].member("tableNumber"), 0);
+    if (sender != nullptr) {
+        sender->watchCashGame(gameNumber, watchTable);
     }
 }
 
@@ -397,6 +445,9 @@ void LobbyperController::cleanUp()
     rankDataSetOrigin = Json::object();
     rankDataSet.clear();
     rankDataSetKeys.clear();
+    rankOrderDataSet.clear();
+    m_stackFigures = Json();
+    isSameChips = isParticipated = dealMakingDealt = false;
     lowerTournaments.clear();
     lowerTournamentKeys.clear();
     for (engine::Node* panel : {moreInfoPanelTransform, structurePanelTransform, qualifiersPanelTransform,

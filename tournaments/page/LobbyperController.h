@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,8 @@ public:
     std::vector<std::string> rankDataSetKeys;
     std::map<std::string, engine::Json> lowerTournaments;
     std::vector<std::string> lowerTournamentKeys;
+    // Awarded prizes by rank of a finished time-based tournament, from the ranking.
+    std::vector<engine::Json> rankOrderDataSet;
 
     // ---- The player's registrations and entries ----
 
@@ -159,6 +162,10 @@ public:
     std::string multiDay1Prize;
     std::string displayBreakTime;
     bool isRanked = false;
+    // From the ranks answer; held for the panels.
+    bool isSameChips = false;
+    bool isParticipated = false;
+    bool dealMakingDealt = false;
     bool hasFlight = false;
     bool isTakeMySeat = false;
     int32_t registeredCnt = 0;
@@ -363,11 +370,25 @@ private:
     void onGamesResult(const engine::Json& element);
     void onUpperTournamentResult(const engine::Json& element, const std::string& tournamentType);
     void onGameDetailsResult(const engine::Json& payload);
+    void askUpperTournament();
+    void askReentranceState();
+    void askOwnedTickets();
+    // A list answer merged into the list the page keeps.
+    static engine::Json mergeDataSet(engine::Json origin, const engine::Json& payload);
+    void bindQualifiers(const engine::Json& details);
+    void onPrizeStructureResult(const engine::Json& element);
+    void bindTicketStructure(const engine::Json& prize);
+    void bindRatesPerEnrollments(const engine::Json& rates);
     void onLevelsResult(const engine::Json& payload);
     void onBreaksResult(const engine::Json& payload);
     void onRanksResult(const engine::Json& payload);
     void onPrizesResult(const engine::Json& payload);
+    void bindPrizeOrder();
     void onTablesResult(const engine::Json& payload);
+    void chooseWatchTable();
+    void onTableState(const engine::Json& payload);
+    void onBreakTime(const engine::Json& payload);
+    void onEventBreakTime(const engine::Json& payload);
     void onJoinResult(const engine::Json& payload);
     void onUnjoinResult(const engine::Json& payload);
     void onSpinToJoinResult(const engine::Json& packet);
@@ -378,4 +399,7 @@ private:
     engine::RoutineHandle m_registerFlow;
     engine::RoutineHandle m_registrationCheck;
     int64_t m_nextLevelSeconds = 0;
+    // The stack figures of the last ranks answer, kept for details answers that bring none.
+    engine::Json m_stackFigures;
+    std::minstd_rand m_watchRandom{std::random_device{}()};
 };

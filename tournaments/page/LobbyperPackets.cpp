@@ -1,7 +1,5 @@
 // The tournament page's packets: which answer is which, and the "games" data set of the shown
 // tournament and of its upper tournament with its state, times, buy-in, game, speed and flags.
-// The details, levels, breaks, ranks, prizes and tables answers are kept as far as the page's own
-// texts, buttons and polling need them.
 #include "core/DateFormat.h"
 #include "core/Format.h"
 #include "core/Global.h"
@@ -104,8 +102,9 @@ void LobbyperController::onSocketMessage(const Json& packet)
         && elements.has(std::to_string(gameNumber))) {
         onGameDetailsResult(payload);
     } else if (isFirstClass(payload, "prize-structure") && classesOf(payload)[1].stringView() == "tournament"
-        && payload.has("elements")) {
-        // The prize structures are kept by their own panel, which is not built yet.
+        && payload.has("elements")
+        && PacketFields::intOr(elements.member(std::to_string(gameNumber)).member("gameNumber"), -1) == gameNumber) {
+        onPrizeStructureResult(elements.member(std::to_string(gameNumber)));
     } else if (isFirstClass(payload, "levels")) {
         onLevelsResult(payload);
     } else if (isFirstClass(payload, "ranks")) {
@@ -117,7 +116,8 @@ void LobbyperController::onSocketMessage(const Json& packet)
     } else if (isFirstClass(payload, "tables")) {
         onTablesResult(payload);
     } else if (isFirstClass(payload, "stakings")) {
-        // Stakings are the staking panel's, which is not built yet.
+        // The stakings themselves are the staking panel's; they only change the buttons here.
+        updateButtonsStatus();
     } else if (type == "JoinResult") {
         onJoinResult(payload);
     } else if (type == "UnjoinResult") {
@@ -130,6 +130,16 @@ void LobbyperController::onSocketMessage(const Json& packet)
         onOwnedTicketsResult(payload);
     } else if (type == "TicketUsableGamesResult") {
         onTicketUsableGamesResult(payload);
+    } else if (type == "StakeOfferingResult") {
+        updateButtonsStatus();
+    } else if (type == "TableState") {
+        onTableState(payload);
+    } else if (type == "LevelUpReady") {
+        setDisplayNextLevel(payload, PacketFields::textOf(payload.member("remainedTime")));
+    } else if (type == "BreakTime") {
+        onBreakTime(payload);
+    } else if (type == "EventBreakTime") {
+        onEventBreakTime(payload);
     }
 }
 
@@ -316,164 +326,4 @@ void LobbyperController::onGamesResult(const Json& element)
         spin->updateSpinData(gameNumber, game.member("buyInMethods"));
     }
     LobbyperBuilder::layoutRows(this);
-}
-
-// ---- The other data sets, as far as the page itself needs them ----
-
-void LobbyperController::onGameDetailsResult(const Json& payload)
-{
-    gameDetailSet = payload.member("elements").member(std::to_string(gameNumber)).clone();
-    isGetFirstGameDetail = true;
-    const Json& details = gameDetailSet;
-    if (gameDataSet.isObject() && details.has("prizePool")) {
-        const Json& pool = details.member("prizePool");
-        const bool isCurrency = gameDataSet.member("buyInToPayout").stringView() == "RealToReal";
-        const int64_t value = PacketFields::longOr(pool.member("value"), 0);
-        gameDetailSet.set("displayPrizePool", pool.member("type").stringView() == "Tournament Dollars"
-                ? Format::CentToTournamentDollorCurrencyFlexed(value, -1)
-                : Format::CentLongFlexFormatWithCent(value, isCurrency, -1));
-        setText(prizePoolLabel, Format::ToUpperAscii(texts2("tournament", "PrizePool")) + ":");
-        setText(prizePoolAmount, isLiveEvent || isTimeBased ? std::string() : PacketFields::textOf(details.member("displayPrizePool")));
-    }
-    if (details.has("players")) {
-        setText(remainingValueTransform, PacketFields::textOf(details.member("players")));
-    }
-    setShown(reEntriesGroupTransform, details.has("maxReEntryCount"));
-    setShown(rebuyGroupTransform, details.has("rebuyOption"));
-    setShown(addonGroupTransform, details.has("addonOption"));
-    setShown(promoFeeGroupTransform, false);
-    setShown(qualifierRowTransform, false);
-    setDisplayLevel();
-    updateStackDisplay();
-    bindDisplayMemo();
-    if (!isReqPrizeStruecure) {
-        isReqPrizeStruecure = true;
-        getPrizeStructure();
-    }
-    scopeSpinOff();
-    isPossibleToRegister = true;
-    m_registrationCheck.stop();
-    m_registrationCheck = startRoutine(registrationCheck(checkRegistrationIsPossible()));
-    updateButtonsStatus();
-    LobbyperBuilder::layoutRows(this);
-}
-
-void LobbyperController::onLevelsResult(const Json& payload)
-{
-    if (!gameDataSet.isObject()) {
-        return;
-    }
-    levelDataSet.clear();
-    if (isLiveEvent) {
-        return;
-    }
-    const auto chips = [](const Json& value) { return Format::CentLongFlexFormatWithCent(PacketFields::longOr(value, 0), false, -1); };
-    for (const auto& [key, element] : payload.member("elements").members()) {
-        Json level = element.clone();
-        const bool hasBlinds = level.has("smallBlind");
-        level.set("displaySmallBlind", chips(hasBlinds ? level.member("smallBlind") : level.member("minStakes")));
-        level.set("displayBigBlind", chips(hasBlinds ? level.member("bigBlind") : level.member("maxStakes")));
-        if (level.has("ante")) {
-            level.set("displayAnte", chips(level.member("ante")));
-        }
-        if (PacketFields::longOr(level.member("ordinal"), 0) == 1 && PacketFields::longOr(level.member("matchRound"), 1) == 1) {
-            startLevelInfo = Json::object();
-            startLevelInfo.set("startLevel", level.member("interval").clone());
-        }
-        levelDataSet.push_back(level);
-    }
-    setDisplayLevel();
-    if (!nextLevelPayloadByWatch.isEmpty() && !nextLevelRemainedTimeByWatch.empty()) {
-        setDisplayNextLevel(nextLevelPayloadByWatch, nextLevelRemainedTimeByWatch);
-    }
-    updateStackDisplay();
-    bindDisplayMemo();
-    LobbyperBuilder::layoutRows(this);
-}
-
-void LobbyperController::onBreaksResult(const Json& payload)
-{
-    for (const auto& [key, element] : payload.member("elements").members()) {
-        breakDataSet.push_back(element);
-    }
-    if (!gameDataSet.isObject() || !gameDataSet.has("displayGroup") || !displayBreakTime.empty()) {
-        return;
-    }
-    if (holds(gameDataSet, "SyncBreak")) {
-        setDisplaySynkBreak();
-        return;
-    }
-    std::string text;
-    if (!breakDataSet.empty() && gameDataSet.member("displayState").stringView() != "Late Registering") {
-        text = TextReplace::replaceAll(texts2("tournament", "break-time"), "{DURATION}",
-            PacketFields::textOf(breakDataSet.front().member("duration")));
-        text = TextReplace::replaceAll(text, "{INTERVAL}", PacketFields::textOf(breakDataSet.front().member("interval")));
-    } else {
-        text = texts2("tournament", "break-not-configured");
-    }
-    displayBreakTime = text;
-    setText(breakTimeValueTransform, text);
-    setText(NextBreakText, text);
-    LobbyperBuilder::layoutRows(this);
-}
-
-void LobbyperController::onRanksResult(const Json& payload)
-{
-    rankDataSetOrigin = payload.member("elements").clone();
-    if (!gameDataSet.isObject()) {
-        return;
-    }
-    const std::string me = Global::global != nullptr ? PacketFields::textOf(Global::global->profile.member("externalName")) : "";
-    bool finished = false;
-    bool playing = false;
-    rankedCount = 0;
-    for (const auto& [key, row] : rankDataSetOrigin.members()) {
-        const bool isMine = !me.empty() && PacketFields::textOf(row.member("name")) == me;
-        if (row.has("rank")) {
-            ++rankedCount;
-            finished = finished || isMine;
-        } else {
-            playing = playing || isMine;
-        }
-    }
-    const bool wasRanked = isRanked;
-    isRanked = finished && !playing;
-    if (isRanked) {
-        isTakeMySeat = false;
-    }
-    if (isRanked && !wasRanked && isRegisteringState()) {
-        // A busted player may buy in again: ask whether a re-entry is open.
-        if (SocketController* bridge = SocketController::socketManager) {
-            Json question = Json::object();
-            question.set("gameNumber", gameNumber);
-            bridge->sendCorePacket("ReentranceState", question);
-        }
-    }
-    updateButtonsStatus();
-}
-
-void LobbyperController::onPrizesResult(const Json& payload)
-{
-    prizeDataSetOrigin = payload.member("elements").clone();
-    prizeDataSet.clear();
-    for (const auto& [key, row] : prizeDataSetOrigin.members()) {
-        prizeDataSet.push_back(row);
-    }
-    isGetFirstPrizes = true;
-    bindMultiDayPrize();
-    scopeSpinOff();
-}
-
-void LobbyperController::onTablesResult(const Json& payload)
-{
-    const Json& classes = classesOf(payload);
-    if (classes.size() > 3 && PacketFields::intOr(classes[3], -1) != gameNumber) {
-        return;
-    }
-    tableDataSetOrigin = payload.member("elements").clone();
-    tableDataSet.clear();
-    for (const auto& [key, row] : tableDataSetOrigin.members()) {
-        tableDataSet.push_back(row);
-    }
-    callPollingDataSet();
 }

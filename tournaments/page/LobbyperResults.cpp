@@ -255,6 +255,13 @@ void LobbyperController::onSpinToJoinResult(const Json& packet)
     updateButtonsStatus();
 }
 
+void LobbyperController::askOwnedTickets()
+{
+    if (ws_tournament* sender = ws_tournament::wtournament) {
+        sender->getOwnedTickets();
+    }
+}
+
 void LobbyperController::onReentranceStateResult(const Json& payload)
 {
     if (!gameDataSet.isObject()) {
