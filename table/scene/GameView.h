@@ -51,6 +51,9 @@ public:
     CommonUiPopup* messagePopup() const;
     CommonUiLoading* loadingSpinner() const;
     CommonUiBuyInPopup* buyInPopup() const;
+    // The table's level-up notice for the seconds, and its system-wide banner with its language key.
+    void showLevelUpNotice(const std::string& text, int32_t seconds) const;
+    void showBanner(const std::string& text, int32_t seconds, const std::string& key) const;
 
     // The top bar shared by every table, handed in when the view is added.
     engine::WeakRef<TableInfoViewController> tableInfoView;
