@@ -1,5 +1,6 @@
-// The table scene's top bar: a screen canvas above the tables with the settings button at its top
-// right corner.
+// The table scene's top bar: a screen canvas above the tables with the home button at its top left,
+// the avatar with the cash balance (or, while the player sits at the shown table, the leave
+// button) in the middle and the settings button at its top right.
 #pragma once
 
 #include <string_view>
@@ -10,10 +11,14 @@ class Node;
 
 class TableInfoViewBuilder {
 public:
-    // The settings button's path below the bar.
+    // The parts' paths below the bar.
+    static constexpr std::string_view kHomeButton = "HomeButton";
     static constexpr std::string_view kSettingsButton = "SettingsButton";
+    static constexpr std::string_view kAvatar = "Avatar";
+    static constexpr std::string_view kBalanceText = "Avatar/Balance";
+    static constexpr std::string_view kXButton = "XButton";
 
-    // The bar's node with its canvas and button; the caller adds the bar's controller, which the
-    // button calls through the bar's static instance.
+    // The bar's node with its canvas and buttons; the caller adds the bar's controller, which the
+    // buttons call through the bar's static instance.
     static engine::Node* build(engine::Node* parent);
 };
