@@ -11,12 +11,16 @@
 
 namespace {
 
-LobbyController* shownLobby()
+LobbyController* bridgedLobby()
 {
     const SocketController* bridge = SocketController::socketManager;
-    LobbyController* lobby = bridge != nullptr
-        ? LobbyController::find(bridge->lobbyCanvas != nullptr ? bridge->lobbyCanvas : bridge->node())
-        : nullptr;
+    return bridge != nullptr ? LobbyController::find(bridge->lobbyCanvas != nullptr ? bridge->lobbyCanvas : bridge->node())
+                             : nullptr;
+}
+
+LobbyController* shownLobby()
+{
+    LobbyController* lobby = bridgedLobby();
     return lobby != nullptr && lobby->introView != nullptr && lobby->introView->activeInHierarchy() ? lobby : nullptr;
 }
 
@@ -32,7 +36,8 @@ engine::Node* DemoPresses::target(const std::string& path) const
     if (isTableScene) {
         return engine().scenes().find(path);
     }
-    LobbyController* lobby = shownLobby();
+    // The presses begin on the home view; a later one may be in the view an earlier one opened.
+    LobbyController* lobby = bridgedLobby();
     return lobby != nullptr ? lobby->node()->find(path) : nullptr;
 }
 

@@ -31,6 +31,8 @@ ScreenOutput::ScreenOutput(engine::Engine& engine, ScreenOptions options)
     settings.title = "Poker client";
     settings.width = size.width;
     settings.height = size.height;
+    // The scene is drawn by the software renderer, so no OpenGL stack is loaded for the window.
+    settings.softwareRendering = true;
     m_window = engine::window::DesktopWindow::open(engine, settings);
     if (m_window == nullptr) {
         engine::log::info("screen: no window can open; running headless");

@@ -5,6 +5,7 @@
 // that once failed) stays.
 //
 //     fuzz_seeds <scenario folder> <corpus folder>
+#include "localnet/JackpotGames.h"
 #include "localnet/TournamentGames.h"
 #include "lobby/TournamentFilterDocument.h"
 #include "platform/json/Json.h"
@@ -273,6 +274,39 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
         payload.set("results", results);
         answer.set("payload", payload);
         corpora["tournament_list"].insert(tournamentDocuments + answer.dump());
+    }
+
+    // The jackpot lobby the scenario makes: its list answer, the player's waiting and running
+    // entries and the ticket answers, under a stored auto-registration document and none.
+    const Json jackpotSettings = scenario["gameServer"]["jackpots"];
+    if (jackpotSettings.isObject()) {
+        const Json games = localnet::JackpotGames::elements(static_cast<int>(jackpotSettings["games"].asInt(0)));
+        Json answer = Json::parse(R"({"header": {"type": "DataSetResult"}})");
+        Json payload = Json::object();
+        payload.set("classes", Json::parse(R"(["games","tournament","sit-and-go"])"));
+        payload.set("totalSize", static_cast<int64_t>(games.size()));
+        payload.set("voidElements", Json::array());
+        payload.set("elements", games);
+        answer.set("payload", payload);
+        localnet::JackpotGames server(jackpotSettings);
+        for (const char* join : {R"({"header":{"type":"TryJoin"},"payload":{"gameNumber":6001,"request":{"entriesToBeJoin":2}}})",
+                 R"({"header":{"type":"TryJoin"},"payload":{"gameNumber":6003,"request":{}}})"}) {
+            server.answer(Json::parse(join));
+        }
+        Json registered = Json::parse(R"({"header": {"type": "RegisteredGames"}})");
+        Json entries = Json::object();
+        entries.set("elements", server.registeredElements());
+        registered.set("payload", entries);
+        const std::string tickets = R"({"header":{"type":"OwnedTicketsResult"},"payload":{"tickets":[{"serial":11,"state":"Active",)"
+            R"("constraint":"Bounded","boundedGame":6001,"name":{"text":"Pass"}},{"serial":12,"state":"Used"}]}})";
+        const std::string usable = R"({"header":{"type":"TicketUsableGamesResult"},"payload":{"ticketGames":{"11":[6001,6002]}}})";
+        const std::string document = R"({"enabled":true,"gameTypes":["Omaha"],"betLimitTypes":["Pot Limit"],)"
+            R"("maxStakes":{"type":"Tournament Dollars","value":2500},"preferredStakes":{"type":"Tournament Dollars","value":1000},)"
+            R"("reservedSpacesForPreferredStakes":1,"maxConcurrentPlayCount":3})";
+        const std::string packets = "[" + answer.dump() + "," + registered.dump() + "," + tickets + "," + usable + "]";
+        corpora["jackpot_list"].insert(document + "\n" + packets);
+        corpora["jackpot_list"].insert("\n" + answer.dump());
+        corpora["jackpot_list"].insert(R"({"enabled": tru)" "\n" + registered.dump());
     }
 
     // The cash lobby's many rows seed their own target above, not every text and number reader.

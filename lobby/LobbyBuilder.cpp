@@ -52,8 +52,8 @@
 #include "session/ws_cash.h"
 #include "session/ws_tournament.h"
 #include "settings/SettingController.h"
-#include "tournaments/lists/JackpotsController.h"
-#include "tournaments/lists/MyTournamentsController.h"
+#include "tournaments/lists/JackpotsBuilder.h"
+#include "tournaments/lists/MyTournamentsBuilder.h"
 #include "tournaments/lists/SpinToGetInPanelController.h"
 #include "tournaments/lists/TournamentGamesBuilder.h"
 #include "tournaments/page/LobbyperController.h"
@@ -176,7 +176,7 @@ void LobbyBuilder::buildListViews(engine::Node* lobby, LobbyController* root)
     CashGamesBuilder::buildListView(root->cashGamesView);
 
     root->jackpotsView = makeView(lobby, layout::kJackpotsView, geometry, "Jackpots");
-    root->jackpotsView->addComponent<JackpotsController>();
+    JackpotsBuilder::buildView(root->jackpotsView);
 
     root->casinoView = makeView(lobby, layout::kCasinoView, geometry, "Casino");
     buildCasinoView(root->casinoView);
@@ -185,7 +185,7 @@ void LobbyBuilder::buildListViews(engine::Node* lobby, LobbyController* root)
     buildMessageCenterView(root->messageCenterView);
 
     root->myTournamentsView = makeView(lobby, layout::kMyTournamentsView, geometry, "My tournaments");
-    root->myTournamentsView->addComponent<MyTournamentsController>();
+    MyTournamentsBuilder::buildView(root->myTournamentsView);
 
     root->tournamentGamesView = makeView(lobby, layout::kTournamentGamesView, geometry, "Tournaments");
     // Its filter button opens the detail filter of the tab on screen; it is bound once the panels

@@ -191,6 +191,8 @@ void SideNaviSubMenuController::start()
 void SideNaviSubMenuController::setMenu(const std::string& type)
 {
     menuType = type;
+    // Found by its menu too, as the run command's presses name it.
+    node()->setName(type);
     if (title != nullptr) {
         title->setText(type);
     }

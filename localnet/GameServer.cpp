@@ -41,6 +41,7 @@ GameServer::GameServer(const Scenario& scenario, Clock clock)
     , m_dealer(dealerRulesOf(scenario))
     , m_cashGames(lobbyWithDealer(scenario.gameServer.cashGames, m_dealer.cashRows()))
     , m_tournaments(scenario.gameServer.tournaments)
+    , m_jackpots(scenario.gameServer.jackpots)
 {
 }
 
@@ -132,6 +133,9 @@ std::vector<GameStep> GameServer::onText(GameClientState& client, std::string_vi
         for (const Json& answer : m_tournaments.answer(*packet, wallMillis)) {
             steps.push_back(sendStep(answer.dump()));
         }
+    }
+    for (const Json& answer : m_jackpots.answer(*packet)) {
+        steps.push_back(sendStep(answer.dump()));
     }
     appendRules(client, "packet", *packet, 0, steps);
     return steps;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "localnet/CashGameTables.h"
+#include "localnet/JackpotGames.h"
 #include "localnet/Scenario.h"
 #include "localnet/dealer/ClientLink.h"
 #include "localnet/dealer/Dealer.h"
@@ -83,6 +84,7 @@ private:
     dealer::Dealer m_dealer;
     CashGameTables m_cashGames;
     TournamentGames m_tournaments;
+    JackpotGames m_jackpots;
     std::function<int64_t()> m_wallClock;
 };
 

@@ -200,6 +200,10 @@ std::optional<Scenario> Scenario::fromJson(const Json& document, std::string* er
     if (game.has("tournaments") && !server.tournaments.isObject()) {
         return fail("tournaments is an object with \"scheduled\", \"sitAndGo\" and \"zone\" counts");
     }
+    server.jackpots = game["jackpots"];
+    if (game.has("jackpots") && !server.jackpots.isObject()) {
+        return fail("jackpots is an object with a \"games\" count");
+    }
     for (const Json& entry : game["rules"].items()) {
         GameRule rule;
         rule.event = entry["on"].asString();

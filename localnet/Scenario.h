@@ -105,6 +105,8 @@ struct GameServerScenario {
     // The tournament lobby made and served before the rules: {"scheduled", "sitAndGo", "zone"}
     // counts (TournamentGames).
     engine::Json tournaments;
+    // The jackpot lobby made and served before the rules: {"games": count} (JackpotGames).
+    engine::Json jackpots;
 };
 
 class Scenario {

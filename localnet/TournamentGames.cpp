@@ -1,6 +1,8 @@
 // The local game server's tournament lobby.
 #include "localnet/TournamentGames.h"
 
+#include "localnet/LobbyAnswers.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -10,20 +12,13 @@
 namespace localnet {
 
 using engine::Json;
+using lobby_answers::dataSetResult;
+using lobby_answers::packet;
+using lobby_answers::words;
 
 namespace {
 
 constexpr int64_t kMinute = 60 * 1000;
-
-Json packet(std::string_view type, const Json& payload)
-{
-    Json header = Json::object();
-    header.set("type", type);
-    Json frame = Json::object();
-    frame.set("header", header);
-    frame.set("payload", payload);
-    return frame;
-}
 
 // "yyyy-MM-ddTHH:mm:ssZ" of milliseconds since 1970 (days to a civil date after Howard Hinnant).
 std::string instant(int64_t millis)
@@ -52,15 +47,6 @@ std::string instant(int64_t millis)
         static_cast<long long>(month), static_cast<long long>(day), static_cast<long long>(rest / 3600),
         static_cast<long long>(rest / 60 % 60), static_cast<long long>(rest % 60));
     return text;
-}
-
-Json words(std::initializer_list<std::string_view> list)
-{
-    Json array = Json::array();
-    for (std::string_view word : list) {
-        array.push(word);
-    }
-    return array;
 }
 
 // One buy-in and fee, in cents.
@@ -198,16 +184,6 @@ void setBadge(Json& element, int index)
     } else if (index % 18 == 13) {
         element.set("attributes", Json::parse(R"({"displayGroup": ["LobbyFreeEntry"]})"));
     }
-}
-
-Json dataSetResult(const Json& classes, const Json& elements)
-{
-    Json result = Json::object();
-    result.set("classes", classes.clone());
-    result.set("totalSize", static_cast<int64_t>(elements.size()));
-    result.set("voidElements", Json::array());
-    result.set("elements", elements);
-    return result;
 }
 
 bool isClasses(const Json& classes, std::initializer_list<std::string_view> wanted)

@@ -7,6 +7,7 @@
 #include "core/LanguageText.h"
 #include "core/PacketFields.h"
 #include "core/TextReplace.h"
+#include "core/ZulvaneStore.h"
 #include "core/inc_mode.h"
 #include "core/lib_path.h"
 #include "core/lib_pokerrule.h"
@@ -61,7 +62,7 @@ bool isAutoRegistrationOn(engine::Engine& engine)
 {
     const std::string name = Global::global != nullptr ? PacketFields::textOf(Global::global->profile["externalName"]) : "";
     engine::KeyValueStore& store = engine.services().keyValueStore();
-    const std::string key = "autoRegistration_" + name;
+    const std::string key = ZulvaneStore::key(name);
     if (!store.has(key)) {
         return false;
     }

@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/PacketFields.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string_view>
@@ -100,7 +101,11 @@ std::vector<std::string> TournamentTableService::getPriorityTicketArray(
     std::vector<std::string> serials;
     for (const PriorityClass& priorityClass : priorityClasses()) {
         forEachInClass(ticketList, ticketDetailList, priorityClass, [&](const std::string& serial) {
-            serials.push_back(serial);
+            // A ticket bound in more than one way keeps its first, best place: listed twice, its
+            // serial would be sent twice while another ticket went unused.
+            if (std::find(serials.begin(), serials.end(), serial) == serials.end()) {
+                serials.push_back(serial);
+            }
             return true;
         });
     }

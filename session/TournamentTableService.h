@@ -24,7 +24,7 @@ public:
     static std::optional<engine::Json> getPriorityTicket(
         const engine::Json& ticketList, const TicketDetails& ticketDetailList);
     // Every ticket of the list by the same class order, list order within a class; a ticket bound
-    // in more than one way is listed once per way.
+    // in more than one way is listed once, in its best class.
     static std::vector<std::string> getPriorityTicketArray(
         const engine::Json& ticketList, const TicketDetails& ticketDetailList);
     // The serial of the player's staking ticket that matches the re-entry offer's

@@ -3,6 +3,7 @@
 
 #include "platform/animation/SpriteTarget.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/WakePlan.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/time/Time.h"
@@ -20,6 +21,11 @@ void Animator::awake()
             animator->step(animator->engine().time().deltaMicros());
         }
     });
+    m_wakeId = engine().addWakeSource([self](WakePlan& plan) {
+        if (const Animator* animator = self.get()) {
+            animator->planWake(plan);
+        }
+    });
 }
 
 void Animator::onDestroy()
@@ -27,6 +33,10 @@ void Animator::onDestroy()
     if (m_hookId != 0) {
         engine().removeStageHook(m_hookId);
         m_hookId = 0;
+    }
+    if (m_wakeId != 0) {
+        engine().removeWakeSource(m_wakeId);
+        m_wakeId = 0;
     }
 }
 
@@ -150,6 +160,48 @@ void Animator::step(int64_t deltaMicros)
     }
     if (takeTransition()) {
         advance(0);
+    }
+}
+
+bool Animator::hasTransitionReady() const
+{
+    if (m_triggers.empty()) {
+        return false;
+    }
+    return std::any_of(m_transitions.begin(), m_transitions.end(), [this](const Transition& transition) {
+        return (transition.from == m_current || transition.from == kAnyState) && isTriggerSet(transition.trigger)
+            && findClip(transition.to) != nullptr;
+    });
+}
+
+void Animator::planWake(WakePlan& plan) const
+{
+    if (!isActiveAndEnabled() || node()->isDestroyPending()) {
+        return;
+    }
+    if (hasTransitionReady()) {
+        plan.nextFrame();
+        return;
+    }
+    const Clip* clip = m_ended ? nullptr : findClip(m_current);
+    if (clip == nullptr || m_speed <= 0) {
+        return;
+    }
+    // Key times are sorted; the clip's end counts as a key (an end transition, a loop's events).
+    int64_t next = clip->lengthMicros;
+    const auto sprite = std::upper_bound(clip->spriteTimes.begin(), clip->spriteTimes.end(), m_passTime);
+    if (sprite != clip->spriteTimes.end()) {
+        next = std::min(next, *sprite);
+    }
+    const auto event = std::upper_bound(clip->eventTimes.begin(), clip->eventTimes.end(), m_cursor);
+    if (event != clip->eventTimes.end()) {
+        next = std::min(next, *event);
+    }
+    const auto left = static_cast<int64_t>(std::ceil(static_cast<double>(next - m_passTime) / m_speed));
+    if (left < Time::kMicrosPerSecond / 60) {
+        plan.nextFrame();
+    } else {
+        plan.at(engine().time().timeMicros() + left);
     }
 }
 

@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class WakePlan;
+
 // The animator advances in the animation stage of the frame while it is active and enabled.
 //
 // Time: a clip started by play() during a frame is at 0 when that frame's animation stage runs, and
@@ -91,6 +93,10 @@ private:
     static constexpr int64_t kBeforeStart = -1;
 
     void step(int64_t deltaMicros);
+    // While a clip plays the loop wakes for its next sprite, event or end, and in the next frame
+    // for a trigger that a transition takes.
+    void planWake(WakePlan& plan) const;
+    bool hasTransitionReady() const;
     void advance(int64_t micros);
     void enter(const std::string& clipName);
     bool takeTransition();
@@ -117,6 +123,7 @@ private:
     std::optional<std::string> m_shownSprite;
     SpriteSetter m_spriteSetter;
     uint64_t m_hookId = 0;
+    uint64_t m_wakeId = 0;
 };
 
 } // namespace engine

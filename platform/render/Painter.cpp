@@ -64,11 +64,15 @@ void Painter::fillQuad(const Quad& quad, Color color)
         return;
     }
     if (isUprightRectangle(quad)) {
+        // An opaque colour covers what is below, which blending would give too: a plain fill is
+        // a fraction of the cost in the software renderer.
+        SDL_SetRenderDrawBlendMode(m_renderer, sdl.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(m_renderer, sdl.r, sdl.g, sdl.b, sdl.a);
         const SDL_FRect rect{quad[0].x, quad[0].y, quad[1].x - quad[0].x, quad[3].y - quad[0].y};
         SDL_RenderFillRectF(m_renderer, &rect);
         return;
     }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     std::array<SDL_Vertex, 4> vertices{};
     for (std::size_t index = 0; index < 4; ++index) {
         vertices[index] = SDL_Vertex{quad[index], sdl, SDL_FPoint{0, 0}};
@@ -122,6 +126,8 @@ void Painter::fillFan(const std::vector<SDL_FPoint>& points, Color color, SDL_Te
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     }
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(points.size());

@@ -10,7 +10,9 @@
 #include "platform/window/DisplayDescriptor.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 
 namespace engine::window {
 
@@ -55,6 +57,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(Engine& engine, const WindowS
         log::error("window: a size of " + std::to_string(settings.width) + "x" + std::to_string(settings.height) + " refused");
         return nullptr;
     }
+    const auto opening = std::chrono::steady_clock::now();
     if (settings.softwareRendering) {
         // Keeps SDL from reaching for OpenGL to show a software-drawn window.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -86,8 +89,12 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(Engine& engine, const WindowS
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer.get(), &info);
+    // The time the display connection, the window and its renderer took, for the start-up figures.
+    char took[32];
+    std::snprintf(took, sizeof took, "%.1f ms",
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening).count());
     log::info(std::string("window: ") + std::to_string(settings.width) + "x" + std::to_string(settings.height) + " on "
-        + SDL_GetCurrentVideoDriver() + " with the " + info.name + " renderer");
+        + SDL_GetCurrentVideoDriver() + " with the " + info.name + " renderer, opened in " + took);
     return std::unique_ptr<DesktopWindow>(new DesktopWindow(engine, std::move(window), std::move(renderer)));
 }
 

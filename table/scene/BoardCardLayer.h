@@ -206,6 +206,11 @@ protected:
     void awake() override;
     void start() override;
     void update(double deltaTime) override;
+    // Frames while an effect waits for its trigger, the glow fades or the won chips fly.
+    bool updateNeedsFrames() const override
+    {
+        return isSmallFlashAni || isFlashAni || isCrackInAni || isCrackOutAni || isGlowAni || isMovedChip;
+    }
 
 private:
     // The alternative board of the deal under way.

@@ -244,6 +244,8 @@ void Card::setOutline(float outline, float size)
 void Card::syncPicture()
 {
     m_rotation.z = node()->transform().rotation;
+    m_syncedTurn = m_rotation.y;
+    m_syncedSign = node()->transform().scale.x < 0 ? -1.0F : 1.0F;
     engine::Node* pictureNode = node()->find(kPictureName, engine::Lookup::IncludeInactive);
     if (pictureNode == nullptr) {
         return;
@@ -705,6 +707,12 @@ void Card::update(double /*deltaTime*/)
         revertCard();
     }
     syncPicture();
+}
+
+bool Card::updateNeedsFrames() const
+{
+    const float sign = node()->transform().scale.x < 0 ? -1.0F : 1.0F;
+    return isFlipping || isReverting || m_syncedTurn != m_rotation.y || m_syncedSign != sign;
 }
 
 void Card::stopTimerAndAnimations()

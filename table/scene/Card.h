@@ -150,6 +150,9 @@ protected:
     void awake() override;
     void start() override;
     void update(double deltaTime) override;
+    // Frames while the card turns or its picture does not follow its turn yet; a tap on a
+    // rabbit card comes with a frame that input wakes.
+    bool updateNeedsFrames() const override;
 
 private:
     static constexpr std::string_view kFlipReportKey = "flipCardCoroutine";
@@ -177,6 +180,9 @@ private:
     class PlayerArea* seat() const;
 
     Rotation m_rotation;
+    // The turn and the sign of the x scale the picture last followed.
+    float m_syncedTurn = 0;
+    float m_syncedSign = 1;
     std::string m_sortingLayer;
     int32_t m_sortingOrder = 0;
     float m_outline = 0;

@@ -127,6 +127,21 @@ void RabbitCard::update(double /*deltaTime*/)
     }
 }
 
+bool RabbitCard::updateNeedsFrames() const
+{
+    const engine::Node* jumping = jumpingRabbitCardAnimation();
+    if (isJumpingRabbitCardAnimation && !isOpenRabbitCardAnimation) {
+        return jumping != nullptr && !jumping->activeSelf();
+    }
+    if (!isOpenRabbitCardAnimation) {
+        return false;
+    }
+    const engine::Node* opening = openRabbitCardAnimation();
+    return (jumping != nullptr && (jumping->activeSelf() || isJumpingRabbitCardAnimation))
+        || (opening != nullptr && !opening->activeSelf())
+        || (!m_isOpenTriggered && openRabbitCardAnimator() != nullptr);
+}
+
 void RabbitCard::startJumpingRabbitCardAnimation()
 {
     engine::Node* jumping = jumpingRabbitCardAnimation();

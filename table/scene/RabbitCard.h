@@ -47,6 +47,8 @@ protected:
     void awake() override;
     void start() override;
     void update(double deltaTime) override;
+    // Frames only while the update has an animation still to show or to trigger.
+    bool updateNeedsFrames() const override;
 
 private:
     engine::Animator* openRabbitCardAnimator() const;

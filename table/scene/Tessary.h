@@ -123,6 +123,8 @@ protected:
     void awake() override;
     void start() override;
     void update(double deltaTime) override;
+    // Touches and swipes come with the frames input wakes; only the camera's slide needs more.
+    bool updateNeedsFrames() const override { return isMovedCamera; }
 
 private:
     void moveCamera(double deltaTime);

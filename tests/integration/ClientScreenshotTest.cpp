@@ -145,4 +145,18 @@ TEST(ClientScreenshotTest, TheSideNavigationsSettingsEntryShowsTheSettingsMainMe
     EXPECT_EQ(pixels->pixel(135, 400).toHtml(), "#10201CFF");
 }
 
+TEST(ClientScreenshotTest, TheJackpotTileShowsTheJackpotGamesTheLocalNetworkServes)
+{
+    const std::optional<engine::render::PixelBuffer> pixels
+        = screenshotOf("localnet/scenarios/default.json", "8", {"IntroView/Scroll/Contents/MainIntroCategory2/Jackpots"});
+    ASSERT_TRUE(pixels);
+    // The Register chip checked in the skin's colour beside the unchecked Auto chip, and the first
+    // rows' light frames below the caption, one under the other with the background between them.
+    EXPECT_EQ(pixels->pixel(8, 72).toHtml(), "#F2C14EFF");
+    EXPECT_EQ(pixels->pixel(100, 72).toHtml(), "#1D3A33FF");
+    EXPECT_EQ(pixels->pixel(200, 120).toHtml(), "#F4F4F4FF");
+    EXPECT_EQ(pixels->pixel(200, 152).toHtml(), "#10201CFF");
+    EXPECT_EQ(pixels->pixel(200, 160).toHtml(), "#F4F4F4FF");
+}
+
 } // namespace

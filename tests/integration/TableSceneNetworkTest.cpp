@@ -13,6 +13,9 @@
 #include "table/scene/MultiTableBarView.h"
 #include "table/scene/Tessary.h"
 #include "table/seats/PlayView.h"
+#include "table/seats/PlayerArea.h"
+#include "platform/engine/Runners.h"
+#include "platform/ui/Text.h"
 
 #include "tests/integration/NetworkFixture.h"
 
@@ -128,6 +131,33 @@ TEST_F(TableSceneNetworkTest, TwoTablesOpenAndThePlayerSwipesToTheSecondAndClose
     EXPECT_FLOAT_EQ(tessary->mainCamera()->position().x, 0);
     EXPECT_EQ(tessary->multiTableBarView->miniTable(1), nullptr);
     EXPECT_FALSE(engine.scenes().isLoadPending());
+}
+
+TEST_F(TableSceneNetworkTest, AnIdleTableSleepsAndATurnTimerWakesItOnceASecond)
+{
+    openTheTableScene();
+    ASSERT_TRUE(frameUntil([&] { return tessary != nullptr && tessary->channelList.size() == 2 && tessary->channelList[1].isBound()
+        && tessary->viewAt(1)->playerView()->seatPlaceCount() == 9; }));
+    runner.advance(2.0);
+    // Ten seconds at the frame rate are 600 frames; with nothing moving the tables wake at the
+    // idle limit and for what is due, as the lobby does.
+    const int idleFrames = runner.advanceAsPlanned(10.0);
+    EXPECT_LE(idleFrames, 100);
+    EXPECT_GE(idleFrames, 10 * 1'000'000 / static_cast<int>(engine::RealTimeRunner::kIdleMicros));
+
+    // A seat's turn timer counts down once a second without keeping the frame rate.
+    PlayerArea* seat = tessary->viewAt(0)->playerView()->player(2);
+    ASSERT_NE(seat, nullptr);
+    seat->runTimerAnimation(8, "");
+    const engine::Node* timer = seat->node()->find(PlayerArea::kTimerText, engine::Lookup::IncludeInactive);
+    ASSERT_NE(timer, nullptr);
+    runner.frame();
+    EXPECT_EQ(timer->getComponent<engine::Text>()->text(), "8");
+    const int timerFrames = runner.advanceAsPlanned(5.0);
+    EXPECT_LE(timerFrames, 50);
+    EXPECT_TRUE(timer->activeSelf());
+    EXPECT_EQ(timer->getComponent<engine::Text>()->text(), "3");
+    EXPECT_TRUE(SocketController::socketManager->isConnected);
 }
 
 } // namespace

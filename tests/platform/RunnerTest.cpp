@@ -1,5 +1,6 @@
 // The controlled-clock runner, the wall clock that follows engine time, and when the frame loop
 // wakes: only for work that is due, at the frame rate only while something animates.
+#include "platform/animation/Animator.h"
 #include "platform/engine/WakePlan.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
@@ -145,6 +146,39 @@ TEST_F(EngineFixture, AnimationKeepsTheFrameRateUntilItEnds)
     EXPECT_LE(runner.advanceAsPlanned(1.0), 5);
     // It still runs in the frames that do run.
     EXPECT_GT(animated->updates, updatesBefore);
+}
+
+TEST_F(EngineFixture, APlayingAnimatorWakesForItsFramesEventsAndTriggers)
+{
+    // No idle limit here, so every frame run is one the animator asked for.
+    constexpr int64_t kNoIdleLimit = 100 * engine::Time::kMicrosPerSecond;
+    auto* animator = root->addComponent<engine::Animator>();
+    std::vector<std::pair<int64_t, std::string>> shown;
+    std::vector<int64_t> eventsAt;
+    animator->setSpriteSetter([&](const std::string& sprite) { shown.emplace_back(engine.time().timeMicros(), sprite); });
+    animator->onEvent.connect([&](const engine::AnimationEvent&) { eventsAt.push_back(engine.time().timeMicros()); });
+    engine::AnimationClip clip("Deal", 1.0, false);
+    clip.addSprite(0, "a").addSprite(0.5, "b").addSprite(0.75, "c").addEvent(0.6, "Landed");
+    animator->addClip(clip);
+    animator->addClip(engine::AnimationClip("Glow", 0.5, false));
+    animator->addTransition(std::string(engine::Animator::kAnyState), "glow", "Glow");
+    const int64_t start = engine.time().timeMicros();
+    animator->play("Deal");
+    // The frame of the play, then one for each key: 0.5, 0.6, 0.75 and the end.
+    EXPECT_LE(runner.advanceAsPlanned(2.0, kNoIdleLimit), 6);
+    ASSERT_EQ(eventsAt.size(), 1U);
+    EXPECT_NEAR(static_cast<double>(eventsAt[0] - start), 600'000.0, static_cast<double>(runner.frameMicros()));
+    ASSERT_EQ(shown.size(), 3U);
+    EXPECT_NEAR(static_cast<double>(shown[2].first - start), 750'000.0, static_cast<double>(runner.frameMicros()));
+    EXPECT_TRUE(animator->hasEnded());
+    // Ended, it asks for nothing; a trigger its transition takes wakes the next frame.
+    EXPECT_EQ(runner.advanceAsPlanned(2.0, kNoIdleLimit), 1);
+    animator->setTrigger("glow");
+    runner.advanceAsPlanned(0.1, kNoIdleLimit);
+    EXPECT_EQ(animator->currentClip(), "Glow");
+    // An unused trigger keeps nothing awake.
+    animator->setTrigger("nothing takes this");
+    EXPECT_LE(runner.advanceAsPlanned(2.0, kNoIdleLimit), 3);
 }
 
 TEST_F(EngineFixture, TheNetworkStageRunsAgainWhileItsHooksMakeProgress)

@@ -110,6 +110,24 @@ TEST_F(SceneRendererTest, DrawsSiblingsInOrderAndSkipsWhatIsInactiveOrDisabled)
     EXPECT_EQ(at(pixels, {60, 60}), kBlack);
 }
 
+TEST_F(SceneRendererTest, OpaquePicturesCoverAndTranslucentOnesAfterThemStillBlend)
+{
+    // Opaque colours are filled without blending; whatever follows them must blend again, upright
+    // or turned, and a translucent colour over an opaque one mixes the two.
+    box(root, "Under", {-40, 0}, {60, 60}, Color::kRed);
+    box(root, "Veil", {-40, 0}, {20, 20}, Color::kBlue.withAlpha(0.5F));
+    box(root, "Cover", {40, 0}, {60, 60}, Color::kWhite);
+    box(root, "Turned", {40, 0}, {20, 20}, Color::kBlack.withAlpha(0.5F))->node()->transform().rotation = 45;
+    box(root, "Loose", {0, 60}, {20, 20}, Color::kWhite.withAlpha(0.5F));
+    const PixelBuffer pixels = drawn();
+    EXPECT_EQ(at(pixels, {-60, 20}), kRed);
+    EXPECT_EQ(at(pixels, {-40, 0}), "127,0,128");
+    EXPECT_EQ(at(pixels, {60, 20}), kWhite);
+    // A turned picture goes through the triangle rasteriser, which rounds its blend a little lower.
+    EXPECT_EQ(at(pixels, {40, 0}), "126,126,126");
+    EXPECT_EQ(at(pixels, {0, 60}), "128,128,128");
+}
+
 TEST_F(SceneRendererTest, GroupAlphasMultiplyIntoColoursBelowThem)
 {
     struct Case {

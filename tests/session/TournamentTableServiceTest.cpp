@@ -64,12 +64,12 @@ TEST(TournamentTableServiceTest, TheClassOrderNotTheListOrderChoosesTheTicket)
     }
 }
 
-TEST(TournamentTableServiceTest, TheTicketArrayFollowsTheClassesAndListsATicketOncePerBinding)
+TEST(TournamentTableServiceTest, TheTicketArrayFollowsTheClassesAndListsATicketOnceInItsBestClass)
 {
     const Details details = tickets();
     EXPECT_EQ(TournamentTableService::getPriorityTicketArray(
                   listOf({"generic", "used", "promo", "double", "bound", "game", "staking", "satellite"}), details),
-        (std::vector<std::string>{"double", "game", "double", "satellite", "bound", "promo", "generic"}));
+        (std::vector<std::string>{"double", "game", "satellite", "bound", "promo", "generic"}));
     EXPECT_TRUE(TournamentTableService::getPriorityTicketArray(listOf({"used", "staking"}), details).empty());
 }
 

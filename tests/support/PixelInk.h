@@ -4,6 +4,7 @@
 #include "platform/render/RenderTarget.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace testsupport {
@@ -23,6 +24,20 @@ inline int inkWidth(const engine::render::PixelBuffer& pixels, SDL_Rect area, co
         }
     }
     return right >= left ? right - left + 1 : 0;
+}
+
+// The pixels of the band 17 pixels high and 2 x halfWidth + 1 wide around `centre` whose red and
+// green differ from `behind` by more than a fifth together: the ink of a label drawn there.
+inline int inkAround(const engine::render::PixelBuffer& pixels, SDL_FPoint centre, int halfWidth, engine::Color behind)
+{
+    int ink = 0;
+    for (int dy = -8; dy <= 8; ++dy) {
+        for (int dx = -halfWidth; dx <= halfWidth; ++dx) {
+            const engine::Color seen = pixels.pixel(static_cast<int>(centre.x) + dx, static_cast<int>(centre.y) + dy);
+            ink += std::abs(seen.r - behind.r) + std::abs(seen.g - behind.g) > 0.2F ? 1 : 0;
+        }
+    }
+    return ink;
 }
 
 } // namespace testsupport

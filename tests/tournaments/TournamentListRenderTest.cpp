@@ -5,6 +5,7 @@
 #include "core/Format.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/SceneRenderer.h"
+#include "tests/support/PixelInk.h"
 
 #include <gtest/gtest.h>
 
@@ -44,17 +45,8 @@ protected:
     // Pixels of a label's rectangle that differ from the colour behind it.
     int inkIn(const engine::render::PixelBuffer& pixels, const engine::Text* label, const char* background) const
     {
-        const engine::Color behind = Format::ParseColor(background);
-        const SDL_FPoint centre = centreOf(label->node());
         const int half = static_cast<int>(label->node()->transform().size.x * kWidth / 800.0F / 2);
-        int ink = 0;
-        for (int dy = -8; dy <= 8; ++dy) {
-            for (int dx = -half; dx <= half; ++dx) {
-                const engine::Color seen = pixels.pixel(static_cast<int>(centre.x) + dx, static_cast<int>(centre.y) + dy);
-                ink += std::abs(seen.r - behind.r) + std::abs(seen.g - behind.g) > 0.2F ? 1 : 0;
-            }
-        }
-        return ink;
+        return testsupport::inkAround(pixels, centreOf(label->node()), half, Format::ParseColor(background));
     }
 
     std::unique_ptr<engine::render::OffscreenTarget> offscreen;

@@ -23,6 +23,7 @@
 #include "server/SocketController.h"
 #include "session/Ws_common.h"
 #include "session/ws_tournament.h"
+#include "tournaments/lists/TicketMaps.h"
 #include "tournaments/lists/TournamentBasicFilter.h"
 #include "tournaments/lists/TournamentBodyRowController.h"
 
@@ -211,18 +212,7 @@ void TournamentGamesController::onDataSetsResult(const Json& payload)
 
 void TournamentGamesController::onOwnedTicketsResult(const Json& payload)
 {
-    useableTicketToDetails.clear();
-    Json serials = Json::array();
-    for (const Json& ticket : payload.member("tickets").items()) {
-        if (ticket.member("state").stringView() != "Active" || !ticket.has("serial")) {
-            continue;
-        }
-        Json kept = ticket.clone();
-        kept.set("displayName", PacketFields::textOf(ticket.member("name").member("text")));
-        const std::string serial = PacketFields::textOf(ticket.member("serial"));
-        useableTicketToDetails[serial] = kept;
-        serials.push(serial);
-    }
+    const Json serials = TicketMaps::readActiveTickets(payload, useableTicketToDetails);
     if (serials.size() > 0 && ws_tournament::wtournament != nullptr) {
         ws_tournament::wtournament->getTicketUsableGames(serials);
     } else if (serials.size() == 0) {
@@ -232,19 +222,8 @@ void TournamentGamesController::onOwnedTicketsResult(const Json& payload)
 
 void TournamentGamesController::onTicketUsableGamesResult(const Json& payload)
 {
-    useableGameToTickets.clear();
     useableTicketToGames = payload.member("ticketGames");
-    for (const auto& [serial, games] : useableTicketToGames.members()) {
-        for (const Json& game : games.items()) {
-            Json& tickets = useableGameToTickets[PacketFields::textOf(game)];
-            if (tickets.isEmpty()) {
-                tickets = Json::array();
-            }
-            if (Format::indexOf(tickets, serial) < 0) {
-                tickets.push(serial);
-            }
-        }
-    }
+    useableGameToTickets = TicketMaps::gamesToTickets(useableTicketToGames);
 }
 
 void TournamentGamesController::OnRegisteredTournamentGames(const std::vector<Json>& sngGames,
