@@ -6,7 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "table/controls/tableView.h"
-#include "tournaments/jackpot/JackpotGlowController.h"
+#include "tournaments/lists/JackpotGlowController.h"
 
 #include <string>
 #include <string_view>

@@ -26,7 +26,7 @@
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
-#include "tournaments/jackpot/JackpotGlowController.h"
+#include "tournaments/lists/JackpotGlowController.h"
 
 #include <algorithm>
 #include <array>
@@ -49,6 +49,9 @@ constexpr int32_t kShortestShownSeconds = 60;
 constexpr int32_t kLevelUpSeconds = 2;
 constexpr int32_t kCountdownSeconds = 5;
 constexpr double kCountdownDelay = 1;
+// Three glows of about a second each; a glow that has not reported its end by then is not waited
+// for any longer.
+constexpr double kLongestGlowSeconds = 5;
 constexpr std::string_view kLevelSchedule = "runByLevelSchedule";
 constexpr std::string_view kCountdownKey = "GC-whirlo-game-starts-in";
 constexpr std::string_view kFlickerColour = "#6c06aaAA";
@@ -623,6 +626,7 @@ void tableView::endJackpotFrame(bool isStopped)
             sound->playSound(table, inc_mode::SOUND_JACKPOTLAST);
         }
         if (glower != nullptr) {
+            show(kJackpotGlow, true);
             glower->startJackpotGlowAnimation();
         }
     }
@@ -647,7 +651,7 @@ engine::Routine tableView::countdownAfterGlow()
         glower->onCompleteJackpotGlowAnimation([isEnded] { *isEnded = true; });
         // Bounded: a glow that never reports its end does not hold the banner for ever.
         double waited = 0;
-        while (!*isEnded && waited < JackpotGlowController::kGlowSeconds + 1) {
+        while (!*isEnded && waited < kLongestGlowSeconds) {
             co_await engine::WaitSeconds(0.1);
             waited += 0.1;
         }
