@@ -359,13 +359,14 @@ std::string krellisName(inc_mode::KrellisType type)
 void tableView::setBgImg()
 {
     const int32_t table = slot();
+    // A slot's view serves one table after another; only a fast-fold table shows its logo.
+    show(kRushLogo, false);
     if (lib_pokerrule::isKrellisForAssets(table)) {
         const inc_mode::KrellisType type = lib_pokerrule::getKrellisType(table);
+        // Only the knock-out no-limit felt keeps the ordinary logo.
         const bool isNhlPko = type == inc_mode::KrellisType::NHL_PKO;
-        if (isNhlPko || type != inc_mode::KrellisType::NHL) {
-            show(kLogo, isNhlPko);
-            show(kKrellisHighStakesLogo, !isNhlPko);
-        }
+        show(kLogo, isNhlPko);
+        show(kKrellisHighStakesLogo, !isNhlPko);
         setSprite(part(kTableBg), krellisBGHighSprite, krellisName(type));
         setSprite(part(kTable), krellisTableHighSprite, krellisName(type));
         return;

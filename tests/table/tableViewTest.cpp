@@ -3,6 +3,8 @@
 // schedule on the controlled clock, the screen-ratio layout and the payout block.
 #include "tests/session/TableSceneFixture.h"
 
+#include "core/inc_mode.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "session/TablePacketLock.h"
 #include "table/controls/tableView.h"
@@ -253,6 +255,40 @@ TEST_F(tableViewTest, AnUnsetCountdownStartsAtTheLevelsIntervalOrThreeMinutes)
         felt()->setLevelBySchedule();
         EXPECT_EQ(textOf(tableView::kNextLevel), shown) << interval;
     }
+}
+
+TEST_F(tableViewTest, TheLogosAndPicturesFollowTheTablesKind)
+{
+    tournamentOf(0)->isJackpot = false;
+    felt()->krellisBGHighSprite = {{"NHL", "krellis/felt_nhl"}};
+    felt()->krellisTableHighSprite = {{"NHL_PKO", "krellis/table_nhl_pko"}};
+    struct Case {
+        std::string_view category;
+        bool isKrellis;
+        bool isPko;
+        bool logo;
+        bool rushLogo;
+        bool krellisLogo;
+    };
+    for (const Case& row : {Case{inc_mode::CATEGORY_CASH, false, false, true, false, false},
+             Case{inc_mode::CATEGORY_RUSH, false, false, false, true, false},
+             Case{inc_mode::CATEGORY_SCHEDULED, true, false, false, false, true},
+             Case{inc_mode::CATEGORY_SCHEDULED, true, true, true, false, false}}) {
+        SCOPED_TRACE(std::string(row.category) + (row.isPko ? " knock-out" : ""));
+        model(0)->category = std::string(row.category);
+        model(0)->gameType = "holdem";
+        model(0)->limitType = "no";
+        tournamentOf(0)->isKrellis = row.isKrellis;
+        tournamentOf(0)->isMultiDay = row.isKrellis;
+        tournamentOf(0)->isPKO = row.isPko;
+        felt()->setBgImg();
+        EXPECT_EQ(isShown(tableView::kLogo), row.logo);
+        EXPECT_EQ(isShown(tableView::kRushLogo), row.rushLogo);
+        EXPECT_EQ(isShown(tableView::kKrellisHighStakesLogo), row.krellisLogo);
+    }
+    // Each picture changes only where its dictionary names one for the type.
+    EXPECT_EQ(felt()->node()->find(tableView::kTableBg)->getComponent<engine::Image>()->sprite(), "krellis/felt_nhl");
+    EXPECT_EQ(felt()->node()->getComponent<engine::Image>()->sprite(), "krellis/table_nhl_pko");
 }
 
 TEST_F(tableViewTest, TheScreenRatioPicksTheStatusPlaceAndTheLogoScale)
