@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the client and runs it. Installs missing dependencies first.
 # Arguments are passed to the client (for example: --seconds 20); the client serves the local
-# network in-process on the packaged loopback ports (--local-network).
+# network in-process on a free loopback port (--local-network).
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/setup.sh

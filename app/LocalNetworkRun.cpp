@@ -7,30 +7,14 @@
 #include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/PackagedFiles.h"
-#include "platform/json/Json.h"
 #include "platform/log/Log.h"
 
-#include <algorithm>
-#include <charconv>
-#include <set>
 #include <string_view>
 
 namespace {
 
-engine::Json readPackagedJson(const engine::PackagedFiles& files, std::string_view path, bool websiteConfig)
-{
-    std::string text = files.readText(path).value_or("");
-    if (websiteConfig) {
-        // A script assignment of one object literal written with single quotes.
-        const std::size_t start = text.find('{');
-        text = start == std::string::npos ? std::string() : text.substr(start);
-        while (!text.empty() && text.back() != '}') {
-            text.pop_back();
-        }
-    }
-    std::replace(text.begin(), text.end(), '\'', '"');
-    return engine::Json::parse(text);
-}
+// The packaged documents that name the back-end's and the game server's addresses.
+constexpr std::string_view kAddressFiles[] = {"local_www/config/website-config.js", "local_www/skin-info/mobile-skin.json"};
 
 } // namespace
 
@@ -44,38 +28,25 @@ LocalNetworkRun::~LocalNetworkRun()
     stop();
 }
 
-uint16_t LocalNetworkRun::loopbackPort(const std::string& url)
+std::string LocalNetworkRun::withLoopbackPort(std::string_view text, uint16_t port)
 {
-    constexpr std::string_view kHost = "://127.0.0.1:";
-    const std::size_t at = url.find(kHost);
-    if (at == std::string::npos) {
-        return 0;
-    }
-    const char* begin = url.data() + at + kHost.size();
-    unsigned port = 0;
-    auto [end, error] = std::from_chars(begin, url.data() + url.size(), port);
-    if (error != std::errc() || end == begin || port == 0 || port > 65535) {
-        return 0;
-    }
-    return static_cast<uint16_t>(port);
-}
-
-std::set<uint16_t> LocalNetworkRun::servedPorts(const engine::PackagedFiles& files)
-{
-    const engine::Json website = readPackagedJson(files, "local_www/config/website-config.js", true);
-    const engine::Json skin = readPackagedJson(files, "local_www/skin-info/mobile-skin.json", false);
-    // The back-end and the game server each answer on the port the packaged files name, and so
-    // do the skin's fallback host and game server, which the client turns to when a start-up
-    // request fails.
-    const engine::Json fallback = skin["fallbackInfo"];
-    std::set<uint16_t> ports;
-    for (const std::string& address : {website["apiHost"].asString(), skin["gsUrl"].asString(),
-             fallback["host"].asString(), fallback["gsUrl"].asString()}) {
-        if (uint16_t port = loopbackPort(address)) {
-            ports.insert(port);
+    constexpr std::string_view kHost = "127.0.0.1:";
+    std::string result;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(kHost); at != std::string_view::npos; at = text.find(kHost, from)) {
+        std::size_t digits = at + kHost.size();
+        while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') {
+            ++digits;
         }
+        result.append(text.substr(from, at - from));
+        result.append(kHost);
+        if (digits > at + kHost.size()) {
+            result.append(std::to_string(port));
+        }
+        from = digits;
     }
-    return ports;
+    result.append(text.substr(from));
+    return result;
 }
 
 bool LocalNetworkRun::start(const std::filesystem::path& scenarioFile, const std::string& userId)
@@ -86,21 +57,23 @@ bool LocalNetworkRun::start(const std::filesystem::path& scenarioFile, const std
         engine::log::error("local network: cannot read " + scenarioFile.string() + ": " + error);
         return false;
     }
-    const std::set<uint16_t> ports = servedPorts(m_engine.services().packagedFiles());
-    if (ports.empty()) {
-        engine::log::error("local network: the packaged configuration names no loopback port");
+    auto network = std::make_unique<localnet::LocalNetwork>();
+    if (!network->start(*scenario)) {
+        engine::log::error("local network: cannot listen on a loopback port");
         return false;
     }
-    for (uint16_t port : ports) {
-        auto network = std::make_unique<localnet::LocalNetwork>();
-        if (!network->start(*scenario, port)) {
-            engine::log::error("local network: port " + std::to_string(port) + " cannot be served");
-            continue;
+    engine::PackagedFiles& files = m_engine.services().packagedFiles();
+    for (std::string_view path : kAddressFiles) {
+        const std::optional<std::string> text = files.readText(path);
+        if (!text || !files.replaceText(path, withLoopbackPort(*text, network->httpPort()))) {
+            engine::log::error("local network: " + std::string(path) + " cannot be pointed at the local network");
+            network->stop();
+            return false;
         }
-        network->attach(m_engine);
-        engine::log::info("local network: serving " + network->baseUrl() + " (game server " + network->gameServerUrl() + ")");
-        m_networks.push_back(std::move(network));
     }
+    network->attach(m_engine);
+    engine::log::info("local network: serving " + network->baseUrl() + " (game server " + network->gameServerUrl() + ")");
+    m_network = std::move(network);
     if (!userId.empty()) {
         for (const localnet::Account& account : scenario->accounts) {
             if (account.id == userId && !account.password.empty()) {
@@ -135,14 +108,14 @@ bool LocalNetworkRun::start(const std::filesystem::path& scenarioFile, const std
             }
         });
     }
-    return !m_networks.empty();
+    return true;
 }
 
 void LocalNetworkRun::stop()
 {
-    for (const auto& network : m_networks) {
-        network->detach();
-        network->stop();
+    if (m_network) {
+        m_network->detach();
+        m_network->stop();
+        m_network.reset();
     }
-    m_networks.clear();
 }

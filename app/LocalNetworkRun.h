@@ -3,24 +3,23 @@
 
 #include "localnet/LocalNetwork.h"
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace engine {
 class Engine;
-class PackagedFiles;
 }
 
-// Serves the scenario on the packaged skin's loopback ports (the back-end on the website
-// configuration's "apiHost", the game server on the skin's "gsUrl", and the skin's fallback host
-// and game server, so a start-up that turns to them connects) from the engine's frame loop,
-// and, when asked, signs one of the scenario's accounts in through the lobby's login form. A
-// scenario whose "demo" names an "openTable" row has that table opened once the lobby reaches the
-// game server, since the lobby's joins are not built yet.
+// Serves the scenario on a loopback port the system chose free (back-end and game server on the
+// one port) from the engine's frame loop, and points the client there: every loopback address
+// of the packaged website configuration and skin ("apiHost", "gsUrl", the fallback addresses)
+// is read with that port, so two runs side by side never meet and none talks to another
+// process's server. When asked, it signs one of the scenario's accounts in through the lobby's
+// login form. A scenario whose "demo" names an "openTable" row has that table opened once the
+// lobby reaches the game server, since the lobby's joins are not built yet.
 class LocalNetworkRun {
 public:
     explicit LocalNetworkRun(engine::Engine& engine);
@@ -28,22 +27,20 @@ public:
     LocalNetworkRun(const LocalNetworkRun&) = delete;
     LocalNetworkRun& operator=(const LocalNetworkRun&) = delete;
 
-    // False, logged, when the scenario cannot be read or no port can be served.
+    // False, logged, when the scenario cannot be read or the network cannot listen.
     // With a `userId`, that account of the scenario is signed in whenever the lobby opens logged
     // out; without one the login form waits for a person.
     bool start(const std::filesystem::path& scenarioFile, const std::string& userId = {});
     void stop();
 
-    // The loopback port of an address such as "ws://127.0.0.1:18081/gs"; 0 when it has none or
-    // the host is not loopback.
-    static uint16_t loopbackPort(const std::string& url);
-    // The loopback ports of the packaged back-end, game server and the skin's fallback host and
-    // game server.
-    static std::set<uint16_t> servedPorts(const engine::PackagedFiles& files);
+    // The text with the port of every "127.0.0.1:<port>" in it replaced by `port`.
+    static std::string withLoopbackPort(std::string_view text, uint16_t port);
+    // The port the network listens on; 0 while it is not started.
+    uint16_t port() const { return m_network ? m_network->httpPort() : 0; }
 
 private:
     engine::Engine& m_engine;
-    std::vector<std::unique_ptr<localnet::LocalNetwork>> m_networks;
+    std::unique_ptr<localnet::LocalNetwork> m_network;
     std::string m_userId;
     std::string m_password;
 };

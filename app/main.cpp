@@ -136,8 +136,10 @@ int main(int argc, char** argv)
     engine.services().exchange<engine::HttpClient>(std::make_unique<engine::CurlHttpClient>(engine));
     const std::filesystem::path packageRoot = engine.services().packagedFiles().root();
     LocalNetworkRun localNetwork(engine);
-    if (options.localNetwork) {
-        localNetwork.start(packageRoot / options.scenario, options.user);
+    // Without its network the client would reach for addresses nobody of this run serves.
+    if (options.localNetwork && !localNetwork.start(packageRoot / options.scenario, options.user)) {
+        engine::log::error("client stopped: the local network could not start");
+        return 1;
     }
     installClientHooks(engine);
     configureConnectorPage(engine);

@@ -146,8 +146,9 @@ std::string Format::MigrateMsg(std::string text)
 {
     eraseAll(text, '"');
     // The '-' of the character classes is escaped, as this regular-expression engine refuses a
-    // range that ends in a range.
-    static const boost::regex kSpanOpener(R"((<span\s)[a-zA-Z0-9\-_\.\/\?=&#\"\s\:]+[>$])",
+    // range that ends in a range. Attribute values may stand in single quotes too (the terms and
+    // conditions' "data-link='terms'"), which would otherwise leave the span as raw markup.
+    static const boost::regex kSpanOpener(R"((<span\s)[a-zA-Z0-9\-_\.\/\?=&#\"'\s\:]+[>$])",
         boost::regex::perl);
     static const boost::regex kAddress(R"((https?:\/\/|www\.)[a-zA-Z0-9\-_\.\/\?=&]+)", boost::regex::perl);
     static constexpr std::string_view kOpenStyle = "<color=#00B3ED><u>";

@@ -115,6 +115,9 @@ public:
     std::map<std::string, engine::Json> useableGameToTickets;
 
     bool isMovedForLiveUpdate = false;
+    // The published version this run downloaded and checked but could not install; the update
+    // is not offered again for it until the next run.
+    std::string installUnavailableVersion;
     bool isJackpotUiOn = true;
 
     // Resets the parameters of the table being opened.

@@ -11,6 +11,8 @@
 #include "platform/ui/Text.h"
 #include "session/gameTable.h"
 
+#include <utility>
+
 namespace {
 
 using engine::Json;
@@ -180,8 +182,11 @@ void BodyRowController::UpdateSkinColor()
 
 void BodyRowController::SetLocalizableString()
 {
-    if (const std::optional<std::string> caption = LanguageText::findWebsiteView2("global-common", "av.pot");
-        caption && avgPotLabel != nullptr) {
-        avgPotLabel->setText(*caption);
+    for (const auto& [label, key] : {std::pair{avgPotLabel, "av.pot"}, std::pair{playersLabel, "players"},
+             std::pair{plflLabel, "players-per-flop"}, std::pair{hrLabel, "hands-per-hour"}}) {
+        if (const std::optional<std::string> caption = LanguageText::findWebsiteView2("global-common", key);
+            caption && label != nullptr) {
+            label->setText(*caption);
+        }
     }
 }

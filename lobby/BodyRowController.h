@@ -29,6 +29,10 @@ public:
     engine::Text* wait = nullptr;
     engine::Text* avgPot = nullptr;
     engine::Text* avgPotLabel = nullptr;
+    // The captions of the players, flop-share and hands-per-hour figures.
+    engine::Text* playersLabel = nullptr;
+    engine::Text* plflLabel = nullptr;
+    engine::Text* hrLabel = nullptr;
     engine::Node* waitIcon = nullptr;
     engine::Node* bombPotIcon = nullptr;
     engine::Node* aofIcon = nullptr;

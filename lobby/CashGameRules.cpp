@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <limits>
 
 namespace {
@@ -585,6 +586,31 @@ bool CashGameRules::detailFilterAll(const Json& row, const Json& filterDetail)
             && detailFilterAnte(row, filterDetail) && detailFilterFormat(row, filterDetail);
     } catch (const FormatError&) {
         return true;
+    }
+}
+
+bool CashGameRules::detailFilterNarrows(const Json& filterDetail)
+{
+    if (!filterDetail.isObject()) {
+        return false;
+    }
+    const auto anyOff = [&](std::string_view section, std::initializer_list<std::string_view> keys) {
+        if (!filterDetail.has(section)) {
+            return false;
+        }
+        const Json choices = filterDetail[section];
+        return std::any_of(keys.begin(), keys.end(), [&](std::string_view key) { return !isOnOrOff(choices, key); });
+    };
+    const Json stakes = filterDetail["stakes"];
+    const Json hide = filterDetail["hideTables"];
+    try {
+        return !textOf(filterDetail["title"]).empty() || isOnOrOff(stakes, "Min") || isOnOrOff(stakes, "Max")
+            || isOnOrOff(hide, "FullTable") || isOnOrOff(hide, "EmptyTable")
+            || anyOff("playersPerTable", {"HeadsUp", "4Max", "6Max", "8Max", "9Max"}) || anyOff("ante", {"show"})
+            || anyOff("format", {"7DaysNoRathole", "AllinorFold", "BombPot", "Cap", "Short", "Standard"});
+    } catch (const FormatError&) {
+        // A document the list cannot read filters nothing (see detailFilterAll).
+        return false;
     }
 }
 

@@ -83,6 +83,9 @@ public:
     // The detail filter ("pokerCashFilter7"); an empty document passes every row. A row on which
     // a test cannot be evaluated is shown.
     static bool detailFilterAll(const engine::Json& row, const engine::Json& filterDetail);
+    // Whether the detail filter can leave a row out: a title, a stakes bound, hidden full or empty
+    // tables, or a section with one of its choices off.
+    static bool detailFilterNarrows(const engine::Json& filterDetail);
     static bool detailFilterTitle(const engine::Json& row, const engine::Json& filterDetail);
     static bool detailFilterStakes(const engine::Json& row, const engine::Json& filterDetail);
     static bool detailHideTables(const engine::Json& row, const engine::Json& filterDetail);

@@ -120,6 +120,11 @@ CashGamesController* CashGamesBuilder::buildListView(engine::Node* view)
         {size.x / 2 - 105, size.y / 2 - kFilterBarHeight / 2}, kControl, "Filters", 24, kText);
     list->headerFilterBtn = filterButton->node();
     list->filterBtnText = captionOf(filterButton);
+    // A dot at the button's corner while the detail filter leaves tables out.
+    list->filterActiveMark = UiBuilder::panel(filterButton->node(), "ActiveMark", {18, 18}, {170.0F / 2 - 14, kChipHeight / 2 - 12},
+        kAccent)->node();
+    list->filterActiveMark->getComponent<engine::Image>()->setRaycastTarget(false);
+    list->filterActiveMark->setActive(false);
 
     engine::Node* seat = UiBuilder::panel(view, std::string(layout::kTakeMySeatButton), {size.x - 40, 110},
         {0, size.y / 2 - 65}, Color::kWhite)->node();
@@ -166,12 +171,19 @@ engine::Node* CashGamesBuilder::buildRow(engine::Node* contents)
     controller->title = text("Title", x0, 42, width - 300, 26, kText);
     controller->limitType = text("LimitType", x0, 0, 200, 20, kMuted);
     controller->stakes = text("Stakes", x0 + 210, 0, 260, 24, kAccent);
-    controller->players = text("Players", x0, -44, 120, 22, kText);
-    controller->plfl = text("PlayersPerFlop", x0 + 130, -44, 120, 22, kText);
-    controller->hr = text("HandsPerHour", x0 + 260, -44, 120, 22, kText);
-    controller->avgPotLabel = text("AvgPotLabel", x0 + 390, -44, 110, 20, kMuted);
+    // Each figure follows its caption; the language tables name them.
+    controller->playersLabel = text("PlayersLabel", x0, -44, 80, 18, kMuted);
+    controller->playersLabel->setText("Players");
+    controller->players = text("Players", x0 + 82, -44, 64, 22, kText);
+    controller->plflLabel = text("PlayersPerFlopLabel", x0 + 150, -44, 50, 18, kMuted);
+    controller->plflLabel->setText("Flop");
+    controller->plfl = text("PlayersPerFlop", x0 + 202, -44, 64, 22, kText);
+    controller->hrLabel = text("HandsPerHourLabel", x0 + 270, -44, 80, 18, kMuted);
+    controller->hrLabel->setText("Hands/h");
+    controller->hr = text("HandsPerHour", x0 + 352, -44, 54, 22, kText);
+    controller->avgPotLabel = text("AvgPotLabel", x0 + 410, -44, 75, 18, kMuted);
     controller->avgPotLabel->setText("Av. pot");
-    controller->avgPot = text("AvgPot", x0 + 500, -44, 140, 22, kText);
+    controller->avgPot = text("AvgPot", x0 + 487, -44, 120, 22, kText);
 
     const float right = width / 2;
     controller->waitIcon = UiBuilder::panel(at, "WaitIcon", {40, 36}, {right - 130, 0}, Color::kWhite, "Wait")->node();

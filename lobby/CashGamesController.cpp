@@ -171,6 +171,9 @@ void CashGamesController::loadFilterInfo()
     if (std::optional<Json> detail = CashFilterDocuments::read(store, CashFilterDocuments::kDetailFilterKey)) {
         filterDetail = *detail;
     }
+    if (filterActiveMark != nullptr) {
+        filterActiveMark->setActive(CashGameRules::detailFilterNarrows(filterDetail));
+    }
 }
 
 void CashGamesController::saveFilterToFile()

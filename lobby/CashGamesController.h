@@ -80,6 +80,8 @@ public:
     engine::Node* stakesMicroBtn = nullptr;
     engine::Text* stakesMicroText = nullptr;
     engine::Text* filterBtnText = nullptr;
+    // Shown on the filter button while the detail filter can leave tables out.
+    engine::Node* filterActiveMark = nullptr;
     // The detail filter ("pokerCashFilter7"); an empty handle while nothing is stored.
     engine::Json filterDetail;
     // The fast-fold list's take-my-seat button.

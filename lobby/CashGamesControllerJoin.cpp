@@ -27,8 +27,6 @@ using engine::Json;
 
 // The most tables and games a player holds at once.
 constexpr int32_t kMaxRunningGames = 4;
-// More registered or running entries than this refuse a new fast-fold entry.
-constexpr int32_t kMaxEntriesBeforeJoin = 3;
 
 bool isRealMoney(const Json& row)
 {
@@ -129,7 +127,7 @@ engine::Routine CashGamesController::enterFleetorGame(Json row)
         spinOff();
         co_return;
     }
-    if (*count > kMaxEntriesBeforeJoin) {
+    if (*count > RegisteredGamesController::kMostEntriesBeforeJoin) {
         spinOff();
         showError("-10101");
         co_return;

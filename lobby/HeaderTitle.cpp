@@ -5,11 +5,15 @@
 #include "core/Global.h"
 #include "core/LanguageText.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
 
 using Kind = HeaderTitle::Choice::Kind;
+
+// The hold'em list's title before its limit.
+constexpr std::string_view kHoldemList = "Hold'em / ";
 
 HeaderTitle::Choice title(std::string text)
 {
@@ -22,6 +26,11 @@ HeaderTitle::Choice withCategory(const char* base, const Global* state)
         return title(base);
     }
     return title(std::string(base) + " / " + HeaderTitle::categoryText(state->selectedTournamentCategory));
+}
+
+bool isLimit(const std::string& limitType)
+{
+    return limitType == "No Limit" || limitType == "Pot Limit" || limitType == "Fixed Limit";
 }
 
 std::optional<std::string> omahaTitle(const std::string& gameType)
@@ -106,7 +115,12 @@ HeaderTitle::Choice HeaderTitle::choiceFor(LobbyMenu view, const Global* state)
 {
     switch (view) {
     case LobbyMenu::CashGamesIntro:
+        return title("Hold'em");
     case LobbyMenu::CashGames:
+        // The list shows one limit; its title says which.
+        if (state != nullptr && isLimit(state->selecedLimitType)) {
+            return title(std::string(kHoldemList) + state->selecedLimitType);
+        }
         return title("Hold'em");
     case LobbyMenu::OmahaGamesIntro:
         return title("Omaha & Stud");
@@ -143,6 +157,14 @@ HeaderTitle::Choice HeaderTitle::choiceFor(LobbyMenu view, const Global* state)
 
 std::string HeaderTitle::shownText(const std::string& englishTitle)
 {
+    if (englishTitle.rfind(kHoldemList, 0) == 0) {
+        const std::string limit = englishTitle.substr(kHoldemList.size());
+        // The limit's own text may break its line; the title keeps to one.
+        std::string shownLimit
+            = Format::replaceNewLine(LanguageText::findWebsiteView2("global-common", limit).value_or(limit));
+        std::replace(shownLimit.begin(), shownLimit.end(), '\n', ' ');
+        return shownText("Hold'em") + " / " + shownLimit;
+    }
     for (const char* list : {"Tourneys /", "Sit & Go /"}) {
         if (englishTitle.find(list) == std::string::npos) {
             continue;

@@ -21,7 +21,7 @@ public:
     };
 
     // The view's English title from the lobby selections ("Tourneys / " and the category for a
-    // tournament list with a category); views without a title show the logo, and an Omaha list
+    // tournament list with a category, "Hold'em / " and the limit for the hold'em list); views without a title show the logo, and an Omaha list
     // of an unknown game type or a tournament intro entered from neither tournament list leaves
     // the header as it was.
     static Choice choiceFor(LobbyMenu view, const Global* state);

@@ -133,7 +133,7 @@ void IntroViewController::update(double /*deltaTime*/)
 void IntroViewController::fetchBalance()
 {
     if (RestCash::restCash == nullptr || Global::global == nullptr || Global::global->internalToken.empty()) {
-        placeRefreshButton();
+        layOutBalanceBox();
         return;
     }
     startRoutine(askBalance());
@@ -146,11 +146,18 @@ engine::Routine IntroViewController::askBalance()
     if (answer && balanceAvailableAmountText != nullptr && Global::global != nullptr) {
         balanceAvailableAmountText->setText(Format::CentLongFlexFormatWithCent(Global::global->cashAmount, false, -1));
     }
-    placeRefreshButton();
+    layOutBalanceBox();
 }
 
-void IntroViewController::placeRefreshButton()
+void IntroViewController::layOutBalanceBox()
 {
+    // No answer gives the chips in play yet: their caption shows only beside an amount, never
+    // as an empty "In play:" line.
+    if (balanceInPayText != nullptr && balanceInPayAmountText != nullptr) {
+        const bool hasAmount = !balanceInPayAmountText->text().empty();
+        balanceInPayText->node()->setActive(hasAmount);
+        balanceInPayAmountText->node()->setActive(hasAmount);
+    }
     if (refreshButton == nullptr || balanceAvailableText == nullptr) {
         return;
     }
@@ -440,7 +447,7 @@ void IntroViewController::SetLocalizableString()
         }
         setLabel(label, text);
     }
-    placeRefreshButton();
+    layOutBalanceBox();
 }
 
 void IntroViewController::UpdateSkinColor()

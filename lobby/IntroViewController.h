@@ -157,7 +157,9 @@ protected:
 private:
     void fetchBalance();
     engine::Routine askBalance();
-    void placeRefreshButton();
+    // Places the refresh button after the available-balance caption and shows the in-play line
+    // only with an amount.
+    void layOutBalanceBox();
     void restartPoll();
     void stopPoll();
     engine::Routine refresh();

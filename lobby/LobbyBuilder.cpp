@@ -1,5 +1,6 @@
 // Building the lobby canvas.
 #include "lobby/LobbyBuilder.h"
+#include "lobby/LobbyScreenFit.h"
 
 #include "core/Common.h"
 #include "core/EffectManager.h"
@@ -121,6 +122,7 @@ LobbyController* LobbyBuilder::build(engine::Node* lobby)
     // The lobby background; the start-up gives it the skin's colour.
     lobby->addComponent<engine::Image>()->setColor(kBackground);
     auto* root = lobby->addComponent<LobbyController>();
+    lobby->addComponent<LobbyScreenFit>();
 
     buildHomeView(lobby, root);
     buildListViews(lobby, root);

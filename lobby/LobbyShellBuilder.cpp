@@ -14,8 +14,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
+#include <string_view>
 
 namespace layout = lobby_layout;
 using namespace lobby_build;
@@ -27,6 +30,20 @@ namespace {
 
 constexpr float kMainRowHeight = 90;
 
+std::string lowered(std::string_view text)
+{
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return result;
+}
+
+// A button's picture in place of a caption, drawn by name.
+void headerIcon(engine::Button* button, const char* sprite)
+{
+    engine::Image* icon = UiBuilder::panel(button->node(), "Icon", {56, 56}, {}, kText, sprite);
+    icon->setRaycastTarget(false);
+}
+
 // One footer tab: its highlight, its two icons, its caption and, on the Inbox tab, the
 // new-message mark.
 FooterController::Tab makeTab(engine::Node* footer, const char* name, float x, Vec2 size,
@@ -36,8 +53,14 @@ FooterController::Tab makeTab(engine::Node* footer, const char* name, float x, V
     FooterController::Tab tab;
     tab.button = button->node()->getComponent<engine::Image>();
     tab.button->setAlpha(0);
-    tab.iconOff = UiBuilder::panel(button->node(), "IconOff", {40, 40}, {0, 22}, kMuted)->node();
-    tab.iconOn = UiBuilder::panel(button->node(), "IconOn", {40, 40}, {0, 22}, kAccent)->node();
+    // The icon's picture is named after the tab ("footer_home"); the stand-in painter draws the
+    // common ones until the skin brings art of that name.
+    const std::string sprite = "footer_" + lowered(name);
+    tab.iconOff = UiBuilder::panel(button->node(), "IconOff", {44, 44}, {0, 22}, kMuted, sprite)->node();
+    tab.iconOn = UiBuilder::panel(button->node(), "IconOn", {44, 44}, {0, 22}, kAccent, sprite)->node();
+    for (engine::Node* icon : {tab.iconOff, tab.iconOn}) {
+        icon->getComponent<engine::Image>()->setRaycastTarget(false);
+    }
     tab.iconOn->setActive(false);
     tab.text = captionOf(button);
     tab.text->setText(name);
@@ -133,11 +156,13 @@ void LobbyBuilder::buildHeaderAndFooter(engine::Node* lobby, LobbyController* ro
     bindTo(back, controller, &HeaderController::OnClickBackButton);
     controller->backButton = back->node();
     engine::Button* menu
-        = UiBuilder::button(header, "SideNaviButton", {110, 90}, {-side, 0}, kRow, "=", kTitleFont, kText);
+        = UiBuilder::button(header, "SideNaviButton", {110, 90}, {-side, 0}, kRow, {}, kTitleFont, kText);
+    headerIcon(menu, "header_menu");
     bindTo(menu, controller, &HeaderController::OnClickSideNavigationButton);
     controller->sideNaviButton = menu->node();
     engine::Button* tables
-        = UiBuilder::button(header, "MultitableButton", {110, 90}, {side, 10}, kRow, "[]", kCaptionFont, kText);
+        = UiBuilder::button(header, "MultitableButton", {110, 90}, {side, 10}, kRow, {}, kCaptionFont, kText);
+    headerIcon(tables, "header_tables");
     bindTo(tables, controller, &HeaderController::OnClickMultitableButton);
     controller->MultitableButton = tables->node();
     controller->avatarBalanceText

@@ -2,6 +2,7 @@
 #include "localnet/CashGameTables.h"
 
 #include "localnet/GameServer.h"
+#include "localnet/PacketFrame.h"
 
 #include <string>
 
@@ -10,19 +11,6 @@ namespace localnet {
 using engine::Json;
 
 namespace {
-
-Json packet(std::string_view type, const Json& payload, int64_t channel = -1)
-{
-    Json header = Json::object();
-    header.set("type", type);
-    if (channel >= 0) {
-        header.set("channel", channel);
-    }
-    Json frame = Json::object();
-    frame.set("header", header);
-    frame.set("payload", payload);
-    return frame;
-}
 
 bool isClass(const Json& classes, std::string_view first, std::string_view second)
 {
@@ -84,7 +72,7 @@ std::vector<Json> CashGameTables::answer(const Json& request, GameClientState& c
         if (results.size() > 0) {
             Json answerPayload = Json::object();
             answerPayload.set("results", results);
-            answers.push_back(packet("DataSetsResult", answerPayload));
+            answers.push_back(packetFrame("DataSetsResult", answerPayload));
         }
     } else if (type == "DataSet") {
         const Json classes = payload["classes"];
@@ -95,7 +83,7 @@ std::vector<Json> CashGameTables::answer(const Json& request, GameClientState& c
             if (!row.isEmpty()) {
                 Json rows = Json::array();
                 rows.push(row);
-                answers.push_back(packet("DataSetResult", dataSetResult(classes, rows)));
+                answers.push_back(packetFrame("DataSetResult", dataSetResult(classes, rows)));
             }
         }
     } else if (type == "Enter") {
@@ -108,7 +96,7 @@ std::vector<Json> CashGameTables::answer(const Json& request, GameClientState& c
             state.set("smallBlind", row.has("minStakes") ? row["minStakes"] : row["smallBlind"]);
             state.set("bigBlind", row.has("maxStakes") ? row["maxStakes"] : row["bigBlind"]);
             state.set("timestamp", "1767225600000");
-            answers.push_back(packet("TableState", state, client.nextTableChannel++));
+            answers.push_back(packetFrame("TableState", state, client.nextTableChannel++));
         }
     } else if (type == "TryJoin") {
         const int64_t gameNumber = payload["gameNumber"].asInt(-1);
@@ -123,7 +111,7 @@ std::vector<Json> CashGameTables::answer(const Json& request, GameClientState& c
             Json joined = Json::object();
             joined.set("gameNumber", gameNumber);
             joined.set("result", result);
-            answers.push_back(packet("JoinResult", joined));
+            answers.push_back(packetFrame("JoinResult", joined));
         }
     }
     return answers;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace localnet {
 
@@ -33,6 +34,33 @@ Json lobbyWithDealer(const Json& cashGames, const Json& dealerRows)
     return lobby;
 }
 
+// The tournament registrations and the jackpot lobby each answer "RegisteredGames" with the
+// player's games of their own; the client takes one answer as the whole list, so the answers go
+// out as one packet holding both lists of elements, where the first of them stood.
+std::vector<Json> joinedRegisteredGames(std::vector<Json> answers)
+{
+    std::vector<Json> joined;
+    std::optional<std::size_t> registered;
+    for (Json& answer : answers) {
+        if (answer.member("header").member("type").stringView() != "RegisteredGames") {
+            joined.push_back(std::move(answer));
+            continue;
+        }
+        if (!registered) {
+            registered = joined.size();
+            joined.push_back(std::move(answer));
+            continue;
+        }
+        Json payload = joined[*registered]["payload"];
+        Json elements = payload["elements"].isArray() ? payload["elements"].clone() : Json::array();
+        for (const Json& element : answer.member("payload").member("elements").items()) {
+            elements.push(element.clone());
+        }
+        payload.set("elements", elements);
+    }
+    return joined;
+}
+
 } // namespace
 
 GameServer::GameServer(const Scenario& scenario, Clock clock)
@@ -41,6 +69,7 @@ GameServer::GameServer(const Scenario& scenario, Clock clock)
     , m_dealer(dealerRulesOf(scenario))
     , m_cashGames(lobbyWithDealer(scenario.gameServer.cashGames, m_dealer.cashRows()))
     , m_tournaments(scenario.gameServer.tournaments)
+    , m_registrations(scenario.gameServer.tournaments)
     , m_jackpots(scenario.gameServer.jackpots)
 {
 }
@@ -125,16 +154,23 @@ std::vector<GameStep> GameServer::onText(GameClientState& client, std::string_vi
             steps.push_back(sendStep(answer.dump()));
         }
     }
+    std::vector<Json> answers;
     if (!m_tournaments.isEmpty()) {
         const int64_t wallMillis = m_wallClock ? m_wallClock()
                                                : std::chrono::duration_cast<std::chrono::milliseconds>(
                                                    std::chrono::system_clock::now().time_since_epoch())
                                                      .count();
-        for (const Json& answer : m_tournaments.answer(*packet, wallMillis)) {
-            steps.push_back(sendStep(answer.dump()));
+        for (Json& answer : m_tournaments.answer(*packet, wallMillis)) {
+            answers.push_back(std::move(answer));
+        }
+        for (Json& answer : m_registrations.answer(*packet, client.token, m_tournaments, wallMillis)) {
+            answers.push_back(std::move(answer));
         }
     }
-    for (const Json& answer : m_jackpots.answer(*packet)) {
+    for (Json& answer : m_jackpots.answer(*packet)) {
+        answers.push_back(std::move(answer));
+    }
+    for (const Json& answer : joinedRegisteredGames(std::move(answers))) {
         steps.push_back(sendStep(answer.dump()));
     }
     appendRules(client, "packet", *packet, 0, steps);

@@ -8,6 +8,7 @@
 #include "localnet/dealer/ClientLink.h"
 #include "localnet/dealer/Dealer.h"
 #include "localnet/TournamentGames.h"
+#include "localnet/TournamentRegistrations.h"
 
 #include <cstdint>
 #include <functional>
@@ -84,6 +85,7 @@ private:
     dealer::Dealer m_dealer;
     CashGameTables m_cashGames;
     TournamentGames m_tournaments;
+    TournamentRegistrations m_registrations;
     JackpotGames m_jackpots;
     std::function<int64_t()> m_wallClock;
 };

@@ -1,6 +1,8 @@
 // What the local game server's lobbies build their answers from.
 #include "localnet/LobbyAnswers.h"
 
+#include "localnet/PacketFrame.h"
+
 #include <cstdint>
 
 namespace localnet::lobby_answers {
@@ -9,12 +11,7 @@ using engine::Json;
 
 Json packet(std::string_view type, const Json& payload)
 {
-    Json header = Json::object();
-    header.set("type", type);
-    Json frame = Json::object();
-    frame.set("header", header);
-    frame.set("payload", payload);
-    return frame;
+    return packetFrame(type, payload);
 }
 
 Json words(std::initializer_list<std::string_view> list)

@@ -2,6 +2,7 @@
 #include "localnet/TournamentGames.h"
 
 #include "localnet/LobbyAnswers.h"
+#include "localnet/PacketFrame.h"
 
 #include <algorithm>
 #include <array>
@@ -392,18 +393,39 @@ Json TournamentGames::zoneElements(int count, int64_t now)
     return elements;
 }
 
+void TournamentGames::makeLists(int64_t nowMillis)
+{
+    if (m_startMillis) {
+        return;
+    }
+    m_startMillis = nowMillis - nowMillis % kMinute;
+    m_scheduledElements = scheduledElements(m_scheduled, *m_startMillis);
+    m_sitAndGoElements = sitAndGoElements(m_sitAndGo, *m_startMillis);
+    m_zoneElements = zoneElements(m_zone, *m_startMillis);
+}
+
+Json TournamentGames::find(int64_t gameNumber, int64_t nowMillis)
+{
+    if (isEmpty()) {
+        return {};
+    }
+    makeLists(nowMillis);
+    const std::string key = std::to_string(gameNumber);
+    for (const Json* list : {&m_scheduledElements, &m_sitAndGoElements, &m_zoneElements}) {
+        if (list->has(key)) {
+            return list->member(key);
+        }
+    }
+    return {};
+}
+
 std::vector<Json> TournamentGames::answer(const Json& request, int64_t nowMillis)
 {
     std::vector<Json> answers;
     if (isEmpty() || request.member("header").member("type").stringView() != "DataSets") {
         return answers;
     }
-    if (!m_startMillis) {
-        m_startMillis = nowMillis - nowMillis % kMinute;
-        m_scheduledElements = scheduledElements(m_scheduled, *m_startMillis);
-        m_sitAndGoElements = sitAndGoElements(m_sitAndGo, *m_startMillis);
-        m_zoneElements = zoneElements(m_zone, *m_startMillis);
-    }
+    makeLists(nowMillis);
     Json results = Json::array();
     for (const Json& query : request.member("payload").member("requests").items()) {
         const Json& classes = query.member("classes");
@@ -418,7 +440,7 @@ std::vector<Json> TournamentGames::answer(const Json& request, int64_t nowMillis
     if (results.size() > 0) {
         Json payload = Json::object();
         payload.set("results", results);
-        answers.push_back(packet("DataSetsResult", payload));
+        answers.push_back(packetFrame("DataSetsResult", payload));
     }
     return answers;
 }

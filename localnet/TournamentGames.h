@@ -32,6 +32,9 @@ public:
     // the scheduled, sit-and-go and zone sit-and-go lists it asks; none for any other packet.
     // `nowMillis` is the server's wall clock.
     std::vector<engine::Json> answer(const engine::Json& packet, int64_t nowMillis);
+    // The listed element of the game number (the lists made first when they are not yet); an
+    // empty handle when none is listed.
+    engine::Json find(int64_t gameNumber, int64_t nowMillis);
 
     // The elements of each class, made with times counted from `startMillis`.
     static engine::Json scheduledElements(int count, int64_t startMillis);
@@ -39,6 +42,8 @@ public:
     static engine::Json zoneElements(int count, int64_t startMillis);
 
 private:
+    void makeLists(int64_t nowMillis);
+
     int m_scheduled = 0;
     int m_sitAndGo = 0;
     int m_zone = 0;

@@ -197,6 +197,10 @@ void GamesApiCo::setTableState(int32_t slot, const engine::Json& payload)
             }
         }
     }
+    if (seats != nullptr) {
+        // The user's own seat comes to the bottom.
+        seats->setPlayersPosition(true);
+    }
     if (bar() != nullptr) {
         bar()->setSlotBg(slot);
     }
@@ -309,6 +313,10 @@ void GamesApiCo::receiveMessage_Seat(TableTurn turn, const engine::Json& payload
                 model->mySeat = seat;
                 model->reservedSeat = -1;
                 model->sitState = SitState::SitIn;
+                if (seats != nullptr) {
+                    // The newly taken seat comes to the bottom.
+                    seats->setPlayersPosition(false);
+                }
                 controller->OnUserSitin(slot, chips, wasSittingIn);
                 if (bar() != nullptr) {
                     bar()->setSitInStatus(slot, true);

@@ -40,8 +40,8 @@ using popup_nodes::makeNode;
 
 namespace {
 
-constexpr engine::Vec2 kBoxSize{720, 560};
-constexpr engine::Vec2 kBodySize{660, 430};
+constexpr engine::Vec2 kBoxSize{layout::kBoxWidth, layout::kBoxHeight};
+constexpr engine::Vec2 kBodySize{660, layout::kBodyHeight};
 constexpr engine::Vec2 kBodyTextSize{620, CommonUiPopup::kInitialBodyHeight};
 constexpr engine::Vec2 kButtonSize{300, 80};
 constexpr float kBodyFontSize = 28;
@@ -54,12 +54,18 @@ engine::Text* makeLabel(engine::Node* root, std::string_view path, engine::Vec2 
     return popup_nodes::makeLabel(root, path, size, {}, fontSize, engine::Color::kBlack, alignment);
 }
 
-void makeButton(engine::Node* root, std::string_view path, engine::Vec2 position)
+// Until the skin's colours are read (the update screen) the main button is the green one and
+// the other grey, so the two never look alike and neither is white on the white box.
+constexpr engine::Color kMainButton = engine::Color::fromBytes(0x2E, 0x7D, 0x6B);
+constexpr engine::Color kOtherButton = engine::Color::fromBytes(0x7A, 0x86, 0x84);
+
+void makeButton(engine::Node* root, std::string_view path, engine::Vec2 position, engine::Color tint = kMainButton)
 {
-    popup_nodes::makeButton(root, path, kButtonSize, position, engine::Color::kWhite, kButtonFontSize)
-        ->node()
-        ->getComponent<engine::Image>()
-        ->setSprite("popup_button");
+    engine::Image* picture = popup_nodes::makeButton(root, path, kButtonSize, position, engine::Color::kWhite, kButtonFontSize)
+                                 ->node()
+                                 ->getComponent<engine::Image>();
+    picture->setSprite("popup_button");
+    picture->setColor(tint);
 }
 
 // Connects a button to an operation of the message box.
@@ -141,9 +147,9 @@ void CommonUiBuilder::buildMessageBox(engine::Node* root)
     engine::Node* box = makeNode(root, layout::kPopupPanel, kBoxSize);
     box->addComponent<engine::Image>()->setSprite("popup_box");
     makeLabel(root, layout::kTitle, {kBoxSize.x, 60}, kTitleFontSize)->setFontStyle(engine::FontStyle::Bold);
-    root->find(layout::kTitle, engine::Lookup::IncludeInactive)->transform().localPosition = {0, 240};
+    root->find(layout::kTitle, engine::Lookup::IncludeInactive)->transform().localPosition = {0, layout::kTitleY};
 
-    makeNode(root, layout::kBody, kBodySize, {0, 10})->addComponent<engine::Image>();
+    makeNode(root, layout::kBody, kBodySize, {0, layout::kBodyY})->addComponent<engine::Image>();
     makeNode(root, layout::kTextContainer, {0, CommonUiPopup::kInitialBodyHeight});
     engine::Text* body = makeLabel(root, layout::kBodyText, kBodyTextSize, kBodyFontSize, engine::TextAlignment::UpperLeft);
     body->setWordWrap(true);
@@ -154,14 +160,17 @@ void CommonUiBuilder::buildMessageBox(engine::Node* root)
         = makeLabel(root, layout::kBodyTextTrick, kBodyTextSize, kBodyFontSize, engine::TextAlignment::UpperLeft);
     trick->setColor(engine::Color::kClear);
     trick->setRaycastTarget(false);
+    trick->setWordWrap(true);
+    // Colour tags of the text (a link's blue) would still draw; a group without alpha hides all.
+    trick->node()->addComponent<engine::CanvasGroup>()->setAlpha(0);
 
-    makeNode(root, layout::kOneButtonPanel, {kBoxSize.x, 100}, {0, -220});
+    makeNode(root, layout::kOneButtonPanel, {kBoxSize.x, 100}, {0, layout::kButtonPanelY});
     makeButton(root, layout::kOneBtn, {});
-    makeNode(root, layout::kTwoButtonPanel, {kBoxSize.x, 100}, {0, -220});
-    makeButton(root, layout::kTwoBtnLeft, {-170, 0});
+    makeNode(root, layout::kTwoButtonPanel, {kBoxSize.x, 100}, {0, layout::kButtonPanelY});
+    makeButton(root, layout::kTwoBtnLeft, {-170, 0}, kOtherButton);
     makeButton(root, layout::kTwoBtnRight, {170, 0});
 
-    makeNode(root, layout::kCheckBoxPanel, {kBoxSize.x, 60}, {0, -150});
+    makeNode(root, layout::kCheckBoxPanel, {kBoxSize.x, 60}, {0, layout::kCheckBoxPanelY});
     makeNode(root, layout::kCheckBox, {48, 48}, {-300, 0})->addComponent<engine::Toggle>();
     makeNode(root, layout::kCheckBtnOn, {48, 48})->addComponent<engine::Image>()->setSprite("check_on");
     makeNode(root, layout::kCheckBtnOff, {48, 48})->addComponent<engine::Image>()->setSprite("check_off");
@@ -191,7 +200,7 @@ void CommonUiBuilder::buildPrivateBox(engine::Node* root)
     incorrect->node()->transform().localPosition = {0, -60};
     incorrect->node()->setActive(false);
     makeButton(root, layout::kPrivateContinueBtn, {-170, -220});
-    makeButton(root, layout::kPrivateCancelBtn, {170, -220});
+    makeButton(root, layout::kPrivateCancelBtn, {170, -220}, kOtherButton);
     box->setActive(false);
 }
 

@@ -338,7 +338,7 @@ void CommonUiBuyInPopup::SetBuyChips()
         numberOftables = "1";
     } else {
         setLabel(label(sheet::kTableValue), tableName);
-        setLabel(label(sheet::kStakesValue), PacketFields::textOf(_data["stakesText"]));
+        showStakes(PacketFields::textOf(_data["stakesText"]));
         if (userAmount >= 0) {
             setLabel(label(sheet::kBalanceValue), Format::ToDollarFormat(userAmount, 1, isReal));
         }
@@ -350,11 +350,22 @@ void CommonUiBuyInPopup::SetBuyChips()
     UpdateBuyInfo();
 }
 
+void CommonUiBuyInPopup::showStakes(const std::string& stakes)
+{
+    setLabel(label(sheet::kStakesValue), stakes);
+    // No caption stands without its stakes.
+    for (std::string_view part : {sheet::kStakesLabel, sheet::kStakesValue}) {
+        if (engine::Text* line = label(part)) {
+            line->node()->setActive(!stakes.empty());
+        }
+    }
+}
+
 void CommonUiBuyInPopup::SetOneTimeTopUp()
 {
     readCommonData(false);
     setLabel(label(sheet::kTableValue), PacketFields::textOf(_data["tableName"]));
-    setLabel(label(sheet::kStakesValue), PacketFields::textOf(_data["stakesText"]));
+    showStakes(PacketFields::textOf(_data["stakesText"]));
     isAlwaysReduceChip = PacketFields::boolOr(_data["isAlwaysReduceChip"], false);
     isOneTimeTopUp = PacketFields::boolOr(_data["isOneTimeTopUp"], false);
     if (PacketFields::isGiven(_data["currentBalance"])) {

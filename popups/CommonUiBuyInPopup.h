@@ -174,6 +174,8 @@ private:
     void applySliderAmount(int64_t amount);
     void refreshSliderLook();
     void stackBody(Form shown);
+    // The stakes line, hidden with its caption when there are no stakes to show.
+    void showStakes(const std::string& stakes);
     void slide(double deltaTime);
     void runCallback(const CallbackOpenBuyInPopup& callback, const engine::Json& result);
 

@@ -33,6 +33,18 @@ inline constexpr std::string_view kCheckBtnOn = "PopupPanel/CheckBoxPanel/CheckB
 inline constexpr std::string_view kCheckBtnOff = "PopupPanel/CheckBoxPanel/CheckBox/Off";
 inline constexpr std::string_view kCheckBoxText = "PopupPanel/CheckBoxPanel/Label";
 
+// The message box's layout at its full height, in the box's units (y up from its centre); a
+// shorter text takes the box's unused body height out of the middle.
+inline constexpr float kBoxWidth = 720;
+inline constexpr float kBoxHeight = 560;
+inline constexpr float kTitleY = 240;
+inline constexpr float kBodyY = 10;
+inline constexpr float kBodyHeight = 430;
+inline constexpr float kButtonPanelY = -220;
+inline constexpr float kCheckBoxPanelY = -150;
+// The box is never shorter than this.
+inline constexpr float kShortestBoxHeight = 280;
+
 // The private-table password box.
 inline constexpr std::string_view kPrivatePopup = "PrivatePopup";
 inline constexpr std::string_view kPrivatePopupTitleText = "PrivatePopup/Title";

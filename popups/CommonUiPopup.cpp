@@ -33,6 +33,7 @@
 #include "table/scene/gameModel.h"
 #include "table/seats/PlayView.h"
 
+#include <algorithm>
 #include <utility>
 
 CommonUiPopup* CommonUiPopup::popup = nullptr;
@@ -355,8 +356,40 @@ void CommonUiPopup::showPanels(Buttons buttons, CheckBoxShown checkBoxShown)
 void CommonUiPopup::setBodyText(const std::string& text)
 {
     setLabel(bodyTextTrick(), text);
+    const engine::Text* trick = bodyTextTrick();
+    fitBoxToText(trick != nullptr ? trick->preferredHeight() : kInitialBodyHeight);
     // A later opening replaces the fit of an earlier one, so an old text never lands in a new box.
     invoke(std::string(kHeightFitKey), kHeightFitDelay, [this, text] { fitBodyHeight(text); });
+}
+
+void CommonUiPopup::fitBoxToText(float textHeight)
+{
+    engine::Node* box = popupPanel();
+    if (box == nullptr) {
+        return;
+    }
+    // Room kept between the text and the buttons, and the check box's row when it shows.
+    const engine::Node* checkBoxRow = CheckBoxPannel();
+    const float kept = checkBoxRow != nullptr && checkBoxRow->activeSelf() ? 100.0F : 40.0F;
+    const float cut = std::clamp(kInitialBodyHeight - textHeight - kept, 0.0F, layout::kBoxHeight - layout::kShortestBoxHeight);
+    box->transform().size.y = layout::kBoxHeight - cut;
+    // The title comes down and the buttons up by half the cut each; the body shrinks about its
+    // centre, so its text still starts right under the title.
+    const auto placeY = [this](std::string_view path, float y) {
+        if (engine::Node* part = partNode(path)) {
+            part->transform().localPosition.y = y;
+        }
+    };
+    placeY(layout::kTitle, layout::kTitleY - cut / 2);
+    placeY(layout::kOneButtonPanel, layout::kButtonPanelY + cut / 2);
+    placeY(layout::kTwoButtonPanel, layout::kButtonPanelY + cut / 2);
+    placeY(layout::kCheckBoxPanel, layout::kCheckBoxPanelY + cut / 2);
+    for (const auto& [path, height] : {std::pair{layout::kBody, layout::kBodyHeight},
+             std::pair{layout::kTextContainer, kInitialBodyHeight}, std::pair{layout::kBodyText, kInitialBodyHeight}}) {
+        if (engine::Node* part = partNode(path)) {
+            part->transform().size.y = height - cut;
+        }
+    }
 }
 
 void CommonUiPopup::fitBodyHeight(const std::string& finalText)

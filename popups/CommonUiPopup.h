@@ -212,6 +212,9 @@ private:
     void showPanels(Buttons buttons, CheckBoxShown checkBoxShown);
     // The body label's text, the measuring label and the timed height fit.
     void setBodyText(const std::string& text);
+    // Sizes the box to a body text of that height: the body's unused height is taken out, down to
+    // the shortest box; a text as tall as the body or taller keeps the full box.
+    void fitBoxToText(float textHeight);
     void fitBodyHeight(const std::string& finalText);
     void startCountdown(int32_t seconds, bool updatesTitle);
     void stopCountdown();

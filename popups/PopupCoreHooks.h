@@ -8,6 +8,7 @@ class Engine;
 class PopupCoreHooks {
 public:
     // Fills the popup part of the engine's core hooks: the close-application question and the
-    // loading spinner of the view in front.
+    // loading spinner of the view in front; and has the browser opener's failures told in the
+    // message box in front.
     static void install(engine::Engine& engine);
 };

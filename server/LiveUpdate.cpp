@@ -88,10 +88,18 @@ const std::vector<std::string>& LiveUpdate::installerPackages()
 
 void LiveUpdate::buildScene(engine::Engine& engine)
 {
-    const engine::Vec2 screen{Common::getCanvasReferenceWidth(), kReferenceHeight};
+    const float width = Common::getCanvasReferenceWidth();
+    // The canvas matches the screen's width, so on a screen taller than the reference the root
+    // reaches further up and down: the background fills the screen and the corner texts stand in
+    // its corners.
+    const engine::ScreenSize device = engine.services().device().screenSize();
+    const float height = device.width > 0 && device.height > 0
+        ? std::max(kReferenceHeight, width * static_cast<float>(device.height) / static_cast<float>(device.width))
+        : kReferenceHeight;
+    const engine::Vec2 screen{width, height};
     engine::Node* root = engine.scenes().createRoot("LiveUpdate");
     root->transform().size = screen;
-    root->addComponent<engine::Canvas>()->setReferenceResolution(screen);
+    root->addComponent<engine::Canvas>()->setReferenceResolution({width, kReferenceHeight});
     auto place = [root](const char* name, engine::Vec2 size, engine::Vec2 position, engine::Node* parent = nullptr) {
         engine::Node* created = (parent != nullptr ? parent : root)->createChild(name);
         created->transform().size = size;
@@ -493,6 +501,9 @@ bool LiveUpdate::InstallAPK(const std::filesystem::path& filePath, const std::st
 void LiveUpdate::showInstallingUnavailable()
 {
     setStatus("Installing is not available on this device.");
+    if (Global::global != nullptr) {
+        Global::global->installUnavailableVersion = newVersion;
+    }
     CommonUiPopup* popup = lobbyPopup();
     if (popup == nullptr) {
         goIntroScene();

@@ -207,6 +207,15 @@ void LobbyPacketRouting::onError(const Json& packet, const Json& payload)
 
 // ---- Failures ----
 
+void LobbyPacketRouting::tellListJoinFailed()
+{
+    // The list hears of join failures shown here only so that a re-entry under way ends.
+    LobbyController* root = m_bridge.lobbyRoot();
+    if (auto* list = componentOf<TournamentGamesController>(root != nullptr ? root->tournamentGamesView : nullptr)) {
+        list->onJoinFailureShown();
+    }
+}
+
 void LobbyPacketRouting::onFailure(const std::string& type, const Json& packet)
 {
     const Json payload = packet["payload"];
@@ -214,6 +223,9 @@ void LobbyPacketRouting::onFailure(const std::string& type, const Json& packet)
     const std::string code = codeOf(failure);
     const bool isSpin = type == "SpinToJoinResult";
     const auto text = [](std::string_view key) { return LanguageText::commonMessage(key); };
+    if (type == "JoinResult" && code != "614") {
+        tellListJoinFailed();
+    }
 
     if (isOneOf(code, {"610", "703", "713", "608", "809"})) {
         errorPopup(code, false);

@@ -29,6 +29,8 @@ private:
     engine::Routine answerInvitation(engine::Json payload);
     void onError(const engine::Json& packet, const engine::Json& payload);
     void onFailure(const std::string& type, const engine::Json& packet);
+    // A join failure shown here that the tournament list does not receive.
+    void tellListJoinFailed();
     void onKickOut(const engine::Json& payload);
     void toListeners(const engine::Json& packet);
 

@@ -129,6 +129,10 @@ void SessionController::onManifest(const engine::Json& answer)
         engine::log::info("session: the packaged or the published version is no version; the check ends");
         return;
     }
+    if (*isOlder && Global::global != nullptr && Global::global->installUnavailableVersion == newVersion) {
+        engine::log::info("session: v" + newVersion + " cannot be installed on this device; not offered again in this run");
+        return;
+    }
     if (*isOlder) {
         openUpdatePopup();
     }

@@ -61,6 +61,13 @@ void savePreference(const Json& preference)
 
 } // namespace
 
+void AccountApi::savePreferenceDocument()
+{
+    if (Global::global != nullptr) {
+        savePreference(Global::global->preference);
+    }
+}
+
 void AccountApi::awake()
 {
     keepInstanceIn(accountApi);

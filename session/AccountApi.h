@@ -18,6 +18,8 @@ public:
     // nothing.
     void SetOneTimeTopup(int32_t slot, int64_t amount);
     // Sends "UpdatePreference", only while the table shown has its model and is not watched.
+    // Saves the player's whole preference document on the back-end; the answer changes nothing.
+    static void savePreferenceDocument();
     void setUpdatePreferenceToGs();
     // The automatic top-up object for the game server; none while the table shown is watched or
     // the preference document has no "buyInTopUp".

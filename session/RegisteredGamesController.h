@@ -106,6 +106,8 @@ public:
     // was handed to the lobby screens. Each rejects with an empty message after the time-out; a
     // new request of a kind replaces (and rejects) a pending one.
     engine::Promise<int32_t> GetRegisteredCount();
+    // More registered or running entries than this refuse a new one ("-10101").
+    static constexpr int32_t kMostEntriesBeforeJoin = 3;
     engine::Promise<int32_t> GetRunningGamesCount();
     engine::Promise<bool> fetchRegisteredGamesPromise();
     void CallbackRegisteredCount(int32_t count);

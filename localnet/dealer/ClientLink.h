@@ -2,6 +2,7 @@
 // The dealer keeps weak handles, so a closed connection simply stops receiving.
 #pragma once
 
+#include "localnet/PacketFrame.h"
 #include "platform/json/Json.h"
 
 #include <cstdint>
@@ -13,15 +14,7 @@ namespace localnet::dealer {
 // The text of a packet: {"header": {"type", "channel" (when 0 or more)}, "payload"}.
 inline std::string packetFrame(std::string_view type, const engine::Json& payload, int64_t channel = -1)
 {
-    engine::Json header = engine::Json::object();
-    header.set("type", type);
-    if (channel >= 0) {
-        header.set("channel", channel);
-    }
-    engine::Json packet = engine::Json::object();
-    packet.set("header", header);
-    packet.set("payload", payload);
-    return packet.dump();
+    return localnet::packetFrame(type, payload, channel).dump();
 }
 
 class ClientLink {

@@ -21,7 +21,7 @@ void send(const DealerClient& client, std::string_view type, const Json& payload
 // The packet types a client sends for a table it has entered.
 bool isTablePacket(std::string_view type)
 {
-    for (std::string_view known : {"Selection", "SelectionTimeout", "ReadyForNextHand", "TrySitOut", "Rejoin", "BuyChip", "Leave"}) {
+    for (std::string_view known : {"Selection", "SelectionTimeout", "ReadyForNextHand", "TrySitOut", "Rejoin", "BuyChip", "Leave", "TryJoin"}) {
         if (type == known) {
             return true;
         }

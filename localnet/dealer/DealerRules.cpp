@@ -71,6 +71,7 @@ struct Reader {
         if (table.userSeat < -1 || table.userSeat >= table.seats) {
             return fail(where + ": userSeat is a seat of the table");
         }
+        table.seatOnEnter = json["seatOnEnter"].asBool(true);
         table.timeout = json["timeout"].asDouble(table.timeout);
         table.timeBank = json["timeBank"].asDouble(table.timeBank);
         table.dealPause = json["dealPause"].asDouble(table.dealPause);

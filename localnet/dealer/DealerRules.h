@@ -51,6 +51,9 @@ struct TableRules {
     int64_t maxBuyIn = 0;
     // The seat a player who enters takes, when free; -1: the first free seat.
     int userSeat = -1;
+    // An entering player takes a seat at once; otherwise the player watches and takes a free
+    // seat with "TryJoin" and a buy-in.
+    bool seatOnEnter = true;
     // Seconds: the player's time to act, the time bank, and the pauses of the dealing.
     double timeout = 15;
     double timeBank = 0;

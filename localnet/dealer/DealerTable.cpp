@@ -350,7 +350,7 @@ void DealerTable::enter(double now, const Entrant& entrant, bool seat)
     });
     int mySeat = seatOf(entrant.id);
     const bool started = m_rules.kind == TableKind::SitAndGo && (m_hand || m_handsPlayed > 0);
-    if (mySeat < 0 && seat && !entrant.id.empty() && !started) {
+    if (mySeat < 0 && seat && m_rules.seatOnEnter && !entrant.id.empty() && !started) {
         mySeat = freeSeat(m_rules.userSeat);
         if (mySeat >= 0) {
             Player player;
@@ -371,7 +371,7 @@ void DealerTable::enter(double now, const Entrant& entrant, bool seat)
             sitIn(mySeat);
         }
     }
-    const Watcher watcher{entrant.link, entrant.channel, entrant.id};
+    const Watcher watcher{entrant.link, entrant.channel, entrant.id, entrant.name};
     m_watchers.push_back(watcher);
     sendTo(watcher, "TableState", tableState(mySeat));
     if (mySeat >= 0 && m_turn && m_turn->seat == mySeat) {
@@ -411,6 +411,8 @@ void DealerTable::receive(double now, const ClientLink& link, int64_t channel, s
         onLeave(link, channel);
     } else if (type == "BuyChip") {
         onBuyChip(from, payload);
+    } else if (type == "TryJoin") {
+        onTryJoin(from, payload);
     } else if (seat < 0) {
         return;
     } else if (type == "ReadyForNextHand") {
@@ -549,6 +551,29 @@ void DealerTable::onSelectionTimeout(const Watcher& from, const Json& payload)
         return;
     }
     clientTimesOut(seat);
+}
+
+void DealerTable::onTryJoin(const Watcher& from, const Json& payload)
+{
+    const Json wanted = payload["request"]["tableSeat"];
+    const int seat = wanted.isInt() ? static_cast<int>(wanted.asInt(-1)) : freeSeat(m_rules.userSeat);
+    const bool isFree = seat >= 0 && seat < seatCount() && !m_players[static_cast<std::size_t>(seat)];
+    if (m_rules.kind != TableKind::Cash || from.id.empty() || seatOf(from.id) >= 0 || !isFree) {
+        sendError(from, "405", "TryJoin");
+        return;
+    }
+    // The seat is the player's, reserved until the buy-in is made; withdrawing it frees it.
+    Player player;
+    player.id = from.id;
+    player.name = from.name.empty() ? from.id : from.name;
+    player.isClient = true;
+    player.sitIn = false;
+    m_players[static_cast<std::size_t>(seat)] = std::move(player);
+    Json reserved = sitter(seat);
+    reserved.set("reserved", true);
+    reserved.set("sitIn", true);
+    broadcast("Seat", reserved);
+    askForBuyIn(seat);
 }
 
 void DealerTable::askForBuyIn(int seat)

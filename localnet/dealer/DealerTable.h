@@ -127,6 +127,7 @@ private:
         std::weak_ptr<ClientLink> link;
         int64_t channel = 0;
         std::string id;
+        std::string name;
     };
     struct PendingTurn {
         int seat = -1;
@@ -157,6 +158,8 @@ private:
     void onSelection(const Watcher& from, const engine::Json& payload);
     void onSelectionTimeout(const Watcher& from, const engine::Json& payload);
     void onBuyChip(const Watcher& from, const engine::Json& payload);
+    // A watching player asks for a free seat: it is reserved for the player until the buy-in.
+    void onTryJoin(const Watcher& from, const engine::Json& payload);
     void onLeave(const ClientLink& link, int64_t channel);
     void sitOut(int seat);
     void sitIn(int seat);

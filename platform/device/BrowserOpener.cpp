@@ -75,13 +75,22 @@ bool BrowserOpener::open(std::string_view url)
 {
     if (!isAllowed(url)) {
         log::warn("browser opener: refused \"" + printable(url) + "\"");
+        tellFailure(url);
         return false;
     }
     if (!launch(std::string(url))) {
         log::error("browser opener: could not open \"" + printable(url) + "\"");
+        tellFailure(url);
         return false;
     }
     return true;
+}
+
+void BrowserOpener::tellFailure(std::string_view url) const
+{
+    if (m_failureNotice) {
+        m_failureNotice(std::string(url));
+    }
 }
 
 } // namespace engine

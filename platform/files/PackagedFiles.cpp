@@ -41,12 +41,36 @@ std::optional<fs::path> PackagedFiles::resolve(std::string_view relativePath) co
     return safeJoin(root(), withoutLeadingSlashes(relativePath));
 }
 
+std::optional<std::string> PackagedFiles::replacementKey(std::string_view relativePath) const
+{
+    if (!resolve(relativePath)) {
+        return std::nullopt;
+    }
+    return fs::path(withoutLeadingSlashes(relativePath)).lexically_normal().generic_string();
+}
+
+bool PackagedFiles::replaceText(std::string_view relativePath, std::string text)
+{
+    const std::optional<std::string> key = replacementKey(relativePath);
+    if (!key) {
+        log::error("packaged file refused: " + std::string(relativePath));
+        return false;
+    }
+    m_replacements.insert_or_assign(*key, std::move(text));
+    return true;
+}
+
 std::optional<std::string> PackagedFiles::readText(std::string_view relativePath) const
 {
     const std::optional<fs::path> file = resolve(relativePath);
     if (!file) {
         log::error("packaged file refused: " + std::string(relativePath));
         return std::nullopt;
+    }
+    if (!m_replacements.empty()) {
+        if (const auto replaced = m_replacements.find(*replacementKey(relativePath)); replaced != m_replacements.end()) {
+            return replaced->second;
+        }
     }
     std::error_code error;
     std::ifstream stream;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,8 +35,17 @@ public:
     // Names of the regular files directly inside a packaged folder, sorted; empty when missing.
     std::vector<std::string> listFiles(std::string_view relativeFolder) const;
 
+    // From now on readText of that path gives `text` in place of the file's contents, for a run
+    // that changes a packaged document without writing into the package (the addresses of a
+    // local network that chose its own port). The path is checked as a read would be; false,
+    // logged, when it is refused.
+    bool replaceText(std::string_view relativePath, std::string text);
+
 private:
+    std::optional<std::string> replacementKey(std::string_view relativePath) const;
+
     std::optional<std::filesystem::path> m_root;
+    std::map<std::string, std::string, std::less<>> m_replacements;
 };
 
 } // namespace engine

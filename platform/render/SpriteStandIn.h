@@ -10,7 +10,26 @@ namespace engine::render {
 
 class FontLibrary;
 
-enum class StandInKind { CardFace, CardBack, Chip, Avatar, Framed };
+enum class StandInKind {
+    CardFace,
+    CardBack,
+    Chip,
+    Avatar,
+    ProgressFill,
+    ProgressTrack,
+    Backdrop,
+    CloseIcon,
+    MenuIcon,
+    HomeIcon,
+    ProfileIcon,
+    CashierIcon,
+    InboxIcon,
+    TablesIcon,
+    Ribbon,
+    BombIcon,
+    GameIcon,
+    Framed
+};
 
 // Chosen from the name, case-insensitively except for card codes:
 // - a name whose last part (after '/', '_', '-', '.' or a blank) is a card code such as "As",
@@ -21,7 +40,14 @@ enum class StandInKind { CardFace, CardBack, Chip, Avatar, Framed };
 // - a name with "chip" in it is a chip, labelled with the first number in the name ("chip_500");
 // - a name with "avatar" in it is an avatar, labelled with the initials of the rest of its last
 //   path segment ("avatar_john_smith" is "JS") or its number ("Faces/Avatar3" is "3");
-// - any other name is a framed rectangle labelled with the name.
+// - a name with "progress" in it is a progress bar's fill (with "fill" or "bar" in it) or its
+//   track;
+// - a name with "background" or a "bg" word in it is a dark backdrop;
+// - names of the common icons, by a word in them: "close" (a cross), "menu", "navi" or
+//   "hamburger" (three bars), "home" (a house), "profile", "account" or "refer" (a person), "cashier",
+//   "deposit" or "wallet" (a coin), "inbox", "mail" or "message" (an envelope), "table" (a felt); "ribbon" (a pink ribbon); "bomb" (a
+//   bomb); a game's name, "hold", "omaha", "stud" or "poker" in it (two cards);
+// - any other name is a plain framed panel. No stand-in writes its sprite's name on the screen.
 struct StandIn {
     StandInKind kind = StandInKind::Framed;
     std::string label;

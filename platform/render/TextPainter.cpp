@@ -20,8 +20,7 @@ namespace {
 constexpr uint64_t kUnusedFramesKept = 120;
 // The most characters of a text a log line quotes.
 constexpr std::size_t kLoggedCharacters = 80;
-// Where the text of an input field starts, in parts of the field's height, and its default size.
-constexpr float kFieldPadding = 0.2F;
+// The default size of an input field's text, in parts of the field's height.
 constexpr float kFieldFontShare = 0.6F;
 
 // One hollow box per character, where the glyph would stand.
@@ -194,7 +193,7 @@ void TextPainter::drawInputField(Painter& painter, const InputField& field, cons
         return;
     }
     const RectTransform& rect = field.node()->transform();
-    const float padding = rect.size.y * kFieldPadding;
+    const float padding = rect.size.y * InputField::kTextPaddingShare;
     TextLayoutSettings settings;
     settings.size = {std::max(0.0F, rect.size.x - 2 * padding), rect.size.y};
     settings.fontSize = field.fontSize() > 0 ? field.fontSize() : rect.size.y * kFieldFontShare;

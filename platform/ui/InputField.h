@@ -37,7 +37,9 @@ public:
     void setCharacterLimit(int limit);
 
     // How a renderer shows the text: its colour (black by default) and size (0, the default,
-    // means 60 % of the field's height).
+    // means 60 % of the field's height). The text starts this share of the field's height in
+    // from its left edge, where a placeholder laid over the field starts too.
+    static constexpr float kTextPaddingShare = 0.2F;
     Color textColor() const { return m_textColor; }
     void setTextColor(Color color) { m_textColor = color; }
     float fontSize() const { return m_fontSize; }

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -56,12 +57,13 @@ InputField* UiBuilder::input(Node* parent, std::string name, Vec2 size, Vec2 pos
     Image* image = panel(parent, std::move(name), size, position, background);
     auto* field = image->node()->addComponent<InputField>();
     field->setContentType(contentType);
-    const Vec2 inner{size.x - 32, size.y};
+    // The field draws its own text (masked for passwords) and caret at the placeholder's size,
+    // starting where the placeholder starts.
+    field->setFontSize(fontSize);
+    const float padding = size.y * InputField::kTextPaddingShare;
+    const Vec2 inner{std::max(0.0F, size.x - 2 * padding), size.y};
     label(image->node(), "Placeholder", inner, {}, std::move(placeholder), fontSize, Color::kGray,
         TextAlignment::MiddleLeft);
-    Text* shown = label(image->node(), "Text", inner, {}, {}, fontSize, Color::kBlack, TextAlignment::MiddleLeft);
-    // Typed text is shown as typed, never as markup.
-    shown->setRichText(false);
     field->onValueChanged.connect([weak = field->weakRef(field)](const std::string&) {
         if (InputField* changed = weak.get()) {
             refreshInput(changed);
@@ -74,11 +76,6 @@ void UiBuilder::refreshInput(InputField* field)
 {
     if (field == nullptr) {
         return;
-    }
-    if (Node* text = field->node()->find("Text", Lookup::IncludeInactive)) {
-        if (auto* label = text->getComponent<Text>()) {
-            label->setText(field->displayText());
-        }
     }
     if (Node* placeholder = field->node()->find("Placeholder", Lookup::IncludeInactive)) {
         placeholder->setActive(field->text().empty());

@@ -28,12 +28,12 @@ public:
     // A coloured button with its caption on a child node named "Text".
     static Button* button(Node* parent, std::string name, Vec2 size, Vec2 position, Color background,
         std::string caption, float fontSize, Color captionColor);
-    // A text input on a coloured field. Its child "Text" shows the field's display text (masked
-    // for passwords) and its child "Placeholder" shows while the field is empty.
+    // A text input on a coloured field, which draws its display text (masked for passwords) at
+    // `fontSize`; its child "Placeholder" shows while the field is empty.
     static InputField* input(Node* parent, std::string name, Vec2 size, Vec2 position, Color background,
         ContentType contentType, std::string placeholder, float fontSize);
-    // Redraws an input's "Text" and "Placeholder" children from its text, for example after its
-    // content type changed; the input's own changes redraw them already.
+    // Shows or hides an input's "Placeholder" from its text, for example after its text was set
+    // without notifying; the input's own changes do it already.
     static void refreshInput(InputField* field);
     // A square toggle whose check mark (child "Checkmark") shows while it is on.
     static Toggle* toggle(Node* parent, std::string name, float side, Vec2 position, Color background, Color mark);

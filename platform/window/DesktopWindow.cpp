@@ -51,6 +51,11 @@ SDL_FPoint pointOf(int x, int y)
 
 } // namespace
 
+bool DesktopWindow::isInvisibleVideoDriver(std::string_view driver)
+{
+    return driver.empty() || driver == "offscreen" || driver == "dummy";
+}
+
 std::unique_ptr<DesktopWindow> DesktopWindow::open(Engine& engine, const WindowSettings& settings)
 {
     if (settings.width <= 0 || settings.height <= 0) {
@@ -68,6 +73,14 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(Engine& engine, const WindowS
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log::info(std::string("window: no display (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    // SDL falls back to drivers that show nothing where no display answers; a window there
+    // would never be seen nor closed, so they count as no display.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if (isInvisibleVideoDriver(driver)) {
+        log::info("window: no display (only the " + driver + " video driver)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     render::WindowPtr window(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Engine;
@@ -33,8 +34,11 @@ struct WindowSettings {
 // in its own window, placed at the focused field, and hands the chosen text to the text input.
 class DesktopWindow : public render::RenderTarget {
 public:
-    // Null, with the reason logged, when no display can be opened.
+    // Null, with the reason logged, when no display can be opened, also where SDL would open the
+    // window on a driver that shows nothing.
     static std::unique_ptr<DesktopWindow> open(Engine& engine, const WindowSettings& settings);
+    // The video drivers whose windows nobody sees ("offscreen", "dummy").
+    static bool isInvisibleVideoDriver(std::string_view driver);
     ~DesktopWindow() override;
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;

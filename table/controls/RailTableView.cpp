@@ -11,7 +11,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
-#include "popups/CommonUi.h"
 #include "table/scene/CtrUiPopup.h"
 #include "table/scene/GameView.h"
 #include "table/scene/TableSlot.h"

@@ -17,7 +17,8 @@ using Places = TableFeltBuilder::Places;
 
 constexpr float kTitleFontSize = 0.3F;
 constexpr float kTitleLineGap = 0.42F;
-constexpr float kHandLineGap = 0.3F;
+constexpr float kHandLineGap = 0.25F;
+constexpr float kTitleMinFontSize = 0.12F;
 constexpr float kHandFontSize = 0.2F;
 constexpr float kPrizeFontSize = 0.36F;
 constexpr engine::Vec2 kBombPotLogoSize{1.2F, 0.5F};
@@ -51,13 +52,13 @@ engine::Image* paint(engine::Node* node, engine::Color colour)
 }
 
 engine::Text* line(engine::Node* parent, std::string_view name, engine::Vec2 size, engine::Vec2 position, float fontSize,
-    bool isShown)
+    bool isShown, engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter)
 {
     engine::Node* part = makePart(parent, name, size, position);
     auto* text = part->addComponent<engine::Text>();
     text->setFontSize(fontSize);
     text->setColor(kTitleColour);
-    text->setAlignment(engine::TextAlignment::MiddleCenter);
+    text->setAlignment(alignment);
     text->setRaycastTarget(false);
     part->setActive(isShown);
     return text;
@@ -85,16 +86,19 @@ engine::Node* TableFeltBuilder::build(engine::Node* view, engine::Vec2 railSize,
     }
 
     const float width = feltSize.x - 0.4F;
-    // Long titles (a tournament's name with its table) shrink to fit their line.
-    line(felt, tableView::kTitleLine1, {width, kTitleLineGap}, Places::kTitleLine1, kTitleFontSize, true)
-        ->setAutoSize(kTitleFontSize * 0.5F, kTitleFontSize);
-    line(felt, tableView::kTitleLine2, {width, kTitleLineGap}, Places::kTitleLine2, kTitleFontSize * 0.8F, true)
-        ->setAutoSize(kTitleFontSize * 0.4F, kTitleFontSize * 0.8F);
-    line(felt, tableView::kCurrentHand, {width, kHandLineGap}, Places::kCurrentHand, kHandFontSize, false);
-    line(felt, tableView::kLastHand, {width, kHandLineGap}, Places::kLastHand, kHandFontSize, false);
-    line(felt, tableView::kCapChipLabel, {width, kHandLineGap}, Places::kCapChip, kHandFontSize, false);
-    engine::Node* status = makePart(felt, tableView::kTableStatus, {width, kHandLineGap}, Places::kStatus);
-    line(status, leaf(tableView::kNextLevel), {width, kHandLineGap}, {}, kHandFontSize, false);
+    const float title = Places::kTitleWidth;
+    line(felt, tableView::kTitleLine1, {title, kTitleLineGap}, Places::kTitleLine1, kTitleFontSize, true)
+        ->setAutoSize(kTitleMinFontSize, kTitleFontSize);
+    line(felt, tableView::kTitleLine2, {title, kTitleLineGap}, Places::kTitleLine2, kTitleFontSize * 0.8F, true)
+        ->setAutoSize(kTitleMinFontSize, kTitleFontSize * 0.8F);
+    const engine::Vec2 handLine{Places::kHandLineWidth, kHandLineGap};
+    const auto left = engine::TextAlignment::MiddleLeft;
+    line(felt, tableView::kCurrentHand, handLine, Places::kCurrentHand, kHandFontSize, false, left);
+    line(felt, tableView::kLastHand, handLine, Places::kLastHand, kHandFontSize, false, left);
+    line(felt, tableView::kCapChipLabel, handLine, Places::kCapChip, kHandFontSize, false, left);
+    engine::Node* status = makePart(felt, tableView::kTableStatus, {title, kHandLineGap}, Places::kStatus);
+    line(status, leaf(tableView::kNextLevel), {title, kHandLineGap}, {}, kHandFontSize, false)
+        ->setAutoSize(kTitleMinFontSize * 0.8F, kHandFontSize);
 
     engine::Node* bombPot = makePart(felt, tableView::kBombPotLogo, kBombPotLogoSize, kBombPotLogoAt);
     paint(bombPot, engine::Color::kWhite)->setSprite("bombpot_logo");

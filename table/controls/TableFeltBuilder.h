@@ -14,12 +14,19 @@ public:
     struct Places {
         static constexpr engine::Vec2 kTitleLine1{0, 1.35F};
         static constexpr engine::Vec2 kTitleLine2{0, 0.93F};
-        static constexpr engine::Vec2 kCurrentHand{0, -0.75F};
-        static constexpr engine::Vec2 kLastHand{0, -1.05F};
-        static constexpr engine::Vec2 kCapChip{0, -1.35F};
-        // The level line: lower on screens taller than the split ratio.
+        // The hand numbers and the cap stand left-aligned in the felt's lower left, clear of the
+        // pots under the board and above the lower side seat.
+        static constexpr float kHandLineLeft = -2.0F;
+        static constexpr float kHandLineWidth = 1.45F;
+        static constexpr engine::Vec2 kCurrentHand{kHandLineLeft + kHandLineWidth / 2, -0.6F};
+        static constexpr engine::Vec2 kLastHand{kHandLineLeft + kHandLineWidth / 2, -0.85F};
+        static constexpr engine::Vec2 kCapChip{kHandLineLeft + kHandLineWidth / 2, -1.1F};
+        // The level line, between the lower side seats: lower on screens taller than the split
+        // ratio.
         static constexpr engine::Vec2 kStatus{0, -1.65F};
         static constexpr engine::Vec2 kStatusTall{0, -1.75F};
+        // The title keeps between the side seats' boxes, shrinking to fit.
+        static constexpr float kTitleWidth = 2.4F;
         static constexpr engine::Vec2 kLogoPlate{0, -2.35F};
         static constexpr engine::Vec2 kLogoPlateTall{0, -2.45F};
         // The jackpot layout: the frame with the prize above the board, the lines above it.

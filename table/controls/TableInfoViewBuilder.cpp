@@ -18,9 +18,10 @@ namespace {
 // Reference units of the bar's canvas (1080 by 1920, y up from the centre): the buttons sit in the
 // strip above the multi-table bar.
 constexpr engine::Vec2 kButtonSize{220, 84};
-constexpr float kStripY = 905;
-constexpr engine::Vec2 kHomePosition{-400, kStripY};
-constexpr engine::Vec2 kSettingsPosition{400, kStripY};
+// The canvas is 1080 reference units wide.
+constexpr float kStripY = TableInfoViewBuilder::kButtonY;
+constexpr engine::Vec2 kHomePosition{-(1080.0F / 2 - TableInfoViewBuilder::kButtonInsetX), kStripY};
+constexpr engine::Vec2 kSettingsPosition{1080.0F / 2 - TableInfoViewBuilder::kButtonInsetX, kStripY};
 constexpr engine::Vec2 kAvatarSize{300, 84};
 constexpr engine::Vec2 kAvatarPosition{0, kStripY};
 constexpr engine::Vec2 kXButtonSize{260, 84};

@@ -17,6 +17,10 @@ public:
     static constexpr std::string_view kAvatar = "Avatar";
     static constexpr std::string_view kBalanceText = "Avatar/Balance";
     static constexpr std::string_view kXButton = "XButton";
+    // Where the buttons stand in the bar's canvas on the 540 by 960 screen it was drawn for: their
+    // height, and how far the side buttons' centres stand in from the edges.
+    static constexpr float kButtonY = 905;
+    static constexpr float kButtonInsetX = 140;
 
     // The bar's node with its canvas and buttons; the caller adds the bar's controller, which the
     // buttons call through the bar's static instance.

@@ -113,6 +113,8 @@ public:
 
     // The mode last set; 1 until one is.
     int32_t optionMode() const { return m_optionMode; }
+    // FIXME: the bet slider is not built yet, so it never covers the seats below it.
+    bool isSliderShown() const { return false; }
     // The countdown a shown special button was given, or none while it is hidden.
     std::optional<int32_t> shownTimeout(const std::string& name) const;
     // The amount set on a special button; 0 when none was.

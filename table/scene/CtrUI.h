@@ -93,6 +93,8 @@ public:
     void SetSitOutNextHandCheck(int32_t slot, bool isCheck);
     void SetSitOutNextBbCheck(int32_t slot, bool isCheck);
     // The player lost or gave up the seat or reservation.
+    // Saves the player's preference document on the back-end.
+    void savePreference() const;
     void OnEmptySeat(int32_t slot);
     // The same for one seat.
     void OnClearSitHere(int32_t slot, int32_t seat);

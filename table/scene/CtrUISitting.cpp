@@ -404,3 +404,8 @@ void CtrUI::setAtmAmountForFleetorSatellite(int32_t slot, int64_t chips)
         ftw->setAtmAmountForFleetorSatellite(chips);
     }
 }
+
+void CtrUI::savePreference() const
+{
+    AccountApi::savePreferenceDocument();
+}

@@ -8,13 +8,16 @@
 #include "core/inc_mode.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Services.h"
+#include "platform/scene/Node.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/Text.h"
 #include "popups/CommonUiPopup.h"
 #include "session/GamesApiBuy.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 
+#include <memory>
 #include <utility>
 
 
@@ -109,4 +112,66 @@ void CtrUiPopup::confirmPopUpForViewPlayers(int32_t slot)
             engine::Services::current().keyValueStore().set(kViewPlayersDontShow, isChecked ? "True" : "False");
         },
         {}, useTicket);
+}
+
+namespace {
+
+CommonUiPopup* messageBoxOf(int32_t slot)
+{
+    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    return view != nullptr ? view->messagePopup() : nullptr;
+}
+
+} // namespace
+
+void CtrUiPopup::showReshuffleNotice(int32_t slot, std::function<void(bool isChecked)> onClosed)
+{
+    CommonUiPopup* box = messageBoxOf(slot);
+    if (box == nullptr) {
+        return;
+    }
+    const std::string address = Global::global != nullptr
+        ? Global::global->websiteConfig["siteUrl"]["desktopWebsite"]["learnAboutReshuffle"].asString()
+        : std::string();
+    std::string text = LanguageText::commonMessage(kReshuffleNotice);
+    text = TextReplace::replaceAll(text, "%1", "<span " + address + ">");
+    text = TextReplace::replaceAll(text, "%2", "</span>");
+    auto checked = std::make_shared<bool>(false);
+    box->openPopUpWithCheckBoxOneButton(Format::MigrateMsg(text), LanguageText::commonMessage(kDontShowAgain),
+        inc_mode::ONE_BUTTON_DEFAULT, [checked](bool isChecked) { *checked = isChecked; },
+        [checked, onClosed = std::move(onClosed)] {
+            if (onClosed) {
+                onClosed(*checked);
+            }
+        },
+        0, false);
+}
+
+void CtrUiPopup::showErrorBox(int32_t slot, const std::string& code)
+{
+    if (CommonUiPopup* box = messageBoxOf(slot)) {
+        box->onErrorPopupRequest(code);
+    }
+}
+
+void CtrUiPopup::showPrivatePassword(
+    int32_t slot, std::function<void(const std::string& password)> onContinue, std::function<void()> onCancel)
+{
+    if (CommonUiPopup* box = messageBoxOf(slot)) {
+        box->showPrivatePopup(inc_mode::TWO_CONTINUE_CANCEL_CALLBACK, std::move(onContinue), std::move(onCancel));
+    }
+}
+
+void CtrUiPopup::hideIncorrectPassword(int32_t slot)
+{
+    const CommonUiPopup* box = messageBoxOf(slot);
+    if (engine::Text* line = box != nullptr ? box->incorrectPasswordText() : nullptr) {
+        line->node()->setActive(false);
+    }
+}
+
+bool CtrUiPopup::isMessageBoxOpened(int32_t slot) const
+{
+    const CommonUiPopup* box = messageBoxOf(slot);
+    return box != nullptr && box->isOpened;
 }

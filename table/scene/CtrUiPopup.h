@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 // Stateless: every operation takes the table slot and reaches the slot's view through Tessary.
 class CtrUiPopup : public engine::Component {
@@ -32,6 +33,21 @@ public:
     void confirmPopUpForViewPlayers(int32_t slot);
     // The notice's text for the slot's table.
     std::string bombPotNoticeText(int32_t slot) const;
+
+    // The common-message keys of the reshuffle notice (its "%1" and "%2" mark the link words)
+    // and of its check box.
+    static constexpr std::string_view kReshuffleNotice = "GC-reshuffle-notice";
+    static constexpr std::string_view kDontShowAgain = "GT-jackpot-rejoin-check";
+    // The reshuffle notice before a seat's join, with its don't-show-again box; closing it reports
+    // the box's state.
+    void showReshuffleNotice(int32_t slot, std::function<void(bool isChecked)> onClosed);
+    // The error box of a server code, the password box of a protected table (continue with the
+    // typed password, or cancel) and the hiding of its incorrect-password line.
+    void showErrorBox(int32_t slot, const std::string& code);
+    void showPrivatePassword(
+        int32_t slot, std::function<void(const std::string& password)> onContinue, std::function<void()> onCancel);
+    void hideIncorrectPassword(int32_t slot);
+    bool isMessageBoxOpened(int32_t slot) const;
 
 protected:
     void awake() override;

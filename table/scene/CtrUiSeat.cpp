@@ -18,6 +18,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 CtrUiSeat* CtrUiSeat::ctrUiSeat = nullptr;
 
@@ -158,5 +159,26 @@ engine::Routine CtrUiSeat::runFetchRailTableTickets(int32_t slot)
         });
     } catch (const std::exception& error) {
         engine::log::warn("seats: the rail-table tickets of slot " + std::to_string(table.slot()) + " were not asked: " + error.what());
+    }
+}
+
+void CtrUiSeat::sendTryJoin(int32_t slot, int32_t seat)
+{
+    if (GamesApiConnect::gamesApiConnect != nullptr) {
+        GamesApiConnect::gamesApiConnect->sendMessage_TryJoin(slot, seat);
+    }
+}
+
+void CtrUiSeat::sendTryJoinForProtected(int32_t slot, int32_t seat, const std::string& password)
+{
+    if (GamesApiConnect::gamesApiConnect != nullptr) {
+        GamesApiConnect::gamesApiConnect->sendMessage_tryJoinForProtected(slot, seat, password);
+    }
+}
+
+void CtrUiSeat::requestBombPotInfo(int32_t slot, std::function<void()> onInfo)
+{
+    if (GamesApiDataSet::gamesApiDataSet != nullptr) {
+        GamesApiDataSet::gamesApiDataSet->sendMessage_RequestBombPotInfo(slot, std::move(onInfo));
     }
 }

@@ -8,6 +8,8 @@
 #include "platform/scene/Component.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 // Stateless: every operation takes the table slot and reaches the slot's view and models through
 // Tessary.
@@ -30,6 +32,12 @@ public:
     void setRailTableTicketInfo(int32_t slot, const engine::Json& tickets);
     // After 10 s asks the server for the tickets, then copies them into the global state.
     engine::RoutineHandle callFetchRailTableTickets(int32_t slot);
+    // A seat touch's requests: the join of a seat, of a seat at a password-protected table (the
+    // password goes into the packet only; nothing logs it), and the bomb-pot information shown
+    // before a join.
+    void sendTryJoin(int32_t slot, int32_t seat);
+    void sendTryJoinForProtected(int32_t slot, int32_t seat, const std::string& password);
+    void requestBombPotInfo(int32_t slot, std::function<void()> onInfo);
 
 protected:
     void awake() override;

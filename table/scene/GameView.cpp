@@ -11,6 +11,7 @@
 #include "popups/CommonUiBubblePopup.h"
 #include "popups/CommonUiBuyInPopup.h"
 #include "popups/CommonUiJackpotDealMakingPopup.h"
+#include "popups/CommonUiKeyPad.h"
 #include "popups/CommonUiLevelUpPopup.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiOpenSimilarPopup.h"
@@ -304,5 +305,25 @@ void GameView::stopTimersAndAnimations()
     const int32_t slot = Tessary::tessary != nullptr ? Tessary::tessary->slotOf(this) : -1;
     if (CtrUIAniCombination::ctrUIAniCombination != nullptr && slot >= 0) {
         CtrUIAniCombination::ctrUIAniCombination->clearSplashPotHandAnimation(slot);
+    }
+}
+
+bool GameView::isSeatTouchBlocked() const
+{
+    const CommonUiBuyInPopup* buyIn = buyInPopup();
+    const CommonUiPopup* box = messagePopup();
+    const auto* deal = node() != nullptr
+        ? node()->getComponentInChildren<CommonUiJackpotDealMakingPopup>(engine::Lookup::IncludeInactive)
+        : nullptr;
+    const auto* keyPad = node() != nullptr ? node()->getComponentInChildren<CommonUiKeyPad>(engine::Lookup::IncludeInactive)
+                                           : nullptr;
+    return (buyIn != nullptr && buyIn->isCompletelyOpened) || (box != nullptr && box->isOpened)
+        || (deal != nullptr && deal->isOpened) || (keyPad != nullptr && keyPad->isOpened);
+}
+
+void GameView::spinOff() const
+{
+    if (CommonUiLoading* spinner = loadingSpinner()) {
+        spinner->spinOff();
     }
 }

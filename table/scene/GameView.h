@@ -50,6 +50,11 @@ public:
     engine::Node* commonUiRootPanel() const;
     CommonUiPopup* messagePopup() const;
     CommonUiLoading* loadingSpinner() const;
+    // A popup that holds the seats' touches back is open: the buy-in sheet fully up, the message
+    // box, the jackpot deal offer or the key pad.
+    bool isSeatTouchBlocked() const;
+    // Hides the table's loading spinner.
+    void spinOff() const;
     CommonUiBuyInPopup* buyInPopup() const;
     // The table's level-up notice for the seconds, and its system-wide banner with its language key.
     void showLevelUpNotice(const std::string& text, int32_t seconds) const;

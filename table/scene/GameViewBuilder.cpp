@@ -28,7 +28,7 @@ constexpr engine::Vec2 kViewSize{5.0F, 7.2F};
 constexpr engine::Vec2 kFeltCentre{0, 0.55F};
 constexpr engine::Vec2 kRailSize{4.7F, 6.9F};
 constexpr engine::Vec2 kFeltSize{4.3F, 6.5F};
-constexpr engine::Vec2 kPadPosition{0, -3.6F};
+constexpr engine::Vec2 kPadPosition{0, -3.75F};
 constexpr engine::Vec2 kPadSize{5.0F, 1.0F};
 
 engine::Node* makePart(engine::Node* view, const std::string& name, engine::Vec2 size, engine::Vec2 position = {})

@@ -18,7 +18,6 @@ namespace {
 
 // Reference units of the bar's canvas.
 constexpr engine::Vec2 kBarSize{1080, 120};
-constexpr engine::Vec2 kBarPosition{0, 800};
 constexpr engine::Vec2 kMiniTableSize{120, 75};
 constexpr float kMiniTableY = 37.5F;
 constexpr float kMiniTableStep = 170;
@@ -64,7 +63,7 @@ engine::Node* MultiTableBuilder::buildBar(engine::Node* parent)
     bar->transform().size = kBarSize;
     bar->addComponent<engine::Canvas>();
     const float left = -kMiniTableStep * MultiTableBarView::kSlotCount / 2;
-    makePart(bar, MultiTableBarView::kContainer, kBarSize, {left, kBarPosition.y});
+    makePart(bar, MultiTableBarView::kContainer, kBarSize, {left, MultiTableBuilder::kBarY});
     return bar;
 }
 

@@ -14,6 +14,9 @@ class Node;
 // with its pivot at its top left corner.
 class MultiTableBuilder {
 public:
+    // The height of the bar's container in its canvas on the 540 by 960 screen it was drawn for.
+    static constexpr float kBarY = 800;
+
     // The bar's node with its canvas and container; the caller adds the bar's controller.
     static engine::Node* buildBar(engine::Node* parent);
     // A mini-table for a slot under the bar's container, with its MultiTable component.

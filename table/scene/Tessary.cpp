@@ -11,17 +11,20 @@
 #include "platform/files/PackagedFiles.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "popups/CommonUiAvatarWheelPopup.h"
 #include "popups/CommonUiBuyInPopup.h"
 #include "popups/CommonUiJackpotDealMakingPopup.h"
 #include "popups/CommonUiPopup.h"
+#include "table/controls/TableInfoViewBuilder.h"
 #include "table/controls/TableInfoViewController.h"
 #include "table/controls/padViewController.h"
 #include "table/scene/CtrUI.h"
 #include "table/scene/GameView.h"
 #include "table/scene/GameViewBuilder.h"
 #include "table/scene/MultiTableBarView.h"
+#include "table/scene/MultiTableBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -233,6 +236,11 @@ void Tessary::update(double deltaTime)
             pad->UpdateOptionMode(padViewController::kOptionMode);
         }
     }
+    // A resized window lays the tables out for its new shape.
+    if (const engine::ScreenSize screen = engine().services().device().screenSize();
+        screen.width != m_laidOutWidth || screen.height != m_laidOutHeight) {
+        UpdateViewWithReferenceResolution();
+    }
     Swipe();
     if (isMovedCamera) {
         moveCamera(deltaTime);
@@ -362,10 +370,61 @@ void Tessary::UpdateViewWithReferenceResolution()
         return;
     }
     const engine::ScreenSize screen = engine().services().device().screenSize();
+    m_laidOutWidth = screen.width;
+    m_laidOutHeight = screen.height;
     const float splitRate = Global::global != nullptr ? Global::global->splitRate : 2.45F;
-    const bool isTall = screen.width > 0
-        && static_cast<float>(screen.height) / static_cast<float>(screen.width) >= splitRate;
-    camera->setOrthographicSize(isTall ? kTallCameraSize : kCameraSize);
+    const float aspect = screen.width > 0 ? static_cast<float>(screen.height) / static_cast<float>(screen.width) : 0;
+    const bool isTall = screen.width > 0 && aspect >= splitRate;
+    // On screens narrower than the table the camera shows more height, so the whole width of
+    // the table stays on the screen.
+    const float shownHalfWidth = kShownTableWidth / 2 + std::abs(kTableOffsetX);
+    camera->setOrthographicSize(std::max(isTall ? kTallCameraSize : kCameraSize, shownHalfWidth * aspect));
+    placeBars(screen, camera->orthographicSize());
+}
+
+void Tessary::placeBars(const engine::ScreenSize& screen, float orthographicSize)
+{
+    if (screen.width <= 0 || screen.height <= 0 || orthographicSize <= 0) {
+        return;
+    }
+    const engine::Vec2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    // The layout the bars were drawn for: a 540 by 960 screen with a camera of 5.
+    constexpr float kDrawnForPixelsPerUnit = 960.0F / (2 * kCameraSize);
+    constexpr float kDrawnForScale = 0.5F;
+    const float pixelsPerUnit = size.y / (2 * orthographicSize);
+    const float cameraY = mainCamera() != nullptr ? mainCamera()->node()->transform().localPosition.y : 0;
+    engine::Node* topBar = tableInfoView != nullptr ? tableInfoView->node() : nullptr;
+    engine::Node* multiBar = multiTableBarView != nullptr ? multiTableBarView->node() : nullptr;
+    const std::pair<engine::Node*, engine::Node*> parts[] = {
+        {topBar, topBar != nullptr ? topBar->find(TableInfoViewBuilder::kSettingsButton) : nullptr},
+        {multiBar, multiBar != nullptr ? multiBar->find(MultiTableBarView::kContainer) : nullptr}};
+    for (const auto& [bar, part] : parts) {
+        auto* canvas = bar != nullptr ? bar->getComponent<engine::Canvas>() : nullptr;
+        if (canvas == nullptr || part == nullptr) {
+            continue;
+        }
+        // Screens wider than the reference fit its height, narrower ones its width.
+        const engine::Vec2 reference = canvas->referenceResolution();
+        canvas->setMatchWidthOrHeight(size.y / size.x < reference.y / reference.x ? 1.0F : 0.0F);
+        const float scale = canvas->scaleFactor(size);
+        const float shift = (kBarAnchorY - cameraY) * (pixelsPerUnit / scale)
+            - kBarAnchorY * (kDrawnForPixelsPerUnit / kDrawnForScale);
+        if (bar == topBar) {
+            // The settings button keeps to the screen's right edge, the home button to its left
+            // edge, and the balance (or the leave button) stands between them.
+            const float edge = size.x / 2 / scale - TableInfoViewBuilder::kButtonInsetX;
+            const float y = shift + TableInfoViewBuilder::kButtonY;
+            part->transform().localPosition = {edge, y};
+            for (const auto& [path, x] : {std::pair{TableInfoViewBuilder::kHomeButton, -edge},
+                     std::pair{TableInfoViewBuilder::kAvatar, 0.0F}, std::pair{TableInfoViewBuilder::kXButton, 0.0F}}) {
+                if (engine::Node* other = bar->find(path, engine::Lookup::IncludeInactive)) {
+                    other->transform().localPosition = {x, y};
+                }
+            }
+        } else {
+            part->transform().localPosition.y = shift + MultiTableBuilder::kBarY;
+        }
+    }
 }
 
 void Tessary::UpdateProPlayerList()

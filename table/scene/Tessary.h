@@ -19,6 +19,7 @@ class TableInfoViewController;
 
 namespace engine {
 class Camera;
+struct ScreenSize;
 class Node;
 } // namespace engine
 
@@ -42,6 +43,13 @@ public:
     static constexpr float kSwipeBandTop = 4.9F;
     static constexpr float kTallCameraSize = 6;
     static constexpr float kCameraSize = 5;
+    // The width in world units, centred on the table, the camera always shows: the rail and the
+    // side seats' plates with a margin. The table stands `kTableOffsetX` beside the camera, so
+    // the camera shows that much more on either side.
+    static constexpr float kShownTableWidth = 5.0F;
+    // The world height the multi-table bar's lower edge keeps to, just above the top seat's
+    // plate, whatever the screen's shape.
+    static constexpr float kBarAnchorY = 3.55F;
 
     // The one instance of the loaded table scene; null outside it.
     static Tessary* tessary;
@@ -127,7 +135,14 @@ protected:
     bool updateNeedsFrames() const override { return isMovedCamera; }
 
 private:
+    // The screen size the camera was last fitted to.
+    int m_laidOutWidth = -1;
+    int m_laidOutHeight = -1;
+
     void moveCamera(double deltaTime);
+    // Scales the top bar and the multi-table bar so their layout stays on the screen, and moves
+    // them to stand above the table as the camera shows it.
+    void placeBars(const engine::ScreenSize& screen, float orthographicSize);
     // Where the camera stands to show a slot's table.
     float viewX(int32_t slot) const;
     static bool isOnIosDevice(const engine::Engine& engine);

@@ -1,16 +1,22 @@
 // The seats of one table view.
 #include "table/seats/PlayView.h"
 
+#include "core/Global.h"
 #include "core/InvariantNumber.h"
+#include "core/lib_pokerrule.h"
 #include "core/PacketFields.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Image.h"
+#include "table/controls/TableInfoViewController.h"
+#include "table/scene/ChipAmount.h"
 #include "table/scene/CtrUI.h"
+#include "table/scene/TableSlot.h"
+#include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 #include "table/seats/PlayerArea.h"
+#include "table/seats/PlayerBox.h"
+#include "table/seats/inc_position.h"
 
 #include <cmath>
 #include <numbers>
@@ -19,38 +25,54 @@
 namespace {
 
 constexpr std::string_view kSeatPrefix = "Seat";
-constexpr engine::Vec2 kBoxInset{0.08F, 0.08F};
-constexpr engine::Color kSeatOutline = engine::Color::fromBytes(0x7D, 0x87, 0x91);
-constexpr engine::Color kEmptyBox = engine::Color::fromBytes(0x1B, 0x1F, 0x24, 0xEB);
 
 bool isSeatPlace(const engine::Node* child)
 {
     return child->name().rfind(kSeatPrefix, 0) == 0 && !child->isDestroyPending();
 }
 
-engine::Vec2 unitTowards(engine::Vec2 from, engine::Vec2 to)
+bool hasSeatTable(int32_t seatCount)
 {
-    const float dx = to.x - from.x;
-    const float dy = to.y - from.y;
-    const float length = std::sqrt(dx * dx + dy * dy);
-    return length > 0 ? engine::Vec2{dx / length, dy / length} : engine::Vec2{};
+    return seatCount == 2 || seatCount == 3 || seatCount == 4 || seatCount == 6 || seatCount == 8 || seatCount == 9;
 }
 
 } // namespace
 
-// FIXME: the seats' avatars, notes and bounty boxes and the table speed's threshold for showing
-// a turn timer are not built yet; a seat shows its player's name, stack, last action, a turn
-// timer for the whole turn, its cards, and its bet, ante, equity and point labels.
+// FIXME: the seats' turn-timer threshold by the table's speed, the dealer button and the bomb-pot
+// dealer round are not built yet.
 
-engine::Vec2 PlayView::seatPosition(int32_t seat, int32_t seatCount)
+void PlayView::awake()
 {
+    TableSlot::listen(*this, channel);
+}
+
+int32_t PlayView::getId() const
+{
+    return TableSlot::of(*this, channel);
+}
+
+void PlayView::onChannel(int32_t slot)
+{
+    channel = slot;
+}
+
+engine::Vec2 PlayView::seatPosition(int32_t row, int32_t seatCount, int32_t slot)
+{
+    if (hasSeatTable(seatCount)) {
+        return inc_position::getPlayerAreaPosition(seatCount, row, slot);
+    }
     if (seatCount <= 0) {
         return kSeatCentre;
     }
     // Clockwise from the bottom centre.
-    const double angle = -std::numbers::pi / 2 - 2 * std::numbers::pi * seat / seatCount;
+    const double angle = -std::numbers::pi / 2 - 2 * std::numbers::pi * row / seatCount;
     return {kSeatCentre.x + kSeatRadii.x * static_cast<float>(std::cos(angle)),
         kSeatCentre.y + kSeatRadii.y * static_cast<float>(std::sin(angle))};
+}
+
+gameModel* PlayView::tableModel() const
+{
+    return node()->parent() != nullptr ? node()->parent()->getComponent<gameModel>() : nullptr;
 }
 
 void PlayView::setPlayersSeat()
@@ -60,28 +82,46 @@ void PlayView::setPlayersSeat()
             child->destroy();
         }
     }
-    const gameModel* model = node()->parent() != nullptr ? node()->parent()->getComponent<gameModel>() : nullptr;
+    node()->transform().localPosition = {0, -kContainerDrop};
+    const gameModel* model = tableModel();
     const int32_t count = model != nullptr ? model->maxSeat : 0;
     if (count > kMaxSeatCount) {
         engine::log::error("seats: a table of " + std::to_string(count) + " seats is refused");
         return;
     }
+    const int32_t slot = model != nullptr ? model->channel : -1;
     for (int32_t seat = 0; seat < count; ++seat) {
         engine::Node* place = node()->createChild(std::string(kSeatPrefix) + std::to_string(seat));
-        place->transform().size = kSeatSize;
-        place->transform().localPosition = seatPosition(seat, count);
-        auto* outline = place->addComponent<engine::Image>();
-        outline->setColor(kSeatOutline);
-        outline->setRaycastTarget(false);
-        engine::Node* box = place->createChild(std::string(PlayerArea::kEmptyBox));
-        box->transform().size = kSeatSize - kBoxInset;
-        auto* fill = box->addComponent<engine::Image>();
-        fill->setColor(kEmptyBox);
-        fill->setRaycastTarget(false);
-        PlayerArea* area = PlayerArea::build(place, kSeatSize, unitTowards(place->transform().localPosition, kSeatCentre));
-        area->channel = model != nullptr ? model->channel : -1;
+        place->transform().localPosition = seatPosition(seat, count, slot);
+        PlayerArea* area = PlayerArea::build(place);
+        area->channel = slot;
         area->positionNum = seat;
         area->initLayer(seat);
+        area->clearSeat(true);
+    }
+}
+
+void PlayView::setPlayersPosition(bool isUnfinished)
+{
+    updatePlayersPosition(isUnfinished);
+}
+
+void PlayView::updatePlayersPosition(bool isUnfinished)
+{
+    const gameModel* model = tableModel();
+    const std::vector<PlayerArea*> all = seats();
+    const auto count = static_cast<int32_t>(all.size());
+    if (model == nullptr || count == 0) {
+        return;
+    }
+    const int32_t start = model->mySeat > 0 ? model->mySeat : 0;
+    for (int32_t row = 0; row < count; ++row) {
+        PlayerArea* area = player((start + row) % count);
+        if (area == nullptr) {
+            continue;
+        }
+        area->node()->transform().localPosition = seatPosition(row, model->maxSeat, model->channel);
+        area->setPlayerPosition(row, isUnfinished);
     }
 }
 
@@ -147,8 +187,14 @@ void PlayView::clearSeat(int32_t seat)
         return;
     }
     m_clearedSeats.push_back(seat);
-    if (PlayerArea* area = player(seat)) {
-        area->clearSeat(true);
+    PlayerArea* area = player(seat);
+    if (area == nullptr) {
+        return;
+    }
+    area->setNoteInfo("", std::string(PlayerArea::kRemoveStyle), false);
+    area->clearSeat(true);
+    if (lib_pokerrule::isRushPoker(getId())) {
+        area->externalId.clear();
     }
 }
 
@@ -159,10 +205,42 @@ void PlayView::clearSeatAll()
     }
 }
 
+void PlayView::clearSeatForceAll()
+{
+    const bool isRush = lib_pokerrule::isRushPoker(getId());
+    for (PlayerArea* area : seats()) {
+        area->setJoinRestriction(false);
+        area->clearSeat(true);
+        if (isRush) {
+            area->externalId.clear();
+            area->setPlayerOn(true);
+        }
+    }
+}
+
 void PlayView::setPlayersSeatState(const engine::Json& sitter)
 {
-    if (PlayerArea* area = player(PacketFields::intOr(sitter["seat"], -1))) {
-        area->setPlayerSeatState(sitter);
+    const int32_t seat = PacketFields::intOr(sitter["seat"], -1);
+    if (seat != -1) {
+        if (PlayerArea* area = player(seat)) {
+            area->setPlayerSeatState(sitter);
+        }
+    }
+    gameModel* model = tableModel();
+    if (model == nullptr) {
+        return;
+    }
+    if (seat == model->mySeat || seat == model->reservedSeat) {
+        clearSeatAll();
+    }
+    const int32_t slot = getId();
+    if (sitter.has("reserved") && !PacketFields::boolOr(sitter["reserved"], true) && lib_pokerrule::isCashGame(slot)
+        && !lib_pokerrule::isRushPoker(slot) && seat != model->mySeat && sitter.has("chip")) {
+        // The seat controller has nothing to redraw for the flag yet.
+        model->isGetCard = PacketFields::longOr(sitter["chip"], 0) >= 0;
+    }
+    if (Tessary::tessary != nullptr && Tessary::tessary->tableInfoView != nullptr) {
+        Tessary::tessary->tableInfoView->toggleXButton();
     }
 }
 
@@ -200,7 +278,8 @@ std::string PlayView::getPlayerExternalId(int32_t seat) const
 std::string PlayView::getPlayerNickname(int32_t seat) const
 {
     const PlayerArea* area = player(seat);
-    return area != nullptr && area->model_isSeat ? area->nickname : "";
+    const PlayerBox* box = area != nullptr ? area->playerBox() : nullptr;
+    return area != nullptr && area->model_isSeat && box != nullptr ? box->GetNickName() : "";
 }
 
 int32_t PlayView::getSeatPlayerCount() const
@@ -254,10 +333,146 @@ void PlayView::clearMysteryBountyAnimation()
     engine::log::debug("seats: no mystery-bounty objects on the seats to clear");
 }
 
-void PlayView::setNoteInfo(
-    const std::string& /*nickName*/, const std::string& /*text*/, const std::string& style, bool /*isNote*/)
+void PlayView::setNoteInfo(const std::string& nickName, const std::string& text, const std::string& style, bool isNote)
 {
-    engine::log::info("seats: the note mark \"" + style + "\" is not shown, the seats' notes are not built yet");
+    if (Global::global != nullptr && nickName == Global::global->externalId) {
+        return;
+    }
+    const std::vector<PlayerArea*> all = seats();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        PlayerArea* area = *it;
+        const PlayerBox* box = area->playerBox();
+        const std::string name = box != nullptr ? box->GetNickName() : std::string();
+        if ((!name.empty() && name == nickName) || (!area->externalId.empty() && area->externalId == nickName)) {
+            area->setNoteInfo(text, style, isNote);
+            return;
+        }
+    }
+}
+
+engine::Json PlayView::getNoteInfo(int32_t seat) const
+{
+    const PlayerArea* area = seat >= 0 ? player(seat) : nullptr;
+    if (area == nullptr || !area->model_isSeat) {
+        return engine::Json();
+    }
+    return area->getNoteInfo();
+}
+
+void PlayView::removeNoteInfo(const engine::Json& noteInfo)
+{
+    const std::vector<PlayerArea*> all = seats();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        PlayerArea* area = *it;
+        const PlayerBox* box = area->playerBox();
+        const std::string name = box != nullptr ? box->GetNickName() : std::string();
+        if (area->noteInfo["isNote"].asBool(false) && !noteInfo.has(name) && !noteInfo.has(area->externalId)) {
+            area->setNoteInfo("", std::string(PlayerArea::kRemoveStyle), false);
+        }
+    }
+}
+
+void PlayView::removeNoteAll()
+{
+    for (PlayerArea* area : seats()) {
+        area->setNoteInfo("", std::string(PlayerArea::kRemoveStyle), false);
+    }
+}
+
+int64_t PlayView::getAllPlayerBet() const
+{
+    int64_t sum = 0;
+    for (const PlayerArea* area : seats()) {
+        sum += area->getBetAmount();
+    }
+    return sum;
+}
+
+int32_t PlayView::getHaveCardsPlayerCount(int32_t excludePlayerNum) const
+{
+    const gameModel* model = tableModel();
+    if (model != nullptr && model->isReShuffle && model->round == "FifthBet") {
+        return static_cast<int32_t>(model->participants.size());
+    }
+    int32_t count = 0;
+    for (const PlayerArea* area : seats()) {
+        const bool holdsCards = area->playercards[0].get() != nullptr;
+        if (holdsCards && (area->playerNum == excludePlayerNum || area->model_action != "Fold")) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool PlayView::checkAllin() const
+{
+    int32_t inHand = 0;
+    int32_t allIn = 0;
+    for (const PlayerArea* area : seats()) {
+        if (!area->getPlayIn()) {
+            continue;
+        }
+        ++inHand;
+        // A negative stack is a hidden one, not an all-in.
+        allIn += area->model_maxamount == 0 ? 1 : 0;
+    }
+    return allIn + 1 >= inHand;
+}
+
+std::vector<int32_t> PlayView::getAllInSeats() const
+{
+    std::vector<int32_t> found;
+    for (const PlayerArea* area : seats()) {
+        if (area->getPlayIn() && area->model_maxamount == 0) {
+            found.push_back(area->playerNum);
+        }
+    }
+    return found;
+}
+
+bool PlayView::IsAllInStatus(int32_t seat) const
+{
+    const gameModel* model = tableModel();
+    if (seat < 0 || (model != nullptr && seat >= model->maxSeat)) {
+        return false;
+    }
+    const PlayerArea* area = player(seat);
+    return area != nullptr && area->model_isSeat && area->model_maxamount == 0;
+}
+
+void PlayView::collectChip(bool isAnimation, engine::Completion done)
+{
+    engine::Join join(std::move(done));
+    for (PlayerArea* area : seats()) {
+        area->collectChip(isAnimation, join.part());
+    }
+}
+
+void PlayView::collectAnte(bool isAnimation, const engine::Json& assigned, engine::Completion done)
+{
+    engine::Join join(std::move(done));
+    if (!assigned.isObject()) {
+        return;
+    }
+    for (const auto& [key, value] : assigned.members()) {
+        const std::optional<int64_t> number = InvariantNumber::parseInteger(key);
+        PlayerArea* area = number && *number >= 0 && *number < kMaxSeatCount ? player(static_cast<int32_t>(*number)) : nullptr;
+        if (area == nullptr) {
+            continue;
+        }
+        const int64_t ante = std::max<int64_t>(PacketFields::longOr(value, 0), 0);
+        ChipAmount* bet = area->chipAmountGroup();
+        const int64_t shown = bet != nullptr ? bet->chip_amount : area->getBetAmount();
+        area->model_betamount = shown - ante;
+        if (bet != nullptr) {
+            bet->setChips(shown - ante, area->chipColorType);
+            if (shown == ante) {
+                bet->initLayer();
+                bet->node()->setActive(false);
+            }
+        }
+        area->collectAnte(isAnimation, PacketFields::longOr(value, 0), join.part());
+    }
 }
 
 void PlayView::setViewForTournament()
@@ -287,6 +502,9 @@ void PlayView::updateTimeToShowTimerBySpeedType()
 void PlayView::setJoinRestriction(bool isRestricted)
 {
     m_isJoinRestricted = isRestricted;
+    for (PlayerArea* area : seats()) {
+        area->setJoinRestriction(isRestricted);
+    }
 }
 
 void PlayView::setPlayerAction(int32_t seat, const std::string& action, int64_t chips, int64_t stack, bool /*isLast*/)

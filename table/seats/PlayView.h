@@ -4,6 +4,7 @@
 #include "platform/json/Json.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Vec2.h"
+#include "platform/signal/Completion.h"
 #include "table/seats/PlayerArea.h"
 
 #include <cstdint>
@@ -12,24 +13,62 @@
 #include <vector>
 
 class PlayerArea;
+class gameModel;
 
-// The seat places lie on an ellipse round the felt, seat 0 at the bottom and the others
-// clockwise, in the view's world units. Each place carries its seat (`PlayerArea`), found by the
-// server's seat number; an operation on a seat that does not exist does nothing or answers 0.
+// Each seat place "Seat<n>" carries its seat (`PlayerArea`), found by the server's seat number
+// n; it stands at the screen row of the seat geometry (`inc_position`), which the rotation
+// chooses so that the user's own seat is row 0 at the bottom and the seat numbers rise clockwise
+// from there. An operation on a seat that does not exist does nothing or answers 0.
 class PlayView : public engine::Component {
 public:
-    static constexpr engine::Vec2 kSeatSize{1.2F, 0.62F};
-    static constexpr engine::Vec2 kSeatRadii{2.1F, 3.3F};
-    static constexpr engine::Vec2 kSeatCentre{0, 0.55F};
+    // Table sizes without a seat table (5 and 7 seats) place their seats on an ellipse round the
+    // felt instead of stacking them all at the centre.
+    static constexpr engine::Vec2 kSeatRadii{2.0F, 3.2F};
+    static constexpr engine::Vec2 kSeatCentre{0, 1.0F};
     // No table seats more players.
     static constexpr int32_t kMaxSeatCount = 10;
+    // How far the seat container sits below the table view's centre, so that the seats' rows
+    // lie round the felt.
+    static constexpr float kContainerDrop = 0.45F;
+
+    int32_t channel = -1;
+    // The slot, or the game model's while the slot is not yet known.
+    int32_t getId() const;
+    void onChannel(int32_t slot);
 
     // Replaces the seat places by `maxSeat` of the view's game model, each showing the empty box;
     // a count above kMaxSeatCount is refused and logged, leaving no seat places.
     void setPlayersSeat();
-    // The number of seat places, and where a seat of a table with that many sits.
+    // The number of seat places, and where row `row` of a table with that many seats sits.
     int32_t seatPlaceCount() const;
-    static engine::Vec2 seatPosition(int32_t seat, int32_t seatCount);
+    static engine::Vec2 seatPosition(int32_t row, int32_t seatCount, int32_t slot = -1);
+    // Turns the table so that the user's seat is at the bottom (row 0); without a taken seat seat
+    // i stands at row i.
+    void setPlayersPosition(bool isUnfinished);
+    void updatePlayersPosition(bool isUnfinished);
+    // Empties every seat, taken or not, and lifts the join restriction.
+    void clearSeatForceAll();
+    // Each seat's player note: the first seat from the highest number down whose nickname or id
+    // is `nickName` gets it; the user's own id is ignored.
+    engine::Json getNoteInfo(int32_t seat) const;
+    // Removes the notes of the seats whose players are not keys of the user's notes.
+    void removeNoteInfo(const engine::Json& noteInfo);
+    void removeNoteAll();
+    // The sum of every seat's bet; the seats that hold cards; whether at most one player still
+    // in the hand has chips behind; the seats still in the hand with nothing behind.
+    int64_t getAllPlayerBet() const;
+    int32_t getHaveCardsPlayerCount(int32_t excludePlayerNum) const;
+    bool checkAllin() const;
+    std::vector<int32_t> getAllInSeats() const;
+    bool IsAllInStatus(int32_t seat) const;
+    // Every seat's bet goes into the pot; `done` runs once, when every seat has finished, and is
+    // dropped when a seat's flight is stopped.
+    void collectChip(bool isAnimation, engine::Completion done);
+    // The antes of the seats in `assigned` (seat number as text to the ante) go into the pot.
+    void collectAnte(bool isAnimation, const engine::Json& assigned, engine::Completion done);
+    // A join is being asked for at this table (the registered count has not answered yet).
+    bool isJoinAsked() const { return m_isJoinAsked; }
+    void setJoinAsked(bool isAsked) { m_isJoinAsked = isAsked; }
     // The seat of a server seat number; null when there is none.
     PlayerArea* player(int32_t seat) const;
 
@@ -44,7 +83,8 @@ public:
     void clearSeat(int32_t seat);
     // Gives every seat that is neither taken nor reserved the empty look.
     void clearSeatAll();
-    // Applies a seat object of a seat packet ("seat" names the seat).
+    // Applies a seat object of a seat packet ("seat" names the seat); when it is the user's seat
+    // or reserved seat the free seats are dressed again, since their "JOIN" depends on it.
     virtual void setPlayersSeatState(const engine::Json& sitter);
     // Shows every free seat as reserved for a waiting player.
     void forcedReservedForWaitPlayers();
@@ -110,9 +150,14 @@ public:
     // The seats cleared so far, in order.
     const std::vector<int32_t>& clearedSeats() const { return m_clearedSeats; }
 
+protected:
+    void awake() override;
+
 private:
     std::vector<PlayerArea*> seats() const;
+    gameModel* tableModel() const;
 
+    bool m_isJoinAsked = false;
     bool m_isReservedForWaitPlayers = false;
     bool m_isJoinRestricted = false;
     std::vector<int32_t> m_clearedSeats;

@@ -7,6 +7,7 @@
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Vec2.h"
+#include "platform/signal/Completion.h"
 
 #include <array>
 #include <cstdint>
@@ -18,6 +19,8 @@
 
 class AnteAmount;
 class Card;
+class PlayerBox;
+class gameModel;
 class ChipAmount;
 class GrivelPoints;
 
@@ -26,22 +29,25 @@ class Node;
 class Text;
 } // namespace engine
 
-// The seat's parts are children of its seat place: the empty box "EmptyBox", the name box
-// "PlayerBox" with the nickname, stack and action texts, the turn timer "TimerText", the labels
+// The seat's parts are children of its seat node: the avatar frame "AvatarBox" (with "Avatar"
+// and "AvatarLight"), the name box "PlayerBox" (Part of its own, with the taken seat's box and
+// the free seat's box), the bounty box "PkoBox", the turn timer "TimerText", the labels
 // "ChipAmountGroup", "AnteAmountGroup", "EquityAmountGroup" and "GrivelPointGroup", the win-pot
 // and knock-out animation objects, and the hole cards, which the seat makes from the card
 // template as it deals them. Amounts are integer cents; positions are world units of the table
-// view.
+// view. The seat stands at a screen row (`positionNum`, row 0 the bottom centre) that every
+// rotation of the table changes; `playerNum` is the server's seat number and never changes.
 class PlayerArea : public engine::Component {
 public:
     using CallbackGetCard = std::function<void(int32_t seat)>;
     using callbackFlipCard = std::function<void(int32_t seat)>;
 
-    static constexpr std::string_view kEmptyBox = "EmptyBox";
     static constexpr std::string_view kPlayerBox = "PlayerBox";
-    static constexpr std::string_view kNickNameText = "PlayerBox/NickNameText";
-    static constexpr std::string_view kInfoText = "PlayerBox/InfoText";
-    static constexpr std::string_view kActionText = "PlayerBox/ActionText";
+    static constexpr std::string_view kAvatarBox = "AvatarBox";
+    static constexpr std::string_view kAvatar = "AvatarBox/Avatar";
+    static constexpr std::string_view kAvatarLight = "AvatarBox/AvatarLight";
+    static constexpr std::string_view kPkoBox = "PkoBox";
+    static constexpr std::string_view kPkoLabel = "PkoBox/PkoLabel";
     static constexpr std::string_view kChipAmountGroup = "ChipAmountGroup";
     static constexpr std::string_view kAnteAmountGroup = "AnteAmountGroup";
     static constexpr std::string_view kEquityAmountGroup = "EquityAmountGroup";
@@ -52,10 +58,15 @@ public:
     static constexpr std::string_view kKnockOutAnimation = "KnockOutAnimation";
     static constexpr std::string_view kRight = "RIGHT";
     static constexpr std::string_view kLeft = "LEFT";
+    static constexpr std::string_view kNone = "NONE";
+    static constexpr std::string_view kSitOut = "SitOut";
+    static constexpr std::string_view kRemoveStyle = "Remove";
     // How long earned loyalty points stay shown.
     static constexpr double kGrivelPointSeconds = 3;
     static constexpr std::size_t kMaxCards = 15;
     static constexpr float kCardScale = 0.35F;
+    static constexpr engine::Vec2 kAvatarSize{1.2F, 1.2F};
+    static constexpr float kAvatarScale = 0.48F;
     // The gap between the deals of a multi-card deal, live and when a hand is rebuilt.
     static constexpr double kDealGap = 0.5;
     static constexpr double kRebuildDealGap = 0.1;
@@ -64,20 +75,32 @@ public:
 
     int32_t channel = -1;
     int32_t playerNum = -1;
-    // The screen row; row 0 is the bottom centre.
+    // The screen row; row 0 is the bottom centre. Takes `playerNum` when first bound.
     int32_t positionNum = -1;
-    // The side of the table the seat sits on: "LEFT", "RIGHT" or "NONE".
-    std::string directionPosition = "NONE";
+    int32_t positionNumForKnockOut = -1;
+    // The side of the table the seat sits on: "LEFT", "RIGHT" or "NONE"; and the side its
+    // knock-out animation plays to, the mirror of it.
+    std::string directionPosition = std::string(kNone);
+    std::string directionPosForKnockOut = std::string(kNone);
     int64_t model_maxamount = -1;
     int64_t model_betamount = 0;
     std::string model_action;
     bool model_isSeat = false;
     bool model_reserved = false;
+    bool model_reservedForWaitPlayer = false;
     bool model_isfold = false;
     std::string externalId;
     std::string nickname;
     std::string avatar;
+    int64_t capChip = -1;
     std::string chipColorType = "Green";
+    // The player note: {"isNote", "text", "style"}.
+    engine::Json noteInfo = engine::Json::object();
+    bool isPlayItSafeDisplay = false;
+    int64_t pkoValue = 0;
+    bool isTargetBountyPlayer = false;
+    bool isAllInSoundPlayed = false;
+    int32_t TIME_OF_SHOWING_TIMER = 12;
     // "TimeBank", "Lock" or empty for the seat whose turn it is.
     std::string turnSeatStatus;
     // The seat's cards are being shown or flying back to the dealer.
@@ -87,6 +110,9 @@ public:
     int64_t prevBounty = -1;
     // Where the bet label last rested, in world units; a winner's chip lands there.
     engine::Vec2 chipAmountGroupLastPos;
+    // The bet and ante labels' home positions inside the seat.
+    engine::Vec2 chipAmountHomePos;
+    engine::Vec2 anteAmountHomePos;
 
     // Hole cards: slot i holds the i-th card dealt; `cardCount` is the index of the last one.
     std::array<engine::WeakRef<Card>, kMaxCards> playercards{};
@@ -98,20 +124,55 @@ public:
     double timeoutVar__GetCard = 0;
     bool isCardOpen = false;
 
-    // Builds the seat's parts inside a seat place of that size; the bet labels lean towards
-    // `towardsCentre` (a unit-length direction in the place's space).
-    static PlayerArea* build(engine::Node* place, engine::Vec2 size, engine::Vec2 towardsCentre);
+    // Builds the seat's parts under its seat node.
+    static PlayerArea* build(engine::Node* seat);
 
     int32_t getId() const;
     void onChannel(int32_t slot);
 
     // Binds the seat to a server seat and resets its hand display.
     void initLayer(int32_t seat);
-    // Applies one seat object ("id", "name", "avatar", "chip", "sitIn", "reserved").
+    // Places the seat's parts for a screen row: sides, name box, empty box, bounty box, avatar
+    // and bet labels.
+    void setPlayerPosition(int32_t posnode, bool isUnfinished = false);
+    void setPlayerDirectionPosition(std::string_view side);
+    void setPlayerDirectionPosForKnockOut(std::string_view side);
+    void setAvatarPosition();
+    void setBettingChipPosition();
+    // Applies one seat object ("seat", "chip", "sitIn", "reserved", "id", "bounty",
+    // "bountyTarget", "name", "avatar").
     void setPlayerSeatState(const engine::Json& sitter);
+    void setReservation(bool isTrue);
+    void setJoinRestriction(bool isRestrictedJoinTable);
+    // "Reserved", "Join" or any other type (the plain empty look).
+    void setEmptyBoxColor(std::string_view type);
     // Empties the seat; without `isForce` a taken or reserved seat stays as it is.
     void clearSeat(bool isForce);
+    void setSitIn();
+    // Lit (true) or dimmed seat.
+    void setPlayerOn(bool isTrue);
+    void initPlayerBox();
+    bool getIsSeat() const { return model_isSeat; }
+    // Taken, not folded and holding cards.
+    bool getPlayIn() const;
+    void updateViewGetCardCondition();
     void SetAvatar(const std::string& avatarName, bool isForced);
+    void SetDefaultAvatar();
+    void showPkoBox(bool isShow, int64_t value);
+    void setPkoBoxInfo(int64_t value);
+    void bindTargetBountyToPlayer(bool isBountyTarget) { isTargetBountyPlayer = isBountyTarget; }
+    void setNoteInfo(const std::string& text, const std::string& style, bool isNote);
+    void infoBoxDecoration(const std::string& style);
+    // {"isNote", "externalId", "text", "style"}.
+    engine::Json getNoteInfo() const;
+    PlayerBox* playerBox() const;
+
+    // The bet (or this ante) goes into the pot; `done` runs when it has arrived, at once when
+    // nothing flies (no bet, animations off, the table not shown), and is dropped when the
+    // flight is stopped.
+    void collectChip(bool isAnimation, engine::Completion done);
+    void collectAnte(bool isAnimation, int64_t ante, engine::Completion done);
+    static constexpr double kCollectSeconds = 0.3;
 
     void setChips(int64_t amount, std::string_view colorType);
     // A win: the won chips are added to the bet in front of the seat and to the stack.
@@ -178,10 +239,14 @@ protected:
 
 private:
     engine::Routine runTimer(int32_t seconds);
-    void setText(std::string_view path, const std::string& text) const;
     void showTaken(bool isTaken) const;
+    bool isJackpotSkin() const;
+    const gameModel* tableModel() const;
 
     engine::RoutineHandle m_timer;
+    engine::RoutineHandle m_collect;
+    engine::Routine collectFlight(std::string_view label, engine::Completion done);
+    bool isAnimationShown(bool isAnimation) const;
 
     static constexpr std::string_view kDealKey = "GetCard";
     static constexpr std::string_view kSeatAnimationKey = "seatAnimation";

@@ -92,6 +92,8 @@ TEST(FormatTextTest, MigrateMsgTurnsSpansIntoRichText)
         {"no span", R"(Say "hi"\nthere)", "Say hi<br>there"},
         {"span without address", R"(Go <span class="lnk">here</span> now)",
             "Go <color=#00B3ED><u>here</u></color> now"},
+        {"single-quoted attributes", "Read <span data-link='terms' href='https://a.io/t'>the terms</span>",
+            R"(Read <link="https://a.io/t"><color=#00B3ED><u>the terms</u></color></link>)"},
         {"span with address", R"(See <span data-url="https://mistvale.example/help?a=1">help</span>.)",
             R"(See <link="https://mistvale.example/help?a=1"><color=#00B3ED><u>help</u></color></link>.)"},
         {"two spans", R"(<span href=www.a.io>A</span> and <span href=http://b.io/x>B</span>)",

@@ -46,13 +46,7 @@ TEST_F(CashLobbyNetworkTest, TheListFillsFromTheLocalNetworkAndARowOpensItsTable
     ASSERT_TRUE(network.startFile(sourceDir() / "localnet/scenarios/default.json"));
     network.attach(engine);
     packageForNetwork();
-    engine.scenes().loadScene("IntroScene");
-    ASSERT_TRUE(frameUntil([&] { return SocketController::socketManager != nullptr && SocketController::socketManager->webViewLoaded; }));
-    LoginButton* form = lobby->node()->getComponent<LoginButton>();
-    form->inputId->setText("demo");
-    form->inputPassword->setText("demo1234");
-    form->OnClickLogIn();
-    ASSERT_TRUE(frameUntil([&] { return Global::global->currentIntroView == LobbyMenu::Intro; }));
+    ASSERT_NO_FATAL_FAILURE(logInThroughTheForm(lobby));
 
     lobby->OnClickCashGames();
     lobby->OnClickNoLimit();

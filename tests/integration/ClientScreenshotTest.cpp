@@ -4,17 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <cstdlib>
-#include <fstream>
-#include <netinet/in.h>
 #include <optional>
 #include <spawn.h>
-#include <sstream>
 #include <string>
-#include <sys/socket.h>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -22,34 +16,6 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-
-// A loopback port nobody listens on now.
-int freePort()
-{
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    int port = 0;
-    if (::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0
-        && ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-        port = ntohs(address.sin_port);
-    }
-    ::close(probe);
-    return port;
-}
-
-void replaceInFile(const fs::path& file, const std::string& from, const std::string& to)
-{
-    std::stringstream read;
-    read << std::ifstream(file).rdbuf();
-    std::string text = read.str();
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    std::ofstream(file, std::ios::trunc) << text;
-}
 
 // Runs the program with extra environment entries; its exit status, or -1 when it did not start.
 int run(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment)
@@ -77,8 +43,9 @@ int run(const std::vector<std::string>& arguments, const std::vector<std::string
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Runs the client headless at 270x480 on a scenario with the "demo" account signed in, against
-// its own copy of the packaged files on a free port, and reads the screenshot taken at the time.
+// Runs the client headless at 270x480 on a scenario with the "demo" account signed in, against the
+// local network it starts on a port the system chose free (so runs side by side never meet), and
+// reads the screenshot taken at the time.
 std::optional<engine::render::PixelBuffer> screenshotOf(
     const std::string& scenario, const std::string& atSeconds, const std::vector<std::string>& presses = {})
 {
@@ -88,15 +55,6 @@ std::optional<engine::render::PixelBuffer> screenshotOf(
         return std::nullopt;
     }
     testsupport::ScratchFolder scratch;
-    // The packaged files with the loopback ports moved to a free one, so the run meets no other.
-    fs::copy(fs::path(source) / "local_www", scratch / "local_www", fs::copy_options::recursive);
-    fs::create_directories(scratch / "localnet/scenarios");
-    fs::copy(fs::path(source) / scenario, scratch / scenario);
-    const std::string port = std::to_string(freePort());
-    for (const char* file : {"local_www/config/website-config.js", "local_www/skin-info/mobile-skin.json"}) {
-        replaceInFile(scratch / file, "127.0.0.1:18080", "127.0.0.1:" + port);
-        replaceInFile(scratch / file, "127.0.0.1:18081", "127.0.0.1:" + port);
-    }
     const fs::path picture = scratch / "screen.png";
 
     std::vector<std::string> arguments = {CLIENT_EXECUTABLE, "--local-network", "--scenario", scenario, "--user", "demo",
@@ -105,7 +63,7 @@ std::optional<engine::render::PixelBuffer> screenshotOf(
         arguments.insert(arguments.end(), {"--press", path});
     }
     const int status = run(arguments,
-        {"CLIENT_PACKAGE_ROOT=" + scratch.path().string(), "XDG_DATA_HOME=" + (scratch / "data").string()});
+        {"CLIENT_PACKAGE_ROOT=" + std::string(source), "XDG_DATA_HOME=" + (scratch / "data").string()});
     EXPECT_EQ(status, 0);
     std::optional<engine::render::PixelBuffer> pixels = engine::render::PixelBuffer::loadPng(picture);
     EXPECT_TRUE(pixels);

@@ -14,7 +14,7 @@
 #include "table/scene/gameModel.h"
 #include "table/seats/PlayView.h"
 
-#include "tests/integration/NetworkFixture.h"
+#include "tests/integration/DealerTableFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -33,35 +33,10 @@ const char* kScenario = R"({
         "timeout": 4, "dealPause": 0.5, "actionPause": 0.3, "streetPause": 0.3, "handPause": 6,
         "opponents": 5}]}}})";
 
-class DealerNetworkTest : public NetworkFixture {
+class DealerNetworkTest : public DealerTableFixture {
 protected:
-    DealerNetworkTest()
-    {
-        engine.services().device().setScreenSize({540, 960});
-        engine.scenes().registerScene("IntroScene", [](engine::Engine&) {});
-        GameScene::registerIn(engine, GameScene::Options(), [this](const GameScene::Parts& parts) { tessary = parts.tessary; });
-    }
-
-    ~DealerNetworkTest() override { engine.scenes().destroyAll(); }
-
-    void openTheTable()
-    {
-        startNetwork(kScenario);
-        engine.services().pageSettings().serverUrls["local"] = network.gameServerUrl();
-        Global* state = engine.scenes().createRoot("Global")->addComponent<Global>();
-        runner.frame();
-        state->internalToken = "internal-demo";
-        state->profile = Json::parse(R"({"externalId": "ext-1001", "nickname": "Demo"})");
-        state->gameNumber = 100;
-        state->tableNumber = 7;
-        state->playType = "Cash";
-        engine.scenes().loadScene("GameScene");
-    }
-
-    GameView* view() const { return tessary != nullptr ? tessary->viewAt(0) : nullptr; }
+    void openTheTable() { DealerTableFixture::openTheTable(kScenario); }
     localnet::dealer::DealerTable& table() { return *network.dealer()->table(100); }
-
-    Tessary* tessary = nullptr;
 };
 
 TEST_F(DealerNetworkTest, TheClientPlaysFiveHandsAgainstTheDealerThroughTheRealSocket)

@@ -4,13 +4,18 @@
 #include "platform/engine/Services.h"
 #include "platform/files/AppFolder.h"
 #include "platform/files/PackagedFiles.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/http/CurlHttpClient.h"
+#include "platform/render/OffscreenTarget.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "popups/CommonUiLayout.h"
 #include "popups/CommonUiPopup.h"
 #include "server/LiveUpdate.h"
 #include "tests/integration/NetworkFixture.h"
+#include "tests/support/PixelInk.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +23,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +102,39 @@ TEST_F(LiveUpdateNetworkTest, TheStreamedInstallerShowsItsProgressAndIsHandedToT
 
     runner.advance(2.1);
     ASSERT_EQ(installer->startedInstalls().size(), 1U);
+}
+
+TEST_F(LiveUpdateNetworkTest, MidDownloadTheBarShowsItsFillAndThePercentageIsDrawn)
+{
+    engine.services().device().setScreenSize({540, 960});
+    startNetwork(kScenario);
+    writeSkin(network.baseUrl(), "http://127.0.0.1:1");
+    LiveUpdate* update = startScene();
+    ASSERT_TRUE(frameUntil([&] { return popupShows("New client version(v9.9.9) is available."); }));
+    pressPopupButton();
+    ASSERT_TRUE(frameUntil([&] { return update->progressBarFill->fillAmount() > 0.3F; }, 10.0));
+    ASSERT_TRUE(update->statusLabel->text().starts_with("Downloading ")) << update->statusLabel->text();
+
+    engine::render::OffscreenTarget target(540, 960);
+    ASSERT_TRUE(target.isValid());
+    engine::render::SceneRenderer renderer(engine, target);
+    renderer.draw(true);
+    const engine::render::PixelBuffer pixels = target.readPixels();
+    const std::optional<SDL_FPoint> bar = renderer.centreOf(update->progressBar);
+    ASSERT_TRUE(bar.has_value());
+    const auto isFill = [](engine::Color seen) { return seen.b > 0.8F && seen.r < 0.6F && seen.g > 0.5F; };
+    // The bar is 600 units wide on an 800-unit-wide canvas: 405 pixels of the 540.
+    const int left = static_cast<int>(bar->x) - 200;
+    const int right = static_cast<int>(bar->x) + 200;
+    const int y = static_cast<int>(bar->y);
+    EXPECT_TRUE(isFill(pixels.pixel(left + 10, y))) << pixels.pixel(left + 10, y).toHtml();
+    EXPECT_FALSE(isFill(pixels.pixel(right - 10, y))) << pixels.pixel(right - 10, y).toHtml();
+    // The status line with the percentage is drawn in white on the dark screen.
+    const std::optional<SDL_FPoint> status = renderer.centreOf(update->statusLabel->node());
+    ASSERT_TRUE(status.has_value());
+    EXPECT_GT(testsupport::inkWidth(pixels, {0, static_cast<int>(status->y) - 12, 540, 24},
+                  [](engine::Color seen) { return seen.r > 0.8F && seen.g > 0.8F && seen.b > 0.8F; }),
+        200);
 }
 
 TEST_F(LiveUpdateNetworkTest, ASilentFirstHostTimesOutAndTheFallbackHostServesTheManifest)

@@ -1,11 +1,16 @@
 // A fixture with an engine on a controlled clock and the local network attached to it.
 #pragma once
 
+#include "core/Global.h"
+#include "lobby/LobbyController.h"
+#include "lobby/LoginButton.h"
 #include "localnet/LocalNetwork.h"
 
 #include "platform/engine/Services.h"
 #include "platform/files/PackagedFiles.h"
+#include "platform/ui/InputField.h"
 #include "platform/webview/ConnectorPageSettings.h"
+#include "server/SocketController.h"
 #include "tests/support/ClientFixture.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -58,6 +63,19 @@ protected:
         }
         engine.services().packagedFiles().setRoot(packaged.path());
         engine.services().pageSettings().serverUrls["local"] = network.gameServerUrl();
+    }
+
+    // Loads the lobby scene and signs an account in through its login form, as a person would.
+    void logInThroughTheForm(LobbyController*& lobby, const std::string& id = "demo", const std::string& password = "demo1234")
+    {
+        engine.scenes().loadScene("IntroScene");
+        ASSERT_TRUE(frameUntil([&] { return SocketController::socketManager != nullptr && SocketController::socketManager->webViewLoaded; }));
+        ASSERT_NE(lobby, nullptr);
+        LoginButton* form = lobby->node()->getComponent<LoginButton>();
+        form->inputId->setText(id);
+        form->inputPassword->setText(password);
+        form->OnClickLogIn();
+        ASSERT_TRUE(frameUntil([&] { return Global::global->currentIntroView == LobbyMenu::Intro; }));
     }
 
     localnet::LocalNetwork network;

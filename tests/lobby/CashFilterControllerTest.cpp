@@ -3,6 +3,7 @@
 #include "tests/lobby/CashGamesFixture.h"
 
 #include "lobby/CashFilterDocuments.h"
+#include "lobby/CashGameRules.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
@@ -11,10 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace testlobby {
 namespace {
 
 using engine::Json;
+using Rules = CashGameRules;
 
 class CashFilterControllerTest : public CashGamesFixture {
 protected:
@@ -67,6 +71,29 @@ TEST_F(CashFilterControllerTest, TheFirstShowingStoresTheDefaultsAndTheListStill
     deliver(answer({table(1, R"({"seats": 3})"), table(2, R"({"buyInMethods": {"min": 1000, "max": 900000}})")}));
     press(panel()->filterApplyBtn);
     EXPECT_EQ(titles().size(), 2u);
+    EXPECT_FALSE(list()->filterActiveMark->activeSelf());
+}
+
+TEST_F(CashFilterControllerTest, TheFilterButtonIsMarkedWhileTheFilterCanLeaveTablesOut)
+{
+    const auto narrowed = [this](const std::function<void(Json&)>& change) {
+        Json document = defaults();
+        change(document);
+        return Rules::detailFilterNarrows(document);
+    };
+    EXPECT_FALSE(narrowed([](Json&) {}));
+    // A bound's value alone, without its check, leaves every table in.
+    EXPECT_FALSE(narrowed([](Json& d) { d["stakes"].set("MaxValue", 5000); }));
+    EXPECT_TRUE(narrowed([](Json& d) { d.set("title", "oak"); }));
+    EXPECT_TRUE(narrowed([](Json& d) { d["stakes"].set("Min", true); }));
+    EXPECT_TRUE(narrowed([](Json& d) { d["hideTables"].set("EmptyTable", true); }));
+    EXPECT_TRUE(narrowed([](Json& d) { d["playersPerTable"].set("HeadsUp", false); }));
+    EXPECT_TRUE(narrowed([](Json& d) { d["format"].set("Cap", false); }));
+    EXPECT_TRUE(narrowed([](Json& d) {
+        d["ante"].set("show", false);
+        d["ante"].set("only", true);
+    }));
+    EXPECT_FALSE(Rules::detailFilterNarrows(Json()));
 }
 
 TEST_F(CashFilterControllerTest, TheDocumentRoundTripsThroughTheControls)
@@ -142,6 +169,7 @@ TEST_F(CashFilterControllerTest, ResetStoresTheDefaultsAndTheListWaitsForTheNext
     store(document);
     list()->OnApplyDetailFilter();
     EXPECT_EQ(titles().size(), 1u);
+    EXPECT_TRUE(list()->filterActiveMark->activeSelf());
 
     open();
     EXPECT_EQ(shownBound(panel()->searchStakes_Max), "$25/$50");
@@ -152,6 +180,7 @@ TEST_F(CashFilterControllerTest, ResetStoresTheDefaultsAndTheListWaitsForTheNext
     EXPECT_EQ(titles().size(), 1u);
     press(panel()->filterApplyBtn);
     EXPECT_EQ(titles().size(), 2u);
+    EXPECT_FALSE(list()->filterActiveMark->activeSelf());
 }
 
 TEST_F(CashFilterControllerTest, ClosingWithoutApplyingDiscardsTheChanges)

@@ -81,6 +81,25 @@ TEST_F(HeaderControllerTest, EachViewShowsItsTitleInTheCurrentLanguage)
     }
 }
 
+TEST_F(HeaderControllerTest, TheHoldemListNamesItsLimitOnOneLine)
+{
+    const struct {
+        const char* limit;
+        const char* shown;
+    } cases[] = {{"No Limit", "Hold'em / No Limit"}, {"Fixed Limit", "Hold'em / Fixed Limit"},
+        {"Pot Limit", "Hold'em / Pot Limit"}, {"", "Hold'em"}, {"Razz", "Hold'em"}};
+    state->langDesktopWebsiteView2["global-common"].set("Fixed Limit", "Fixed\\nLimit");
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.limit);
+        state->selecedLimitType = entry.limit;
+        header()->SetHeaderTitle(LobbyMenu::CashGames);
+        EXPECT_EQ(title(), entry.shown);
+    }
+    state->selecedLimitType = "No Limit";
+    header()->SetHeaderTitle(LobbyMenu::CashGamesIntro);
+    EXPECT_EQ(title(), "Hold'em");
+}
+
 TEST_F(HeaderControllerTest, SomeSelectionsLeaveTheTitleAsItWas)
 {
     header()->SetHeaderTitle(LobbyMenu::Jackpots);

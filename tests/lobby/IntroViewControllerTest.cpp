@@ -195,6 +195,15 @@ TEST_F(IntroViewControllerTest, ShowingTheViewAsksTheBalanceAndPlacesTheRefreshA
     const engine::Node* caption = intro->balanceAvailableText->node();
     EXPECT_FLOAT_EQ(intro->refreshButton->node()->transform().localPosition.x,
         caption->transform().localPosition.x + intro->balanceAvailableText->preferredWidth() + 10);
+    // The in-play caption shows only beside an amount.
+    EXPECT_EQ(intro->balanceInPayText->text(), "In play:");
+    EXPECT_FALSE(intro->balanceInPayText->node()->activeSelf());
+    intro->balanceInPayAmountText->setText("$12");
+    intro->SetLocalizableString();
+    EXPECT_TRUE(intro->balanceInPayText->node()->activeSelf());
+    EXPECT_TRUE(intro->balanceInPayAmountText->node()->activeSelf());
+    intro->balanceInPayAmountText->setText("");
+    intro->SetLocalizableString();
 
     // A failed request leaves the amount.
     backEnd.answer("GET", "/frontend/balance", engine::FakeHttpClient::Answer::withStatus(500));

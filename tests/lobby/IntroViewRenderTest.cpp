@@ -1,36 +1,23 @@
 // The home view drawn in a window under the test's own X server with the profile language "zho":
 // the tile names are drawn in glyphs of a font that has their characters, not as replacement marks.
-#include "tests/lobby/LobbyFixture.h"
+#include "tests/lobby/WindowedLobbyFixture.h"
 
 #include "lobby/IntroViewController.h"
-#include "platform/window/DesktopWindow.h"
 #include "tests/support/PixelInk.h"
-#include "tests/support/TestWindow.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <memory>
 
 namespace testlobby {
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-
-class IntroViewRenderTest : public LobbyFixture {
+class IntroViewRenderTest : public WindowedLobbyFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(std::getenv("CLIENT_SOURCE_DIR"), nullptr);
-        screen = std::make_unique<testsupport::TestWindow>(engine, kWidth, kHeight);
-        if (!screen->hasDisplay()) {
-            GTEST_SKIP() << screen->reason();
+        WindowedLobbyFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        window = screen->window();
-        ASSERT_NE(window, nullptr);
-
-        enterLobby();
         // What the login does with a profile in Chinese.
         state->profile.set("language", "zho");
         state->getLangInfo("zho");
@@ -39,8 +26,6 @@ protected:
         runner.frames(2);
         intro = lobby->introView->getComponent<IntroViewController>();
     }
-
-    void TearDown() override { screen.reset(); }
 
     engine::Text* caption(const std::string& tile) const
     {
@@ -63,8 +48,6 @@ protected:
         return testsupport::inkWidth(pixels, area, [](engine::Color seen) { return seen.r > 0.6F; });
     }
 
-    std::unique_ptr<testsupport::TestWindow> screen;
-    engine::window::DesktopWindow* window = nullptr;
     IntroViewController* intro = nullptr;
 };
 

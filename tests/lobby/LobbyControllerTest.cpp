@@ -5,6 +5,7 @@
 #include "lobby/IntroViewController.h"
 #include "lobby/LobbyPageGeometry.h"
 #include "lobby/SideNaviController.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiPopup.h"
@@ -14,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <utility>
 
 namespace testlobby {
 namespace {
@@ -272,6 +275,30 @@ TEST_F(LobbyControllerTest, BrowserPagesOpenOutsideAndRewardsLeavesTheViewBeneat
     EXPECT_FALSE(isShown(layout::kIntroView));
     EXPECT_EQ(browser->openedUrls().back(), "https://rewards.example/");
     EXPECT_FALSE(lobby->rewardsView.isOpen());
+}
+
+TEST_F(LobbyControllerTest, AResizedWindowKeepsTheHeaderAndTheFooterOnTheScreen)
+{
+    // The lobby was laid out for an upright phone; the window then turns wide, squat or tall.
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1080, 1500}, std::pair{900, 2400}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        device().setScreenSize({width, height});
+        runner.frames(1);
+        const engine::Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
+        const engine::Node* head = part(layout::kHeader);
+        const engine::Node* foot = part(layout::kFooter);
+        ASSERT_NE(head, nullptr);
+        ASSERT_NE(foot, nullptr);
+        const float headTop = engine::Canvas::screenPointOf(head, {0, head->transform().size.y / 2}, screen).y;
+        const float footBottom = engine::Canvas::screenPointOf(foot, {0, -foot->transform().size.y / 2}, screen).y;
+        const float headRight = engine::Canvas::screenPointOf(head, {head->transform().size.x / 2, 0}, screen).x;
+        // Points with y up from the screen's lower edge.
+        EXPECT_LE(headTop, screen.y + 0.5F);
+        EXPECT_GE(footBottom, -0.5F);
+        EXPECT_LE(headRight, screen.x + 0.5F);
+        // The lobby fills one side of the window.
+        EXPECT_TRUE(std::abs(headTop - screen.y) < 1 || std::abs(headRight - screen.x) < 1);
+    }
 }
 
 TEST_F(LobbyControllerTest, TheSportsPageTakesTheWholeScreenInLandscapeAndItsFrameBack)

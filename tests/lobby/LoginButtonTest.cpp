@@ -69,7 +69,7 @@ TEST_F(LoginButtonTest, AFirstStartWritesTheChoiceAndARememberedLoginFillsTheFor
     EXPECT_EQ(form()->inputId->text(), "alice");
     EXPECT_EQ(form()->inputPassword->text(), "s3cret");
     // The password shows masked.
-    EXPECT_EQ(form()->inputPassword->node()->find("Text")->getComponent<engine::Text>()->text(), "******");
+    EXPECT_EQ(form()->inputPassword->displayText(), "******");
 }
 
 TEST_F(LoginButtonTest, AHashedLoginStoresTheRememberedPairAndForgetsItWhenRememberIsOff)
@@ -178,17 +178,17 @@ TEST_F(LoginButtonTest, TheShowPasswordSwitchUnmasksAndMasksAgain)
 {
     enterLobby();
     form()->inputPassword->setText("s3cret");
-    engine::Text* shown = form()->inputPassword->node()->find("Text")->getComponent<engine::Text>();
+    engine::InputField* shown = form()->inputPassword;
     ASSERT_TRUE(engine.services().events().press(form()->showPasswordImage->parent()));
     EXPECT_TRUE(form()->showPassword);
     EXPECT_EQ(form()->inputPassword->contentType(), engine::ContentType::Standard);
-    EXPECT_EQ(shown->text(), "s3cret");
+    EXPECT_EQ(shown->displayText(), "s3cret");
     EXPECT_TRUE(form()->hidePasswordImage->activeSelf());
     EXPECT_FALSE(form()->showPasswordImage->activeSelf());
 
     form()->OnClickShowPassword();
     EXPECT_EQ(form()->inputPassword->contentType(), engine::ContentType::Password);
-    EXPECT_EQ(shown->text(), "******");
+    EXPECT_EQ(shown->displayText(), "******");
     EXPECT_TRUE(form()->showPasswordImage->activeSelf());
 }
 

@@ -418,5 +418,63 @@ TEST_F(HeadsUpTableTest, ABustedClientWhoWithdrawsTheBuyInOrLetsItRunOutLosesThe
     EXPECT_FALSE(table.player(0).has_value());
 }
 
+class WatchedTableTest : public DealerTableTest {
+protected:
+    static TableRules watched()
+    {
+        TableRules rules = test::sixSeats();
+        rules.seatOnEnter = false;
+        rules.opponents.pop_back();
+        return rules;
+    }
+
+    WatchedTableTest()
+        : DealerTableTest(watched())
+    {
+    }
+
+    static Json tryJoin(int64_t seat)
+    {
+        Json request = Json::object();
+        request.set("tableSeat", seat);
+        Json payload = Json::object();
+        payload.set("request", request);
+        return payload;
+    }
+};
+
+TEST_F(WatchedTableTest, AWatcherTakesAFreeSeatByAskingForItAndBuyingIn)
+{
+    enter(client);
+    EXPECT_EQ(client->last("TableState")["mySeat"].asInt(), -1);
+    // Seat 1 holds an opponent: refused.
+    send("TryJoin", tryJoin(1));
+    EXPECT_EQ(client->last("Error")["context"].asString(), "TryJoin");
+    send("TryJoin", tryJoin(0));
+    const Json reserved = client->last("Seat");
+    EXPECT_EQ(reserved["seat"].asInt(), 0);
+    EXPECT_TRUE(reserved["reserved"].asBool(false));
+    EXPECT_EQ(reserved["id"].asString(), "ext-1001");
+    EXPECT_EQ(reserved["name"].asString(), "Demo");
+    ASSERT_EQ(client->count("RequestBuyChip"), 1U);
+    // Asking twice gets the seat only once.
+    send("TryJoin", tryJoin(5));
+    EXPECT_EQ(client->count("Error"), 2U);
+
+    Json currency = Json::object();
+    currency.set("type", "Cash");
+    currency.set("value", 5000);
+    Json buy = Json::object();
+    buy.set("currency", currency);
+    send("BuyChip", buy);
+    const Json seated = client->last("Seat");
+    EXPECT_FALSE(seated["reserved"].asBool(true));
+    EXPECT_TRUE(seated["sitIn"].asBool(false));
+    EXPECT_EQ(seated["chip"].asInt(), 5000);
+    // Dealt in at the next hand.
+    ASSERT_TRUE(clock.runUntil(table, [&] { return client->count("HoleCards") > 0; }));
+    EXPECT_TRUE(table.hand()->isDealt(0));
+}
+
 } // namespace
 } // namespace localnet::dealer

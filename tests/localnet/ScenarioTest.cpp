@@ -107,7 +107,15 @@ TEST(ScenarioTest, ShippedScenariosAreValid)
             continue;
         }
         std::string error;
-        EXPECT_TRUE(Scenario::fromFile(entry.path(), &error).has_value()) << entry.path() << ": " << error;
+        const std::optional<Scenario> scenario = Scenario::fromFile(entry.path(), &error);
+        EXPECT_TRUE(scenario.has_value()) << entry.path() << ": " << error;
+        // The inbox answers only what is newer than the client's last message, so it does not
+        // grow with every fetch.
+        for (const Route& route : scenario ? scenario->routes : std::vector<Route>{}) {
+            if (route.method == "GET" && route.path == "/frontend/client-message") {
+                EXPECT_EQ(route.handler, "clientMessages") << entry.path();
+            }
+        }
         ++checked;
     }
     EXPECT_GT(checked, 0);

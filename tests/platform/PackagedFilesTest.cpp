@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -55,6 +56,23 @@ TEST_F(PackagedFilesTest, MissingAndEscapingPathsAreLoggedAndReadAsNothing)
     EXPECT_FALSE(files.readText("local_www/../../outside.txt"));
     EXPECT_FALSE(files.exists("../outside.txt"));
     EXPECT_TRUE(capture.contains(log::Level::Error, "refused"));
+}
+
+TEST_F(PackagedFilesTest, AReplacedTextIsReadInPlaceOfTheFileUnderEverySpellingOfItsPath)
+{
+    ASSERT_TRUE(files.replaceText("local_www/skin-info/mobile-skin.json", "{'name':'moved'}"));
+    EXPECT_EQ(files.readText("/local_www/skin-info/mobile-skin.json"), "{'name':'moved'}");
+    EXPECT_EQ(files.readText("local_www/./skin-info/mobile-skin.json"), "{'name':'moved'}");
+    // The file itself is left as it was, and other files read as before.
+    std::ifstream stream(scratch / "package/local_www/skin-info/mobile-skin.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), "{'name':'demo'}");
+    EXPECT_EQ(files.readText("Audio/Default/Bet"), "b");
+
+    log::LogCapture capture;
+    EXPECT_FALSE(files.replaceText("../outside.txt", "x"));
+    EXPECT_TRUE(capture.contains(log::Level::Error, "refused"));
+    std::ifstream outside(scratch / "outside.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(outside), {}), "secret");
 }
 
 TEST_F(PackagedFilesTest, ListsOnlyTheFilesOfAFolderInOrder)

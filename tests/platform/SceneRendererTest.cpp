@@ -265,9 +265,9 @@ TEST_F(SceneRendererTest, SpritesComeFromPackagedFilesOrStandIns)
         redInk += at(pixels, {50.0F + static_cast<float>(dx), 50}) == "208,24,24" ? 1 : 0;
     }
     EXPECT_GT(redInk, 0);
-    // A broken file is logged and framed with its name; a chip is a disc, transparent at its corner.
+    // A broken file is logged and drawn as a framed panel; a chip is a disc, transparent at its corner.
     EXPECT_TRUE(logs.contains(log::Level::Error, "sprite \"broken\": cannot read sprites/broken.png"));
-    EXPECT_EQ(at(pixels, {-50 - 29, -50}), "85,85,85");
+    EXPECT_EQ(at(pixels, {-50 - 29, -50}), "184,192,202");
     EXPECT_TRUE(logs.contains(log::Level::Info, "sprite \"chip_25\": no image sprites/chip_25.png"));
     EXPECT_EQ(at(pixels, {50 - 28, -50 + 28}), kBlack);
     EXPECT_EQ(at(pixels, {50 - 27, -50}), "32,144,64");
@@ -296,8 +296,8 @@ TEST_F(SceneRendererTest, ASpriteFileOfAnotherFormatIsNeverDecoded)
     const testsupport::LargestAllocation largest;
     const PixelBuffer pixels = drawn();
     EXPECT_TRUE(logs.contains(log::Level::Error, "sprite \"huge\": cannot read sprites/huge.png (not a PNG)"));
-    // Drawn as the framed stand-in of its name.
-    EXPECT_EQ(at(pixels, {-29, 0}), "85,85,85");
+    // Drawn as the framed stand-in panel.
+    EXPECT_EQ(at(pixels, {-29, 0}), "184,192,202");
     if (const std::optional<size_t> bytes = largest.bytes()) {
         EXPECT_LT(*bytes, size_t {16} << 20);
     }

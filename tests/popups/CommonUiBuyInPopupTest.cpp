@@ -167,6 +167,20 @@ TEST_F(CommonUiBuyInPopupTest, TheOpenDataTakesNumbersAsTextAndCapsTheMaximum)
     EXPECT_EQ(sheetOf->buyInAmountValueInput()->text(), "21,474,836.47");
 }
 
+TEST_F(CommonUiBuyInPopupTest, TheStakesLineShowsOnlyWithStakes)
+{
+    const auto shown = [this](std::string_view part) {
+        return sheetOf->partNode(sheet::path(part))->activeSelf();
+    };
+    open(sheetOf, cashData(R"("stakesText": "")"));
+    EXPECT_FALSE(shown(sheet::kStakesLabel));
+    EXPECT_FALSE(shown(sheet::kStakesValue));
+    sheetOf->CloseBuyInPopup(false, true);
+    open(sheetOf, cashData());
+    EXPECT_TRUE(shown(sheet::kStakesLabel));
+    EXPECT_EQ(text(sheet::kStakesValue), "$0.25 / $0.50");
+}
+
 TEST_F(CommonUiBuyInPopupTest, AnUnseatedBuyInTimesOutAndWithdrawsWithANullCurrency)
 {
     modelOf(kFocusedSlot)->timeout = 15;

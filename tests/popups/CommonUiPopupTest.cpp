@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Toggle.h"
+#include "popups/PopupCoreHooks.h"
 #include "popups/ServerTextLinks.h"
 
 #include <gtest/gtest.h>
@@ -326,10 +327,58 @@ TEST_F(CommonUiPopupTest, ALongBodyGrowsTheLabelAfterTheMeasuringDelay)
     EXPECT_NEAR(label->node()->worldPosition().y, -1000, 1e-2);
     EXPECT_EQ(label->lineCount(), 20);
 
+    // A short body keeps the label no taller than the box it is sized to.
     box()->openPopUpWithOneButton("Short\\nbody", inc_mode::ONE_CLOSE, nullptr, "");
     runner.advance(0.2);
-    EXPECT_FLOAT_EQ(label->node()->transform().size.y, 410);
+    EXPECT_LT(label->node()->transform().size.y, 410);
+    EXPECT_GE(label->node()->transform().size.y, label->preferredHeight());
     EXPECT_EQ(label->text(), "Short\nbody");
+}
+
+TEST_F(CommonUiPopupTest, TheBoxIsSizedToItsTextWithTheButtonsBelowIt)
+{
+    // The bottom of a part and the top of another, in the box's units.
+    const auto bottomOf = [](const engine::Node* part) {
+        return part->pointToRoot({0, -part->transform().size.y / 2}).y;
+    };
+    const auto topOf = [](const engine::Node* part) { return part->pointToRoot({0, part->transform().size.y / 2}).y; };
+    std::string tall = "Line";
+    for (int line = 0; line < 9; ++line) {
+        tall += "\\nLine";
+    }
+    struct Row {
+        const char* name;
+        std::string text;
+        bool checkBox;
+    };
+    float oneLineHeight = 0;
+    for (const Row& row : {Row{"one line", "The connection was interrupted.", false},
+             Row{"one line and a check box", "Leave the table?", true}, Row{"ten lines", tall, false}}) {
+        SCOPED_TRACE(row.name);
+        if (row.checkBox) {
+            box()->openPopUpWithCheckBoxOneButton(row.text, "Do not ask again", inc_mode::ONE_CLOSE, nullptr, nullptr, 0, false);
+        } else {
+            box()->openPopUpWithOneButton(row.text, inc_mode::ONE_CLOSE, nullptr, "");
+        }
+        runner.advance(1);
+        const engine::Node* panel = box()->popupPanel();
+        const float height = panel->transform().size.y;
+        EXPECT_GE(height, 280);
+        EXPECT_LE(height, 560);
+        const engine::Text* label = box()->bodyText();
+        const float textBottom = topOf(label->node()) - label->preferredHeight();
+        EXPECT_GT(topOf(panel), topOf(box()->title()->node()));
+        EXPECT_NEAR(topOf(label->node()), bottomOf(box()->title()->node()), 10);
+        const engine::Node* below = row.checkBox ? box()->CheckBoxPannel() : box()->oneButtonPanel();
+        EXPECT_GT(textBottom, topOf(below));
+        EXPECT_GT(bottomOf(box()->oneButtonPanel()), bottomOf(panel));
+        if (oneLineHeight == 0) {
+            oneLineHeight = height;
+            EXPECT_LT(height, 400);
+        } else if (!row.checkBox) {
+            EXPECT_GT(height, oneLineHeight + 200);
+        }
+    }
 }
 
 TEST_F(CommonUiPopupTest, SkinColoursComeFromTheColourConfigurationOnceAndTheDimEveryTime)
@@ -374,6 +423,8 @@ TEST_F(CommonUiPopupTest, BodyLinksOpenOnlyWithAnAllowedScheme)
             {"https://site.example/promo"}},
         {"www span", "<span href=www.site.example/help>Help</span>", 1, {"https://www.site.example/help"}},
         {"beside the link", R"(<span data-url="https://site.example/promo">Promo</span> today)", 8, {}},
+        {"single-quoted span", "Read <span data-link='terms' href='https://site.example/terms'>terms</span>", 6,
+            {"https://site.example/terms"}},
         {"script link", "<link=javascript:alert(1)>Tap</link>", 1, {}},
         {"file link", "<link=file:///etc/passwd>Tap</link>", 1, {}},
     };
@@ -387,6 +438,39 @@ TEST_F(CommonUiPopupTest, BodyLinksOpenOnlyWithAnAllowedScheme)
         EXPECT_EQ(browser->openedUrls(), row.opened);
         box()->closePopUp();
     }
+}
+
+TEST_F(CommonUiPopupTest, ALinkThatCannotBeOpenedSaysSo)
+{
+    PopupCoreHooks::install(engine);
+    browser->setLaunchSucceeds(false);
+    // Tapped in an open box, the notice goes under its text and the box stays.
+    box()->openPopUpWithOneButton(R"(<span data-url="https://site.example/promo">Promo</span> today)", inc_mode::ONE_CLOSE, nullptr, "");
+    runner.advance(0.3);
+    engine::Text* label = box()->bodyText();
+    engine.services().events().press(label->node(), pointOnCharacter(label, 1));
+    EXPECT_NE(label->text().find("\nThis link cannot be opened."), std::string::npos) << label->text();
+    EXPECT_FALSE(box()->getHidden());
+    box()->closePopUp();
+    runner.advance(1);
+
+    // Opened from elsewhere, a refused address gets a box of its own.
+    ASSERT_TRUE(box()->getHidden());
+    EXPECT_FALSE(engine.services().browser().open("ftp://site.example/file"));
+    runner.advance(0.3);
+    EXPECT_FALSE(box()->getHidden());
+    EXPECT_EQ(bodyText(), "This link cannot be opened.");
+}
+
+TEST_F(CommonUiPopupTest, TheTermsBoxShowsItsSpanAsALinkNotAsMarkup)
+{
+    box()->openPopUpWithTwoButtons("Accept the <span data-link='terms'>terms and conditions</span>\n",
+        inc_mode::TWO_TERMS_AND_CONDITIONS_CALLBACK, nullptr,
+        nullptr, 0);
+    runner.advance(0.3);
+    const std::string shown = box()->bodyText()->visibleText();
+    EXPECT_EQ(shown.find("<span"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("terms and conditions"), 11u) << shown;
 }
 
 TEST_F(CommonUiPopupTest, LinkTagsThatMayNotOpenShowAsText)

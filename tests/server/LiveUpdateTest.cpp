@@ -322,12 +322,16 @@ TEST_F(LiveUpdateTest, AnInstallerThatFailsItsChecksIsDeletedAndNeverInstalled)
 
 TEST_F(LiveUpdateTest, WithoutASystemInstallerTheCheckedDownloadSaysSoAndGoesOnToTheLobby)
 {
+    Global* state = engine.scenes().createRoot("Global")->addComponent<Global>();
+    state->setEnabled(false);
     installer->setAvailable(false);
     offerNewVersion(engine::sha256Hex(kInstallerBytes));
     acceptAndDownload();
     runner.advance(2.1);
     EXPECT_EQ(status(), "Installing is not available on this device.");
     EXPECT_TRUE(popupMessage().find("installing is not available on this device") != std::string::npos);
+    // The lobby's version check does not offer that version again in this run.
+    EXPECT_FALSE(state->installUnavailableVersion.empty());
     ASSERT_TRUE(pressPopupButton());
     runner.frame();
     EXPECT_TRUE(inLobby());

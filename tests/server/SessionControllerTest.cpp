@@ -194,6 +194,20 @@ TEST_F(SessionControllerTest, AcceptingTheUpdateMovesToTheUpdateSceneAndCancelli
     EXPECT_TRUE(state->isMovedForLiveUpdate);
 }
 
+TEST_F(SessionControllerTest, AVersionThatCouldNotBeInstalledIsNotOfferedAgainInTheSameRun)
+{
+    publish(R"({"version":"2.4.0"})");
+    state->installUnavailableVersion = "2.4.0";
+    enter("IntroScene");
+    runner.advance(601);
+    EXPECT_EQ(lobbyPopup->openCount(), 0);
+
+    // A still newer version is offered.
+    publish(R"({"version":"2.5.0"})");
+    runner.advance(600);
+    EXPECT_EQ(lobbyPopup->openCount(), 1);
+}
+
 TEST_F(SessionControllerTest, AtATableThePopupOpensOnTheTableShownAndMarksItsBox)
 {
     publish(R"({"version":"2.4.0"})");

@@ -205,7 +205,9 @@ TEST_F(BoardPotsTest, ABountyLoserIsKnockedOutOncePerHand)
     tournament->bountyEnable = true;
     tournament->bountyWinner = {2};
     tournament->bountyLoser = {4};
-    seat(2)->directionPosition = "RIGHT";
+    // The knock-out plays towards the side away from the seat's column.
+    seat(2)->directionPosForKnockOut = "RIGHT";
+    seat(4)->directionPosForKnockOut = "LEFT";
     for (bool isAnimated : {true, false}) {
         SCOPED_TRACE(isAnimated);
         setAnimations(isAnimated);
@@ -214,7 +216,7 @@ TEST_F(BoardPotsTest, ABountyLoserIsKnockedOutOncePerHand)
         runner.advance(6);
         const std::vector<std::string>& played = seat(4)->seatAnimations();
         ASSERT_EQ(played.size(), before + 1);
-        EXPECT_EQ(played.back(), "knockOutLoserRight");
+        EXPECT_EQ(played.back(), "knockOutLoserLeft");
         EXPECT_EQ(seat(2)->seatAnimations().back(), "knockOutWinnerRight");
     }
 }

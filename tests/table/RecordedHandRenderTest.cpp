@@ -11,12 +11,17 @@
 #include "table/scene/Card.h"
 #include "table/scene/ChipAmount.h"
 #include "table/seats/PlayView.h"
+#include "table/controls/tableView.h"
 #include "table/seats/PlayerArea.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace testtable {
@@ -117,6 +122,37 @@ protected:
         return target.readPixels();
     }
 
+    // Where a node's rectangle lies on a renderer's target, in pixels.
+    static SDL_FRect rectOn(const engine::render::SceneRenderer& on, const engine::Node* node)
+    {
+        const std::optional<engine::render::Affine> toTarget = on.nodeToTarget(node);
+        if (!toTarget) {
+            return {};
+        }
+        const engine::RectTransform& rect = node->transform();
+        const engine::Vec2 a = toTarget->apply({-rect.pivot.x * rect.size.x, (1 - rect.pivot.y) * rect.size.y});
+        const engine::Vec2 b = toTarget->apply({(1 - rect.pivot.x) * rect.size.x, -rect.pivot.y * rect.size.y});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+
+    // The box a label's text takes on the target: its rectangle narrowed to the text's width as
+    // its alignment places it.
+    static SDL_FRect textBoxOn(const engine::render::SceneRenderer& on, const engine::Text* label)
+    {
+        SDL_FRect box = rectOn(on, label->node());
+        const float share = std::min(1.0F, label->preferredWidth() / label->node()->transform().size.x);
+        const float width = box.w * share;
+        const int column = static_cast<int>(label->alignment()) % 3;
+        box.x += column == 0 ? 0 : column == 1 ? (box.w - width) / 2 : box.w - width;
+        box.w = width;
+        return box;
+    }
+
+    static bool overlap(const SDL_FRect& a, const SDL_FRect& b)
+    {
+        return a.w > 0 && b.w > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    }
+
     engine::render::OffscreenTarget target{kScreenWidth, kScreenHeight};
     engine::render::SceneRenderer renderer{engine, target};
     Json recorded;
@@ -195,6 +231,51 @@ TEST_F(RecordedHandRenderTest, TheFlopAndTheShowdownShowTheirCardsPotsAndChips)
     EXPECT_EQ(board()->cardCount, 0);
     EXPECT_EQ(board()->totalPotAmount, -1);
     EXPECT_TRUE(view(0)->delayQueue.empty());
+}
+
+TEST_F(RecordedHandRenderTest, AtTheRiverTheHandNumberAndThePotsStandApartAndClearOfTheSeats)
+{
+    playUntil(7.2);
+    const engine::Node* felt = view(0)->tableView()->node();
+    const engine::Text* hand = view(0)->tableView()->currentHand()->getComponent<engine::Text>();
+    ASSERT_TRUE(hand->node()->activeInHierarchy());
+    ASSERT_FALSE(hand->text().empty());
+    const engine::Text* pot = board()->mainPotText();
+    const engine::Text* sidePotTitle
+        = board()->sidePotGroup()->find("SidePotMLText", engine::Lookup::IncludeInactive)->getComponent<engine::Text>();
+    ASSERT_NE(felt, nullptr);
+    // A phone upright and a taller one: the camera fits the table's width to both.
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1170}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine.services().device().setScreenSize({width, height});
+        runner.frame();
+        engine::render::OffscreenTarget screen(width, height);
+        engine::render::SceneRenderer on(engine, screen);
+        const SDL_FRect handBox = textBoxOn(on, hand);
+        const std::vector<SDL_FRect> texts = {textBoxOn(on, pot), textBoxOn(on, sidePotTitle)};
+        for (const SDL_FRect& other : texts) {
+            EXPECT_FALSE(overlap(handBox, other)) << handBox.x << "," << handBox.y << " " << other.x << "," << other.y;
+        }
+        EXPECT_FALSE(overlap(texts[0], texts[1]));
+        for (int32_t place = 0; place < 6; ++place) {
+            for (std::string_view part : {PlayerArea::kPlayerBox, PlayerArea::kEmptyBox}) {
+                const engine::Node* plate = seat(place)->node()->find(part, engine::Lookup::IncludeInactive);
+                if (plate == nullptr || !plate->activeInHierarchy()) {
+                    continue;
+                }
+                SCOPED_TRACE(std::to_string(place) + " " + std::string(part));
+                const SDL_FRect seatBox = rectOn(on, plate);
+                EXPECT_FALSE(overlap(handBox, seatBox));
+                for (const SDL_FRect& other : texts) {
+                    EXPECT_FALSE(overlap(other, seatBox));
+                }
+            }
+        }
+        // The table's rail lies inside the screen's width.
+        const SDL_FRect rail = rectOn(on, felt);
+        EXPECT_GE(rail.x, 0);
+        EXPECT_LE(rail.x + rail.w, static_cast<float>(width));
+    }
 }
 
 } // namespace

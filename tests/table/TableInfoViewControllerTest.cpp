@@ -187,5 +187,26 @@ TEST_F(TableInfoViewControllerTest, TheBarsSettingsButtonOpensTheSettingsFromThe
     EXPECT_TRUE(wentToLobby());
 }
 
+TEST_F(TableInfoViewControllerTest, TheStakesTextGivesBothBlindsWithTheSignOfRealMoneyOnly)
+{
+    openTables(1);
+    const TableInfoViewController* bar = TableInfoViewController::tableInfoViewController;
+    struct Row {
+        const char* mode;
+        int64_t small;
+        int64_t big;
+        const char* text;
+    };
+    for (const Row& row : {Row{"real", 50, 100, "$0.50 / $1"}, Row{"fun", 2500, 5000, "25 / 50"},
+             Row{"real", 0, 100, ""}, Row{"real", 50, 0, ""}}) {
+        SCOPED_TRACE(row.text);
+        model()->mode = row.mode;
+        model()->sblindAmount = row.small;
+        model()->bblindAmount = row.big;
+        EXPECT_EQ(bar->GetStakesText(0), row.text);
+    }
+    EXPECT_EQ(bar->GetStakesText(3), "");
+}
+
 } // namespace
 } // namespace testtable

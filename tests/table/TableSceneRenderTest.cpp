@@ -22,7 +22,8 @@ namespace {
 
 const engine::Color kFelt = engine::Color::fromBytes(0x1E, 0x6B, 0x3A);
 const engine::Color kCardPlace = engine::Color::fromBytes(0x16, 0x52, 0x2C);
-const engine::Color kSeatOutline = engine::Color::fromBytes(0x7D, 0x87, 0x91);
+// The free seats' join box in the packaged colours.
+const engine::Color kJoinBox = engine::Color::fromBytes(0xF2, 0xC1, 0x4E);
 
 class TableSceneRenderTest : public TableFixture {
 protected:
@@ -85,7 +86,8 @@ TEST_F(TableSceneRenderTest, TheShownTableFillsTheScreenBelowTheBar)
     const SDL_FPoint bottom = centreOf(seatPlace(0, 0));
     EXPECT_NEAR(bottom.x, board.x, 1);
     EXPECT_GT(bottom.y, board.y + 250);
-    expectNear(at(pixels, {bottom.x, bottom.y - 29}), kSeatOutline);
+    const SDL_FPoint join = centreOf(seatPlace(0, 0)->find("PlayerBox/EmptyBox"));
+    expectNear(at(pixels, {join.x - 35, join.y}), kJoinBox);
     // The bar's mini-tables stand above the table, left to right by slot.
     const SDL_FPoint first = centreOf(mini(0)->part(MultiTable::kTable));
     const SDL_FPoint second = centreOf(mini(1)->part(MultiTable::kTable));
@@ -124,8 +126,8 @@ TEST_F(TableSceneRenderTest, AMouseSwipeSlidesTheCameraToTheNextTable)
     // The second table has two seat places; where the first table's bottom-left seat was drawn,
     // its felt shows.
     EXPECT_EQ(view(1)->playerView()->seatPlaceCount(), 2);
-    const SDL_FPoint bottom = centreOf(seatPlace(1, 0));
-    expectNear(at(pixels, {bottom.x, bottom.y - 29}), kSeatOutline);
+    const SDL_FPoint join = centreOf(seatPlace(1, 0)->find("PlayerBox/EmptyBox"));
+    expectNear(at(pixels, {join.x - 35, join.y}), kJoinBox);
     expectNear(at(pixels, firstTablesSeat), kFelt);
 }
 
@@ -148,7 +150,8 @@ TEST_F(TableSceneRenderTest, TheTablesMessageBoxDrawsOverTheTable)
     const engine::Node* box = view(0)->commonUiRootPanel()->find(commonui_layout::kPopupPanel);
     const SDL_FPoint centre = centreOf(box);
     EXPECT_NEAR(centre.x, 250, 2);
-    const engine::Color drawnBox = at(pixels, {centre.x, centre.y - 100});
+    // The box, sized to its one line, is white between its text and its button.
+    const engine::Color drawnBox = at(pixels, {centre.x, centre.y});
     EXPECT_GT(drawnBox.r + drawnBox.g + drawnBox.b, 2.5F) << drawnBox.toHtml();
 }
 

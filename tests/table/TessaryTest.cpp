@@ -3,15 +3,19 @@
 #include "TableFixture.h"
 
 #include "core/inc_mode.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "popups/CommonUi.h"
 #include "popups/CommonUiJackpotDealMakingPopup.h"
 #include "popups/CommonUiPopup.h"
+#include "table/controls/TableInfoViewController.h"
 #include "table/controls/padViewController.h"
 #include "table/scene/gameModel.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace testtable {
 namespace {
@@ -49,7 +53,8 @@ TEST_F(TessaryTest, ViewsLieSideBySideAndTheSceneViewIsInFront)
         EXPECT_NE(mini(slot), nullptr);
         EXPECT_EQ(view(slot)->tableInfoView.get(), scene.tableInfoView);
     }
-    EXPECT_FLOAT_EQ(tessary()->mainCamera()->orthographicSize(), 5);
+    // The 1:2 screen shows the table's whole width.
+    EXPECT_FLOAT_EQ(tessary()->mainCamera()->orthographicSize(), 2.65F * 2);
 }
 
 TEST_F(TessaryTest, AnIosDeviceLowersEveryView)
@@ -60,18 +65,62 @@ TEST_F(TessaryTest, AnIosDeviceLowersEveryView)
     EXPECT_FLOAT_EQ(view(1)->node()->transform().localPosition.y, -0.97F);
 }
 
-TEST_F(TessaryTest, TheCameraIsTallerFromTheSplitRatioOn)
+TEST_F(TessaryTest, TheCameraShowsTheWholeWidthOfTheTableOnEveryScreen)
 {
     struct Row {
         int width;
         int height;
         float size;
     };
-    for (const Row row : {Row{400, 980, 6}, Row{400, 979, 5}, Row{540, 960, 5}}) {
+    // The camera shows at least 6 from the split ratio on and 5 below it, and more where the
+    // table's width (5 units round the table, which stands 0.15 left of the camera) needs it; a
+    // resized window is laid out again.
+    constexpr float kHalfWidth = 2.65F;
+    for (const Row row : {Row{400, 980, kHalfWidth * 980 / 400}, Row{400, 979, kHalfWidth * 979 / 400},
+             Row{540, 1170, kHalfWidth * 1170 / 540},
+             Row{540, 960, 5}, Row{768, 1024, 5}}) {
         SCOPED_TRACE(std::to_string(row.width) + "x" + std::to_string(row.height));
         engine.services().device().setScreenSize({row.width, row.height});
         enterTableScene();
         EXPECT_FLOAT_EQ(tessary()->mainCamera()->orthographicSize(), row.size);
+    }
+    engine.services().device().setScreenSize({540, 960});
+    runner.frame();
+    EXPECT_FLOAT_EQ(tessary()->mainCamera()->orthographicSize(), 5);
+}
+
+TEST_F(TessaryTest, TheBarsStayOnTheScreenAboveTheTableAtEveryShape)
+{
+    openTables(2);
+    // Upright phones of 9:16 and 19.5:9, a 3:4 tablet and a window resized wide.
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1170}, std::pair{768, 1024},
+             std::pair{900, 700}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine.services().device().setScreenSize({width, height});
+        runner.frame();
+        const engine::Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+        // Screen points with y up from the bottom edge.
+        const engine::Node* table = view(0)->node()->find("TableView");
+        ASSERT_NE(table, nullptr);
+        const float railTop = tessary()->mainCamera()
+                                  ->worldToScreenPoint(table->pointToRoot({0, table->transform().size.y / 2}), size)
+                                  .y;
+        const engine::Node* container = bar()->multiTable();
+        const float barHeight = container->transform().size.y;
+        const float barBottom = engine::Canvas::screenPointOf(container, {0, -barHeight / 2}, size).y;
+        const float barTop = engine::Canvas::screenPointOf(container, {0, barHeight / 2}, size).y;
+        EXPECT_GT(barBottom, railTop);
+        EXPECT_LT(barBottom - railTop, 0.1F * size.y);
+        EXPECT_LE(barTop, size.y);
+        const engine::Node* settings = scene.tableInfoView->node()->find("SettingsButton");
+        ASSERT_NE(settings, nullptr);
+        const engine::Vec2 half = settings->transform().size * 0.5F;
+        const engine::Vec2 upperRight = engine::Canvas::screenPointOf(settings, half, size);
+        const engine::Vec2 lowerLeft = engine::Canvas::screenPointOf(settings, half * -1.0F, size);
+        EXPECT_LE(upperRight.y, size.y);
+        EXPECT_LE(upperRight.x, size.x);
+        EXPECT_GT(upperRight.x, size.x - 0.1F * size.x);
+        EXPECT_GT(lowerLeft.y, barTop - 0.01F * size.y);
     }
 }
 

@@ -340,11 +340,14 @@ TEST_F(TournamentGamesControllerTest, ThePlayersOwnTournamentsComeFirstAndShowAs
     EXPECT_TRUE(list()->checkMyRunningGame(3));
 }
 
-TEST_F(TournamentGamesControllerTest, PressingARunningTournamentOpensItsPage)
+TEST_F(TournamentGamesControllerTest, PressingARunningTournamentThePlayerIsInOpensItsPage)
 {
     openScheduled();
     deliver(scheduledAnswer(scheduledList(2)));
     ASSERT_TRUE(engine.services().events().press(row(1)->btnFrame->node()));
+    bridge->callback_socketMessage(R"({"header": {"type": "RegisteredGames"}, "payload": {"elements": [
+        {"gameNumber": 2, "playType": "Scheduled", "gameState": "Running", "entryIndexes": [1], "displayGroup": []}]}})");
+    runner.frames(2);
     EXPECT_EQ(state->selectedBigLobbyGameNumber, 2);
     EXPECT_EQ(state->selectedBigLobbyTournamentType, "Scheduled");
     EXPECT_EQ(state->currentIntroView, LobbyMenu::BigLobby);

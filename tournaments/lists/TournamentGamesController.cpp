@@ -23,7 +23,6 @@
 #include "server/SocketController.h"
 #include "session/Ws_common.h"
 #include "session/ws_tournament.h"
-#include "tournaments/lists/TicketMaps.h"
 #include "tournaments/lists/TournamentBasicFilter.h"
 #include "tournaments/lists/TournamentBodyRowController.h"
 
@@ -70,13 +69,6 @@ void appendAll(std::vector<Json>& list, const Json& cache)
     }
 }
 
-void appendAll(Json& list, const std::vector<Json>& entries)
-{
-    for (const Json& entry : entries) {
-        list.push(entry);
-    }
-}
-
 void setImageColor(engine::Node* node, engine::Color color)
 {
     if (auto* image = node != nullptr ? node->getComponent<engine::Image>() : nullptr) {
@@ -89,6 +81,7 @@ void setImageColor(engine::Node* node, engine::Color color)
 void TournamentGamesController::awake()
 {
     onMessage(std::string(Broadcasts::kInitWsPageLoad), [this](const std::any&) { initWsPageLoad(); });
+    resetReEnterInfo();
 }
 
 void TournamentGamesController::start()
@@ -100,6 +93,11 @@ void TournamentGamesController::start()
 
 void TournamentGamesController::onDisable()
 {
+    // A register flow that stops with the view leaves no spinner behind.
+    if (m_registerFlow.isRunning()) {
+        m_registerFlow.stop();
+        spinOff();
+    }
     leaveList();
 }
 
@@ -169,8 +167,12 @@ void TournamentGamesController::onSocketMessage(const Json& packet)
         onOwnedTicketsResult(payload);
     } else if (type == "TicketUsableGamesResult") {
         onTicketUsableGamesResult(payload);
-    } else if (type == "JoinResult" || type == "UnjoinResult" || type == "ReentranceStateResult") {
-        engine::log::debug("tournament list: registration from the list is not built yet (" + std::string(type) + ")");
+    } else if (type == "JoinResult") {
+        onJoinResult(payload);
+    } else if (type == "UnjoinResult") {
+        onUnjoinResult(payload);
+    } else if (type == "ReentranceStateResult") {
+        onReentranceStateResult(payload);
     }
 }
 
@@ -210,65 +212,6 @@ void TournamentGamesController::onDataSetsResult(const Json& payload)
     }
 }
 
-void TournamentGamesController::onOwnedTicketsResult(const Json& payload)
-{
-    const Json serials = TicketMaps::readActiveTickets(payload, useableTicketToDetails);
-    if (serials.size() > 0 && ws_tournament::wtournament != nullptr) {
-        ws_tournament::wtournament->getTicketUsableGames(serials);
-    } else if (serials.size() == 0) {
-        useableGameToTickets.clear();
-    }
-}
-
-void TournamentGamesController::onTicketUsableGamesResult(const Json& payload)
-{
-    useableTicketToGames = payload.member("ticketGames");
-    useableGameToTickets = TicketMaps::gamesToTickets(useableTicketToGames);
-}
-
-void TournamentGamesController::OnRegisteredTournamentGames(const std::vector<Json>& sngGames,
-    const std::vector<Json>& scheduledGames, const std::vector<Json>& sngRunningGames,
-    const std::vector<Json>& scheduledRunningGames, const std::vector<Json>& fleetorSatelliteGames,
-    const std::vector<Json>& rankedSng, const std::vector<Json>& rankedScheduled)
-{
-    if (!node()->activeInHierarchy()) {
-        return;
-    }
-    registeredSngGames = sngGames;
-    registeredScheduledGames = scheduledGames;
-    registeredSngRunningGames = sngRunningGames;
-    registeredScheduledRunningGames = scheduledRunningGames;
-    registeredFleetorSatelliteGames = fleetorSatelliteGames;
-    rankedSngGames = rankedSng;
-    rankedScheduledGames = rankedScheduled;
-    registeredGames = Json::array();
-    for (const std::vector<Json>* list : {&registeredSngGames, &registeredScheduledGames, &registeredSngRunningGames,
-             &registeredScheduledRunningGames, &registeredFleetorSatelliteGames, &rankedSngGames, &rankedScheduledGames}) {
-        appendAll(registeredGames, *list);
-    }
-    registeredCnt = 0;
-    runningCnt = 0;
-    bool isAnyWalked = false;
-    for (const Json& entry : registeredGames.items()) {
-        if (Rules::holds(entry, "Lottery") || Rules::holds(entry, "Pooled")) {
-            continue;
-        }
-        isAnyWalked = true;
-        const Json& entries = entry.member("entryIndexes");
-        const std::string_view gameState = entry.has("gameState") ? entry.member("gameState").stringView()
-                                                                  : entry.member("state").stringView();
-        if (gameState == "Running") {
-            runningCnt += entry.has("entryIndexes") ? static_cast<int32_t>(entries.size()) : 1;
-        } else if (gameState == "Announced") {
-            registeredCnt += entries.size() > 0 ? static_cast<int32_t>(entries.size()) : 1;
-        }
-    }
-    // One rebuild shows the marks of every entry.
-    if (isAnyWalked) {
-        setFilteredData(false);
-    }
-}
-
 bool TournamentGamesController::checkMyRunningGame(int64_t gameNumber) const
 {
     for (const Json& entry : registeredGames.items()) {
@@ -281,23 +224,6 @@ bool TournamentGamesController::checkMyRunningGame(int64_t gameNumber) const
 
 // ---- Rows ----
 
-void TournamentGamesController::OnClickRow(const Json& element)
-{
-    selectedItem = element;
-    if (Global::global != nullptr) {
-        Global::global->selectedItem = element;
-    }
-    const std::string_view displayState = element.member("displayState").stringView();
-    if (element.member("isWendral").asBool()) {
-        engine::log::info("tournament list: registration from the list is not built yet");
-    } else if (displayState != "Announced") {
-        engine::log::info("tournament list: registration from the list is not built yet; the page opens");
-        GoToBigLobby();
-    } else if (!element.has("upperTournamentNumber") && Rules::holds(element, "MultiDay")) {
-        GoToBigLobby();
-    }
-}
-
 void TournamentGamesController::GoToBigLobby()
 {
     spinOff();
@@ -308,12 +234,36 @@ void TournamentGamesController::GoToBigLobby()
         state->selectedBigLobbyGameNumber = PacketFields::intOr(selectedItem.member("gameNumber"), 0);
         state->selectedBigLobbyTournamentType = PacketFields::textOf(selectedItem.member("playType"));
     }
+    if (LobbyController* lobby = lobbyRoot()) {
+        lobby->OnClickBigLobby();
+    }
+}
+
+void TournamentGamesController::askReentranceState(int64_t gameNumber)
+{
+    if (SocketController* bridge = SocketController::socketManager) {
+        Json question = Json::object();
+        question.set("gameNumber", static_cast<long long>(gameNumber));
+        bridge->sendCorePacket("ReentranceState", question);
+    }
+}
+
+void TournamentGamesController::openCashier()
+{
+    if (LobbyController* lobby = lobbyRoot()) {
+        lobby->setActiveView(LobbyMenu::Cashier);
+        lobby->markFooterTab("Cashier");
+    }
+}
+
+LobbyController* TournamentGamesController::lobbyRoot() const
+{
     for (engine::Node* at = node(); at != nullptr; at = at->parent()) {
         if (auto* lobby = at->getComponent<LobbyController>()) {
-            lobby->OnClickBigLobby();
-            return;
+            return lobby;
         }
     }
+    return nullptr;
 }
 
 // ---- Rebuild and binding ----
@@ -401,6 +351,7 @@ void TournamentGamesController::setFilteredData(bool isInitLoad)
         spinOn();
     }
     rebuildSortedList();
+    ++m_rebuildCount;
 
     while (tableList.size() > sortedList.size()) {
         tableList.back()->destroy();

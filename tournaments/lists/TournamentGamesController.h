@@ -3,9 +3,12 @@
 #pragma once
 
 #include "platform/json/Json.h"
+#include "platform/promise/Promise.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
+#include "server/PendingRequest.h"
 #include "tournaments/lists/TournamentListRules.h"
+#include "tournaments/page/BuyInMethodChoice.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +21,8 @@ namespace engine {
 class Node;
 class Text;
 } // namespace engine
+
+class LobbyController;
 
 // One component serves both tabs, chosen by `tournamentType`: "scheduled" or "sitgo". The data
 // sets of all classes are merged into per-class caches and listed together; each tab's basic
@@ -142,8 +147,47 @@ public:
     std::map<std::string, engine::Json> useableTicketToDetails;
     engine::Json useableTicketToGames;
     std::map<std::string, engine::Json> useableGameToTickets;
+    // Bounded satellite tickets and staking tickets (serial to staking record) by game number.
+    std::map<std::string, engine::Json> useableGameToStructureTickets;
+    std::map<std::string, engine::Json> useableGameToStakingTicketsObj;
     // The element of the last pressed row.
     engine::Json selectedItem;
+    // The selected tournament runs and the player still has a seat in it.
+    bool isTakeMySeat = false;
+
+    // ---- Registration ----
+
+    // A register flow waits for the ticket answers.
+    bool isOwnedRequested = false;
+    // The payment of the last buy-in method choice.
+    int32_t buyInAmount = 0;
+    int32_t ttEntryJoinCnt = 0;
+    int32_t stEntryJoinCnt = 0;
+    int32_t cashEntryJoinCnt = 0;
+    int32_t tdEntryJoinCnt = 0;
+    int32_t entryJoinCnt = 0;
+    int32_t sttEntrySerialNumber = -1;
+    std::string selectedTicketSerial;
+    engine::Json combinedJoinAmount;
+    std::string buyInToPayout;
+    std::string cashGameBalanceText;
+    std::string cashGameBucksText;
+    int64_t userBalance = 0;
+    int64_t userTourneyBucks = 0;
+    // Re-entry offered, re-entry refused, a re-entry join under way.
+    bool isReEnterPossible = false;
+    bool isReEnterNotAllowed = false;
+    bool requestedReEnter = false;
+    // The re-entry display record and the last re-entrance answer's result.
+    engine::Json reEnterInfo = engine::Json::object();
+    engine::Json reEnterOriginInfo;
+    // "privatePassword": the typed password until the join that carries it is sent.
+    engine::Json privatePopupScope = engine::Json::object();
+    // The pending re-entrance question; it rejects after 10 s.
+    PendingRequest<bool> defferedForReentranceStateResult{*this, "Reject_defferedForReentranceStateResult"};
+    // The name of the ticket the last join spent.
+    std::string selectedTicetDisplayName;
+    bool isCoroutineExecuting = false;
 
     // ---- Called by the lobby ----
 
@@ -159,8 +203,31 @@ public:
         const std::vector<engine::Json>& scheduledGames, const std::vector<engine::Json>& sngRunningGames,
         const std::vector<engine::Json>& scheduledRunningGames, const std::vector<engine::Json>& fleetorSatelliteGames,
         const std::vector<engine::Json>& rankedSngGames, const std::vector<engine::Json>& rankedScheduledGames);
-    // A row was pressed.
+    // A row was pressed: the page, a zone satellite's table or the register flow.
     void OnClickRow(const engine::Json& element);
+    // With `isShowPopup` the register flow up to the register sheet; without, the join itself
+    // (the sheet's confirmation).
+    void ShowRegisterPopup(bool isShowPopup, bool isReEnter);
+    // Fetches the balance, chooses how the entry is paid and opens the register sheet.
+    void calculateTryJoinMethod();
+    void tryJoin();
+    void tryJoinForProtected();
+    void tryJoinForFreeRoll();
+    void showPrivatePopup(bool show);
+    void onClickPrivateRegisterBtn();
+    // The re-entrance question: resolved by its answer, rejected by a failed one or after 10 s.
+    engine::Promise<bool> GetReentranceStateResult();
+    void CallbackReentranceStateResult(bool value);
+    void Reject_defferedForReentranceStateResult();
+    void updateBalanceText();
+    std::string GetTicketDisplayName() const;
+    std::string GetTicketCount(const std::string& gameNumber) const;
+    void removeRegisteredElement(int64_t gameNumber);
+    // Runs the action once after the delay; nothing while one waits.
+    void ExecuteAfterTime(double seconds, std::function<void()> action);
+    // The lobby's dispatcher has shown a join failure that does not come here: a re-entry that
+    // was under way is over.
+    void onJoinFailureShown();
     // The selected element's page.
     void GoToBigLobby();
     void SetLocalizableString();
@@ -184,6 +251,8 @@ public:
     TournamentListRules::Context context() const;
     // The number of rows that show (bound and passing the detail filter).
     int32_t shownRowCount() const;
+    // How many times the list has been rebuilt since the view was made.
+    int32_t rebuildCount() const { return m_rebuildCount; }
 
     // ---- The chips and the detail filter ----
 
@@ -231,6 +300,28 @@ private:
     void onDataSetsResult(const engine::Json& payload);
     void onOwnedTicketsResult(const engine::Json& payload);
     void onTicketUsableGamesResult(const engine::Json& payload);
+    void onJoinResult(const engine::Json& payload);
+    void onUnjoinResult(const engine::Json& payload);
+    void onReentranceStateResult(const engine::Json& payload);
+    // The marks of the selected element from the lists just handed in.
+    void markSelectedElement();
+    engine::Routine pressRow(engine::Json element);
+    engine::Routine registerFlow(bool isShowPopup, bool isReEnter);
+    engine::Routine chooseTryJoinMethod(engine::Json element);
+    engine::Routine askReentranceState();
+    void onRegisterSheetAnswer(const engine::Json& answer);
+    BuyInMethodChoice::Input choiceInput(const engine::Json& element) const;
+    void takeChoice(const BuyInMethodChoice::Result& choice);
+    engine::Json registerPayload() const;
+    void openPasswordBox();
+    void showJoinConfirmation();
+    void refreshBalance();
+    bool isReEntryUnderWay() const;
+    int32_t selectedGameNumber() const;
+    // The re-entry record and the password scope as the view starts.
+    void resetReEnterInfo();
+    // The register flow's latest wait (the entry count, the tickets, the balance).
+    engine::RoutineHandle m_registerFlow;
     // Keys and sorts the elements that pass the chips; skips (and logs) unreadable elements.
     void rebuildSortedList();
     // The view is left: no rows, the list kept as the tab's cache.
@@ -247,7 +338,14 @@ private:
     bool isCompactLayout() const;
     void spinOn() const;
     void spinOff() const;
+    // The lobby root above this view; null outside a lobby.
+    LobbyController* lobbyRoot() const;
+    // The cashier view, marked in the footer.
+    void openCashier();
+    // Asks whether the player may enter the game again.
+    void askReentranceState(int64_t gameNumber);
 
     // What the rules read, as of the last rebuild.
     TournamentListRules::Context m_rules;
+    int32_t m_rebuildCount = 0;
 };
