@@ -198,6 +198,7 @@ void LobbyBuilder::buildListViews(engine::Node* lobby, LobbyController* root)
     // panel is open, and its dim.
     root->bigLobbyView = makeView(lobby, layout::kBigLobbyView, geometry, "Tournament");
     auto* page = root->bigLobbyView->addComponent<LobbyperController>();
+    page->buildLayout(geometry.contentSize());
     const auto panel = [&](const char* name, auto addController) {
         engine::Node* container
             = UiBuilder::node(root->bigLobbyView, std::string(name) + "Container", geometry.contentSize());
@@ -218,8 +219,9 @@ void LobbyBuilder::buildListViews(engine::Node* lobby, LobbyController* root)
         "TablesAndPlayersPanel", [](engine::Node* at) { at->addComponent<TournamentTablesAndPlayersPanelController>(); });
     page->rankingTransform
         = panel("RankingPanel", [](engine::Node* at) { at->addComponent<TournamentRankingPanelController>(); });
-    UiBuilder::node(root->bigLobbyView, std::string(layout::kSpinToGetInPanel), geometry.contentSize())
-        ->addComponent<SpinToGetInPanelController>();
+    engine::Node* spinPanel = UiBuilder::node(root->bigLobbyView, std::string(layout::kSpinToGetInPanel), geometry.contentSize());
+    spinPanel->addComponent<SpinToGetInPanelController>();
+    page->spinToGetInPanelTransform = spinPanel;
     UiBuilder::panel(root->bigLobbyView, std::string(layout::kBigLobbyDimName), geometry.contentSize(), {}, Color(0, 0, 0, 0.6F))
         ->node()
         ->setActive(false);

@@ -1,6 +1,7 @@
 // The game server's answers: login, welcome, heartbeat and the scenario's rules.
 #include "localnet/GameServer.h"
 
+#include "localnet/TournamentPageSets.h"
 #include "platform/json/Json.h"
 
 #include <algorithm>
@@ -161,6 +162,9 @@ std::vector<GameStep> GameServer::onText(GameClientState& client, std::string_vi
                                                    std::chrono::system_clock::now().time_since_epoch())
                                                      .count();
         for (Json& answer : m_tournaments.answer(*packet, wallMillis)) {
+            answers.push_back(std::move(answer));
+        }
+        for (Json& answer : TournamentPageSets::answer(*packet, m_tournaments, wallMillis)) {
             answers.push_back(std::move(answer));
         }
         for (Json& answer : m_registrations.answer(*packet, client.token, m_tournaments, wallMillis)) {

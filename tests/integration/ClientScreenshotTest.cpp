@@ -103,6 +103,22 @@ TEST(ClientScreenshotTest, TheSideNavigationsSettingsEntryShowsTheSettingsMainMe
     EXPECT_EQ(pixels->pixel(135, 400).toHtml(), "#10201CFF");
 }
 
+TEST(ClientScreenshotTest, ARegisteredTournamentsRowOpensItsPageWithTheUnregisterButton)
+{
+    const std::string row = "TournamentGamesView/TableBody/ScrollRect/Contents/Row/Frame";
+    const std::optional<engine::render::PixelBuffer> pixels = screenshotOf("localnet/scenarios/default.json", "16",
+        {"IntroView/Scroll/Contents/MainIntroCategory2/Tourney", "IntroView/Scroll/Contents/TournamentGamesIntroGroup/Categories/All",
+            "TournamentGamesView/FilterBar/StateBar/Contents/Registering", row,
+            "CommonUi/ZephraRegisterPopup/Anchor/RegisterPopupBg/TwoBtns/RegisterButton",
+            "CommonUi/PopupPanel/OneButtonPanel/OneButton", row});
+    ASSERT_TRUE(pixels);
+    // The page's background under its rows, and its Unregister button in the skin's button
+    // colour across the width.
+    EXPECT_EQ(pixels->pixel(135, 300).toHtml(), "#10201CFF");
+    EXPECT_EQ(pixels->pixel(20, 367).toHtml(), "#F2C14EFF");
+    EXPECT_EQ(pixels->pixel(250, 367).toHtml(), "#F2C14EFF");
+}
+
 TEST(ClientScreenshotTest, TheJackpotTileShowsTheJackpotGamesTheLocalNetworkServes)
 {
     const std::optional<engine::render::PixelBuffer> pixels

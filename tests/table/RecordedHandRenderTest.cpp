@@ -13,6 +13,7 @@
 #include "table/seats/PlayView.h"
 #include "table/controls/tableView.h"
 #include "table/seats/PlayerArea.h"
+#include "table/seats/PlayerBox.h"
 
 #include <gtest/gtest.h>
 
@@ -258,7 +259,7 @@ TEST_F(RecordedHandRenderTest, AtTheRiverTheHandNumberAndThePotsStandApartAndCle
         }
         EXPECT_FALSE(overlap(texts[0], texts[1]));
         for (int32_t place = 0; place < 6; ++place) {
-            for (std::string_view part : {PlayerArea::kPlayerBox, PlayerArea::kEmptyBox}) {
+            for (std::string_view part : {PlayerArea::kPlayerBox, PlayerBox::kEmptyBox}) {
                 const engine::Node* plate = seat(place)->node()->find(part, engine::Lookup::IncludeInactive);
                 if (plate == nullptr || !plate->activeInHierarchy()) {
                     continue;

@@ -86,7 +86,9 @@ TEST_F(TournamentRegistrationTest, ARowPressOpensThePageATableOrTheRegisterFlowB
     // An announced day-one flight opens its page.
     press(R"({"displayState": "Announced", "displayGroup": ["MultiDay"]})");
     EXPECT_EQ(state->currentIntroView, LobbyMenu::BigLobby);
-    EXPECT_FALSE(spinning());
+    // The spinner is the page's now, until its first answers.
+    EXPECT_TRUE(spinning());
+    EXPECT_EQ(sent.sentOf("DataSet").front().payload["classes"][0].asString(), "games");
 
     // A registering tournament asks the registered games, then the count, then the tickets.
     openScheduled();
@@ -107,7 +109,8 @@ TEST_F(TournamentRegistrationTest, ARowPressOpensThePageATableOrTheRegisterFlowB
         "displayGroup": []}])");
     EXPECT_EQ(state->currentIntroView, LobbyMenu::BigLobby);
     EXPECT_TRUE(list()->selectedItem["isRegistered"].asBool());
-    EXPECT_FALSE(spinning());
+    // The spinner is the page's now, until its first answers.
+    EXPECT_TRUE(spinning());
 
     // A zone satellite with a live entry opens its table at once.
     openScheduled();
@@ -413,7 +416,8 @@ TEST_F(TournamentRegistrationTest, AnUnansweredOrRefusedReEntryQuestionOpensTheP
             dispatch(answer);
         }
         EXPECT_EQ(state->currentIntroView, LobbyMenu::BigLobby);
-        EXPECT_FALSE(spinning());
+        // The spinner is the page's now, until its first answers.
+        EXPECT_TRUE(spinning());
     }
 }
 

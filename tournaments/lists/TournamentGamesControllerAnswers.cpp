@@ -19,9 +19,8 @@
 #include "tournaments/lists/TicketMaps.h"
 #include "tournaments/lists/TournamentGamesController.h"
 #include "tournaments/lists/TournamentRegistrationFields.h"
+#include "tournaments/page/OwnedTicketMaps.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -238,50 +237,9 @@ void TournamentGamesController::onOwnedTicketsResult(const Json& payload)
 
 void TournamentGamesController::onTicketUsableGamesResult(const Json& payload)
 {
-    useableGameToStructureTickets.clear();
-    useableGameToStakingTicketsObj.clear();
     useableTicketToGames = payload.member("ticketGames");
-    useableGameToTickets = TicketMaps::gamesToTickets(useableTicketToGames);
-    const auto addSerial = [](Json& list, const std::string& serial) {
-        if (list.isEmpty()) {
-            list = Json::array();
-        }
-        if (Format::indexOf(list, serial) < 0) {
-            list.push(serial);
-        }
-    };
-    for (const auto& [serial, games] : useableTicketToGames.members()) {
-        auto detail = useableTicketToDetails.find(serial);
-        const Json ticket = detail != useableTicketToDetails.end() ? detail->second : Json();
-        const bool isActive = ticket.member("state").stringView() == "Active";
-        for (const Json& game : games.items()) {
-            const std::string gameNumber = PacketFields::textOf(game);
-            if (isActive && ticket.member("constraint").stringView() == "Bounded" && ticket.has("boundedSatellite")) {
-                addSerial(useableGameToStructureTickets[gameNumber], serial);
-            }
-            if (isActive && ticket.has("stakingNumber")) {
-                const std::string percent
-                    = Common::getRationalToPercentage(PacketFields::textOf(ticket.member("offered")), true);
-                const double share = std::strtod(percent.c_str(), nullptr);
-                const int64_t price
-                    = PacketFields::longOr(ticket.member("buyIn"), 0) + PacketFields::longOr(ticket.member("buyInFee"), 0);
-                Json record = Json::object();
-                record.set("serial", ticket.member("serial").clone());
-                record.set("owner", ticket.member("owner").clone());
-                record.set("stakerExternalName", ticket.member("stakerExternalName").clone());
-                record.set("offered", ticket.member("offered").clone());
-                record.set("ticketBuyInAmount", static_cast<long long>(std::floor(share * static_cast<double>(price) / 100)));
-                record.set("displayRatio", percent + "%");
-                record.set("stakingNumber", ticket.member("serial").clone());
-                record.set("constraint", ticket.member("constraint").clone());
-                Json& records = useableGameToStakingTicketsObj[gameNumber];
-                if (records.isEmpty()) {
-                    records = Json::object();
-                }
-                records.set(serial, record);
-            }
-        }
-    }
+    OwnedTicketMaps::mapUsableGames(useableTicketToGames, useableTicketToDetails, useableGameToTickets,
+        useableGameToStructureTickets, useableGameToStakingTicketsObj, true);
     if (isOwnedRequested) {
         isOwnedRequested = false;
         calculateTryJoinMethod();
