@@ -96,6 +96,59 @@ void MessageController::handTurnBack(int32_t slot)
     messageManager->nextDelayPacketTurn(slot);
 }
 
+namespace {
+
+uint64_t lastPacketLockToken = 0;
+
+tournamentModel* lockedTournamentOf(int32_t slot)
+{
+    GameView* view = slotView(slot);
+    return view != nullptr ? view->tournament() : nullptr;
+}
+
+} // namespace
+
+uint64_t MessageController::takePacketLock(int32_t slot)
+{
+    tournamentModel* tournament = lockedTournamentOf(slot);
+    if (tournament == nullptr) {
+        return 0;
+    }
+    tournament->packetLock = true;
+    tournament->packetLockToken = ++lastPacketLockToken;
+    return tournament->packetLockToken;
+}
+
+bool MessageController::isPacketLockHeld(int32_t slot, uint64_t token)
+{
+    const tournamentModel* tournament = lockedTournamentOf(slot);
+    return token != 0 && tournament != nullptr && tournament->packetLock && tournament->packetLockToken == token;
+}
+
+bool MessageController::freePacketLock(int32_t slot, uint64_t token)
+{
+    if (!isPacketLockHeld(slot, token)) {
+        return false;
+    }
+    lockedTournamentOf(slot)->packetLock = false;
+    return true;
+}
+
+void MessageController::forgetPacketLocks(int32_t slot)
+{
+    if (tournamentModel* tournament = lockedTournamentOf(slot)) {
+        tournament->packetLock = false;
+        tournament->packetLockToken = ++lastPacketLockToken;
+    }
+}
+
+void MessageController::resumeOnNextFrame(int32_t slot)
+{
+    if (const GameView* view = slotView(slot)) {
+        handTurnBackAfter(slot, view->delayQueue.currentTurn(), 0);
+    }
+}
+
 void MessageController::resumeQueue(int32_t slot)
 {
     const GameView* view = slotView(slot);

@@ -62,6 +62,17 @@ public:
     // packet is taken only while no packet's turn is held, so the turn of a running animation
     // stays with it.
     static void resumeQueue(int32_t slot);
+    // The bookkeeping of a table's packet lock (TablePacketLock): a take sets the lock and gives it
+    // a number that no other take of any table gets (0: the slot has no tournament model); a
+    // lock is freed only by the number of its last take; forgetting numbers the lock anew and
+    // frees it, so no earlier take frees it later.
+    static uint64_t takePacketLock(int32_t slot);
+    static bool isPacketLockHeld(int32_t slot, uint64_t token);
+    static bool freePacketLock(int32_t slot, uint64_t token);
+    static void forgetPacketLocks(int32_t slot);
+    // Takes the slot's next packet on the next frame while the table's turn is still where it is
+    // now.
+    void resumeOnNextFrame(int32_t slot);
     // True while the slot's turns are being taken, that is inside the call of a handler.
     bool isTakingTurn(int32_t slot) const;
 

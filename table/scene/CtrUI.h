@@ -175,10 +175,10 @@ public:
 
     // ---- Jackpot sit-and-go result and deal ----
 
-    // The jackpot frame stopped: the queue is released, then either the deal-making popup opens
-    // or the payout shows (with the prize-structure message for a multiplier of 10 or more when
-    // `isRankPercentage`); the queue takes its turn once on every path.
-    void finishJackpotAnimation(int32_t slot, bool isRankPercentage);
+    // The jackpot frame stopped: either the deal-making popup opens or the payout shows (with the
+    // prize-structure message for a multiplier of 10 or more when `isRankPercentage`); then `done`
+    // runs, the completion of the table's packet lock that the frame took, which frees the queue.
+    void finishJackpotAnimation(int32_t slot, bool isRankPercentage, engine::Completion done);
     // The outcome of a deal vote on the slot's banner for 20 s; the deal popup closes and the
     // payout shows again.
     void showDealMakingAccomplished(int32_t slot);

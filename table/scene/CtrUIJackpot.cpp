@@ -13,7 +13,6 @@
 #include "popups/CommonUiPopup.h"
 #include "popups/CommonUiSystemWidePopup.h"
 #include "session/GamesApiConnect.h"
-#include "session/MessageController.h"
 #include "table/controls/tableView.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
@@ -25,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 using engine::Json;
 
@@ -112,40 +112,31 @@ std::string CtrUI::jackpotPrizeStructureMessage(int32_t slot) const
     return message + "</b>,\n<b>" + third + " - " + prizeMoney(prizes[2], isReal) + "</b>\n\n" + goodLuck;
 }
 
-void CtrUI::finishJackpotAnimation(int32_t slot, bool isRankPercentage)
+void CtrUI::finishJackpotAnimation(int32_t slot, bool isRankPercentage, engine::Completion done)
 {
     GameView* view = jackpotViewOf(slot);
     tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
     if (tournament == nullptr) {
-        return;
+        return; // dropped: the table's lock goes with its table
     }
-    tournament->packetLock = false;
     if (tournament->jackpotDealMaking && tournament->dealMakingWaiting && tournament->isDealMaking) {
         if (auto* deal = CommonUi::ofChannel<CommonUiJackpotDealMakingPopup>(slot)) {
             deal->openPopup();
         }
-        MessageController::handTurnBack(slot);
+        std::move(done)();
         return;
     }
-    ::tableView* felt = view->tableView();
-    const auto showPayout = [felt, slot] {
-        if (felt != nullptr) {
-            felt->setJackpotPayout([slot] { MessageController::handTurnBack(slot); });
-        } else {
-            MessageController::handTurnBack(slot);
-        }
-    };
-    if (jackpotMultiplier(tournament->jackpotPrize, tournament->rebuyIn) < kPrizeStructureMultiplier) {
-        showPayout();
-        return;
-    }
-    if (isRankPercentage) {
+    if (jackpotMultiplier(tournament->jackpotPrize, tournament->rebuyIn) >= kPrizeStructureMultiplier && isRankPercentage) {
         if (CommonUiPopup* box = CommonUi::ofChannel<CommonUiPopup>(slot)) {
             box->openPopUpWithOneButton(jackpotPrizeStructureMessage(slot), inc_mode::ONE_CLOSE, [] {},
                 LanguageText::findGameView("whirloRankPrize", "whirlo-title").value_or(""));
         }
     }
-    showPayout();
+    if (::tableView* felt = view->tableView()) {
+        felt->setJackpotPayout(std::move(done).share<>());
+    } else {
+        std::move(done)();
+    }
 }
 
 void CtrUI::showDealMakingAccomplished(int32_t slot)

@@ -263,6 +263,20 @@ engine::Routine GameView::runAllInSuspense()
     }
 }
 
+void GameView::showLevelUpNotice(const std::string& text, int32_t seconds) const
+{
+    if (auto* notice = partOf<CommonUiLevelUpPopup>(node())) {
+        notice->SetLevel(true, text, seconds);
+    }
+}
+
+void GameView::showBanner(const std::string& text, int32_t seconds, const std::string& key) const
+{
+    if (auto* banner = partOf<CommonUiSystemWidePopup>(node())) {
+        banner->SetAlertMsg(true, text, seconds, key, {});
+    }
+}
+
 void GameView::initLayer()
 {
     if (BoardCardLayer* board = boardCardLayer()) {

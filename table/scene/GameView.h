@@ -56,6 +56,9 @@ public:
     // Hides the table's loading spinner.
     void spinOff() const;
     CommonUiBuyInPopup* buyInPopup() const;
+    // The table's level-up notice for the seconds, and its system-wide banner with its language key.
+    void showLevelUpNotice(const std::string& text, int32_t seconds) const;
+    void showBanner(const std::string& text, int32_t seconds, const std::string& key) const;
 
     // The top bar shared by every table, handed in when the view is added.
     engine::WeakRef<TableInfoViewController> tableInfoView;

@@ -410,9 +410,17 @@ void Tessary::placeBars(const engine::ScreenSize& screen, float orthographicSize
         const float shift = (kBarAnchorY - cameraY) * (pixelsPerUnit / scale)
             - kBarAnchorY * (kDrawnForPixelsPerUnit / kDrawnForScale);
         if (bar == topBar) {
-            // The settings button keeps to the screen's right edge.
-            part->transform().localPosition
-                = {size.x / 2 / scale - TableInfoViewBuilder::kButtonInsetX, shift + TableInfoViewBuilder::kButtonY};
+            // The settings button keeps to the screen's right edge, the home button to its left
+            // edge, and the balance (or the leave button) stands between them.
+            const float edge = size.x / 2 / scale - TableInfoViewBuilder::kButtonInsetX;
+            const float y = shift + TableInfoViewBuilder::kButtonY;
+            part->transform().localPosition = {edge, y};
+            for (const auto& [path, x] : {std::pair{TableInfoViewBuilder::kHomeButton, -edge},
+                     std::pair{TableInfoViewBuilder::kAvatar, 0.0F}, std::pair{TableInfoViewBuilder::kXButton, 0.0F}}) {
+                if (engine::Node* other = bar->find(path, engine::Lookup::IncludeInactive)) {
+                    other->transform().localPosition = {x, y};
+                }
+            }
         } else {
             part->transform().localPosition.y = shift + MultiTableBuilder::kBarY;
         }

@@ -91,6 +91,8 @@ public:
     bool isSplitGame = false;
     // While set, the table's delayed packet queue takes no turn (long tournament animations).
     bool packetLock = false;
+    // The number of the last take of the lock (TablePacketLock); a release with another is late.
+    uint64_t packetLockToken = 0;
     bool isBreakTime = false;
     bool isDisplayedDiscussDealMsg = false;
     bool isATM = false;

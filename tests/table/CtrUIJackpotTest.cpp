@@ -6,6 +6,7 @@
 #include "popups/CommonUi.h"
 #include "popups/CommonUiJackpotDealMakingPopup.h"
 #include "popups/CommonUiSystemWidePopup.h"
+#include "session/TablePacketLock.h"
 #include "table/controls/tableView.h"
 
 namespace {
@@ -32,7 +33,7 @@ protected:
         tournamentOf(0)->rebuyIn = 100;
         tournamentOf(0)->jackpotDealPrize = {Json::parse(R"({"1": "70000", "2": "20000", "3": "10000"})")};
         // The frame holds the queue while it runs; a hand's packets wait behind it.
-        tournamentOf(0)->packetLock = true;
+        held = TablePacketLock::take(0);
         log.behaviour["HandStart"] = Behaviour::Hold;
         deliver("HandStart", kServerChannel);
         deliver("HoleCards", kServerChannel);
@@ -47,6 +48,17 @@ protected:
     }
 
     tableView* felt() const { return view(0)->tableView(); }
+
+    // The frame's lock as the completion it hands on; taken again once a finish has released it.
+    engine::Completion lockDone()
+    {
+        if (!held.isHeld()) {
+            held = TablePacketLock::take(0);
+        }
+        return std::move(held).completion();
+    }
+
+    TablePacketLock held;
 };
 
 TEST_F(CtrUIJackpotTest, TheMultiplierIsTheWholeQuotientAndZeroWithoutABuyIn)
@@ -65,7 +77,7 @@ TEST_F(CtrUIJackpotTest, ASmallMultiplierShowsThePayoutAndResumesTheQueueOnce)
 {
     EXPECT_TRUE(handled().empty());
     tournamentOf(0)->jackpotPrize = 900;
-    CtrUI::ctrUI->finishJackpotAnimation(0, true);
+    CtrUI::ctrUI->finishJackpotAnimation(0, true, lockDone());
     EXPECT_FALSE(tournamentOf(0)->packetLock);
     EXPECT_EQ(felt()->jackpotPayoutCount(), 1);
     EXPECT_EQ(popupOf(0)->openCount(), 0);
@@ -78,7 +90,7 @@ TEST_F(CtrUIJackpotTest, AZeroOrUnsetBuyInShowsThePayoutOnly)
     tournamentOf(0)->jackpotPrize = 100000;
     for (const int64_t buyIn : {int64_t{0}, int64_t{-1}}) {
         tournamentOf(0)->rebuyIn = buyIn;
-        CtrUI::ctrUI->finishJackpotAnimation(0, true);
+        CtrUI::ctrUI->finishJackpotAnimation(0, true, lockDone());
     }
     EXPECT_EQ(felt()->jackpotPayoutCount(), 2);
     EXPECT_EQ(popupOf(0)->openCount(), 0);
@@ -87,7 +99,7 @@ TEST_F(CtrUIJackpotTest, AZeroOrUnsetBuyInShowsThePayoutOnly)
 TEST_F(CtrUIJackpotTest, ALargeMultiplierListsThePrizesWithoutWaitingForTheButton)
 {
     tournamentOf(0)->jackpotPrize = 1000;
-    CtrUI::ctrUI->finishJackpotAnimation(0, true);
+    CtrUI::ctrUI->finishJackpotAnimation(0, true, lockDone());
     EXPECT_FALSE(popupOf(0)->getHidden());
     EXPECT_EQ(popupOf(0)->shownType(), inc_mode::ONE_CLOSE);
     // An empty ordinal text falls back to the plain one.
@@ -99,7 +111,7 @@ TEST_F(CtrUIJackpotTest, ALargeMultiplierListsThePrizesWithoutWaitingForTheButto
     // Without the rank percentage only the payout shows.
     popupOf(0)->closePopUp();
     const int32_t opened = popupOf(0)->openCount();
-    CtrUI::ctrUI->finishJackpotAnimation(0, false);
+    CtrUI::ctrUI->finishJackpotAnimation(0, false, lockDone());
     EXPECT_EQ(popupOf(0)->openCount(), opened);
     EXPECT_EQ(felt()->jackpotPayoutCount(), 2);
 }
@@ -128,7 +140,7 @@ TEST_F(CtrUIJackpotTest, APendingDealOfThePlayerOpensOnlyTheDealPopup)
     tournamentOf(0)->jackpotDealMaking = true;
     tournamentOf(0)->dealMakingWaiting = true;
     tournamentOf(0)->isDealMaking = true;
-    CtrUI::ctrUI->finishJackpotAnimation(0, true);
+    CtrUI::ctrUI->finishJackpotAnimation(0, true, lockDone());
     EXPECT_TRUE(CommonUi::ofChannel<CommonUiJackpotDealMakingPopup>(0)->isOpened);
     EXPECT_EQ(felt()->jackpotPayoutCount(), 0);
     EXPECT_EQ(popupOf(0)->openCount(), 0);
