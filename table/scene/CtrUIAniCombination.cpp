@@ -3,7 +3,6 @@
 
 #include "core/EffectManager.h"
 #include "core/Format.h"
-#include "session/MessageController.h"
 #include "table/scene/BoardCardLayer.h"
 #include "table/scene/FrameView.h"
 #include "table/scene/GameView.h"
@@ -12,6 +11,8 @@
 #include "table/seats/AnimationView.h"
 #include "table/seats/MysteryBountyView.h"
 #include "table/seats/PlayView.h"
+
+#include <utility>
 
 CtrUIAniCombination* CtrUIAniCombination::ctrUIAniCombination = nullptr;
 
@@ -93,18 +94,14 @@ MysteryBountyView* mysteryBountyOf(const GameView& view)
     return animations != nullptr ? animations->mysteryBountyView() : nullptr;
 }
 
-// Holds the slot's queue for a mystery-bounty animation; the view that plays it, or null (then
-// nothing is held).
-MysteryBountyView* holdQueueForMysteryBounty(int32_t slot, tournamentModel*& tournament)
+// The view that plays the slot's mystery-bounty animation, with the slot's tournament model, or
+// null.
+MysteryBountyView* mysteryBountyToPlay(int32_t slot, tournamentModel*& tournament)
 {
     const GameView* view = tableViewOf(slot);
     tournament = view != nullptr ? view->tournament() : nullptr;
     MysteryBountyView* mystery = view != nullptr ? mysteryBountyOf(*view) : nullptr;
-    if (tournament == nullptr || mystery == nullptr) {
-        return nullptr;
-    }
-    tournament->packetLock = true;
-    return mystery;
+    return tournament != nullptr ? mystery : nullptr;
 }
 
 } // namespace
@@ -127,7 +124,8 @@ void CtrUIAniCombination::startSplashPotHandAnimation(int32_t slot)
 void CtrUIAniCombination::startMysteryBountyAnimation(int32_t slot)
 {
     tournamentModel* tournament = nullptr;
-    if (MysteryBountyView* mystery = holdQueueForMysteryBounty(slot, tournament)) {
+    if (MysteryBountyView* mystery = mysteryBountyToPlay(slot, tournament)) {
+        m_mysteryBountyLocks[slot] = TablePacketLock::take(slot);
         mystery->runMysteryBountyIntroCoinAnimation(slot, Format::CentLongFlexFormatWithCent(tournament->bountyPool, true));
     }
 }
@@ -135,7 +133,8 @@ void CtrUIAniCombination::startMysteryBountyAnimation(int32_t slot)
 void CtrUIAniCombination::startShortMysteryBountyAnimation(int32_t slot)
 {
     tournamentModel* tournament = nullptr;
-    if (MysteryBountyView* mystery = holdQueueForMysteryBounty(slot, tournament)) {
+    if (MysteryBountyView* mystery = mysteryBountyToPlay(slot, tournament)) {
+        m_mysteryBountyLocks[slot] = TablePacketLock::take(slot);
         mystery->runMysteryBountyPublishAnimation(slot, tournament->randomBountyDistribution, true);
     }
 }
@@ -156,11 +155,11 @@ void CtrUIAniCombination::clearMysteryBountyAnimation(int32_t slot)
 
 void CtrUIAniCombination::finishMysteryBountyAnimation(int32_t slot)
 {
-    const GameView* view = tableViewOf(slot);
-    tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
-    if (tournament == nullptr) {
+    const auto held = m_mysteryBountyLocks.find(slot);
+    if (held == m_mysteryBountyLocks.end()) {
         return;
     }
-    tournament->packetLock = false;
-    MessageController::handTurnBack(slot);
+    TablePacketLock lock = std::move(held->second);
+    m_mysteryBountyLocks.erase(held);
+    lock.release();
 }

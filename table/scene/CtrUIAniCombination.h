@@ -2,10 +2,13 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "session/TablePacketLock.h"
 
 #include <cstdint>
+#include <map>
 
-// Stateless: every operation takes the table slot and reaches the slot's views through Tessary.
+// Every operation takes the table slot and reaches the slot's views through Tessary; the one state
+// kept is the packet lock of each table whose mystery-bounty animation set is playing.
 class CtrUIAniCombination : public engine::Component {
 public:
     static CtrUIAniCombination* ctrUIAniCombination;
@@ -26,9 +29,13 @@ public:
     void startShortMysteryBountyAnimation(int32_t slot);
     // Removes the mystery-bounty objects from the animation view and every seat.
     void clearMysteryBountyAnimation(int32_t slot);
-    // Releases the queue and hands it its turn.
+    // Releases the table's packet lock taken by the start, once; without one it changes nothing.
     void finishMysteryBountyAnimation(int32_t slot);
 
 protected:
     void awake() override;
+
+private:
+    // Dropped with the controller, a lock still held frees its table on the next frame.
+    std::map<int32_t, TablePacketLock> m_mysteryBountyLocks;
 };

@@ -91,7 +91,8 @@ TEST_F(CtrUIAniCombinationTest, AMysteryBountyAnimationHoldsTheQueueUntilItsSetE
 
 TEST_F(CtrUIAniCombinationTest, FinishingReleasesTheLockAndTakesTheNextPacketAtOnce)
 {
-    tournamentOf(0)->packetLock = true;
+    combination->startShortMysteryBountyAnimation(0);
+    ASSERT_TRUE(tournamentOf(0)->packetLock);
     deliver("HoleCards", kServerChannel);
     EXPECT_EQ(handled(), Types{});
     combination->finishMysteryBountyAnimation(0);
