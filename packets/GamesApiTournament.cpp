@@ -9,7 +9,12 @@
 #include "popups/CommonUiOpenSimilarPopup.h"
 #include "popups/CommonUiPopup.h"
 #include "core/LanguageText.h"
+#include "server/SocketController.h"
+#include "session/GamesApiBalance.h"
 #include "session/GamesApiConnect.h"
+#include "session/GamesApiDataSet.h"
+#include "session/RegisteredGamesController.h"
+#include "platform/routines/PromiseAwait.h"
 #include "core/PacketFields.h"
 #include "platform/log/Log.h"
 #include "session/MessageController.h"
@@ -140,18 +145,14 @@ void GamesApiTournament::receiveMessage_ReplayConfirmationResult(int32_t slot, c
     MessageController::resumeQueue(slot);
 }
 
-// FIXME: the table work of the other tournament handlers is not built yet: they change nothing,
-// and each queued packet hands the turn back at once.
-
 void GamesApiTournament::receiveMessage_ReentranceStateResult(int32_t /*slot*/, const engine::Json& /*payload*/)
 {
+    // The re-entrance state is answered to the lobby's tournament page, not to the table.
 }
+
+// The bounty packets start the bounty animations, which are built with them.
 
 void GamesApiTournament::receiveMessage_AnnouncingRandomBounty(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_Rangkings(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
 }
 
@@ -159,88 +160,63 @@ void GamesApiTournament::receiveMessage_Bounties(TableTurn /*turn*/, const engin
 {
 }
 
-void GamesApiTournament::receiveMessage_LevelUp(TableTurn /*turn*/, const engine::Json& /*payload*/)
+void GamesApiTournament::receiveMessage_RequestReplayConfirmation(TableTurn turn, const engine::Json& payload)
 {
+    const tournamentModel* tournament = turn.tournament();
+    if (tournament == nullptr || tournament->isShowReEnterView) {
+        return;
+    }
+    // The table's queue waits for the count of the user's games; the routine owns the turn.
+    turn.tournament()->startRoutine(runRequestReplayConfirmation(std::move(turn), payload));
 }
 
-void GamesApiTournament::receiveMessage_LevelUpReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
+engine::Routine GamesApiTournament::runRequestReplayConfirmation(TableTurn turn, engine::Json payload)
 {
+    RegisteredGamesController* tracker = RegisteredGamesController::rgames;
+    if (tracker == nullptr) {
+        engine::log::warn("tournament: no registered-games tracker; the replay offer is dropped");
+        co_return;
+    }
+    const engine::Settled<int32_t> count = co_await tracker->GetRegisteredCount();
+    tournamentModel* tournament = turn.tournament();
+    if (!count || tournament == nullptr) {
+        co_return;
+    }
+    if (*count > RegisteredGamesController::kMostEntriesBeforeJoin) {
+        engine::log::info("tournament: no replay offered at slot " + std::to_string(turn.slot()) + ", "
+            + std::to_string(*count) + " games registered");
+        co_return;
+    }
+    if (payload.has("buyInMethods")) {
+        const engine::Json methods = payload["buyInMethods"];
+        tournament->buyIn = PacketFields::longOr(methods["buyIn"], tournament->buyIn);
+        tournament->buyInFee = PacketFields::longOr(methods["buyInFee"], tournament->buyInFee);
+        if (methods.has("buyInPoint")) {
+            tournament->buyInPoint = PacketFields::longOr(methods["buyInPoint"], tournament->buyInPoint);
+        }
+        tournament->buyInMethods = methods["methods"];
+        tournament->timeout = PacketFields::intOr(payload["timeout"], 0) - 2;
+        tournament->timestamp = PacketFields::longOr(payload["timestamp"], -1);
+    }
+    tournament->reGameType = std::string(kReplay);
+    if (!tournament->myRank.empty()) {
+        // One balance routine per table: a new offer replaces the table's earlier one only.
+        tournament->replayBalanceRoutine.stop();
+        tournament->replayBalanceRoutine = tournament->startRoutine(runRequestBalanceForRequestReply(turn.slot()));
+    }
 }
 
-void GamesApiTournament::receiveMessage_BreakTime(TableTurn /*turn*/, const engine::Json& /*payload*/)
+engine::Routine GamesApiTournament::runRequestBalanceForRequestReply(int32_t slot)
 {
-}
-
-void GamesApiTournament::receiveMessage_BreakTimeReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_EventBreakTime(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_EventBreakTimeReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_AddonBreakTime(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_AddonTimeReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_Addon(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_Rebuy(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_HandForHand(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_HandForHandReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_HandForHandWaiting(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_TimeBasedFinish(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_TimeBasedFinishReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_ResumeGameReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_ManagementSuspendGame(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_RoundupWaiting(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_FrozenPrizePool(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_ZonePrize(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_RequestReplayConfirmation(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
+    co_await engine::WaitSeconds(kReplayBalanceSeconds);
+    if (viewOf(slot) == nullptr || GamesApiDataSet::gamesApiDataSet == nullptr) {
+        co_return;
+    }
+    GamesApiDataSet::gamesApiDataSet->sendMessage_OwnedTickets([slot]() {
+        if (GamesApiBalance::gamesApiBalance != nullptr && viewOf(slot) != nullptr) {
+            GamesApiBalance::gamesApiBalance->RequestBalance(slot);
+        }
+    });
 }
 
 void GamesApiTournament::receiveMessage_DealMakingConfirmationResult(TableTurn turn, const engine::Json& payload)
@@ -279,6 +255,18 @@ void GamesApiTournament::sendMessage_DealMakingConfirmation(int32_t slot, bool a
     tournament->timestamp = -1;
 }
 
+void GamesApiTournament::sendMessage_ReentranceState(int32_t slot)
+{
+    GameView* view = viewOf(slot);
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr || model->gameNumber <= 0 || SocketController::socketManager == nullptr) {
+        return;
+    }
+    engine::Json payload = engine::Json::object();
+    payload.set("gameNumber", model->gameNumber);
+    SocketController::socketManager->sendCorePacket("ReentranceState", payload);
+}
+
 void GamesApiTournament::sendMessage_ReplayConfirmation(int32_t slot, bool isClose)
 {
     tournamentModel* tournament = tournamentOf(slot);
@@ -294,9 +282,14 @@ void GamesApiTournament::sendMessage_ReplayConfirmation(int32_t slot, bool isClo
             return;
         }
         const int64_t tournamentDollars = Global::global != nullptr ? Global::global->tournamentDollars : 0;
+        const int64_t price = entry["value"].asInt();
+        const GameView* view = viewOf(slot);
+        const bool isReal = view != nullptr && view->model() != nullptr && view->model()->mode == inc_mode::REAL;
         engine::Json currencies = engine::Json::array();
-        if (entry["type"].asString() == "Cash" && tournamentDollars > 0) {
-            currencies = PaymentSplit::currencies(entry["value"].asInt(), tournamentDollars);
+        // Tournament dollars share a cash price only at real-money tables, and only when they pay
+        // a part of it: play money is never mixed with them.
+        if (entry["type"].asString() == "Cash" && isReal && tournamentDollars > 0 && tournamentDollars < price) {
+            currencies = PaymentSplit::currencies(price, tournamentDollars);
         } else {
             currencies.push(entry);
         }
@@ -439,7 +432,9 @@ engine::Json GamesApiTournament::getCurrency(int32_t slot, bool isReplyType, boo
     return finalRule();
 }
 
-void GamesApiTournament::stopRunRequestBalanceForRequestReplyCoroutine()
+void GamesApiTournament::stopRunRequestBalanceForRequestReplyCoroutine(int32_t slot)
 {
-    engine::log::debug("tournament: the replay offer's balance routine is not built yet; nothing to stop");
+    if (tournamentModel* tournament = tournamentOf(slot)) {
+        tournament->replayBalanceRoutine.stop();
+    }
 }
