@@ -18,10 +18,10 @@ protected:
         SeatedTableFixture::SetUp();
         sendTableState(0);
         // The player on seat 2 carries a note from earlier.
-        seats()->setNoteInfo("ext-1101", "", "Red", true);
+        seats()->setNoteInfo("ext-1101", "", "Down", true);
     }
 
-    std::string style(int32_t seat) const { return seats()->player(seat)->getNoteInfo()["styles"].asString(); }
+    std::string style(int32_t seat) const { return seats()->player(seat)->getNoteInfo()["style"].asString(); }
     bool isNoted(int32_t seat) const { return seats()->player(seat)->getNoteInfo()["isNote"].asBool(); }
     void sendNotes(const std::string& notes, bool isPartial)
     {
@@ -38,10 +38,10 @@ protected:
 TEST_F(GamesApiPlayerNoteTest, AFullListMarksItsPlayersAndClearsTheOthers)
 {
     ASSERT_TRUE(isNoted(2));
-    sendNotes(R"({"ext-1103": {"text": "", "styles": "Blue"}, "ext-1001": {"text": "", "styles": "Green"},
-        "ext-9999": {"text": "", "styles": "Green"}})", false);
+    sendNotes(R"({"ext-1103": {"text": "", "styles": "Dot"}, "ext-1001": {"text": "", "styles": "Up"},
+        "ext-9999": {"text": "", "styles": "Up"}})", false);
     EXPECT_TRUE(isNoted(5));
-    EXPECT_EQ(style(5), "Blue");
+    EXPECT_EQ(style(5), "Dot");
     EXPECT_FALSE(isNoted(2));
     // The user's own id and a player who sits elsewhere mark no seat.
     EXPECT_FALSE(isNoted(0));
@@ -50,10 +50,10 @@ TEST_F(GamesApiPlayerNoteTest, AFullListMarksItsPlayersAndClearsTheOthers)
 
 TEST_F(GamesApiPlayerNoteTest, APartialListLeavesTheOtherNotes)
 {
-    sendNotes(R"({"ext-1103": {"text": "", "styles": "Blue"}})", true);
-    EXPECT_EQ(style(5), "Blue");
+    sendNotes(R"({"ext-1103": {"text": "", "styles": "Dot"}})", true);
+    EXPECT_EQ(style(5), "Dot");
     EXPECT_TRUE(isNoted(2));
-    EXPECT_EQ(style(2), "Red");
+    EXPECT_EQ(style(2), "Down");
 }
 
 TEST_F(GamesApiPlayerNoteTest, TheSendersUseTheTablesChannelAndTheFetchNone)

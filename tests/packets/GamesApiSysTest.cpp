@@ -3,6 +3,7 @@
 #include "packets/GamesApiSys.h"
 
 #include "core/LanguageText.h"
+#include "popups/CommonUi.h"
 #include "popups/CommonUiBubblePopup.h"
 #include "tests/support/TableSceneDoubles.h"
 #include "tests/table/SeatedTableFixture.h"
@@ -111,11 +112,11 @@ TEST_F(GamesApiSysTest, ErrorsReachTheFailureHandlerUnlessTheyRefuseTheHandFinis
     deliver("Error", kChannel, Json::object());
     EXPECT_TRUE(failures->failures.empty());
     deliver("Error", kChannel, Json::parse(R"({"reason": "301", "context": "Selection"})"));
-    deliver("Error", kChannel, Json::parse(R"({"reason": "Refused (704)"})"));
+    deliver("Error", kChannel, Json::parse(R"({"reason": "Refused: 704"})"));
     ASSERT_EQ(failures->failures.size(), 2U);
     EXPECT_EQ(failures->failures[0].payload["context"].asString(), "Selection");
     EXPECT_EQ(failures->failures[0].slot, 0);
-    EXPECT_EQ(failures->failures[1].payload["reason"].asString(), "Refused (704)");
+    EXPECT_EQ(failures->failures[1].payload["reason"].asString(), "Refused: 704");
 }
 
 TEST_F(GamesApiSysTest, AKickOutClearsTheSessionUnlessItIsAboutTheCaptcha)
