@@ -117,6 +117,7 @@ TEST_F(TournamentClockTest, ALevelUpAnnouncesTheChangeExceptAtTheFirstLevel)
 {
     auto* notice = CommonUi::ofChannel<CommonUiLevelUpPopup>(0);
     ASSERT_NE(notice, nullptr);
+    table()->levelArray = Json::parse(R"([{"smallBlind": 1000, "bigBlind": 2000}, {"smallBlind": 2500, "bigBlind": 5000}])");
     send("LevelUp", R"({"level": 1, "smallBlind": 1000, "bigBlind": 2000})");
     EXPECT_EQ(table()->level, 1);
     EXPECT_TRUE(notice->levelUpMsg.empty());

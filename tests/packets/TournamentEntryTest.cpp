@@ -180,8 +180,8 @@ TEST_F(TournamentEntryTest, AReplayIsOfferedOnlyBelowFourRegisteredGames)
         = R"({"buyInMethods": {"buyIn": 900, "buyInFee": 100, "methods": ["Cash"]}, "timeout": 30, "timestamp": 7001})";
     send("RequestReplayConfirmation", offer);
     // The queue waits for the count.
-    deliver("GameCompletion", kChannel);
-    EXPECT_FALSE(view(0)->delayQueue.empty());
+    deliver("TimeBasedFinish", kChannel);
+    EXPECT_EQ(view(0)->delayQueue.size(), 1U);
     tracker->CallbackRegisteredCount(4);
     runner.frames(2);
     EXPECT_TRUE(view(0)->delayQueue.empty());
