@@ -10,6 +10,7 @@
 #include "popups/CommonUiPopup.h"
 #include "core/LanguageText.h"
 #include "server/SocketController.h"
+#include "session/GamesApi.h"
 #include "session/GamesApiBalance.h"
 #include "session/GamesApiConnect.h"
 #include "session/GamesApiDataSet.h"
@@ -239,6 +240,20 @@ void GamesApiTournament::receiveMessage_DealMakingConfirmationResult(TableTurn t
                 deal->setRemained(PacketFields::intOr(payload["remained"], 0));
             }
         }
+    }
+}
+
+void GamesApiTournament::sendMessage_DealMakingDiscussion(int32_t slot, bool isEnabled)
+{
+    engine::Json payload = engine::Json::object();
+    payload.set("enabled", isEnabled);
+    GamesApiConnect::sendForTable(slot, "DealMakingDiscussion", payload);
+}
+
+void GamesApiTournament::receiveMessage_DealMakingDiscussionResult(int32_t slot, const engine::Json& payload)
+{
+    if (payload.has("failure") && GamesApi::gamesApi != nullptr) {
+        GamesApi::gamesApi->receiveMessage_callback_failure(payload["failure"], slot);
     }
 }
 

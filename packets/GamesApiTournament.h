@@ -80,6 +80,10 @@ public:
     virtual void receiveMessage_RequestReplayConfirmation(TableTurn turn, const engine::Json& payload);
     virtual void receiveMessage_DealMakingConfirmationResult(TableTurn turn, const engine::Json& payload);
 
+    // Switches the deal discussion of a scheduled tournament's last players on or off; a refused
+    // switch goes to the failure handler.
+    void sendMessage_DealMakingDiscussion(int32_t slot, bool isEnabled);
+    void receiveMessage_DealMakingDiscussionResult(int32_t slot, const engine::Json& payload);
     // The player's answer to a jackpot deal offer, with the offer's time stamp, which is then
     // spent (-1).
     void sendMessage_DealMakingConfirmation(int32_t slot, bool accepted);
