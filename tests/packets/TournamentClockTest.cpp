@@ -7,6 +7,8 @@
 #include "popups/CommonUi.h"
 #include "popups/CommonUiLevelUpPopup.h"
 #include "popups/CommonUiSystemWidePopup.h"
+#include "session/RegisteredGamesController.h"
+#include "session/TableTurn.h"
 #include "tests/table/SeatedTableFixture.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +186,55 @@ TEST_F(TournamentClockTest, ASuspensionLastsUntilTheResume)
     EXPECT_TRUE(tournamentOf(0)->isManagementSuspendGame);
     send("ResumeGameReady", R"({"remainedTime": 60})");
     EXPECT_FALSE(tournamentOf(0)->isManagementSuspendGame);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TournamentClockTest, ASnapshotsLevelSetsTheLevelWithoutItsNotice)
+{
+    auto* notice = CommonUi::ofChannel<CommonUiLevelUpPopup>(0);
+    table()->levelArray = Json::parse(R"([{"smallBlind": 1000, "bigBlind": 2000}, {}, {}, {"smallBlind": 3000, "bigBlind": 6000}])");
+    GamesApiTournament::gamesApiTournament->receiveMessage_LevelUp(
+        TableTurn::unfinished(0, "LevelUp"), Json::parse(R"({"level": 3, "smallBlind": 3000, "bigBlind": 6000})"));
+    EXPECT_EQ(table()->level, 3);
+    EXPECT_EQ(table()->bblindAmount, 6000);
+    EXPECT_TRUE(notice->levelUpMsg.empty());
+}
+
+// Two tournament tables side by side.
+class TwoTournamentTablesTest : public testtable::TableFixture {
+protected:
+    void SetUp() override
+    {
+        openTables(2);
+        for (int32_t slot = 0; slot < 2; ++slot) {
+            model(slot)->category = std::string(inc_mode::CATEGORY_SITNGO);
+        }
+    }
+};
+
+TEST_F(TwoTournamentTablesTest, EachTableKeepsItsOwnBreakFlagAndReplayRoutine)
+{
+    deliver("BreakTimeReady", 40);
+    runner.frame();
+    EXPECT_TRUE(tournamentOf(0)->isBreakTimeReady);
+    EXPECT_FALSE(tournamentOf(1)->isBreakTimeReady);
+
+    RegisteredGamesController* tracker = RegisteredGamesController::rgames;
+    ASSERT_NE(tracker, nullptr);
+    for (int32_t slot = 0; slot < 2; ++slot) {
+        tournamentOf(slot)->myRank = "2nd";
+        deliver("RequestReplayConfirmation", 40 + slot, Json::parse(R"({"timeout": 20, "timestamp": 5})"));
+        tracker->CallbackRegisteredCount(1);
+        runner.frames(2);
+        ASSERT_TRUE(tournamentOf(slot)->replayBalanceRoutine.isRunning());
+    }
+    // Leaving one table stops its own balance routine only.
+    GamesApiTournament::gamesApiTournament->stopRunRequestBalanceForRequestReplyCoroutine(1);
+    EXPECT_TRUE(tournamentOf(0)->replayBalanceRoutine.isRunning());
+    EXPECT_FALSE(tournamentOf(1)->replayBalanceRoutine.isRunning());
 }
 
 } // namespace
