@@ -2,18 +2,14 @@
 #include "packets/GamesApiSys.h"
 
 #include "core/Global.h"
-#include "core/LanguageText.h"
 #include "core/TextReplace.h"
 #include "core/inc_mode.h"
 #include "core/lib_path.h"
 #include "core/lib_pokerrule.h"
 #include "platform/log/Log.h"
-#include "popups/CommonUi.h"
+#include "packets/TablePacketParts.h"
 #include "popups/CommonUiBubblePopup.h"
-#include "popups/CommonUiPopup.h"
 #include "session/GamesApi.h"
-#include "table/scene/GameView.h"
-#include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 #include "session/TableRoutes.h"
@@ -39,23 +35,9 @@ const TableRoutes& GamesApiSys::routes()
     return routes;
 }
 
+using namespace tablepacket;
+
 namespace {
-
-GameView* viewOf(int32_t slot)
-{
-    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-}
-
-CommonUiPopup* messageBoxOf(int32_t slot)
-{
-    GameView* view = viewOf(slot);
-    return view != nullptr ? view->messagePopup() : nullptr;
-}
-
-std::string commonMessage(std::string_view key)
-{
-    return LanguageText::findCommonMessage(key).value_or(std::string(key));
-}
 
 // A one-button box on the table whose button leaves the table; `key` tags the box while it shows.
 void openLeavingBox(int32_t slot, std::string_view text, std::string_view key = {})

@@ -3,17 +3,12 @@
 
 #include "core/Global.h"
 #include "core/inc_mode.h"
-#include "platform/log/Log.h"
-#include "popups/CommonUi.h"
+#include "packets/TablePacketParts.h"
 #include "popups/CommonUiJackpotDealMakingPopup.h"
 #include "popups/CommonUiOpenSimilarPopup.h"
-#include "popups/CommonUiPopup.h"
-#include "core/LanguageText.h"
 #include "server/SocketController.h"
 #include "session/GamesApi.h"
-#include "session/GamesApiBalance.h"
 #include "session/GamesApiConnect.h"
-#include "session/GamesApiDataSet.h"
 #include "session/RegisteredGamesController.h"
 #include "platform/routines/PromiseAwait.h"
 #include "core/PacketFields.h"
@@ -22,8 +17,6 @@
 #include "session/TableRoutes.h"
 #include "session/PaymentSplit.h"
 #include "table/scene/CtrUI.h"
-#include "table/scene/GameView.h"
-#include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 
@@ -73,29 +66,7 @@ const TableRoutes& GamesApiTournament::routes()
     return routes;
 }
 
-namespace {
-
-GameView* viewOf(int32_t slot)
-{
-    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-}
-
-tournamentModel* tournamentOf(int32_t slot)
-{
-    GameView* view = viewOf(slot);
-    return view != nullptr ? view->tournament() : nullptr;
-}
-
-// A common-message text in the table's own message box.
-void showTableMessage(int32_t slot, std::string_view key, inc_mode::PopupKind type)
-{
-    GameView* view = viewOf(slot);
-    if (CommonUiPopup* box = view != nullptr ? view->messagePopup() : nullptr) {
-        box->openPopUpWithOneButton(LanguageText::findCommonMessage(key).value_or(std::string(key)), type);
-    }
-}
-
-} // namespace
+using namespace tablepacket;
 
 // The deal offer and the replay result, handled on arrival, resume their table's queue when they
 // end; they hold no turn, so only an idle queue takes its next packet, and a packet whose
@@ -132,16 +103,16 @@ void GamesApiTournament::receiveMessage_ReplayConfirmationResult(int32_t slot, c
     const auto* offer = CommonUi::ofChannel<CommonUiOpenSimilarPopup>(slot);
     const bool keepWatching = offer != nullptr && offer->isKeepWatchingChecked();
     if (payload.has("failure")) {
-        showTableMessage(slot, "WL-interrupted", inc_mode::ONE_WINDOWCLOSE);
+        showTableMessage(slot, commonMessage("WL-interrupted"), inc_mode::ONE_WINDOWCLOSE);
     } else if (payload.has("registration")) {
         const engine::Json registration = payload["registration"];
         if (registration.has("gameNumber")) {
             model->gameNumber = PacketFields::intOr(registration["gameNumber"], model->gameNumber);
         }
-        showTableMessage(slot, "GT-rematch", keepWatching ? inc_mode::ONE_CLOSE : inc_mode::ONE_WINDOWCLOSE);
+        showTableMessage(slot, commonMessage("GT-rematch"), keepWatching ? inc_mode::ONE_CLOSE : inc_mode::ONE_WINDOWCLOSE);
     } else if (model->donModel.has("status") && model->donModel["status"].asString() != "InProgress"
         && !keepWatching) {
-        showTableMessage(slot, "GT-jackpot-lose", inc_mode::ONE_WINDOWCLOSE);
+        showTableMessage(slot, commonMessage("GT-jackpot-lose"), inc_mode::ONE_WINDOWCLOSE);
     }
     MessageController::resumeQueue(slot);
 }
@@ -210,14 +181,9 @@ engine::Routine GamesApiTournament::runRequestReplayConfirmation(TableTurn turn,
 engine::Routine GamesApiTournament::runRequestBalanceForRequestReply(int32_t slot)
 {
     co_await engine::WaitSeconds(kReplayBalanceSeconds);
-    if (viewOf(slot) == nullptr || GamesApiDataSet::gamesApiDataSet == nullptr) {
-        co_return;
+    if (viewOf(slot) != nullptr) {
+        requestTicketsThenBalance(slot);
     }
-    GamesApiDataSet::gamesApiDataSet->sendMessage_OwnedTickets([slot]() {
-        if (GamesApiBalance::gamesApiBalance != nullptr && viewOf(slot) != nullptr) {
-            GamesApiBalance::gamesApiBalance->RequestBalance(slot);
-        }
-    });
 }
 
 void GamesApiTournament::receiveMessage_DealMakingConfirmationResult(TableTurn turn, const engine::Json& payload)
@@ -225,7 +191,7 @@ void GamesApiTournament::receiveMessage_DealMakingConfirmationResult(TableTurn t
     const int32_t slot = turn.slot();
     tournamentModel* tournament = turn.tournament();
     if (payload.has("failure")) {
-        showTableMessage(slot, "GC-error-network", inc_mode::ONE_RELOAD);
+        showTableMessage(slot, commonMessage("GC-error-network"), inc_mode::ONE_RELOAD);
     } else if (tournament != nullptr && tournament->isJackpot) {
         if (payload.has("accomplished")) {
             tournament->isDealMakingAccomplished = payload["accomplished"].asBool();

@@ -111,6 +111,9 @@ protected:
     void awake() override;
 
 private:
+    // The user's owned tickets, then the table's balance, whose answer opens a pending replay
+    // offer.
+    static void requestTicketsThenBalance(int32_t slot);
     // The prize box of the user's finished place.
     void showPrizePopup(TableTurn& turn, const engine::Json& prizes, bool isFinished);
     // Timed routines, each run on the table's own tournament model so that it ends with the table.

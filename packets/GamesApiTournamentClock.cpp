@@ -6,7 +6,7 @@
 #include "core/PacketFields.h"
 #include "core/TextReplace.h"
 #include "core/lib_pokerrule.h"
-#include "packets/TournamentTableParts.h"
+#include "packets/TablePacketParts.h"
 #include "platform/log/Log.h"
 #include "platform/routines/Routine.h"
 #include "session/GamesApiBuy.h"
@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <string>
 
-using namespace tournamenttable;
+using namespace tablepacket;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/lib_path.h"
 #include "core/lib_pokerrule.h"
 #include "core/PacketFields.h"
-#include "packets/TournamentTableParts.h"
+#include "packets/TablePacketParts.h"
 #include "platform/log/Log.h"
 #include "platform/routines/Routine.h"
 #include "session/GamesApiBalance.h"
@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <string>
 
-using namespace tournamenttable;
+using namespace tablepacket;
 
 namespace {
 
@@ -178,7 +178,16 @@ void GamesApiTournament::openPrizePopup(int32_t slot)
 {
     const tournamentModel* tournament = tournamentOf(slot);
     if (tournament == nullptr || !lib_pokerrule::isTournament(slot) || !tournament->isJackpot
-        || tournament->isShowReEnterView || GamesApiDataSet::gamesApiDataSet == nullptr) {
+        || tournament->isShowReEnterView) {
+        return;
+    }
+    requestTicketsThenBalance(slot);
+}
+
+void GamesApiTournament::requestTicketsThenBalance(int32_t slot)
+{
+    if (GamesApiDataSet::gamesApiDataSet == nullptr) {
+        engine::log::warn("tournament: no data sets to ask the tickets of slot " + std::to_string(slot));
         return;
     }
     GamesApiDataSet::gamesApiDataSet->sendMessage_OwnedTickets([slot]() {

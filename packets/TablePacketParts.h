@@ -1,5 +1,5 @@
-// The parts of a tournament table that its packet handlers share: the views and models of a slot,
-// the table's message box and its system-wide banner.
+// The parts of a table that its packet handlers share: the views and models of a slot,
+// the table's message box with its texts, and its system-wide banner.
 #pragma once
 
 #include "core/LanguageText.h"
@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace tournamenttable {
+namespace tablepacket {
 
 inline GameView* viewOf(int32_t slot)
 {
@@ -67,4 +67,4 @@ inline void hideBanner(int32_t slot)
     }
 }
 
-} // namespace tournamenttable
+} // namespace tablepacket
