@@ -147,17 +147,26 @@ engine::Routine GamesApiTournament::runRequestReplayConfirmation(TableTurn turn,
     RegisteredGamesController* tracker = RegisteredGamesController::rgames;
     if (tracker == nullptr) {
         engine::log::warn("tournament: no registered-games tracker; the replay offer is dropped");
+        turn.handBack();
         co_return;
     }
     const engine::Settled<int32_t> count = co_await tracker->GetRegisteredCount();
-    tournamentModel* tournament = turn.tournament();
-    if (!count || tournament == nullptr) {
-        co_return;
-    }
-    if (*count > RegisteredGamesController::kMostEntriesBeforeJoin) {
+    if (!count) {
+        engine::log::info("tournament: the registered games were not counted; no replay offered");
+    } else if (*count > RegisteredGamesController::kMostEntriesBeforeJoin) {
         engine::log::info("tournament: no replay offered at slot " + std::to_string(turn.slot()) + ", "
             + std::to_string(*count) + " games registered");
-        co_return;
+    } else {
+        offerReplay(turn, payload);
+    }
+    turn.handBack();
+}
+
+void GamesApiTournament::offerReplay(const TableTurn& turn, const engine::Json& payload)
+{
+    tournamentModel* tournament = turn.tournament();
+    if (tournament == nullptr) {
+        return;
     }
     if (payload.has("buyInMethods")) {
         const engine::Json methods = payload["buyInMethods"];

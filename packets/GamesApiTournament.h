@@ -121,4 +121,6 @@ private:
     engine::Routine openWendralPrizePopup(int32_t slot, std::string prizeText);
     engine::Routine runRequestBalanceForRequestReply(int32_t slot);
     engine::Routine runRequestReplayConfirmation(TableTurn turn, engine::Json payload);
+    // Keeps a replay offer's buy-in and time-out and marks the replay pending.
+    void offerReplay(const TableTurn& turn, const engine::Json& payload);
 };

@@ -141,7 +141,8 @@ const std::vector<TurnRow>& turnRows()
         {"RoundupWaiting", "{}"},
         {"FrozenPrizePool", "{}"},
         {"ZonePrize", "{}"},
-        {"RequestReplayConfirmation", "{}"},
+        // Held while the player's registered games are counted, which here runs out at 10 s.
+        {"RequestReplayConfirmation", "{}", 9.95, 10.1},
         {"DealMakingConfirmationResult", "{}"},
         {"RequestBuyChip", "{}"},
         {"BuyChipResult", "{}"},
