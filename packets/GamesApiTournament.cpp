@@ -3,21 +3,20 @@
 
 #include "core/Global.h"
 #include "core/inc_mode.h"
-#include "platform/log/Log.h"
-#include "popups/CommonUi.h"
+#include "packets/TablePacketParts.h"
 #include "popups/CommonUiJackpotDealMakingPopup.h"
 #include "popups/CommonUiOpenSimilarPopup.h"
-#include "popups/CommonUiPopup.h"
-#include "core/LanguageText.h"
+#include "server/SocketController.h"
+#include "session/GamesApi.h"
 #include "session/GamesApiConnect.h"
+#include "session/RegisteredGamesController.h"
+#include "platform/routines/PromiseAwait.h"
 #include "core/PacketFields.h"
 #include "platform/log/Log.h"
 #include "session/MessageController.h"
 #include "session/TableRoutes.h"
 #include "session/PaymentSplit.h"
 #include "table/scene/CtrUI.h"
-#include "table/scene/GameView.h"
-#include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 
@@ -67,29 +66,7 @@ const TableRoutes& GamesApiTournament::routes()
     return routes;
 }
 
-namespace {
-
-GameView* viewOf(int32_t slot)
-{
-    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-}
-
-tournamentModel* tournamentOf(int32_t slot)
-{
-    GameView* view = viewOf(slot);
-    return view != nullptr ? view->tournament() : nullptr;
-}
-
-// A common-message text in the table's own message box.
-void showTableMessage(int32_t slot, std::string_view key, inc_mode::PopupKind type)
-{
-    GameView* view = viewOf(slot);
-    if (CommonUiPopup* box = view != nullptr ? view->messagePopup() : nullptr) {
-        box->openPopUpWithOneButton(LanguageText::findCommonMessage(key).value_or(std::string(key)), type);
-    }
-}
-
-} // namespace
+using namespace tablepacket;
 
 // The deal offer and the replay result, handled on arrival, resume their table's queue when they
 // end; they hold no turn, so only an idle queue takes its next packet, and a packet whose
@@ -126,32 +103,28 @@ void GamesApiTournament::receiveMessage_ReplayConfirmationResult(int32_t slot, c
     const auto* offer = CommonUi::ofChannel<CommonUiOpenSimilarPopup>(slot);
     const bool keepWatching = offer != nullptr && offer->isKeepWatchingChecked();
     if (payload.has("failure")) {
-        showTableMessage(slot, "WL-interrupted", inc_mode::ONE_WINDOWCLOSE);
+        showTableMessage(slot, commonMessage("WL-interrupted"), inc_mode::ONE_WINDOWCLOSE);
     } else if (payload.has("registration")) {
         const engine::Json registration = payload["registration"];
         if (registration.has("gameNumber")) {
             model->gameNumber = PacketFields::intOr(registration["gameNumber"], model->gameNumber);
         }
-        showTableMessage(slot, "GT-rematch", keepWatching ? inc_mode::ONE_CLOSE : inc_mode::ONE_WINDOWCLOSE);
+        showTableMessage(slot, commonMessage("GT-rematch"), keepWatching ? inc_mode::ONE_CLOSE : inc_mode::ONE_WINDOWCLOSE);
     } else if (model->donModel.has("status") && model->donModel["status"].asString() != "InProgress"
         && !keepWatching) {
-        showTableMessage(slot, "GT-jackpot-lose", inc_mode::ONE_WINDOWCLOSE);
+        showTableMessage(slot, commonMessage("GT-jackpot-lose"), inc_mode::ONE_WINDOWCLOSE);
     }
     MessageController::resumeQueue(slot);
 }
 
-// FIXME: the table work of the other tournament handlers is not built yet: they change nothing,
-// and each queued packet hands the turn back at once.
-
 void GamesApiTournament::receiveMessage_ReentranceStateResult(int32_t /*slot*/, const engine::Json& /*payload*/)
 {
+    // The re-entrance state is answered to the lobby's tournament page, not to the table.
 }
+
+// The bounty packets start the bounty animations, which are built with them.
 
 void GamesApiTournament::receiveMessage_AnnouncingRandomBounty(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_Rangkings(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
 }
 
@@ -159,88 +132,67 @@ void GamesApiTournament::receiveMessage_Bounties(TableTurn /*turn*/, const engin
 {
 }
 
-void GamesApiTournament::receiveMessage_LevelUp(TableTurn /*turn*/, const engine::Json& /*payload*/)
+void GamesApiTournament::receiveMessage_RequestReplayConfirmation(TableTurn turn, const engine::Json& payload)
 {
+    const tournamentModel* tournament = turn.tournament();
+    if (tournament == nullptr || tournament->isShowReEnterView) {
+        return;
+    }
+    // The table's queue waits for the count of the user's games; the routine owns the turn.
+    turn.tournament()->startRoutine(runRequestReplayConfirmation(std::move(turn), payload));
 }
 
-void GamesApiTournament::receiveMessage_LevelUpReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
+engine::Routine GamesApiTournament::runRequestReplayConfirmation(TableTurn turn, engine::Json payload)
 {
+    RegisteredGamesController* tracker = RegisteredGamesController::rgames;
+    if (tracker == nullptr) {
+        engine::log::warn("tournament: no registered-games tracker; the replay offer is dropped");
+        turn.handBack();
+        co_return;
+    }
+    const engine::Settled<int32_t> count = co_await tracker->GetRegisteredCount();
+    if (!count) {
+        engine::log::info("tournament: the registered games were not counted; no replay offered");
+    } else if (*count > RegisteredGamesController::kMostEntriesBeforeJoin) {
+        engine::log::info("tournament: no replay offered at slot " + std::to_string(turn.slot()) + ", "
+            + std::to_string(*count) + " games registered");
+    } else {
+        offerReplay(turn, payload);
+    }
+    turn.handBack();
 }
 
-void GamesApiTournament::receiveMessage_BreakTime(TableTurn /*turn*/, const engine::Json& /*payload*/)
+void GamesApiTournament::offerReplay(const TableTurn& turn, const engine::Json& payload)
 {
+    tournamentModel* tournament = turn.tournament();
+    if (tournament == nullptr) {
+        return;
+    }
+    if (payload.has("buyInMethods")) {
+        const engine::Json methods = payload["buyInMethods"];
+        tournament->buyIn = PacketFields::longOr(methods["buyIn"], tournament->buyIn);
+        tournament->buyInFee = PacketFields::longOr(methods["buyInFee"], tournament->buyInFee);
+        if (methods.has("buyInPoint")) {
+            tournament->buyInPoint = PacketFields::longOr(methods["buyInPoint"], tournament->buyInPoint);
+        }
+        tournament->buyInMethods = methods["methods"];
+        tournament->timeout = PacketFields::intOr(payload["timeout"], 0) - 2;
+        tournament->timestamp = PacketFields::longOr(payload["timestamp"], -1);
+    }
+    tournament->reGameType = std::string(kReplay);
+    if (!tournament->myRank.empty()) {
+        // One balance routine per table: a new offer replaces the table's earlier one only.
+        tournament->replayBalanceRoutine.stop();
+        tournament->replayBalanceRoutine = tournament->startRoutine(runRequestBalanceForRequestReply(turn.slot()));
+    }
 }
 
-void GamesApiTournament::receiveMessage_BreakTimeReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
+engine::Routine GamesApiTournament::runRequestBalanceForRequestReply(int32_t slot)
 {
-}
-
-void GamesApiTournament::receiveMessage_EventBreakTime(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_EventBreakTimeReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_AddonBreakTime(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_AddonTimeReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_Addon(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_Rebuy(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_HandForHand(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_HandForHandReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_HandForHandWaiting(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_TimeBasedFinish(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_TimeBasedFinishReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_ResumeGameReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_ManagementSuspendGame(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_RoundupWaiting(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_FrozenPrizePool(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_ZonePrize(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_RequestReplayConfirmation(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
+    co_await engine::WaitSeconds(kReplayBalanceSeconds);
+    if (viewOf(slot) != nullptr) {
+        requestTicketsThenBalance(slot);
+    }
 }
 
 void GamesApiTournament::receiveMessage_DealMakingConfirmationResult(TableTurn turn, const engine::Json& payload)
@@ -248,7 +200,7 @@ void GamesApiTournament::receiveMessage_DealMakingConfirmationResult(TableTurn t
     const int32_t slot = turn.slot();
     tournamentModel* tournament = turn.tournament();
     if (payload.has("failure")) {
-        showTableMessage(slot, "GC-error-network", inc_mode::ONE_RELOAD);
+        showTableMessage(slot, commonMessage("GC-error-network"), inc_mode::ONE_RELOAD);
     } else if (tournament != nullptr && tournament->isJackpot) {
         if (payload.has("accomplished")) {
             tournament->isDealMakingAccomplished = payload["accomplished"].asBool();
@@ -266,6 +218,20 @@ void GamesApiTournament::receiveMessage_DealMakingConfirmationResult(TableTurn t
     }
 }
 
+void GamesApiTournament::sendMessage_DealMakingDiscussion(int32_t slot, bool isEnabled)
+{
+    engine::Json payload = engine::Json::object();
+    payload.set("enabled", isEnabled);
+    GamesApiConnect::sendForTable(slot, "DealMakingDiscussion", payload);
+}
+
+void GamesApiTournament::receiveMessage_DealMakingDiscussionResult(int32_t slot, const engine::Json& payload)
+{
+    if (payload.has("failure") && GamesApi::gamesApi != nullptr) {
+        GamesApi::gamesApi->receiveMessage_callback_failure(payload["failure"], slot);
+    }
+}
+
 void GamesApiTournament::sendMessage_DealMakingConfirmation(int32_t slot, bool accepted)
 {
     tournamentModel* tournament = tournamentOf(slot);
@@ -277,6 +243,18 @@ void GamesApiTournament::sendMessage_DealMakingConfirmation(int32_t slot, bool a
     payload.set("timestamp", std::to_string(tournament->timestamp));
     GamesApiConnect::sendForTable(slot, "DealMakingConfirmation", payload);
     tournament->timestamp = -1;
+}
+
+void GamesApiTournament::sendMessage_ReentranceState(int32_t slot)
+{
+    GameView* view = viewOf(slot);
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr || model->gameNumber <= 0 || SocketController::socketManager == nullptr) {
+        return;
+    }
+    engine::Json payload = engine::Json::object();
+    payload.set("gameNumber", model->gameNumber);
+    SocketController::socketManager->sendCorePacket("ReentranceState", payload);
 }
 
 void GamesApiTournament::sendMessage_ReplayConfirmation(int32_t slot, bool isClose)
@@ -294,9 +272,14 @@ void GamesApiTournament::sendMessage_ReplayConfirmation(int32_t slot, bool isClo
             return;
         }
         const int64_t tournamentDollars = Global::global != nullptr ? Global::global->tournamentDollars : 0;
+        const int64_t price = entry["value"].asInt();
+        const GameView* view = viewOf(slot);
+        const bool isReal = view != nullptr && view->model() != nullptr && view->model()->mode == inc_mode::REAL;
         engine::Json currencies = engine::Json::array();
-        if (entry["type"].asString() == "Cash" && tournamentDollars > 0) {
-            currencies = PaymentSplit::currencies(entry["value"].asInt(), tournamentDollars);
+        // Tournament dollars share a cash price only at real-money tables, and only when they pay
+        // a part of it: play money is never mixed with them.
+        if (entry["type"].asString() == "Cash" && isReal && tournamentDollars > 0 && tournamentDollars < price) {
+            currencies = PaymentSplit::currencies(price, tournamentDollars);
         } else {
             currencies.push(entry);
         }
@@ -439,7 +422,9 @@ engine::Json GamesApiTournament::getCurrency(int32_t slot, bool isReplyType, boo
     return finalRule();
 }
 
-void GamesApiTournament::stopRunRequestBalanceForRequestReplyCoroutine()
+void GamesApiTournament::stopRunRequestBalanceForRequestReplyCoroutine(int32_t slot)
 {
-    engine::log::debug("tournament: the replay offer's balance routine is not built yet; nothing to stop");
+    if (tournamentModel* tournament = tournamentOf(slot)) {
+        tournament->replayBalanceRoutine.stop();
+    }
 }
