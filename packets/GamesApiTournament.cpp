@@ -1,6 +1,7 @@
 // The tournament packets of one table and the currency of a new entry.
 #include "packets/GamesApiTournament.h"
 
+#include "core/Format.h"
 #include "core/Global.h"
 #include "core/inc_mode.h"
 #include "packets/TablePacketParts.h"
@@ -420,6 +421,36 @@ engine::Json GamesApiTournament::getCurrency(int32_t slot, bool isReplyType, boo
         return PaymentSplit::currency("Tournament Dollars", price);
     }
     return finalRule();
+}
+
+std::string GamesApiTournament::getCurrencyTxt(int32_t slot, bool isReplyType, bool isReEnter)
+{
+    const engine::Json chosen = getCurrency(slot, isReplyType, isReEnter);
+    const std::string type = Format::ToString(chosen["type"]);
+    const int64_t value = PacketFields::longOr(chosen["value"], 0);
+    if (type == "Tournament Dollars") {
+        return Format::CentToTournamentDollorCurrencyFlexed(value, -1);
+    }
+    if (type == "Cash") {
+        const GameView* view = tablepacket::viewOf(slot);
+        const gameModel* model = view != nullptr ? view->model() : nullptr;
+        return Format::CentFixFormatWithCent(value, model != nullptr && model->mode == "real", -1);
+    }
+    if (type == "Free") {
+        return "Free";
+    }
+    if (type == "Ticket Serial Number") {
+        std::string name;
+        if (Global::global != nullptr) {
+            const auto details = Global::global->useableTicketToDetails.find(std::to_string(value));
+            if (details != Global::global->useableTicketToDetails.end()) {
+                name = Format::ToString(details->second["name"]["text"]);
+            }
+        }
+        return "Ticket(" + name + ")";
+    }
+    // Nothing pays the entry: callers ask only once a currency exists.
+    return std::string();
 }
 
 void GamesApiTournament::stopRunRequestBalanceForRequestReplyCoroutine(int32_t slot)

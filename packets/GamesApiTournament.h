@@ -97,6 +97,9 @@ public:
     // "Tournament Dollars" or "Cash" in cents; an empty object for a replay that nothing pays;
     // an empty handle when the player cannot pay.
     virtual engine::Json getCurrency(int32_t slot, bool isReplyType, bool isReEnter);
+    // The chosen currency as the player reads it: an amount, "Free" or "Ticket(name)"; empty
+    // when nothing pays the entry.
+    std::string getCurrencyTxt(int32_t slot, bool isReplyType, bool isReEnter);
     // Stops the balance routine of the replay offer of a table when it runs; the other tables'
     // routines go on.
     virtual void stopRunRequestBalanceForRequestReplyCoroutine(int32_t slot);
