@@ -699,3 +699,16 @@ void LobbyperController::onClickPromoIBtn()
         engine().services().browser().open(address.stringView());
     }
 }
+
+void LobbyperController::openTournamentPage(int32_t number, const std::string& tournamentType)
+{
+    Global* state = Global::global;
+    LobbyController* lobby = LobbyController::find(node());
+    if (state == nullptr || lobby == nullptr) {
+        return;
+    }
+    closeAllPanels();
+    state->selectedBigLobbyGameNumber = number;
+    state->selectedBigLobbyTournamentType = tournamentType;
+    lobby->OnClickBigLobby();
+}

@@ -1,0 +1,19 @@
+// Building the tournament page's information panels, each in a container of its own.
+#pragma once
+
+#include "platform/scene/Vec2.h"
+
+namespace engine {
+class Node;
+} // namespace engine
+
+class LobbyperController;
+class PanelHeaderDim;
+
+namespace TournamentPanelsBuilder {
+
+// Builds the seven panels over the page's view, sized to it, and binds the page's panel buttons;
+// their dims follow on the header's.
+void buildPanels(engine::Node* view, LobbyperController* page, engine::Vec2 size, PanelHeaderDim* header);
+
+} // namespace TournamentPanelsBuilder
