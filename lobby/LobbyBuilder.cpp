@@ -199,8 +199,7 @@ void LobbyBuilder::buildListViews(engine::Node* lobby, LobbyController* root)
     root->bigLobbyView = makeView(lobby, layout::kBigLobbyView, geometry, "Tournament");
     auto* page = root->bigLobbyView->addComponent<LobbyperController>();
     page->buildLayout(geometry.contentSize());
-    TournamentPanelsBuilder::buildPanels(root->bigLobbyView, page, geometry.contentSize(),
-        root->headerView != nullptr ? root->headerView->getComponent<HeaderController>() : nullptr);
+    TournamentPanelsBuilder::buildPanels(root->bigLobbyView, page, geometry.contentSize());
     engine::Node* spinPanel = UiBuilder::node(root->bigLobbyView, std::string(layout::kSpinToGetInPanel), geometry.contentSize());
     spinPanel->addComponent<SpinToGetInPanelController>();
     page->spinToGetInPanelTransform = spinPanel;
@@ -268,6 +267,9 @@ void LobbyBuilder::connectParts(LobbyController* root)
         chip->gameView = root->tournamentGamesView;
     }
     auto* header = root->headerView->getComponent<HeaderController>();
+    if (auto* page = root->bigLobbyView != nullptr ? root->bigLobbyView->getComponent<LobbyperController>() : nullptr) {
+        TournamentPanelsBuilder::setHeader(page, header);
+    }
     header->sideNavigationView = root->sideNaviVew;
     header->introView = root->introView;
     header->footer = root->footerView;

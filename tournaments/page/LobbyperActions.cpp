@@ -703,7 +703,10 @@ void LobbyperController::onClickPromoIBtn()
 void LobbyperController::openTournamentPage(int32_t number, const std::string& tournamentType)
 {
     Global* state = Global::global;
-    LobbyController* lobby = LobbyController::find(node());
+    LobbyController* lobby = nullptr;
+    for (const engine::Node* at = node(); at != nullptr && lobby == nullptr; at = at->parent()) {
+        lobby = LobbyController::find(at);
+    }
     if (state == nullptr || lobby == nullptr) {
         return;
     }

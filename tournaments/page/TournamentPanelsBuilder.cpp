@@ -399,8 +399,9 @@ void buildTables(engine::Node* view, LobbyperController* page, Vec2 size, PanelH
 
 } // namespace
 
-void buildPanels(engine::Node* view, LobbyperController* page, Vec2 size, PanelHeaderDim* header)
+void buildPanels(engine::Node* view, LobbyperController* page, Vec2 size)
 {
+    PanelHeaderDim* header = nullptr;
     buildMoreInfo(view, page, size, header);
     buildPrizePool(view, page, size, header);
     buildAllPrizes(view, page, size, header);
@@ -408,6 +409,16 @@ void buildPanels(engine::Node* view, LobbyperController* page, Vec2 size, PanelH
     buildRanking(view, page, size, header);
     buildStructure(view, page, size, header);
     buildTables(view, page, size, header);
+}
+
+void setHeader(LobbyperController* page, PanelHeaderDim* header)
+{
+    for (engine::Node* panel : {page->moreInfoPanelTransform, page->prizePoolPanelTransform, page->allPrizesPanelTransform,
+             page->qualifiersPanelTransform, page->rankingTransform, page->structurePanelTransform, page->tablesAndPlayersPanelTransform}) {
+        if (auto* sliding = panel != nullptr ? panel->getComponent<TournamentDetailPanel>() : nullptr) {
+            sliding->header = header;
+        }
+    }
 }
 
 } // namespace TournamentPanelsBuilder

@@ -12,8 +12,9 @@ class PanelHeaderDim;
 
 namespace TournamentPanelsBuilder {
 
-// Builds the seven panels over the page's view, sized to it, and binds the page's panel buttons;
-// their dims follow on the header's.
-void buildPanels(engine::Node* view, LobbyperController* page, engine::Vec2 size, PanelHeaderDim* header);
+// Builds the seven panels over the page's view, sized to it.
+void buildPanels(engine::Node* view, LobbyperController* page, engine::Vec2 size);
+// The header whose dim follows the panels' dims.
+void setHeader(LobbyperController* page, PanelHeaderDim* header);
 
 } // namespace TournamentPanelsBuilder
