@@ -260,6 +260,14 @@ public:
     engine::Text* limitType = nullptr;
     engine::Text* buyInBoxText = nullptr;
     engine::Text* blindStructureHeaderBlinds = nullptr;
+    engine::Text* blindStructureHeaderLevel = nullptr;
+    engine::Text* blindStructureHeaderAnte = nullptr;
+    engine::Text* blindStructureHeaderMinutes = nullptr;
+    engine::Text* prizeStructureHeaderPlace = nullptr;
+    engine::Text* prizeStructureHeaderAward = nullptr;
+    engine::Text* bountyPerPlayerLabel = nullptr;
+    engine::Text* currentEntrantsLabel = nullptr;
+    engine::Text* minimumEntrantsLabel = nullptr;
     engine::Dropdown* prizeStructureDropdown = nullptr;
     engine::Text* prizeStructureDropdownLabel = nullptr;
     // The level rows and then the prize rows share the panel's list.
@@ -320,6 +328,13 @@ public:
 
     engine::Node* innerDim = nullptr;
     TournamentPlayersPanelController* playersPanel = nullptr;
+    engine::Text* tblsLabel = nullptr;
+    engine::Text* plrsLabel = nullptr;
+    engine::Text* mostChipsLabel = nullptr;
+    engine::Text* leastChipsLabel = nullptr;
+    engine::Text* panelPlayerLabel = nullptr;
+    engine::Text* panelChipsLabel = nullptr;
+    engine::Text* observeTableLabel = nullptr;
     std::vector<engine::Json>* tableDataSet = nullptr;
     std::vector<std::string> rankDataSetKeys;
     std::map<std::string, engine::Json> rankDataSet;

@@ -297,27 +297,22 @@ void buildStructure(engine::Node* view, LobbyperController* page, Vec2 size, Pan
     panel->limitType = line("LimitType");
     panel->buyInBoxText = line("BuyIn");
     panel->bountyPerPlayerTransform = UiBuilder::node(frame.body, "BountyPerPlayer", {width, 28}, {0, y});
-    text(panel->bountyPerPlayerTransform, "Label", {width / 2, 28}, {-width / 4, 0}, 20, kHeading)->setText("Bounty per player");
+    panel->bountyPerPlayerLabel = text(panel->bountyPerPlayerTransform, "Label", {width / 2, 28}, {-width / 4, 0}, 20, kHeading);
     panel->bountyPerPlayer = text(panel->bountyPerPlayerTransform, "Value", {width / 2, 28}, {width / 4, 0}, 20);
     panel->divideLine1 = UiBuilder::panel(frame.body, "DivideLine1", {width, 2}, {0, y + 15}, Color::kWhite)->node();
     y -= 30;
-    const auto pair = [&](const char* name, const char* caption) {
+    const auto pair = [&](const char* name, engine::Text*& label) {
         engine::Node* group = UiBuilder::node(frame.body, name, {width, 28}, {0, y});
-        text(group, "Label", {width / 2, 28}, {-width / 4, 0}, 20, kHeading)->setText(caption);
+        label = text(group, "Label", {width / 2, 28}, {-width / 4, 0}, 20, kHeading);
         y -= 30;
         return text(group, "Value", {width / 2, 28}, {width / 4, 0}, 20);
     };
-    panel->currentEntrants = pair("CurrentEntrants", "Current entrants");
-    panel->minimumEntrants = pair("MinimumEntrants", "Minimum entrants");
+    panel->currentEntrants = pair("CurrentEntrants", panel->currentEntrantsLabel);
+    panel->minimumEntrants = pair("MinimumEntrants", panel->minimumEntrantsLabel);
     panel->startingChips = line("StartingChips");
     const std::vector<Column> levels{{0.12F, 0.24F}, {0.42F, 0.36F}, {0.7F, 0.2F}, {0.9F, 0.2F}};
-    engine::Text* levelHeading = nullptr;
-    engine::Text* anteHeading = nullptr;
-    engine::Text* minutesHeading = nullptr;
-    headings(frame.body, width, y, levels, {&levelHeading, &panel->blindStructureHeaderBlinds, &anteHeading, &minutesHeading});
-    levelHeading->setText("Level");
-    anteHeading->setText("Ante");
-    minutesHeading->setText("Minutes");
+    headings(frame.body, width, y, levels, {&panel->blindStructureHeaderLevel, &panel->blindStructureHeaderBlinds,
+        &panel->blindStructureHeaderAnte, &panel->blindStructureHeaderMinutes});
     y -= 18;
     const float bottom = -frame.height / 2 + 10;
     const float levelsHeight = (y - bottom) * 0.5F;
@@ -330,11 +325,7 @@ void buildStructure(engine::Node* view, LobbyperController* page, Vec2 size, Pan
     }
     y -= 42;
     const std::vector<Column> prizes{{0.25F, 0.5F}, {0.75F, 0.5F}};
-    engine::Text* place = nullptr;
-    engine::Text* award = nullptr;
-    headings(frame.body, width, y - 14, prizes, {&place, &award});
-    place->setText("Place");
-    award->setText("Award");
+    headings(frame.body, width, y - 14, prizes, {&panel->prizeStructureHeaderPlace, &panel->prizeStructureHeaderAward});
     y -= 30;
     const float prizesHeight = y - bottom;
     panel->prizeRowList = makeList(frame.body, "Prizes", {width, prizesHeight}, {0, y - prizesHeight / 2}, prizes,
@@ -348,12 +339,7 @@ void buildTables(engine::Node* view, LobbyperController* page, Vec2 size, PanelH
     const Frame frame = makeFrame(view, "TablesAndPlayersPanel", size, 0.8F, header, panel);
     const float width = frame.width - 40;
     const std::vector<Column> columns{{0.1F, 0.2F}, {0.3F, 0.2F}, {0.55F, 0.3F}, {0.85F, 0.3F}};
-    engine::Text* labels[4] = {};
-    headings(frame.body, width, frame.top - 16, columns, {&labels[0], &labels[1], &labels[2], &labels[3]});
-    labels[0]->setText("Table");
-    labels[1]->setText("Players");
-    labels[2]->setText("Most chips");
-    labels[3]->setText("Least chips");
+    headings(frame.body, width, frame.top - 16, columns, {&panel->tblsLabel, &panel->plrsLabel, &panel->mostChipsLabel, &panel->leastChipsLabel});
     const float listHeight = frame.height - kTitleHeight - 60;
     panel->rowList = makeList(
         frame.body, "Rows", {width, listHeight}, {0, frame.top - 36 - listHeight / 2}, columns,
@@ -382,11 +368,15 @@ void buildTables(engine::Node* view, LobbyperController* page, Vec2 size, PanelH
         }
     });
     const std::vector<Column> playerColumns{{0.3F, 0.6F}, {0.8F, 0.4F}};
-    const float playersHeight = subSize.y - 170;
-    players->rowList = makeList(sub, "Rows", {subSize.x - 20, playersHeight}, {0, subSize.y / 2 - 70 - playersHeight / 2}, playerColumns,
+    headings(sub, subSize.x - 20, subSize.y / 2 - 66, playerColumns, {&panel->panelPlayerLabel, &panel->panelChipsLabel});
+    const float playersHeight = subSize.y - 190;
+    players->rowList = makeList(sub, "Rows", {subSize.x - 20, playersHeight}, {0, subSize.y / 2 - 90 - playersHeight / 2}, playerColumns,
         [players](engine::Node* row, std::size_t at) { bindTexts(row, players->rows[at]); });
     engine::Button* observe = UiBuilder::button(sub, "ObserveTableButton", {subSize.x - 40, 60}, {0, -subSize.y / 2 + 45},
         Color::fromBytes(0x52, 0x52, 0x52), "OBSERVE TABLE", 24, kText);
+    if (engine::Node* caption = observe->node()->find("Text", engine::Lookup::IncludeInactive)) {
+        panel->observeTableLabel = caption->getComponent<engine::Text>();
+    }
     observe->onClick.connect([weak = players->weakRef(players)] {
         if (auto* target = weak.get()) {
             target->OnClickObserveTable();

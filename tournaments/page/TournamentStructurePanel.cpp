@@ -242,4 +242,12 @@ void TournamentStructurePanelController::SetLocalizableString()
     const bool fixedLimit = gameDataSet.isObject() && gameDataSet.member("betLimitType").stringView() == "Fixed Limit";
     setLabel(blindStructureHeaderBlinds, fixedLimit ? commonText("Stakes") : tournamentText("Blinds"));
     setLabel(titleText, Format::ToUpperAscii(tournamentText("BlindStructure")));
+    setLabel(bountyPerPlayerLabel, tournamentText("BountyPerPlayer"));
+    setLabel(currentEntrantsLabel, tournamentText("CurrentEntrants"));
+    setLabel(minimumEntrantsLabel, tournamentText("Minimum Entrants"));
+    setLabel(blindStructureHeaderLevel, tournamentText("Level"));
+    setLabel(blindStructureHeaderAnte, commonText("Ante"));
+    setLabel(blindStructureHeaderMinutes, commonText("Minutes"));
+    setLabel(prizeStructureHeaderPlace, tournamentText("Place"));
+    setLabel(prizeStructureHeaderAward, tournamentText("Award"));
 }

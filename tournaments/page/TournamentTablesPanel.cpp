@@ -96,8 +96,14 @@ void TournamentTablesAndPlayersPanelController::clearForClose()
 
 void TournamentTablesAndPlayersPanelController::SetLocalizableString()
 {
-    if (titleText != nullptr) {
-        titleText->setText(commonText("Table") + " / " + commonText("Players"));
+    const std::pair<engine::Text*, std::string> texts[] = {{titleText, commonText("Table") + " / " + commonText("Players")},
+        {tblsLabel, tournamentText("tbls")}, {plrsLabel, tournamentText("plrs")}, {mostChipsLabel, tournamentText("MostChips")},
+        {leastChipsLabel, tournamentText("LeastChips")}, {panelPlayerLabel, commonText("Player")},
+        {panelChipsLabel, commonText("Chips")}, {observeTableLabel, Format::ToUpperAscii(commonText("ObserveTable"))}};
+    for (const auto& [label, value] : texts) {
+        if (label != nullptr) {
+            label->setText(value);
+        }
     }
 }
 
