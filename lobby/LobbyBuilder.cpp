@@ -268,7 +268,7 @@ void LobbyBuilder::connectParts(LobbyController* root)
     }
     auto* header = root->headerView->getComponent<HeaderController>();
     if (auto* page = root->bigLobbyView != nullptr ? root->bigLobbyView->getComponent<LobbyperController>() : nullptr) {
-        TournamentPanelsBuilder::setHeader(page, header);
+        TournamentPanelsBuilder::setHeader(page, header, header);
     }
     header->sideNavigationView = root->sideNaviVew;
     header->introView = root->introView;

@@ -111,6 +111,12 @@ void SlidingPanel::setDimAlpha(float alpha)
     }
 }
 
+void SlidingPanel::setHeader(engine::Component* owner, PanelHeaderDim* dimOfHeader)
+{
+    m_headerOwner = owner != nullptr ? owner->weakRef(owner) : engine::WeakRef<engine::Component>();
+    m_header = dimOfHeader;
+}
+
 void SlidingPanel::recordPositions()
 {
     closedPosition = bodyPosition();
@@ -135,7 +141,7 @@ void SlidingPanel::beginOpening()
     isDimFading = true;
     isMoving = true;
     isOpened = true;
-    if (header != nullptr) {
+    if (PanelHeaderDim* header = this->header()) {
         header->activateDim();
     }
     setWantsUpdate(true);
@@ -149,7 +155,7 @@ void SlidingPanel::beginClosing(ContainerOnClose onEnd)
     isDimFading = true;
     isMoving = true;
     isOpened = false;
-    if (header != nullptr) {
+    if (PanelHeaderDim* header = this->header()) {
         header->deactivateDim(false);
     }
     m_slideEnd = onEnd;
@@ -172,7 +178,7 @@ void SlidingPanel::closeAtOnce(ContainerOnClose containerClose)
     if (body != nullptr) {
         body->setActive(false);
     }
-    if (header != nullptr) {
+    if (PanelHeaderDim* header = this->header()) {
         header->deactivateDim(true);
     }
     if (containerClose != ContainerOnClose::No) {
@@ -215,7 +221,7 @@ void SlidingPanel::step(double deltaTime)
             alpha = kDimAlpha;
         }
         setDimAlpha(alpha);
-        if (header != nullptr && dim != nullptr) {
+        if (PanelHeaderDim* header = this->header(); header != nullptr && dim != nullptr) {
             const engine::Color colour = dim->color();
             header->applyDimColor(colour.r, colour.g, colour.b, alpha);
         }
@@ -226,7 +232,7 @@ void SlidingPanel::step(double deltaTime)
             } else {
                 const float alpha = std::max(0.0F, dimAlpha() - kDimFallPerSecond * seconds);
                 setDimAlpha(alpha);
-                if (header != nullptr && dim != nullptr) {
+                if (PanelHeaderDim* header = this->header(); header != nullptr && dim != nullptr) {
                     const engine::Color colour = dim->color();
                     header->applyDimColor(colour.r, colour.g, colour.b, alpha);
                 }

@@ -64,7 +64,6 @@ public:
     enum class ContainerOnClose { AtOnce, AtSlideEnd, No };
 
     engine::Image* dim = nullptr;
-    PanelHeaderDim* header = nullptr;
     // The moving part of the panel.
     engine::Node* body = nullptr;
     engine::Node* closeBtn = nullptr;
@@ -94,6 +93,9 @@ public:
     // The place the opening moves to; the open place unless a panel says otherwise.
     engine::Vec2 openingGoal;
     float dimAlpha() const;
+    // The lobby header's dim, held no longer than its component lives.
+    void setHeader(engine::Component* owner, PanelHeaderDim* header);
+    PanelHeaderDim* header() const { return m_headerOwner ? m_header : nullptr; }
 
 protected:
     void update(double deltaTime) override { step(deltaTime); }
@@ -102,6 +104,10 @@ protected:
     virtual void onSlideOutEnded() {}
 
     ContainerOnClose m_slideEnd = ContainerOnClose::AtSlideEnd;
+
+private:
+    engine::WeakRef<engine::Component> m_headerOwner;
+    PanelHeaderDim* m_header = nullptr;
 
 private:
     float bottomEdge() const;

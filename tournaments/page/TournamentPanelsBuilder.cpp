@@ -142,14 +142,13 @@ struct Frame {
 // The container, the panel's node with its dim, and the body that slides, with its title and
 // close button.
 template <class Panel>
-Frame makeFrame(engine::Node* view, const std::string& name, Vec2 size, float heightShare, PanelHeaderDim* header, Panel*& made)
+Frame makeFrame(engine::Node* view, const std::string& name, Vec2 size, float heightShare, Panel*& made)
 {
     engine::Node* container = UiBuilder::node(view, name + "Container", size);
     auto* holder = container->addComponent<TournamentPanelsContainerController>();
     engine::Node* panelNode = UiBuilder::node(container, name, size);
     holder->childPanel = panelNode;
     made = panelNode->addComponent<Panel>();
-    made->header = header;
     engine::Image* dim = UiBuilder::panel(panelNode, "Dim", size, {}, Color(0, 0, 0, 0));
     dim->node()->setActive(false);
     made->dim = dim;
@@ -172,10 +171,10 @@ Frame makeFrame(engine::Node* view, const std::string& name, Vec2 size, float he
     return {panelNode, body->node(), size.x, height, height / 2 - kTitleHeight};
 }
 
-void buildMoreInfo(engine::Node* view, LobbyperController* page, Vec2 size, PanelHeaderDim* header)
+void buildMoreInfo(engine::Node* view, LobbyperController* page, Vec2 size)
 {
     TournamentMoreInfoPanelController* panel = nullptr;
-    const Frame frame = makeFrame(view, "MoreInfoPanel", size, 0.8F, header, panel);
+    const Frame frame = makeFrame(view, "MoreInfoPanel", size, 0.8F, panel);
     panel->titleText->setText("MORE INFORMATION");
     const float height = frame.height - kTitleHeight - 30;
     panel->text = UiBuilder::label(frame.body, "Text", {frame.width - 60, height}, {0, frame.top - height / 2 - 10}, "", kFont, kText,
@@ -190,10 +189,10 @@ void buildMoreInfo(engine::Node* view, LobbyperController* page, Vec2 size, Pane
     page->moreInfoPanelTransform = frame.panelNode;
 }
 
-void buildPrizePool(engine::Node* view, LobbyperController* page, Vec2 size, PanelHeaderDim* header)
+void buildPrizePool(engine::Node* view, LobbyperController* page, Vec2 size)
 {
     TournamentPrizePoolPanelController* panel = nullptr;
-    const Frame frame = makeFrame(view, "PrizePoolPanel", size, 0.8F, header, panel);
+    const Frame frame = makeFrame(view, "PrizePoolPanel", size, 0.8F, panel);
     panel->titleText->setText("PRIZE POOL");
     float y = frame.top - 20;
     engine::Text** lines[] = {&panel->firstPrizePoolLabel, &panel->secondPrizePoolLabel, &panel->thirdPrizePoolLabel,
@@ -221,10 +220,10 @@ void buildPrizePool(engine::Node* view, LobbyperController* page, Vec2 size, Pan
     page->prizePoolPanelTransform = frame.panelNode;
 }
 
-void buildAllPrizes(engine::Node* view, LobbyperController* page, Vec2 size, PanelHeaderDim* header)
+void buildAllPrizes(engine::Node* view, LobbyperController* page, Vec2 size)
 {
     TournamentAllPrizesPanelController* panel = nullptr;
-    const Frame frame = makeFrame(view, "AllPrizesPanel", size, 0.8F, header, panel);
+    const Frame frame = makeFrame(view, "AllPrizesPanel", size, 0.8F, panel);
     const float height = frame.height - kTitleHeight - 30;
     panel->prizesText = UiBuilder::label(frame.body, "Prizes", {frame.width - 60, height}, {0, frame.top - height / 2 - 10}, "", kFont,
         kText, TextAlignment::UpperLeft);
@@ -232,10 +231,10 @@ void buildAllPrizes(engine::Node* view, LobbyperController* page, Vec2 size, Pan
     page->allPrizesPanelTransform = frame.panelNode;
 }
 
-void buildQualifiers(engine::Node* view, LobbyperController* page, Vec2 size, PanelHeaderDim* header)
+void buildQualifiers(engine::Node* view, LobbyperController* page, Vec2 size)
 {
     TournamentQualifiersPanelController* panel = nullptr;
-    const Frame frame = makeFrame(view, "QualifiersPanel", size, 0.8F, header, panel);
+    const Frame frame = makeFrame(view, "QualifiersPanel", size, 0.8F, panel);
     const std::vector<Column> columns{{0.25F, 0.5F}, {0.58F, 0.16F}, {0.83F, 0.34F}};
     headings(frame.body, frame.width - 40, frame.top - 16, columns, {});
     const float listHeight = frame.height - kTitleHeight - 60;
@@ -251,10 +250,10 @@ void buildQualifiers(engine::Node* view, LobbyperController* page, Vec2 size, Pa
     page->qualifiersPanelTransform = frame.panelNode;
 }
 
-void buildRanking(engine::Node* view, LobbyperController* page, Vec2 size, PanelHeaderDim* header)
+void buildRanking(engine::Node* view, LobbyperController* page, Vec2 size)
 {
     TournamentRankingPanelController* panel = nullptr;
-    const Frame frame = makeFrame(view, "RankingPanel", size, 0.85F, header, panel);
+    const Frame frame = makeFrame(view, "RankingPanel", size, 0.85F, panel);
     const float width = frame.width - 40;
     const std::vector<Column> columns{{0.2F, 0.4F}, {0.47F, 0.14F}, {0.66F, 0.24F}, {0.89F, 0.22F}};
     headings(frame.body, width, frame.top - 16, columns, {&panel->playerLabel, &panel->rankLabel, &panel->chipsLabel, &panel->bountyLabel});
@@ -283,10 +282,10 @@ void buildRanking(engine::Node* view, LobbyperController* page, Vec2 size, Panel
     page->rankingTransform = frame.panelNode;
 }
 
-void buildStructure(engine::Node* view, LobbyperController* page, Vec2 size, PanelHeaderDim* header)
+void buildStructure(engine::Node* view, LobbyperController* page, Vec2 size)
 {
     TournamentStructurePanelController* panel = nullptr;
-    const Frame frame = makeFrame(view, "StructurePanel", size, 0.9F, header, panel);
+    const Frame frame = makeFrame(view, "StructurePanel", size, 0.9F, panel);
     const float width = frame.width - 40;
     float y = frame.top - 14;
     const auto line = [&](const char* name) {
@@ -333,10 +332,10 @@ void buildStructure(engine::Node* view, LobbyperController* page, Vec2 size, Pan
     page->structurePanelTransform = frame.panelNode;
 }
 
-void buildTables(engine::Node* view, LobbyperController* page, Vec2 size, PanelHeaderDim* header)
+void buildTables(engine::Node* view, LobbyperController* page, Vec2 size)
 {
     TournamentTablesAndPlayersPanelController* panel = nullptr;
-    const Frame frame = makeFrame(view, "TablesAndPlayersPanel", size, 0.8F, header, panel);
+    const Frame frame = makeFrame(view, "TablesAndPlayersPanel", size, 0.8F, panel);
     const float width = frame.width - 40;
     const std::vector<Column> columns{{0.1F, 0.2F}, {0.3F, 0.2F}, {0.55F, 0.3F}, {0.85F, 0.3F}};
     headings(frame.body, width, frame.top - 16, columns, {&panel->tblsLabel, &panel->plrsLabel, &panel->mostChipsLabel, &panel->leastChipsLabel});
@@ -391,22 +390,21 @@ void buildTables(engine::Node* view, LobbyperController* page, Vec2 size, PanelH
 
 void buildPanels(engine::Node* view, LobbyperController* page, Vec2 size)
 {
-    PanelHeaderDim* header = nullptr;
-    buildMoreInfo(view, page, size, header);
-    buildPrizePool(view, page, size, header);
-    buildAllPrizes(view, page, size, header);
-    buildQualifiers(view, page, size, header);
-    buildRanking(view, page, size, header);
-    buildStructure(view, page, size, header);
-    buildTables(view, page, size, header);
+    buildMoreInfo(view, page, size);
+    buildPrizePool(view, page, size);
+    buildAllPrizes(view, page, size);
+    buildQualifiers(view, page, size);
+    buildRanking(view, page, size);
+    buildStructure(view, page, size);
+    buildTables(view, page, size);
 }
 
-void setHeader(LobbyperController* page, PanelHeaderDim* header)
+void setHeader(LobbyperController* page, engine::Component* owner, PanelHeaderDim* header)
 {
     for (engine::Node* panel : {page->moreInfoPanelTransform, page->prizePoolPanelTransform, page->allPrizesPanelTransform,
              page->qualifiersPanelTransform, page->rankingTransform, page->structurePanelTransform, page->tablesAndPlayersPanelTransform}) {
         if (auto* sliding = panel != nullptr ? panel->getComponent<TournamentDetailPanel>() : nullptr) {
-            sliding->header = header;
+            sliding->setHeader(owner, header);
         }
     }
 }

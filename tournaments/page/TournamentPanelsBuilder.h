@@ -7,6 +7,10 @@ namespace engine {
 class Node;
 } // namespace engine
 
+namespace engine {
+class Component;
+} // namespace engine
+
 class LobbyperController;
 class PanelHeaderDim;
 
@@ -15,6 +19,6 @@ namespace TournamentPanelsBuilder {
 // Builds the seven panels over the page's view, sized to it.
 void buildPanels(engine::Node* view, LobbyperController* page, engine::Vec2 size);
 // The header whose dim follows the panels' dims.
-void setHeader(LobbyperController* page, PanelHeaderDim* header);
+void setHeader(LobbyperController* page, engine::Component* owner, PanelHeaderDim* header);
 
 } // namespace TournamentPanelsBuilder
