@@ -117,6 +117,17 @@ TEST_F(TournamentPanelsTest, APanelSlidesInOverItsDimAndAnOutsideTapSlidesItOut)
     EXPECT_FALSE(panel->isMoving);
     EXPECT_FLOAT_EQ(panel->dimAlpha(), 0.35F);
 
+    // The header's back button lets an open panel slide out before it leaves the page.
+    panel->closePanel(true);
+    page()->OnClickRankingBtn();
+    runner.advance(1);
+    header->OnClickBackButton();
+    EXPECT_FALSE(panel->isOpened);
+    runner.advance(1);
+    EXPECT_FALSE(containerOf(panel)->activeSelf());
+    EXPECT_TRUE(page()->node()->activeInHierarchy());
+    page()->OnClickRankingBtn();
+
     // Leaving the page closes every panel at once.
     leavePage();
     EXPECT_FALSE(containerOf(panel)->activeSelf());

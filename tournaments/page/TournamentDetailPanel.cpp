@@ -49,6 +49,16 @@ void TournamentDetailPanel::closePanel(bool immediateClose)
         closeAtOnce(immediateCloseHides());
     } else if (body != nullptr && body->activeSelf()) {
         beginClosing(animatedCloseHides());
+    } else {
+        hideEmptyContainer();
+    }
+}
+
+void TournamentDetailPanel::hideEmptyContainer()
+{
+    // A container left shown without its sheet has nothing to slide out: it just closes.
+    if (TournamentPanelsContainerController* holder = TournamentPanelsContainerController::above(node())) {
+        holder->closeContainer(true);
     }
 }
 

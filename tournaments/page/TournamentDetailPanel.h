@@ -59,6 +59,7 @@ protected:
     engine::Color sectionColour(std::string_view key, std::string_view fallback) const;
     void ensureSetUp();
     static void setShown(engine::Node* node, bool shown);
+    void hideEmptyContainer();
 
 private:
     bool m_isSetUp = false;

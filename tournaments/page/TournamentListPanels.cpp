@@ -211,6 +211,8 @@ void TournamentRankingPanelController::closePanel(bool immediateClose)
         closeAtOnce(ContainerOnClose::AtOnce);
     } else if (wasShown) {
         beginClosing(ContainerOnClose::AtSlideEnd);
+    } else {
+        hideEmptyContainer();
     }
     setShown(bountyLabel != nullptr ? bountyLabel->node() : nullptr, false);
     setShown(bountyToggleBtn, true);

@@ -92,13 +92,13 @@ void bindTexts(engine::Node* row, const PanelRowTexts& texts)
 using BoundIndex = std::shared_ptr<std::unordered_map<const engine::Node*, std::size_t>>;
 
 PanelRows* makeList(engine::Node* parent, const std::string& name, Vec2 size, Vec2 at, const std::vector<Column>& columns,
-    std::function<void(engine::Node*, std::size_t)> bind, std::function<void(std::size_t)> tapped = {})
+    std::function<void(engine::Node*, std::size_t)> bind, std::function<void(std::size_t)> tapped = {}, float rowHeight = kRowHeight)
 {
     engine::Node* viewport = UiBuilder::node(parent, name, size, at);
     auto* list = viewport->addComponent<PanelRows>();
     BoundIndex bound = std::make_shared<BoundIndex::element_type>();
     list->setUp(
-        kRowHeight,
+        rowHeight,
         [columns, bound, tapped](engine::Node* under, float width, float height) {
             engine::Node* row = makeRow(under, width, height, columns);
             if (tapped) {
@@ -235,18 +235,26 @@ void buildQualifiers(engine::Node* view, LobbyperController* page, Vec2 size)
 {
     TournamentQualifiersPanelController* panel = nullptr;
     const Frame frame = makeFrame(view, "QualifiersPanel", size, 0.8F, panel);
-    const std::vector<Column> columns{{0.25F, 0.5F}, {0.58F, 0.16F}, {0.83F, 0.34F}};
-    headings(frame.body, frame.width - 40, frame.top - 16, columns, {});
-    const float listHeight = frame.height - kTitleHeight - 60;
+    // Two lines a qualifier: its title and entrants, then its start, limit, buy-in and state.
+    const std::vector<Column> columns{{0.4F, 0.8F}, {0.9F, 0.2F}, {0.2F, 0.4F}, {0.52F, 0.24F}, {0.74F, 0.2F}, {0.92F, 0.16F}};
+    const float rowHeight = 2 * kRowHeight;
+    const float listHeight = frame.height - kTitleHeight - 20;
     panel->rowList = makeList(
-        frame.body, "Rows", {frame.width - 40, listHeight}, {0, frame.top - 36 - listHeight / 2}, columns,
+        frame.body, "Rows", {frame.width - 40, listHeight}, {0, frame.top - 10 - listHeight / 2}, columns,
         [panel](engine::Node* row, std::size_t at) {
             const engine::Json& record = panel->rows[at];
             bindTexts(row, {{PacketFields::textOf(record.member("title").member("text")), PacketFields::textOf(record.member("displayEnrolled")),
-                                TournamentQualifiersPanelController::buyInText(record)},
+                                PacketFields::textOf(record.member("displayStartTime")), PacketFields::textOf(record.member("displayLimitType")),
+                                TournamentQualifiersPanelController::buyInText(record), PacketFields::textOf(record.member("displayState"))},
                                {}, {}});
+            for (std::size_t index = 0; index < 6; ++index) {
+                if (engine::Text* label = cell(row, index)) {
+                    label->node()->transform().localPosition.y = index < 2 ? kRowHeight / 2 : -kRowHeight / 2;
+                    label->setAutoSize(12, index < 2 ? kFont : 18);
+                }
+            }
         },
-        [panel](std::size_t at) { panel->OnClickRow(at); });
+        [panel](std::size_t at) { panel->OnClickRow(at); }, rowHeight);
     page->qualifiersPanelTransform = frame.panelNode;
 }
 
