@@ -189,6 +189,10 @@ void GamesApiPlay::receiveMessage_HandStart(TableTurn turn, const engine::Json& 
     model->isgaming = isParticipant;
     model->participants = payload["participants"].isArray() ? payload["participants"] : Json::array();
     view->initLayer();
+    if (PlayView* seats = view->playerView()) {
+        seats->startTableSetting();
+        seats->setDealer(model->dealerSeat);
+    }
     if (CtrUI::ctrUI != nullptr) {
         CtrUI::ctrUI->setClearHandStrengthText(slot);
     }

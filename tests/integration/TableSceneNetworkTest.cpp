@@ -148,7 +148,7 @@ TEST_F(TableSceneNetworkTest, AnIdleTableSleepsAndATurnTimerWakesItOnceASecond)
     // A seat's turn timer counts down once a second without keeping the frame rate.
     PlayerArea* seat = tessary->viewAt(0)->playerView()->player(2);
     ASSERT_NE(seat, nullptr);
-    seat->runTimerAnimation(8, "");
+    seat->runTimerAnimation(8, false, false);
     const engine::Node* timer = seat->node()->find(PlayerArea::kTimerText, engine::Lookup::IncludeInactive);
     ASSERT_NE(timer, nullptr);
     runner.frame();
