@@ -81,6 +81,8 @@ public:
     static constexpr engine::Vec2 kAvatarSize{1.2F, 1.2F};
     static constexpr float kAvatarScale = 0.48F;
     static constexpr float kAvatarBackScale = 0.43F;
+    // How often the turn ring moves on.
+    static constexpr double kRingStepSeconds = 0.15;
     // How the glow's alpha changes each second.
     static constexpr float kGlowRate = 1.5F;
     // How long after the user's time ran out an unanswered selection counts as a lost connection.

@@ -36,6 +36,7 @@ namespace {
 
 constexpr engine::Color kTimerColour = engine::Color::fromBytes(0xFF, 0xFF, 0xFF);
 constexpr std::string_view kTickKey = "RunScheduleWithSec";
+constexpr std::string_view kRingStepKey = "ringStep";
 constexpr std::string_view kSelectionWatchKey = "selectionBufferWatch";
 constexpr std::string_view kDisconnectedKey = "ML-disconnected-logout";
 constexpr std::string_view kDisconnectedText
@@ -113,6 +114,8 @@ void PlayerArea::runTimerAnimation(int32_t seconds, bool sitOutTimeBank, bool se
     totalTimeStamp = static_cast<float>(turnSec);
     frontToAvatar();
     time = turnSec;
+    // The ring moves in steps a few times a second rather than at the frame rate.
+    invokeRepeating(std::string(kRingStepKey), kRingStepSeconds, kRingStepSeconds, [] {});
     cancelInvoke(kTickKey);
     RunScheduleWithSec();
     if (isInvokeWanted()) {
@@ -239,6 +242,7 @@ void PlayerArea::stopTimerAnimation()
     }
     // A gather in flight ends at its end state and still reports back.
     finishChipFlight(false);
+    cancelInvoke(kRingStepKey);
     m_isTickOn = false;
     cancelInvoke(kTickKey);
     time = 0;
@@ -322,9 +326,9 @@ void PlayerArea::updateTimeToShowTimerBySpeedType()
 
 bool PlayerArea::updateNeedsFrames() const
 {
-    // A ring, a glow or cards flying back move only on the table on screen; a ring elsewhere
-    // still fills in the frames that run anyway and reports its end there.
-    return isMovedCard || ((isProgressAni || isPlayerGlowAniOn) && isShownTable());
+    // Cards flying back and the glow move at the frame rate; the ring moves in the frames its
+    // own steps wake.
+    return isMovedCard || (isPlayerGlowAniOn && isShownTable());
 }
 
 void PlayerArea::update(double deltaTime)
@@ -363,6 +367,7 @@ void PlayerArea::stepTimerRing(float deltaTime)
     }
     // A full ring (a decision time of 0 is full at once): the user's time is out, once.
     isProgressAni = false;
+    cancelInvoke(kRingStepKey);
     lastVibrationTime = 0;
     const gameModel* model = tableModel();
     if (isMySeat() && model != nullptr && !model->isObserved && CtrUI::ctrUI != nullptr) {
@@ -406,6 +411,7 @@ void PlayerArea::stopTimersAndAnimations()
     isProgressAni = false;
     m_isTickOn = false;
     cancelInvoke(kTickKey);
+    cancelInvoke(kRingStepKey);
     if (engine::Image* ring = imageAt(node(), kProgressBar)) {
         ring->node()->setActive(false);
     }

@@ -145,7 +145,8 @@ TEST_F(TableSceneNetworkTest, AnIdleTableSleepsAndATurnTimerWakesItOnceASecond)
     EXPECT_LE(idleFrames, 100);
     EXPECT_GE(idleFrames, 10 * 1'000'000 / static_cast<int>(engine::RealTimeRunner::kIdleMicros));
 
-    // A seat's turn timer counts down once a second without keeping the frame rate.
+    // A seat's turn ring moves a few times a second and counts down without keeping the frame
+    // rate.
     PlayerArea* seat = tessary->viewAt(0)->playerView()->player(2);
     ASSERT_NE(seat, nullptr);
     seat->runTimerAnimation(8, false, false);

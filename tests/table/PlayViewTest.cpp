@@ -129,6 +129,8 @@ TEST_F(PlayViewTest, ASeatThatFoldedStillCountsAsHoldingCardsWhenItIsTheOneAsked
 {
     makeSeats(6);
     seatPlayers({1000, 1000, 1000});
+    // The user's own folded cards stay in front of the seat.
+    table()->mySeat = 1;
     seats()->setPlayerAction(1, "Fold", 0, -1, false);
     EXPECT_EQ(seats()->getHaveCardsPlayerCount(-1), 2);
     EXPECT_EQ(seats()->getHaveCardsPlayerCount(1), 3);
@@ -158,6 +160,7 @@ TEST_F(PlayViewTest, NotesGoToTheHighestSeatOfANameAndNeverToTheUsersOwnId)
 TEST_F(PlayViewTest, CollectingChipsCallsBackOnceAfterTheLastSeat)
 {
     sendTableState(0);
+    state->preference = engine::Json::parse(R"({"general":{"game-options":{"show-animations":true}}})");
     bet(0, 200);
     bet(2, 400);
     int called = 0;
@@ -190,6 +193,7 @@ TEST_F(PlayViewTest, CollectingChipsCallsBackOnceAfterTheLastSeat)
 TEST_F(PlayViewTest, AGatherStoppedOrWhoseViewGoesIsDroppedOnce)
 {
     sendTableState(0);
+    state->preference = engine::Json::parse(R"({"general":{"game-options":{"show-animations":true}}})");
     int called = 0;
     int dropped = 0;
     auto count = [&](engine::Completion::Ending ending) { ++(ending == engine::Completion::Ending::Called ? called : dropped); };

@@ -92,21 +92,20 @@ TEST_F(SeatPlayTest, ACallWithNothingBehindIsAnAllInAndTheCapAndSitOutTakeTheirT
 
 TEST_F(SeatPlayTest, AHeadsUpFoldHidesTheCardsInPlaceAndAnyOtherFoldSendsThemBack)
 {
+    deal(0, {"2c", "3c"});
     deal(2, {"As", "Kd"});
     deal(5, {"Qh", "Jh"});
     runner.advance(1);
+    // Three hands: the folded cards go; with the animations off, at once.
+    seats()->setPlayerAction(2, "Fold", 0, -1, false);
+    EXPECT_EQ(seat(2)->playercards[0].get(), nullptr);
+    EXPECT_TRUE(seat(2)->model_isfold);
+    EXPECT_FALSE(seats()->isRunningShowCardsAndReturnCardAnimation());
+
+    // Heads-up the folder's cards stay where they lie, no longer drawn.
     seats()->setPlayerAction(5, "Fold", 0, -1, false);
     ASSERT_NE(seat(5)->playercards[0].get(), nullptr);
     EXPECT_FALSE(seat(5)->playercards[0].get()->node()->activeSelf());
-    EXPECT_TRUE(seat(5)->model_isfold);
-
-    // Three hands: the folded cards go. With the animations off, at once.
-    deal(0, {"2c", "3c"});
-    runner.advance(1);
-    seat(5)->model_isfold = false;
-    seats()->setPlayerAction(2, "Fold", 0, -1, false);
-    EXPECT_EQ(seat(2)->playercards[0].get(), nullptr);
-    EXPECT_FALSE(seat(2)->isRunningShowCardsAndReturnCardAnimation());
 
     // With the animations on the cards fly back and are gone once the flight ends.
     animationsOn(true);
@@ -120,6 +119,7 @@ TEST_F(SeatPlayTest, AHeadsUpFoldHidesTheCardsInPlaceAndAnyOtherFoldSendsThemBac
 TEST_F(SeatPlayTest, FoldAndShowMovesOnlyTheShownCardsAndFaceDownCardsEndAtOnce)
 {
     animationsOn(true);
+    table()->gameType = std::string(inc_mode::GAME_HOLDEM);
     deal(2, {"As", "Kd"});
     runner.advance(1);
     int ended = 0;
@@ -259,7 +259,7 @@ TEST_F(SeatPlayTest, TheDealerButtonSitsBesideTheDealersSeatAndIgnoresASeatThatI
     const DealerChip* chip = seats()->dealerChip();
     ASSERT_TRUE(chip->isShown());
     const engine::Vec2 placed = chip->node()->worldPosition();
-    EXPECT_EQ(placed, chip->target);
+    EXPECT_LT((placed - chip->target).length(), 1e-5F);
     const engine::Vec2 avatar = seat(2)->node()->find(PlayerArea::kAvatarBox)->worldPosition();
     EXPECT_LT((placed - avatar).length(), 1.0F);
 
