@@ -37,6 +37,8 @@ namespace {
 constexpr engine::Color kTimerColour = engine::Color::fromBytes(0xFF, 0xFF, 0xFF);
 constexpr std::string_view kTickKey = "RunScheduleWithSec";
 constexpr std::string_view kRingStepKey = "ringStep";
+// The avatar frame's place among the seat's parts: after the win and knock-out glows.
+constexpr int kAvatarSiblingIndex = 2;
 constexpr std::string_view kSelectionWatchKey = "selectionBufferWatch";
 constexpr std::string_view kDisconnectedKey = "ML-disconnected-logout";
 constexpr std::string_view kDisconnectedText
@@ -203,6 +205,8 @@ void PlayerArea::frontToAvatar()
     isAvatarToFront = true;
     if (engine::Node* box = node()->find(kAvatarBox, engine::Lookup::IncludeInactive)) {
         box->transform().scale = {kAvatarScale, kAvatarScale};
+        // Drawn over the seat's cards.
+        box->setAsLastSibling();
     }
     setAvatarPosition();
     setBettingChipPosition();
@@ -221,6 +225,8 @@ void PlayerArea::backToAvatar()
     isAvatarToFront = false;
     if (engine::Node* box = node()->find(kAvatarBox, engine::Lookup::IncludeInactive)) {
         box->transform().scale = {kAvatarBackScale, kAvatarBackScale};
+        // Back among the seat's own parts, under the cards dealt after them.
+        box->setSiblingIndex(kAvatarSiblingIndex);
     }
     setAvatarPosition();
     setBettingChipPosition();
