@@ -7,7 +7,9 @@
 #include "core/lib_pokerrule.h"
 #include "core/lib_sound.h"
 #include "core/PacketFields.h"
+#include "packets/GamesApiCo.h"
 #include "platform/log/Log.h"
+#include "session/TableTurn.h"
 #include "platform/scene/Node.h"
 #include "table/controls/TableInfoViewController.h"
 #include "table/scene/ChipAmount.h"
@@ -250,11 +252,47 @@ void PlayView::setPlayersSeatState(const engine::Json& sitter)
 void PlayView::forcedReservedForWaitPlayers()
 {
     m_isReservedForWaitPlayers = true;
+    const std::vector<PlayerArea*> all = seats();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        PlayerArea* area = *it;
+        if (area->model_isSeat) {
+            continue;
+        }
+        // The seat goes through the seat packet's own handling as a reservation.
+        engine::Json record = engine::Json::object();
+        record.set("reserved", true);
+        record.set("chip", 0);
+        record.set("name", "");
+        record.set("avatar", "");
+        record.set("seat", area->playerNum);
+        record.set("country", "");
+        record.set("id", "");
+        record.set("sitIn", true);
+        record.set("reservedForWaitPlayer", true);
+        if (GamesApiCo::gamesApiCo != nullptr) {
+            GamesApiCo::gamesApiCo->receiveMessage_Seat(TableTurn::at(getId(), "Seat"), record);
+        }
+        area->model_reservedForWaitPlayer = true;
+    }
 }
 
 void PlayView::revertReservedForWaitPlayers()
 {
     m_isReservedForWaitPlayers = false;
+    const std::vector<PlayerArea*> all = seats();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        PlayerArea* area = *it;
+        if (!area->model_reservedForWaitPlayer) {
+            continue;
+        }
+        engine::Json record = engine::Json::object();
+        record.set("seat", area->playerNum);
+        record.set("reason", "BuyInCancelled");
+        if (GamesApiCo::gamesApiCo != nullptr) {
+            GamesApiCo::gamesApiCo->receiveMessage_EmptySeat(TableTurn::at(getId(), "EmptySeat"), record);
+        }
+        area->model_reservedForWaitPlayer = false;
+    }
 }
 
 void PlayView::initLayer()

@@ -606,6 +606,14 @@ void PlayerArea::startDiscardCardChangeAnimationForSurvivorSats(int32_t cardInde
     engine::log::debug("seats: the survivor-satellite discard of card " + std::to_string(cardIndex) + " is not built yet");
 }
 
+void PlayerArea::selectCardForSurvivorSats(int32_t cardIndex)
+{
+    // FIXME: the chosen card's border and the discard request are not built yet; the choice is
+    // kept for the shown cards' layout.
+    selectedDumpCard = cardIndex;
+    engine::log::debug("seats: the survivor-satellite card choice is not built yet");
+}
+
 void PlayerArea::AnimationCompleteHandler(const std::string& name)
 {
     engine::log::debug("seats: the seat's \"" + name + "\" end is not built yet");

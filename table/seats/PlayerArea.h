@@ -326,6 +326,8 @@ public:
     // The triggers of the win and knock-out animations started since the seat was made.
     const std::vector<std::string>& seatAnimations() const { return m_seatAnimations; }
     void startDiscardCardChangeAnimationForSurvivorSats(int32_t cardIndex, bool isUnfinished);
+    // A survivor-satellite player chooses the card to throw away.
+    void selectCardForSurvivorSats(int32_t cardIndex);
     void AnimationCompleteHandler(const std::string& name);
     void stopTimersAndAnimations();
 

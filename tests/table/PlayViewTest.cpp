@@ -212,5 +212,23 @@ TEST_F(PlayViewTest, AGatherStoppedOrWhoseViewGoesIsDroppedOnce)
     EXPECT_EQ(dropped, 2);
 }
 
+TEST_F(PlayViewTest, WaitingPlayersReserveEveryFreeSeatThroughTheSeatRecordAndFreeThemAgain)
+{
+    sendTableState(0);
+    seats()->forcedReservedForWaitPlayers();
+    for (int32_t number : {1, 3, 4}) {
+        EXPECT_TRUE(seat(number)->model_reservedForWaitPlayer) << number;
+        EXPECT_TRUE(seat(number)->model_reserved) << number;
+    }
+    EXPECT_FALSE(seat(2)->model_reservedForWaitPlayer);
+    EXPECT_EQ(seats()->getPlayerExternalId(2), "ext-1101");
+    seats()->revertReservedForWaitPlayers();
+    for (int32_t number : {1, 3, 4}) {
+        EXPECT_FALSE(seat(number)->model_reservedForWaitPlayer) << number;
+        EXPECT_FALSE(seat(number)->model_reserved) << number;
+    }
+    EXPECT_EQ(seats()->getPlayerExternalId(5), "ext-1103");
+}
+
 } // namespace
 } // namespace testtable
