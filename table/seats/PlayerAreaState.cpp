@@ -369,6 +369,8 @@ void PlayerArea::setPlayerSeatState(const engine::Json& sitter)
     model_isSeat = isSitIn;
     model_reserved = PacketFields::boolOr(sitter["reserved"], false);
     externalId = PacketFields::textOf(sitter["id"]);
+    resetUpPlayerGlowImg();
+    setUpGlowImgFilter(false);
     if (sitter.has("bounty")) {
         prevBounty = bounty;
         bounty = PacketFields::longOr(sitter["bounty"], 0);

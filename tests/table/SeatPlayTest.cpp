@@ -6,6 +6,8 @@
 #include "core/Format.h"
 #include "core/inc_mode.h"
 #include "platform/ui/Image.h"
+#include "popups/CommonUiPopup.h"
+#include "server/SocketController.h"
 #include "platform/ui/Text.h"
 #include "table/scene/Card.h"
 #include "table/scene/ChipAmount.h"
@@ -277,6 +279,21 @@ TEST_F(SeatPlayTest, TheDealerButtonSitsBesideTheDealersSeatAndIgnoresASeatThatI
     runner.advance(3);
     EXPECT_EQ(chip->node()->transform().scale, (engine::Vec2{1, 1}));
     EXPECT_FALSE(chip->isScalingAnimationRunning);
+}
+
+TEST_F(SeatPlayTest, ASelectionLeftUnansweredAfterTheTurnSaysItsButtonLogsOut)
+{
+    SocketController::socketManager->isConnected = true;
+    seat(0)->runTimerAnimation(3, false, false);
+    table()->sendSelection = true;
+    runner.advance(3);
+    const CommonUiPopup* box = view(0)->messagePopup();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isOpened);
+    runner.advance(PlayerArea::kSelectionBufferSeconds + 0.1);
+    ASSERT_TRUE(box->isOpened);
+    EXPECT_NE(box->shownMessage().find("log out"), std::string::npos) << box->shownMessage();
+    EXPECT_EQ(box->shownMessage().find("reconnect"), std::string::npos);
 }
 
 } // namespace
