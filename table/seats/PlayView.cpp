@@ -7,9 +7,7 @@
 #include "core/lib_pokerrule.h"
 #include "core/lib_sound.h"
 #include "core/PacketFields.h"
-#include "packets/GamesApiCo.h"
 #include "platform/log/Log.h"
-#include "session/TableTurn.h"
 #include "platform/scene/Node.h"
 #include "table/controls/TableInfoViewController.h"
 #include "table/scene/ChipAmount.h"
@@ -269,8 +267,8 @@ void PlayView::forcedReservedForWaitPlayers()
         record.set("id", "");
         record.set("sitIn", true);
         record.set("reservedForWaitPlayer", true);
-        if (GamesApiCo::gamesApiCo != nullptr) {
-            GamesApiCo::gamesApiCo->receiveMessage_Seat(TableTurn::at(getId(), "Seat"), record);
+        if (CtrUI::ctrUI != nullptr) {
+            CtrUI::ctrUI->runSeatRecord(getId(), record);
         }
         area->model_reservedForWaitPlayer = true;
     }
@@ -288,8 +286,8 @@ void PlayView::revertReservedForWaitPlayers()
         engine::Json record = engine::Json::object();
         record.set("seat", area->playerNum);
         record.set("reason", "BuyInCancelled");
-        if (GamesApiCo::gamesApiCo != nullptr) {
-            GamesApiCo::gamesApiCo->receiveMessage_EmptySeat(TableTurn::at(getId(), "EmptySeat"), record);
+        if (CtrUI::ctrUI != nullptr) {
+            CtrUI::ctrUI->runEmptySeatRecord(getId(), record);
         }
         area->model_reservedForWaitPlayer = false;
     }

@@ -10,7 +10,6 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "popups/CommonUiPopup.h"
 #include "core/inc_mode.h"
 #include "table/seats/inc_position.h"
 #include "table/scene/AnteAmount.h"
@@ -18,6 +17,7 @@
 #include "table/scene/ChipAmount.h"
 #include "table/scene/CtrUI.h"
 #include "table/scene/CtrUiCondition.h"
+#include "table/scene/CtrUiPopup.h"
 #include "table/scene/GameView.h"
 #include "table/scene/GrivelPoints.h"
 #include "table/scene/MultiTableBarView.h"
@@ -234,9 +234,8 @@ void PlayerArea::flipCard(const engine::Json& cards, callbackFlipCard callback, 
             return;
         }
         if (!dumpCards.isArray() || dumpCards.size() == 0 || texts.size() != 2) {
-            GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-            if (CommonUiPopup* box = view != nullptr ? view->messagePopup() : nullptr) {
-                box->openPopUpWithOneButton(LanguageText::commonMessage("WL-interrupted"), inc_mode::ONE_RELOAD);
+            if (CtrUiPopup::ctrUiPopup != nullptr) {
+                CtrUiPopup::ctrUiPopup->showMessageBox(slot, LanguageText::commonMessage("WL-interrupted"), inc_mode::ONE_RELOAD);
             }
             return;
         }

@@ -16,12 +16,12 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "popups/CommonUiPopup.h"
-#include "server/SocketController.h"
 #include "table/scene/AnteAmount.h"
 #include "table/scene/Card.h"
 #include "table/scene/ChipAmount.h"
 #include "table/scene/CtrUI.h"
+#include "table/scene/CtrUiPopup.h"
+#include "table/scene/GameScene.h"
 #include "table/scene/GameView.h"
 #include "table/scene/MultiTableBarView.h"
 #include "table/scene/Tessary.h"
@@ -166,7 +166,7 @@ void PlayerArea::RunScheduleWithSec()
     }
     if (isMySeat() && model != nullptr && model->sendSelection) {
         cancelInvoke(kSelectionWatchKey);
-        if (SocketController::socketManager != nullptr && SocketController::socketManager->isConnected) {
+        if (GameScene::isGameServerConnected()) {
             startSelectionBufferWatch();
         }
     }
@@ -189,9 +189,9 @@ void PlayerArea::startSelectionBufferWatch()
             return;
         }
         // The box's only button logs out, so its text offers that.
-        if (CommonUiPopup* box = view->messagePopup()) {
-            box->openPopUpWithOneButton(LanguageText::findCommonMessage(kDisconnectedKey).value_or(std::string(kDisconnectedText)),
-                inc_mode::ONE_WINDOWCLOSE_LOGOUT, [] {});
+        if (CtrUiPopup::ctrUiPopup != nullptr) {
+            CtrUiPopup::ctrUiPopup->showMessageBox(slot,
+                LanguageText::findCommonMessage(kDisconnectedKey).value_or(std::string(kDisconnectedText)), inc_mode::ONE_WINDOWCLOSE_LOGOUT);
         }
     });
 }
