@@ -98,8 +98,20 @@ void GamesApiSelection::receiveMessage_RequestSelection(TableTurn turn, const en
     }
 }
 
-void GamesApiSelection::receiveMessage_SelectionResult(TableTurn /*turn*/, const engine::Json& /*payload*/)
+void GamesApiSelection::receiveMessage_SelectionResult(TableTurn turn, const engine::Json& payload)
 {
+    // FIXME: only the seat shows the action yet; the table's amounts, the player's own pad and
+    // sit state, dead chips and the survivor-satellite discard are not built.
+    const int32_t seat = PacketFields::intOr(payload["seat"], -1);
+    const engine::Json action = payload["action"];
+    const std::string flag = PacketFields::textOf(action["flag"]);
+    if (PlayView* seats = turn.seats(); seats != nullptr && seat >= 0 && !flag.empty()) {
+        if (payload["capChip"].isNumber()) {
+            seats->setPlayerCapChip(seat, PacketFields::longOr(payload["capChip"], -1));
+        }
+        seats->setPlayerAction(seat, flag, PacketFields::longOr(action["chip"], 0), PacketFields::longOr(payload["playerChip"], -1), false);
+    }
+    turn.handBack();
 }
 
 void GamesApiSelection::receiveMessage_PreActions(TableTurn /*turn*/, const engine::Json& /*payload*/)

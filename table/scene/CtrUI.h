@@ -86,6 +86,10 @@ public:
     // The player's turn timer ran out: no show at a draw-bye show-cards step, nothing at the
     // showdown, else the time-out with or without the time bank.
     void OnSelectionTimeOut(int32_t slot);
+    // Runs a seat or empty-seat record through the seat packets' handling, as if the server had
+    // sent it (the seats reserved for waiting players).
+    void runSeatRecord(int32_t slot, const engine::Json& record);
+    void runEmptySeatRecord(int32_t slot, const engine::Json& record);
     void InitTimeBankModel(int32_t slot);
     void OnStartTimeBank(int32_t /*slot*/) {}
     void selectionWaitForBB(int32_t slot);

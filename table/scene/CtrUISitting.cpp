@@ -409,3 +409,17 @@ void CtrUI::savePreference() const
 {
     AccountApi::savePreferenceDocument();
 }
+
+void CtrUI::runSeatRecord(int32_t slot, const engine::Json& record)
+{
+    if (GamesApiCo::gamesApiCo != nullptr) {
+        GamesApiCo::gamesApiCo->receiveMessage_Seat(TableTurn::at(slot, "Seat"), record);
+    }
+}
+
+void CtrUI::runEmptySeatRecord(int32_t slot, const engine::Json& record)
+{
+    if (GamesApiCo::gamesApiCo != nullptr) {
+        GamesApiCo::gamesApiCo->receiveMessage_EmptySeat(TableTurn::at(slot, "EmptySeat"), record);
+    }
+}
