@@ -5,6 +5,8 @@
 #include "core/lib_pokerrule.h"
 #include "session/GamesApiConnect.h"
 #include "session/TableRoutes.h"
+#include "table/controls/BookView.h"
+#include "table/controls/padViewController.h"
 #include "table/scene/GameView.h"
 #include "table/scene/MultiTable.h"
 #include "table/scene/MultiTableBarView.h"
@@ -47,8 +49,8 @@ const TableRoutes& GamesApiSelection::routes()
     return routes;
 }
 
-// FIXME: of an action request only the time-bank hand-shake and the player's turn timer are
-// built; the run-it-twice, play-it-safe and show-cards questions, the game buttons and the
+// FIXME: of an action request only the time-bank hand-shake, the player's turn timer and the
+// game buttons are built; the run-it-twice, play-it-safe and show-cards questions and the
 // all-in-or-fold box are not built yet. The action results and pre-actions change nothing yet.
 // Each queued packet hands the turn back at once.
 
@@ -94,6 +96,12 @@ void GamesApiSelection::receiveMessage_RequestSelection(TableTurn turn, const en
                 Tessary::tessary->multiTableBarView->setCurrentSeat(slot);
             }
             model->isPerformedPreAction = false;
+            // A time-bank request keeps the buttons that are still up.
+            padViewController* pad = turn.pad();
+            if (pad != nullptr && (!useTimeBank || pad->getHiddenGameButton())) {
+                pad->setGButtons(payload["actions"], payload["attributes"], payload["customBetSizes"],
+                    PacketFields::intOr(payload["raiseCount"], 0));
+            }
         }
     }
 }
@@ -143,6 +151,27 @@ void GamesApiSelection::sendMessage_Selection(
     model->currentSelection = actionFlag;
     GamesApiConnect::sendForTable(slot, "Selection", payload);
     model->sendTimeStap = model->playTimeStamp;
+}
+
+void GamesApiSelection::sendMessage_GiveUpPlayNow(int32_t slot, bool isSendTimeStamp, bool byPreCheckReq)
+{
+    GameView* view = tableAt(slot);
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        return;
+    }
+    const padViewController* pad = view->padView();
+    const BookView* book = pad != nullptr ? pad->bookView() : nullptr;
+    engine::Json payload = engine::Json::object();
+    payload.set("sitOutNextHand", book != nullptr && book->getButtonChecked(BookView::kSitOutNextHand));
+    payload.set("sitOutNextBigBlind", book != nullptr && book->getButtonChecked(BookView::kSitOutNextBB));
+    if (isSendTimeStamp) {
+        payload.set("timestamp", model->playTimeStamp);
+    }
+    if (byPreCheckReq) {
+        payload.set("usedPreAction", true);
+    }
+    GamesApiConnect::sendForTable(slot, "GiveUpPlayNow", payload);
 }
 
 void GamesApiSelection::sendMessage_SelectionTimeout(int32_t slot, bool useTimeBank)

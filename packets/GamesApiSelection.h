@@ -29,6 +29,9 @@ public:
     // nothing. The effect names the pressed button's effect and does not reach the packet.
     void sendMessage_Selection(
         int32_t slot, const std::string& actionFlag, int64_t chip, const std::string& playEffectType, bool byPreCheckReq);
+    // Folds out of turn at a fast-fold table: the book's sit-out choices, the timestamp when
+    // asked for and the pre-action mark when the fold came from one.
+    void sendMessage_GiveUpPlayNow(int32_t slot, bool isSendTimeStamp, bool byPreCheckReq);
     // The player's turn timer ran out: asks for the time bank, or ends the turn (a pending
     // automatic check is sent as the action instead).
     void sendMessage_SelectionTimeout(int32_t slot, bool useTimeBank);

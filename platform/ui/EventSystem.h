@@ -5,6 +5,8 @@
 #include "platform/scene/Vec2.h"
 #include "platform/signal/Signal.h"
 
+#include <string>
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -31,6 +33,9 @@ struct Swipe {
 // Queued: queuePress(), touchBegan/Moved/Ended() and pressBack(). They are delivered in order in
 // the Input stage of the next frame, so code reacting to them runs at the frame's input time and
 // the per-frame flags (backPressedThisFrame, ...) hold for exactly that frame.
+// The keys of a desktop keyboard that act on the screen rather than in a text field.
+enum class ShortcutKey { F1, F2, F3, F4, Up, Down, PageUp, PageDown, Return, Backspace };
+
 class EventSystem : public Component {
 public:
     // A tap on the node. It goes to the click handlers (Button, Toggle, InputField, Dropdown,
@@ -55,6 +60,10 @@ public:
 
     // Types into the focused input field; false when none is focused or it took nothing.
     bool typeText(std::string_view text);
+    // Immediate: a shortcut key, and text typed while no input field has the focus, for whatever
+    // listens (the shown table's action pad).
+    void pressShortcut(ShortcutKey key) { onShortcut.emit(key); }
+    void typeWithoutFocus(std::string_view text) { onTypedWithoutFocus.emit(std::string(text)); }
     InputField* focusedInputField() const;
 
     bool isTouching() const { return m_touching; }
@@ -83,6 +92,8 @@ public:
     Signal<Vec2> onTouchEnded;
     Signal<SwipeDirection> onSwipe;
     Signal<> onBack;
+    Signal<ShortcutKey> onShortcut;
+    Signal<std::string> onTypedWithoutFocus;
 
 protected:
     void awake() override;

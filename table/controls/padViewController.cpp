@@ -15,6 +15,8 @@
 #include "table/controls/AOFLButton.h"
 #include "table/controls/BookView.h"
 #include "table/controls/FtwView.h"
+#include "table/controls/GameButton.h"
+#include "table/controls/sliderController.h"
 #include "table/scene/CtrUI.h"
 #include "table/scene/CtrUiPreference.h"
 #include "table/scene/GameView.h"
@@ -38,19 +40,15 @@ constexpr float kPixelsPerUnit = 136;
 void padViewController::awake()
 {
     TableSlot::listen(*this, channel);
-    if (engine::Node* group = node()->find(kSitButtons, engine::Lookup::IncludeInactive)) {
-        for (engine::Node* button : group->children()) {
-            if (auto* press = button->getComponent<engine::Button>()) {
-                press->onClick.connect([this, code = button->name()] { onSButtonPressed(code); });
-            }
-        }
-    }
     if (engine::Toggle* toggle = whirloToggle()) {
         toggle->onValueChanged.connect([this](bool isOn) {
             if (!m_isSyncingWhirlo) {
                 onWhirloToggleChanged(isOn);
             }
         });
+    }
+    if (engine::Node* buttons = gameButtons()) {
+        buttons->setActive(false);
     }
 }
 
@@ -74,14 +72,11 @@ engine::Node* padViewController::whirloButtons() const
     return node() != nullptr ? node()->findDescendant("WhirloButtons", engine::Lookup::IncludeInactive) : nullptr;
 }
 
-void padViewController::UpdateOptionMode(int32_t mode)
-{
-    m_optionMode = mode;
-}
-
 void padViewController::stopTimersAndAnimations()
 {
-    engine::log::debug("action pad: the pad's timers are not built yet");
+    if (sliderController* slider = sliderLayer()) {
+        slider->stopTimersAndAnimations();
+    }
 }
 
 void padViewController::inActivePadActionBtnForObserver()
@@ -193,6 +188,11 @@ void padViewController::setSButtons(const std::string& btnType, int32_t opt_time
 void padViewController::updateShowBtnAmount(const std::string& name, int64_t amount)
 {
     m_amounts[name] = amount;
+    const engine::Node* group = node()->find(kSitButtons, engine::Lookup::IncludeInactive);
+    const engine::Node* button = group != nullptr ? group->find(name, engine::Lookup::IncludeInactive) : nullptr;
+    if (auto* shown = button != nullptr ? button->getComponent<GameButton>() : nullptr) {
+        shown->setButton(amount, "");
+    }
 }
 
 bool padViewController::isHiddenShowBtn(const std::string& name) const
@@ -240,11 +240,6 @@ int64_t padViewController::shownAmount(const std::string& name) const
     return found != m_amounts.end() ? found->second : 0;
 }
 
-void padViewController::startDownGButtons()
-{
-    engine::log::debug("action pad: the game buttons are not built yet");
-}
-
 void padViewController::startDownPButtons()
 {
     engine::log::debug("action pad: the pre-action buttons are not built yet");
@@ -253,26 +248,6 @@ void padViewController::startDownPButtons()
 void padViewController::startDownBookButton()
 {
     engine::log::debug("action pad: the book stays in the pad; there is no book panel to close");
-}
-
-void padViewController::onSButtonPressed(const std::string& btnType)
-{
-    const int32_t slot = getId();
-    if (btnType == "ImBack") {
-        if (CtrUI::ctrUI != nullptr) {
-            CtrUI::ctrUI->OnImBackBtnAction(slot);
-        }
-    } else if (btnType == "ReJoin") {
-        if (GamesApiConnect::gamesApiConnect != nullptr) {
-            GamesApiConnect::gamesApiConnect->sendMessage_ReJoin(slot);
-        }
-    } else if (btnType == "Rebuy-In") {
-        if (!lib_pokerrule::isTournament(slot) && CtrUI::ctrUI != nullptr) {
-            CtrUI::ctrUI->OnBuyChipClickedForOneTimeTopUp(slot);
-        } else {
-            engine::log::info("action pad: the tournament rebuy is not built yet");
-        }
-    }
 }
 
 void padViewController::startUpAOFLButtons(int32_t actionMode)
@@ -368,7 +343,24 @@ void padViewController::setLowHandStrengthTextClear()
 
 void padViewController::setAllAmountWithShowChipsModel()
 {
-    engine::log::debug("action pad: the game buttons and the slider are not built yet; no amounts to re-render");
+    if (getId() < 0 || CommonUi::tableViewOf(node()) == nullptr) {
+        return;
+    }
+    for (std::string_view path : kActionButtons) {
+        if (GameButton* button = gameButton(path)) {
+            button->setAllAmountWithShowChipsModel();
+        }
+    }
+    if (engine::Node* group = node()->find(kSitButtons, engine::Lookup::IncludeInactive)) {
+        for (engine::Node* child : group->children()) {
+            if (auto* button = child->getComponent<GameButton>()) {
+                button->setAllAmountWithShowChipsModel();
+            }
+        }
+    }
+    if (sliderController* slider = sliderLayer()) {
+        slider->UpdateValue();
+    }
 }
 
 void padViewController::syncWhirloToggleFromModel()
