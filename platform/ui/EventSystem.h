@@ -52,7 +52,9 @@ public:
 
     // `overInterface`: the touch begins on an interface element (a screen canvas's picture, label
     // or control), not on the world behind them; a renderer's hit test tells.
-    void touchBegan(Vec2 position, bool overInterface = false);
+    // `onControl`: it begins on a control that takes taps or drags (a button, a slider), in the
+    // world or on the screen.
+    void touchBegan(Vec2 position, bool overInterface = false, bool onControl = false);
     void touchMoved(Vec2 position);
     // Ends the touch and reports a swipe when it qualifies.
     void touchEnded(Vec2 position);
@@ -71,6 +73,7 @@ public:
     // Where the latest touch began, and whether it began on an interface element.
     Vec2 touchStartPosition() const { return m_touchStart; }
     bool isTouchOverInterface() const { return m_touchOverInterface; }
+    bool isTouchOnControl() const { return m_touchOnControl; }
     bool touchBeganThisFrame() const { return m_touchBeganThisFrame; }
     bool touchEndedThisFrame() const { return m_touchEndedThisFrame; }
     bool backPressedThisFrame() const { return m_backPressedThisFrame; }
@@ -111,13 +114,14 @@ private:
         bool hasPosition = false;
         WeakRef<Component> anchor;
         bool overInterface = false;
+        bool onControl = false;
     };
 
     void fieldFocused(InputField* field);
     void fieldUnfocused(InputField* field);
     void deliverQueued();
     void deliver(const QueuedEvent& event);
-    void beginTouch(Vec2 position, bool overInterface);
+    void beginTouch(Vec2 position, bool overInterface, bool onControl);
     void moveTouch(Vec2 position);
     void endTouch(Vec2 position);
     std::optional<SwipeDirection> classifySwipe(Vec2 delta, int64_t durationMicros) const;
@@ -129,6 +133,7 @@ private:
     Vec2 m_touchPosition;
     Vec2 m_touchStart;
     bool m_touchOverInterface = false;
+    bool m_touchOnControl = false;
     int64_t m_touchStartMicros = 0;
     bool m_touchBeganThisFrame = false;
     bool m_touchEndedThisFrame = false;

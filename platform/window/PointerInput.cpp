@@ -81,7 +81,8 @@ void PointerInput::press(SDL_FPoint pixel)
     m_scroll = {};
     m_slider = {};
     const auto hit = m_renderer.hitTest(pixel);
-    events().touchBegan(toScreen(pixel), hit && hit->isInterface);
+    const bool onControl = hit && (tapTargetOf(hit->node) != nullptr || nearestUp<Slider>(hit->node, isLiveSlider) != nullptr);
+    events().touchBegan(toScreen(pixel), hit && hit->isInterface, onControl);
     if (!hit) {
         if (InputField* field = events().focusedInputField()) {
             field->deselect();

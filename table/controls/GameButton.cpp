@@ -262,6 +262,14 @@ void GameButton::setButton(int64_t chip, const std::string& allInFlag)
     }
 }
 
+void GameButton::setButtonAs(int64_t chip, const std::string& allInFlag, const std::string& code)
+{
+    setButton(chip, allInFlag);
+    if (isJackpotUi(getId()) && !code.empty()) {
+        btnType = code;
+    }
+}
+
 void GameButton::setButton(int64_t chip, const std::string& allInFlag, bool isShowingSlider)
 {
     setButton(chip, allInFlag);

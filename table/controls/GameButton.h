@@ -50,6 +50,9 @@ public:
     // The amount (0 keeps the stored one and clears the text) and the action an all-in press
     // sends; refreshes the label and the amount text.
     void setButton(int64_t chip, const std::string& allInFlag);
+    // As the two-argument form; then, at a jackpot-skin table, a non-empty code becomes the
+    // button's own (the raise row's presets send the request's action).
+    void setButtonAs(int64_t chip, const std::string& allInFlag, const std::string& code);
     // As above; then the button enters OPTION mode when the slider goes with it.
     void setButton(int64_t chip, const std::string& allInFlag, bool isShowingSlider);
     // The amount the slider or the key pad chose; the text follows outside OPTION mode.

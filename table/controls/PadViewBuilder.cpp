@@ -29,6 +29,7 @@ constexpr engine::Vec2 kSitButtonSize{1.5F, 0.5F};
 
 constexpr engine::Vec2 kGameButtonSize{1.2F, 0.62F};
 constexpr engine::Vec2 kSliderSize{1.1F, 3.0F};
+constexpr engine::Color kKeyPadFace = engine::Color::fromBytes(0x3A, 0x45, 0x52);
 // Four places across the pad, left to right: fold, the second choice, check or call, bet or
 // raise; the keyboard's key for each place is shown on its buttons.
 constexpr std::array<float, 4> kPlaces{-1.86F, -0.62F, 0.62F, 1.86F};
@@ -71,6 +72,7 @@ void buildGameButtons(engine::Node* pad)
         button->btnType = "RaiseTo";
         button->btnTypeForWhirlo = std::string(kRow[index].second);
     }
+    engine::UiBuilder::button(row, "KeyPad", {0.5F, 0.36F}, {kPlaces[3], 1.05F}, kKeyPadFace, "123", 0.15F, engine::Color::kWhite);
     row->setActive(false);
     group->setActive(false);
 }

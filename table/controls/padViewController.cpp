@@ -50,6 +50,11 @@ void padViewController::awake()
     if (engine::Node* buttons = gameButtons()) {
         buttons->setActive(false);
     }
+    if (engine::Node* row = whirloButtons()) {
+        if (auto* keyPad = row->find("KeyPad", engine::Lookup::IncludeInactive); keyPad != nullptr && keyPad->getComponent<engine::Button>() != nullptr) {
+            keyPad->getComponent<engine::Button>()->onClick.connect([this] { OnKeyPadBtnClicked(); });
+        }
+    }
 }
 
 int32_t padViewController::getId() const

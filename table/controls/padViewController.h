@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -100,6 +101,9 @@ public:
     // flag but "Call".
     bool isAllin(int64_t chip, const std::string& flag) const;
     void setButtonToAllin(const std::string& flag, int64_t chip);
+    void setButtonToAllinForWhirlo(const std::string& flag, int64_t chip);
+    // The jackpot skin's key pad for the raise row's own amount.
+    void OnKeyPadBtnClicked();
     void setSlider(const std::string& flag, int64_t min, int64_t max, const engine::Json& attributes);
     void setRaiseButtons(const std::string& flag, int64_t min, int64_t max, const engine::Json& attributes);
     // The slider's value on the "Bet" or "RaiseTo" button.
@@ -203,6 +207,10 @@ private:
     // Sends an action of the request at once, without a pre-action mark.
     void send(const std::string& flag, int64_t chip);
     void showButton(std::string_view path, bool isShown);
+    // The bet or raise of a jackpot-skin table: its row of preset raises.
+    void setWhirloBetButtons(const std::string& flag, int64_t chip, int64_t min, int64_t max, const engine::Json& attributes);
+    // A raise-row button that offers nothing.
+    void disablePreset(std::string_view path);
     bool isShownButton(std::string_view path) const;
     // The chips-or-big-blinds toggle changed by the player: this table first, then the
     // preference document, its save and, once saved, every table.

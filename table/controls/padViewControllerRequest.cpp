@@ -2,6 +2,8 @@
 // keyboard's shortcuts.
 #include "table/controls/padViewController.h"
 
+#include "core/Format.h"
+#include "core/TypedAmount.h"
 #include "core/lib_pokerrule.h"
 #include "core/lib_sound.h"
 #include "packets/GamesApiSelection.h"
@@ -17,6 +19,7 @@
 #include "server/CtrLog.h"
 #include "table/controls/BookView.h"
 #include "table/controls/GameButton.h"
+#include "table/controls/PadAmounts.h"
 #include "table/controls/PotButton.h"
 #include "table/controls/sliderController.h"
 #include "table/scene/CtrUI.h"
@@ -28,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace {
@@ -69,11 +73,6 @@ bool isRestyledKeyPadOpen(int32_t slot)
 {
     const auto* keyPad = CommonUi::ofChannel<CommonUiKeyPadV2>(slot);
     return keyPad != nullptr && keyPad->isOpened;
-}
-
-int64_t roundToWholeChips(int64_t amount)
-{
-    return static_cast<int64_t>(std::nearbyint(static_cast<double>(amount) / 100)) * 100;
 }
 
 } // namespace
@@ -367,10 +366,8 @@ void padViewController::setGButton(
             throw std::runtime_error("action \"" + flag + "\" has no \"min\" or \"max\"");
         }
         if (isJackpotUi(slot)) {
-            engine::log::debug("action pad: the jackpot skin's raise row stands in for the bet and raise buttons");
-            _whirloMinValue = min;
-            _whirloMaxValue = max;
-            _whirloType = flag;
+            setWhirloBetButtons(flag, chip, min, max, attributes);
+            return;
         }
         const std::string_view path = flag == "Bet" ? BTN_ACTION_BET : BTN_ACTION_RAISE;
         GameButton* button = gameButton(path);
@@ -413,6 +410,13 @@ void padViewController::setGButton(
 
 void padViewController::setButtonToAllin(const std::string& flag, int64_t chip)
 {
+    if (flag == "Call" && isJackpotUi(getId())) {
+        if (engine::Node* row = whirloButtons()) {
+            row->setActive(false);
+        }
+        disablePreset(BTN_ACTION_MIN_RAISE);
+        disablePreset(BTN_ACTION_THREE_QUARTERS_RAISE);
+    }
     if (flag == "Bet") {
         showButton(BTN_ACTION_BET, false);
     } else if (flag == "RaiseTo") {
@@ -428,12 +432,183 @@ void padViewController::setButtonToAllin(const std::string& flag, int64_t chip)
     }
 }
 
-void padViewController::setRaiseButtons(const std::string& /*flag*/, int64_t min, int64_t max, const engine::Json& /*attributes*/)
+void padViewController::disablePreset(std::string_view path)
 {
-    // FIXME: the jackpot skin's raise row has no layout of its own yet; its range is kept for the
-    // key pad.
+    if (GameButton* button = gameButton(path)) {
+        button->setEnabled(false);
+        button->setButton(0, "");
+        button->setAmount(std::string());
+    }
+}
+
+void padViewController::setWhirloBetButtons(
+    const std::string& flag, int64_t chip, int64_t min, int64_t max, const engine::Json& attributes)
+{
+    const int32_t slot = getId();
+    const gameModel* table = model();
+    if (engine::Node* row = whirloButtons()) {
+        row->setActive(false);
+    }
+    showButton(BTN_ACTION_MIN_RAISE, true);
+    showButton(BTN_ACTION_THREE_QUARTERS_RAISE, true);
+    showButton(BTN_ACTION_ALL_IN_RAISE, false);
+    showButton(BTN_ACTION_POT_RAISE, false);
+    if (lib_pokerrule::isFixed(slot)) {
+        if (isAllin(chip, "RaiseTo")) {
+            setButtonToAllinForWhirlo(flag, chip);
+        }
+        return;
+    }
+    if (min != max) {
+        setRaiseButtons(flag, min, max, attributes);
+    } else {
+        const int64_t stack = CtrUI::ctrUI != nullptr ? CtrUI::ctrUI->ReturnMyPlayAmount(slot) : 0;
+        const bool isPot = table != nullptr && table->limitType == "pot" && stack > min;
+        showButton(BTN_ACTION_ALL_IN_RAISE, !isPot);
+        showButton(BTN_ACTION_POT_RAISE, isPot);
+        if (GameButton* shown = gameButton(isPot ? BTN_ACTION_POT_RAISE : BTN_ACTION_ALL_IN_RAISE)) {
+            shown->min = min;
+            shown->max = min;
+            if (isPot) {
+                shown->setEnabled(true);
+            }
+            shown->setButtonAs(min, "", flag);
+        }
+        disablePreset(BTN_ACTION_THREE_QUARTERS_RAISE);
+        disablePreset(BTN_ACTION_MIN_RAISE);
+    }
     _whirloMinValue = min;
     _whirloMaxValue = max;
+    _whirloType = flag;
+    if (engine::Node* row = whirloButtons(); row != nullptr && !isRestyledKeyPadOpen(slot)) {
+        row->setActive(true);
+    }
+}
+
+void padViewController::setRaiseButtons(const std::string& flag, int64_t min, int64_t max, const engine::Json& attributes)
+{
+    const int32_t slot = getId();
+    const gameModel* table = model();
+    if (table == nullptr) {
+        return;
+    }
+    const bool isPotLimit = table->limitType == "pot";
+    const bool withAttributes = hasAttributes(attributes);
+    int64_t threeQuarters = -1;
+    if (isPotLimit) {
+        if (withAttributes) {
+            threeQuarters = optionalCents(attributes, "ThreeQuartersPotBet", 0) + requiredCents(attributes, "BetChips");
+        }
+    } else if (withAttributes && attributes.has("ThreeQuartersPotBet")) {
+        const int64_t value = requiredCents(attributes, "ThreeQuartersPotBet");
+        threeQuarters = value >= 0 ? value + requiredCents(attributes, "BetChips") : value;
+    }
+    if (PadAmounts::isWholeChipTable(slot, *table)) {
+        threeQuarters = PadAmounts::roundToWholeChips(threeQuarters);
+    }
+    const int64_t stack = CtrUI::ctrUI != nullptr ? CtrUI::ctrUI->ReturnMyPlayAmount(slot) : 0;
+    if (GameButton* minimum = gameButton(BTN_ACTION_MIN_RAISE)) {
+        minimum->min = min;
+        minimum->max = max;
+        if (stack < min) {
+            disablePreset(BTN_ACTION_MIN_RAISE);
+        } else {
+            minimum->setEnabled(true);
+            minimum->setButtonAs(min, "", flag);
+        }
+    }
+    if (GameButton* quarters = gameButton(BTN_ACTION_THREE_QUARTERS_RAISE)) {
+        if (threeQuarters >= 1 && threeQuarters >= min) {
+            quarters->setEnabled(true);
+            quarters->min = threeQuarters;
+            quarters->max = max;
+            quarters->setButtonAs(threeQuarters, "", flag);
+        } else {
+            disablePreset(BTN_ACTION_THREE_QUARTERS_RAISE);
+        }
+    }
+    if (isPotLimit && stack > max) {
+        showButton(BTN_ACTION_ALL_IN_RAISE, false);
+        showButton(BTN_ACTION_POT_RAISE, true);
+        GameButton* pot = gameButton(BTN_ACTION_POT_RAISE);
+        if (pot == nullptr) {
+            return;
+        }
+        pot->min = min;
+        pot->max = max;
+        if (max < min) {
+            disablePreset(BTN_ACTION_POT_RAISE);
+            return;
+        }
+        pot->setEnabled(true);
+        pot->setButtonAs(max, "", flag);
+    } else {
+        showButton(BTN_ACTION_POT_RAISE, false);
+        showButton(BTN_ACTION_ALL_IN_RAISE, true);
+        if (GameButton* allIn = gameButton(BTN_ACTION_ALL_IN_RAISE)) {
+            allIn->min = min;
+            allIn->max = max;
+            allIn->setButtonAs(max, "", flag);
+        }
+    }
+}
+
+void padViewController::setButtonToAllinForWhirlo(const std::string& flag, int64_t chip)
+{
+    if (engine::Node* row = whirloButtons()) {
+        row->setActive(false);
+    }
+    if (flag == "Call") {
+        showButton(BTN_ACTION_CALL, false);
+    } else if (flag != "Bet" && flag != "RaiseTo") {
+        return;
+    }
+    disablePreset(BTN_ACTION_MIN_RAISE);
+    disablePreset(BTN_ACTION_THREE_QUARTERS_RAISE);
+    showButton(BTN_ACTION_POT_RAISE, false);
+    showButton(BTN_ACTION_ALL_IN_RAISE, true);
+    if (GameButton* allIn = gameButton(BTN_ACTION_ALL_IN_RAISE)) {
+        allIn->setButtonAs(chip, "", flag);
+    }
+}
+
+void padViewController::OnKeyPadBtnClicked()
+{
+    const int32_t slot = getId();
+    const gameModel* table = model();
+    auto* keyPad = CommonUi::ofChannel<CommonUiKeyPadV2>(slot);
+    if (table == nullptr || keyPad == nullptr) {
+        return;
+    }
+    engine::Json options = engine::Json::object();
+    options.set("min", _whirloMinValue);
+    options.set("max", _whirloMaxValue);
+    options.set("category", table->category);
+    options.set("mode", table->mode);
+    options.set("channel", slot);
+    const std::string zero = table->isShowChipsBB && CtrUI::ctrUI != nullptr ? CtrUI::ctrUI->getBigBlindAmount(slot, 0, false)
+                                                                            : Format::CentFixFormat(int64_t{0}, false);
+    if (engine::Node* group = gameButtons()) {
+        group->setActive(false);
+    }
+    if (engine::Node* row = whirloButtons()) {
+        row->setActive(false);
+    }
+    const engine::WeakRef<padViewController> self = weakRef(this);
+    keyPad->OpenKeyPadPopup(zero, options, [self](const TypedAmount& number) {
+        padViewController* pad = self.get();
+        const gameModel* still = pad != nullptr ? pad->model() : nullptr;
+        if (still == nullptr) {
+            return;
+        }
+        int64_t amount = number.hundredthsTruncated();
+        if (still->isShowChipsBB && CtrUI::ctrUI != nullptr) {
+            const int32_t slot = pad->getId();
+            amount = PadAmounts::bigBlindsToCents(number, CtrUI::ctrUI->getCurrentBigBlind(slot), PadAmounts::isWholeChipTable(slot, *still));
+        }
+        pad->_whirloValue = amount;
+        pad->sendMessageToGButton(pad->_whirloType, amount);
+    });
 }
 
 void padViewController::setSlider(const std::string& flag, int64_t min, int64_t max, const engine::Json& attributes)
@@ -676,12 +851,9 @@ bool padViewController::pressShortcut(Shortcut shortcut)
 
 void padViewController::onEnable()
 {
-    engine::EventSystem* events = engine().services().findEvents();
-    if (events == nullptr) {
-        return;
-    }
-    m_shortcutConnection = events->onShortcut.connect([this](engine::ShortcutKey key) { onShortcutKey(key); });
-    m_typedConnection = events->onTypedWithoutFocus.connect([this](const std::string& typed) { onTypedWithoutFocus(typed); });
+    engine::EventSystem& events = engine().services().events();
+    m_shortcutConnection = events.onShortcut.connect([this](engine::ShortcutKey key) { onShortcutKey(key); });
+    m_typedConnection = events.onTypedWithoutFocus.connect([this](const std::string& typed) { onTypedWithoutFocus(typed); });
 }
 
 void padViewController::onDisable()

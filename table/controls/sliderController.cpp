@@ -14,6 +14,7 @@
 #include "popups/CommonUi.h"
 #include "popups/CommonUiKeyPad.h"
 #include "popups/CommonUiPlayerNote.h"
+#include "table/controls/PadAmounts.h"
 #include "table/controls/PotButton.h"
 #include "table/controls/padViewController.h"
 #include "table/scene/CtrUI.h"
@@ -174,17 +175,12 @@ PotButton* sliderController::potButton(std::string_view type) const
 bool sliderController::isWholeChipTable() const
 {
     const gameModel* model = modelOf(node());
-    const int32_t slot = getId();
-    if (lib_pokerrule::isFleetorSatellite(slot)) {
-        return true;
-    }
-    return model != nullptr && !lib_pokerrule::isCashCategory(model->category) && !lib_pokerrule::isOstrelAndAllowedDigit(slot);
+    return model != nullptr && PadAmounts::isWholeChipTable(getId(), *model);
 }
 
 int64_t sliderController::toWholeChips(int64_t value) const
 {
-    // The division in single precision, as the chips are shown.
-    return roundHalfEven(static_cast<float>(value) / 100.0F) * 100;
+    return PadAmounts::roundToWholeChips(value);
 }
 
 std::string sliderController::displayText(int64_t value) const
@@ -419,14 +415,7 @@ void sliderController::onKeyPadConfirmed(const TypedAmount& number)
     const gameModel* model = modelOf(node());
     int64_t amount = number.hundredthsTruncated();
     if (model != nullptr && model->isShowChipsBB && CtrUI::ctrUI != nullptr) {
-        // Hundredths of big blinds times the big blind in cents, to the nearest cent, so
-        // 2.33 big blinds of 30 cents are 70 cents and never 69.
-        const int64_t bigBlind = CtrUI::ctrUI->getCurrentBigBlind(getId());
-        const auto cents = static_cast<__int128>(number.hundredthsHalfEven()) * bigBlind;
-        amount = static_cast<int64_t>((cents + 50) / 100);
-        if (isWholeChipTable()) {
-            amount = (amount + 50) / 100 * 100;
-        }
+        amount = PadAmounts::bigBlindsToCents(number, CtrUI::ctrUI->getCurrentBigBlind(getId()), isWholeChipTable());
     }
     _value = amount;
     if (padViewController* pad = padView()) {

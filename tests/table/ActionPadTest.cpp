@@ -30,6 +30,7 @@ protected:
         reports = root->addComponent<LogController>();
         // The player on seat 0 with 8,000 behind.
         sendTableState(1);
+        table()->bblindAmount = 100;
         bridge.clear();
     }
 
@@ -200,6 +201,7 @@ TEST_F(ActionPadTest, ABetIsKeptInsideItsRange)
 {
     request(R"([{"flag":"Check"},{"flag":"Bet","min":200,"max":5000}])");
     GameButton* bet = button(padViewController::BTN_ACTION_BET);
+    pad()->UpdateOptionMode(padViewController::kActionMode);
     struct Case {
         int64_t max;
         int64_t bet;
@@ -314,6 +316,25 @@ TEST_F(ActionPadTest, WholeChipTablesRoundTheSliderHalfToEven)
         slider()->UpdateValue();
         EXPECT_EQ(slider()->_value, shown);
     }
+}
+
+TEST_F(ActionPadTest, TheJackpotRaiseRowRoundsItsThreeQuartersToWholeChips)
+{
+    table()->category = std::string(inc_mode::CATEGORY_SITNGO);
+    view(0)->tournament()->isJackpot = true;
+    for (const auto& [quarters, shown] : {std::pair{1250, 1200}, std::pair{1350, 1400}}) {
+        request(R"([{"flag":"Fold"},{"flag":"RaiseTo","min":400,"max":8000}])",
+            R"({"ThreeQuartersPotBet":)" + std::to_string(quarters - 100) + R"(,"BetChips":100})");
+        GameButton* threeQuarters = button(padViewController::BTN_ACTION_THREE_QUARTERS_RAISE);
+        EXPECT_TRUE(isShown(padViewController::BTN_ACTION_THREE_QUARTERS_RAISE));
+        EXPECT_EQ(threeQuarters->betAmount, shown);
+        EXPECT_EQ(threeQuarters->btnType, "RaiseTo");
+        // Not all in: the stack of 8,000 is not above the maximum.
+        EXPECT_TRUE(isShown(padViewController::BTN_ACTION_ALL_IN_RAISE));
+        EXPECT_FALSE(isShown(padViewController::BTN_ACTION_RAISE));
+    }
+    button(padViewController::BTN_ACTION_THREE_QUARTERS_RAISE)->onClickBtn();
+    EXPECT_EQ(selections(), std::vector<std::string>{"RaiseTo 1400"});
 }
 
 TEST_F(ActionPadTest, TheKeyPadReadsTypedAmountsAsExactDecimals)

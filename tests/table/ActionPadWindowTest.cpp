@@ -30,6 +30,7 @@ protected:
         ASSERT_NE(window, nullptr);
         SeatedTableFixture::SetUp();
         sendTableState(1);
+        table()->bblindAmount = 100;
         bridge.clear();
     }
 
