@@ -137,8 +137,8 @@ padViewController* PadViewBuilder::build(engine::Node* view, engine::Vec2 size, 
     ftw->addComponent<FtwView>();
     ftw->setActive(false);
 
-    // Beside the raise button, over the seats on the right.
-    sliderController::build(pad, kSliderSize, {size.x / 2 - kSliderSize.x / 2 - 0.05F, size.y / 2 + kSliderSize.y / 2 + 0.05F});
+    // Above the raise button and the hand-strength hints, over the seats on the right.
+    sliderController::build(pad, kSliderSize, {size.x / 2 - kSliderSize.x / 2 - 0.05F, size.y / 2 + kSliderSize.y / 2 + 0.6F});
 
     return pad->addComponent<padViewController>();
 }

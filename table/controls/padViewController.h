@@ -207,6 +207,8 @@ private:
     // Sends an action of the request at once, without a pre-action mark.
     void send(const std::string& flag, int64_t chip);
     void showButton(std::string_view path, bool isShown);
+    // The sit-out book lies where the game buttons stand: it goes while they are up.
+    void makeWayForGameButtons();
     // The bet or raise of a jackpot-skin table: its row of preset raises.
     void setWhirloBetButtons(const std::string& flag, int64_t chip, int64_t min, int64_t max, const engine::Json& attributes);
     // A raise-row button that offers nothing.
@@ -218,6 +220,8 @@ private:
     void setStrengthLabel(std::string_view path, const std::string& text);
 
     int32_t m_optionMode = kActionMode;
+    // The book gave the game buttons its place while they are up.
+    bool m_isBookMadeWay = false;
     std::size_t m_shortcutConnection = 0;
     std::size_t m_typedConnection = 0;
     bool m_isSyncingWhirlo = false;

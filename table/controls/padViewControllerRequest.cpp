@@ -134,6 +134,7 @@ void padViewController::startUpGButtons()
         group->setActive(true);
     }
     startDownPButtons();
+    makeWayForGameButtons();
     showButton("Slider", false);
     if (auto* keyPad = CommonUi::ofChannel<CommonUiKeyPad>(slot); keyPad != nullptr && keyPad->isOpened) {
         keyPad->CloseKeyPadPopup();
@@ -145,6 +146,14 @@ void padViewController::startUpGButtons()
         row->setActive(false);
     }
     showButton(kDiscard, false);
+}
+
+void padViewController::makeWayForGameButtons()
+{
+    if (BookView* book = bookView(); book != nullptr && book->node()->activeSelf()) {
+        book->node()->setActive(false);
+        m_isBookMadeWay = true;
+    }
 }
 
 void padViewController::startDownGButtons()
@@ -166,6 +175,10 @@ void padViewController::startDownGButtons()
     }
     setAllPButtonsUnChecked();
     isAvailableSplashPot = false;
+    if (BookView* book = bookView(); book != nullptr && m_isBookMadeWay) {
+        book->node()->setActive(true);
+    }
+    m_isBookMadeWay = false;
 }
 
 void padViewController::UpdateOptionMode(int32_t mode)
@@ -213,6 +226,7 @@ void padViewController::setGButtons(
     table->isCanRejoin = false;
     startUpGButtons();
     startDownSButtons();
+    makeWayForGameButtons();
     table->isAutoPost = true;
 
     for (size_t index = 0; index < actions.size(); ++index) {
