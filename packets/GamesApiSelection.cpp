@@ -3,10 +3,9 @@
 
 #include "core/PacketFields.h"
 #include "core/lib_pokerrule.h"
+#include "server/CtrLog.h"
 #include "session/GamesApiConnect.h"
 #include "session/TableRoutes.h"
-#include "table/controls/BookView.h"
-#include "table/controls/padViewController.h"
 #include "table/scene/GameView.h"
 #include "table/scene/MultiTable.h"
 #include "table/scene/MultiTableBarView.h"
@@ -16,6 +15,8 @@
 #include "table/seats/PlayView.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 GamesApiSelection* GamesApiSelection::gamesApiSelection = nullptr;
 
@@ -97,10 +98,13 @@ void GamesApiSelection::receiveMessage_RequestSelection(TableTurn turn, const en
             }
             model->isPerformedPreAction = false;
             // A time-bank request keeps the buttons that are still up.
-            padViewController* pad = turn.pad();
-            if (pad != nullptr && (!useTimeBank || pad->getHiddenGameButton())) {
-                pad->setGButtons(payload["actions"], payload["attributes"], payload["customBetSizes"],
-                    PacketFields::intOr(payload["raiseCount"], 0));
+            if (GameView* view = turn.view()) {
+                for (const std::string& failure : view->layOutGameButtons(payload, useTimeBank)) {
+                    if (CtrLog::ctr != nullptr) {
+                        CtrLog::ctr->requestErrorLogToServer(slot, kSetGButtonsFailure,
+                            "setGButtons Exception: " + CtrLog::formatExceptionDetails(std::runtime_error(failure)));
+                    }
+                }
             }
         }
     }
@@ -160,11 +164,9 @@ void GamesApiSelection::sendMessage_GiveUpPlayNow(int32_t slot, bool isSendTimeS
     if (model == nullptr) {
         return;
     }
-    const padViewController* pad = view->padView();
-    const BookView* book = pad != nullptr ? pad->bookView() : nullptr;
     engine::Json payload = engine::Json::object();
-    payload.set("sitOutNextHand", book != nullptr && book->getButtonChecked(BookView::kSitOutNextHand));
-    payload.set("sitOutNextBigBlind", book != nullptr && book->getButtonChecked(BookView::kSitOutNextBB));
+    payload.set("sitOutNextHand", view->isBookTicked("SitOutNextHand"));
+    payload.set("sitOutNextBigBlind", view->isBookTicked("SitOutNextBB"));
     if (isSendTimeStamp) {
         payload.set("timestamp", model->playTimeStamp);
     }

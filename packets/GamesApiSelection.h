@@ -17,6 +17,8 @@ public:
     static GamesApiSelection* gamesApiSelection;
     // The packet types handled here, one row each.
     static const TableRoutes& routes();
+    // An action of a request whose button could not be set up is reported with this code.
+    static constexpr int32_t kSetGButtonsFailure = -1217;
 
     // Handled in turn from the table's delayed packet queue.
     virtual void receiveMessage_RequestSelection(TableTurn turn, const engine::Json& payload);

@@ -7,17 +7,11 @@
 #include "core/PacketFields.h"
 #include "core/inc_mode.h"
 #include "core/lib_pokerrule.h"
-#include "packets/GamesApiSelection.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "popups/CommonUi.h"
-#include "popups/CommonUiPopup.h"
-#include "session/GamesApiBalance.h"
-#include "session/GamesApiBuy.h"
-#include "session/GamesApiConnect.h"
 #include "session/MessageController.h"
 #include "table/controls/padViewController.h"
 #include "table/scene/CtrUI.h"
@@ -78,15 +72,17 @@ std::string padButtonText(std::string_view key)
     return text.isString() ? Format::replaceNewLine(text.asString()) : std::string();
 }
 
-GamesApiSelection* selection()
-{
-    return GamesApiSelection::gamesApiSelection;
-}
-
 void sendSelection(int32_t slot, const std::string& flag, int64_t chip, const std::string& effect, bool usedPreAction)
 {
-    if (selection() != nullptr) {
-        selection()->sendMessage_Selection(slot, flag, chip, effect, usedPreAction);
+    if (CtrUI::ctrUI != nullptr) {
+        CtrUI::ctrUI->sendSelection(slot, flag, chip, effect, usedPreAction);
+    }
+}
+
+void sendGiveUpPlayNow(int32_t slot, bool isSendTimeStamp, bool usedPreAction)
+{
+    if (CtrUI::ctrUI != nullptr) {
+        CtrUI::ctrUI->sendGiveUpPlayNow(slot, isSendTimeStamp, usedPreAction);
     }
 }
 
@@ -164,7 +160,7 @@ void GameButton::onChannel(int32_t slot)
 
 padViewController* GameButton::pad() const
 {
-    GameView* view = CommonUi::tableViewOf(node());
+    GameView* view = GameView::of(node());
     return view != nullptr ? view->padView() : nullptr;
 }
 
@@ -218,7 +214,7 @@ std::string GameButton::amountTextOf(int64_t amount) const
         return "";
     }
     const int32_t slot = getId();
-    const GameView* view = CommonUi::tableViewOf(node());
+    const GameView* view = GameView::of(node());
     const gameModel* model = view != nullptr ? view->model() : nullptr;
     std::string text;
     if (!isBuyButton(btnType) && model != nullptr && model->isShowChipsBB && CtrUI::ctrUI != nullptr) {
@@ -354,7 +350,7 @@ void GameButton::setEnabled(bool enabled)
 void GameButton::setAllAmountWithShowChipsModel()
 {
     const int32_t slot = getId();
-    if (slot < 0 || CommonUi::tableViewOf(node()) == nullptr) {
+    if (slot < 0 || GameView::of(node()) == nullptr) {
         return;
     }
     std::string text = amountTextOf(betAmount);
@@ -384,7 +380,7 @@ void GameButton::onClickBtn()
 void GameButton::ActionForBtn(bool byPreCheckReq, const std::string& code, int64_t bet)
 {
     const int32_t slot = getId();
-    GameView* view = CommonUi::tableViewOf(node());
+    GameView* view = GameView::of(node());
     gameModel* model = view != nullptr ? view->model() : nullptr;
     const tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
     padViewController* owner = pad();
@@ -394,13 +390,11 @@ void GameButton::ActionForBtn(bool byPreCheckReq, const std::string& code, int64
             if (owner != nullptr) {
                 owner->startDownPButtons();
             }
-            if (selection() != nullptr) {
-                selection()->sendMessage_GiveUpPlayNow(slot, false, false);
-            }
+            sendGiveUpPlayNow(slot, false, false);
         }
     } else if (code == "Skip" || code == "LeaveTournament") {
-        if (GamesApiBuy::gamesApiBuy != nullptr) {
-            GamesApiBuy::gamesApiBuy->sendMessage_BuyChip(slot, 0);
+        if (CtrUI::ctrUI != nullptr) {
+            CtrUI::ctrUI->sendBuyChip(slot, 0);
         }
         if (owner != nullptr) {
             owner->startDownSButtons();
@@ -421,12 +415,12 @@ void GameButton::ActionForBtn(bool byPreCheckReq, const std::string& code, int64
             return;
         }
     } else if (code == "ReJoin") {
-        if (GamesApiConnect::gamesApiConnect != nullptr) {
-            GamesApiConnect::gamesApiConnect->sendMessage_ReJoin(slot);
+        if (CtrUI::ctrUI != nullptr) {
+            CtrUI::ctrUI->sendReJoin(slot);
         }
     } else if (code == "Unregister") {
-        if (GamesApiConnect::gamesApiConnect != nullptr) {
-            GamesApiConnect::gamesApiConnect->sendMessage_ZoneUnregister(slot);
+        if (CtrUI::ctrUI != nullptr) {
+            CtrUI::ctrUI->sendZoneUnregister(slot);
         }
     } else if (code == "ImBack") {
         if (CtrUI::ctrUI != nullptr) {
@@ -439,9 +433,7 @@ void GameButton::ActionForBtn(bool byPreCheckReq, const std::string& code, int64
     } else if (code == "Fold" || code == "FoldAndShow") {
         const bool mark = byPreCheckReq && code == "Fold";
         if (isGiveUpTable) {
-            if (selection() != nullptr) {
-                selection()->sendMessage_GiveUpPlayNow(slot, true, mark);
-            }
+            sendGiveUpPlayNow(slot, true, mark);
             if (PlayView* seats = view->playerView(); seats != nullptr && model != nullptr) {
                 seats->stopTimerAnimation(model->mySeat);
             }
@@ -471,8 +463,8 @@ void GameButton::ActionForBtn(bool byPreCheckReq, const std::string& code, int64
     } else if (code == "AllIn") {
         sendSelection(slot, allInBtnType, bet, "", byPreCheckReq);
     } else if (code == "LeaveWaitList") {
-        if (GamesApiConnect::gamesApiConnect != nullptr) {
-            GamesApiConnect::gamesApiConnect->sendMessage_Unjoin(slot);
+        if (CtrUI::ctrUI != nullptr) {
+            CtrUI::ctrUI->sendUnjoin(slot);
         }
     } else if (code == "NewHand") {
         newHand();
@@ -509,67 +501,21 @@ void GameButton::startBlindAction()
 
 void GameButton::buyAfterBalance(int64_t amount, bool isAddOn)
 {
-    const int32_t slot = getId();
-    GamesApiBalance* balance = GamesApiBalance::gamesApiBalance;
-    if (balance == nullptr) {
-        engine::log::warn("action pad: no balance service for the buy on slot " + std::to_string(slot));
+    if (CtrUI::ctrUI == nullptr) {
         return;
     }
-    const auto popup = [slot](std::string_view key) {
-        if (CommonUiPopup* box = CommonUi::ofChannel<CommonUiPopup>(slot)) {
-            box->openPopUpWithOneButton(LanguageText::commonMessage(key), inc_mode::ONE_BUTTON_DEFAULT);
-        }
-    };
     const engine::WeakRef<GameButton> self = weakRef(this);
-    balance->RequestBalanceForCustomCallbackRetry(
-        slot,
-        [self, slot, amount, isAddOn, popup] {
-            GameButton* button = self.get();
-            const GameView* view = button != nullptr ? CommonUi::tableViewOf(button->node()) : nullptr;
-            const gameModel* model = view != nullptr ? view->model() : nullptr;
-            if (model == nullptr || Global::global == nullptr) {
-                return;
-            }
-            const int64_t money = model->mode == "real" ? Global::global->cashAmount : Global::global->playMoney;
-            if (money < amount && Global::global->tournamentDollars < amount) {
-                popup("WL-not-enough-error");
-                return;
-            }
-            if (!isAddOn) {
-                if (GamesApiBuy::gamesApiBuy != nullptr) {
-                    GamesApiBuy::gamesApiBuy->sendMessage_BuyChip(slot, amount);
-                }
-                return;
-            }
-            const tournamentModel* tournament = view->tournament();
-            std::string question = LanguageText::commonMessage("GT-confirm-addon-buy-chips");
-            const auto replace = [&question](std::string_view mark, const std::string& with) {
-                if (const size_t at = question.find(mark); at != std::string::npos) {
-                    question.replace(at, mark.size(), with);
-                }
-            };
-            replace("%1", Format::CentFixFormat(amount));
-            replace("%2", Format::CentFixFormat(static_cast<int64_t>(tournament != nullptr ? tournament->addonChipToCharge : 0)));
-            if (CommonUiPopup* box = CommonUi::ofChannel<CommonUiPopup>(slot)) {
-                box->openPopUpWithTwoButtons(
-                    question, inc_mode::TWO_CASH_CANCEL,
-                    [self, slot, amount] {
-                        if (GamesApiBuy::gamesApiBuy != nullptr) {
-                            GamesApiBuy::gamesApiBuy->sendMessage_BuyChip(slot, amount);
-                        }
-                        if (GameButton* still = self.get(); still != nullptr && still->pad() != nullptr) {
-                            still->pad()->startDownSButtons();
-                        }
-                    },
-                    [] {}, 0);
-            }
-        },
-        [popup] { popup("WL-interrupted"); });
+    CtrUI::ctrUI->buyChipsAfterBalance(getId(), amount, isAddOn, [self, isAddOn] {
+        // An add-on lowers the show buttons once it is bought; a rebuy lowered them at the press.
+        if (GameButton* still = self.get(); isAddOn && still != nullptr && still->pad() != nullptr) {
+            still->pad()->startDownSButtons();
+        }
+    });
 }
 
 void GameButton::newHand()
 {
-    GameView* view = CommonUi::tableViewOf(node());
+    GameView* view = GameView::of(node());
     gameModel* model = view != nullptr ? view->model() : nullptr;
     if (view == nullptr || model == nullptr) {
         return;
@@ -588,14 +534,12 @@ void GameButton::newHand()
     if (MessageController::messageManager != nullptr) {
         MessageController::messageManager->removeCallAfter(slot);
     }
-    if (selection() != nullptr) {
-        selection()->sendMessage_GiveUpPlayNow(slot, false, false);
-    }
+    sendGiveUpPlayNow(slot, false, false);
 }
 
 void GameButton::discard()
 {
-    GameView* view = CommonUi::tableViewOf(node());
+    GameView* view = GameView::of(node());
     const gameModel* model = view != nullptr ? view->model() : nullptr;
     PlayView* seats = view != nullptr ? view->playerView() : nullptr;
     if (model == nullptr || seats == nullptr) {

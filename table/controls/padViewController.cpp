@@ -9,9 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "popups/CommonUi.h"
 #include "server/RestConfiguration.h"
-#include "session/GamesApiConnect.h"
 #include "table/controls/AOFLButton.h"
 #include "table/controls/BookView.h"
 #include "table/controls/FtwView.h"
@@ -143,7 +141,7 @@ void padViewController::setAllPButtonsUnChecked()
 
 void padViewController::setCustomPreActionForWaitForBB()
 {
-    const GameView* view = CommonUi::tableViewOf(node());
+    const GameView* view = GameView::of(node());
     const gameModel* model = view != nullptr ? view->model() : nullptr;
     if (model == nullptr || lib_pokerrule::is7Card(model->gameType)) {
         return;
@@ -158,7 +156,7 @@ void padViewController::setCustomPreActionForWaitForBB()
 
 void padViewController::showCustomPreActionForWaitForBB(bool isShow)
 {
-    const GameView* view = CommonUi::tableViewOf(node());
+    const GameView* view = GameView::of(node());
     const gameModel* model = view != nullptr ? view->model() : nullptr;
     if (model != nullptr && lib_pokerrule::is7Card(model->gameType)) {
         return;
@@ -226,7 +224,7 @@ void padViewController::startDownSButtons()
     }
     group->setActive(false);
     // Without the between-hands buttons a seated player has the book again.
-    const GameView* view = CommonUi::tableViewOf(node());
+    const GameView* view = GameView::of(node());
     const gameModel* model = view != nullptr ? view->model() : nullptr;
     if (BookView* book = bookView(); book != nullptr && model != nullptr && model->mySeat >= 0 && !model->isObserved) {
         book->node()->setActive(true);
@@ -257,7 +255,7 @@ void padViewController::startDownBookButton()
 
 void padViewController::startUpAOFLButtons(int32_t actionMode)
 {
-    const GameView* view = CommonUi::tableViewOf(node());
+    const GameView* view = GameView::of(node());
     const gameModel* model = view != nullptr ? view->model() : nullptr;
     if (model == nullptr || model->sitState == SitState::SitOut || model->sitState == SitState::SitOutDealtIn) {
         return;
@@ -323,7 +321,7 @@ void padViewController::setStrengthLabel(std::string_view path, const std::strin
         return;
     }
     shown->setText(text);
-    const GameView* view = CommonUi::tableViewOf(node());
+    const GameView* view = GameView::of(node());
     const gameModel* model = view != nullptr ? view->model() : nullptr;
     // The default preference document shows the hints.
     const bool isHintShown = Global::global == nullptr
@@ -348,7 +346,7 @@ void padViewController::setLowHandStrengthTextClear()
 
 void padViewController::setAllAmountWithShowChipsModel()
 {
-    if (getId() < 0 || CommonUi::tableViewOf(node()) == nullptr) {
+    if (getId() < 0 || GameView::of(node()) == nullptr) {
         return;
     }
     for (std::string_view path : kActionButtons) {
@@ -370,7 +368,7 @@ void padViewController::setAllAmountWithShowChipsModel()
 
 void padViewController::syncWhirloToggleFromModel()
 {
-    const GameView* view = CommonUi::tableViewOf(node());
+    const GameView* view = GameView::of(node());
     const gameModel* model = view != nullptr ? view->model() : nullptr;
     engine::Toggle* toggle = whirloToggle();
     if (model == nullptr || toggle == nullptr) {
@@ -384,7 +382,7 @@ void padViewController::syncWhirloToggleFromModel()
 void padViewController::onWhirloToggleChanged(bool isShowChipsBB)
 {
     const int32_t slot = getId();
-    const GameView* view = CommonUi::tableViewOf(node());
+    const GameView* view = GameView::of(node());
     gameModel* model = view != nullptr ? view->model() : nullptr;
     if (model == nullptr) {
         return;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class AOFLButton;
 class BookView;
@@ -42,8 +43,6 @@ class padViewController : public engine::Component {
 public:
     static constexpr int32_t kActionMode = 1;
     static constexpr int32_t kOptionMode = 2;
-    // A failing action of a request is reported with this code.
-    static constexpr int32_t kSetGButtonsFailure = -1217;
     static constexpr std::string_view kGameButtons = "GameButtons";
     static constexpr std::string_view BTN_ACTION_FOLD_STAY = "GameButtons/FoldAndStay";
     static constexpr std::string_view BTN_ACTION_FOLD = "GameButtons/Fold";
@@ -93,9 +92,10 @@ public:
 
     // The game buttons for a request of the game server: answered at once by a ticked
     // wait-for-big-blind box or pre-action, or one button per offered action with its amount and
-    // the slider. An action that cannot be set up is reported and the others are still shown.
-    void setGButtons(const engine::Json& actions, const engine::Json& attributes, const engine::Json& customBetSizes,
-        int32_t raiseCount);
+    // the slider. An action that cannot be set up is skipped and the others are still shown; the
+    // failures come back (what went wrong with each) for the caller to report.
+    std::vector<std::string> setGButtons(const engine::Json& actions, const engine::Json& attributes,
+        const engine::Json& customBetSizes, int32_t raiseCount);
     void setGButton(const std::string& flag, int64_t chip, int64_t min, int64_t max, const engine::Json& attributes);
     // The amount is all the player has: the chips behind, plus those bet this round for every
     // flag but "Call".

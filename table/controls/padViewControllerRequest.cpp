@@ -6,17 +6,12 @@
 #include "core/TypedAmount.h"
 #include "core/lib_pokerrule.h"
 #include "core/lib_sound.h"
-#include "packets/GamesApiSelection.h"
 #include "platform/log/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Services.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Toggle.h"
-#include "popups/CommonUi.h"
-#include "popups/CommonUiKeyPad.h"
-#include "popups/CommonUiKeyPadV2.h"
-#include "server/CtrLog.h"
 #include "table/controls/BookView.h"
 #include "table/controls/GameButton.h"
 #include "table/controls/PadAmounts.h"
@@ -25,6 +20,7 @@
 #include "table/scene/CtrUI.h"
 #include "table/scene/CtrUiCondition.h"
 #include "table/scene/GameView.h"
+#include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 #include "table/seats/PlayView.h"
 #include "table/seats/PlayerArea.h"
@@ -69,17 +65,22 @@ bool isJackpotUi(int32_t slot)
     return CtrUiCondition::ctrUiCondition != nullptr && CtrUiCondition::ctrUiCondition->isJackpotUi(slot);
 }
 
+GameView* viewAt(int32_t slot)
+{
+    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+}
+
 bool isRestyledKeyPadOpen(int32_t slot)
 {
-    const auto* keyPad = CommonUi::ofChannel<CommonUiKeyPadV2>(slot);
-    return keyPad != nullptr && keyPad->isOpened;
+    const GameView* view = viewAt(slot);
+    return view != nullptr && view->isAmountPadOpen(GameView::AmountPad::Restyled);
 }
 
 } // namespace
 
 gameModel* padViewController::model() const
 {
-    GameView* view = CommonUi::tableViewOf(node());
+    GameView* view = GameView::of(node());
     return view != nullptr ? view->model() : nullptr;
 }
 
@@ -122,8 +123,8 @@ bool padViewController::getHiddenGameButton() const
 
 void padViewController::send(const std::string& flag, int64_t chip)
 {
-    if (GamesApiSelection::gamesApiSelection != nullptr) {
-        GamesApiSelection::gamesApiSelection->sendMessage_Selection(getId(), flag, chip, "", false);
+    if (CtrUI::ctrUI != nullptr) {
+        CtrUI::ctrUI->sendSelection(getId(), flag, chip, "", false);
     }
 }
 
@@ -136,8 +137,8 @@ void padViewController::startUpGButtons()
     startDownPButtons();
     makeWayForGameButtons();
     showButton("Slider", false);
-    if (auto* keyPad = CommonUi::ofChannel<CommonUiKeyPad>(slot); keyPad != nullptr && keyPad->isOpened) {
-        keyPad->CloseKeyPadPopup();
+    if (GameView* view = viewAt(slot)) {
+        view->closeAmountPad(GameView::AmountPad::Slider);
     }
     for (std::string_view path : kActionButtons) {
         showButton(path, false);
@@ -170,8 +171,8 @@ void padViewController::startDownGButtons()
     }
     showButton("Slider", false);
     const int32_t slot = getId();
-    if (isJackpotUi(slot) && isRestyledKeyPadOpen(slot)) {
-        CommonUi::ofChannel<CommonUiKeyPadV2>(slot)->CloseKeyPadPopup();
+    if (GameView* view = viewAt(slot); view != nullptr && isJackpotUi(slot)) {
+        view->closeAmountPad(GameView::AmountPad::Restyled);
     }
     setAllPButtonsUnChecked();
     isAvailableSplashPot = false;
@@ -214,13 +215,14 @@ bool padViewController::getCheckedWaitForBB() const
     return toggle != nullptr && toggle->isOn();
 }
 
-void padViewController::setGButtons(
+std::vector<std::string> padViewController::setGButtons(
     const engine::Json& actions, const engine::Json& attributes, const engine::Json& /*customBetSizes*/, int32_t /*raiseCount*/)
 {
     const int32_t slot = getId();
     gameModel* table = model();
+    std::vector<std::string> failures;
     if (table == nullptr || !actions.isArray()) {
-        return;
+        return failures;
     }
     callValue = 0;
     table->isCanRejoin = false;
@@ -236,7 +238,7 @@ void padViewController::setGButtons(
         if (getCheckedWaitForBB()) {
             startDownGButtons();
             sendMessageToGButton("WaitForBigBlind", -1);
-            return;
+            return failures;
         }
         table->isAutoPost = false;
     }
@@ -251,7 +253,7 @@ void padViewController::setGButtons(
         // Nothing to show: the player's own show-cards answer is the between-hands row's.
         startDownGButtons();
         sendMessageToGButton("ShowCards", -1);
-        return;
+        return failures;
     }
     for (size_t index = 0; index < actions.size(); ++index) {
         const engine::Json action = actions[index];
@@ -267,17 +269,15 @@ void padViewController::setGButtons(
             setGButton(flag, optionalCents(action, "chip", 0), optionalCents(action, "min", 0),
                 optionalCents(action, "max", 0), attributes);
         } catch (const std::exception& error) {
-            if (CtrLog::ctr != nullptr) {
-                CtrLog::ctr->requestErrorLogToServer(
-                    slot, kSetGButtonsFailure, "setGButtons Exception: " + CtrLog::formatExceptionDetails(error));
-            }
+            failures.emplace_back(error.what());
         }
     }
+    return failures;
 }
 
 bool padViewController::isAllin(int64_t chip, const std::string& flag) const
 {
-    GameView* view = CommonUi::tableViewOf(node());
+    GameView* view = GameView::of(node());
     const gameModel* table = view != nullptr ? view->model() : nullptr;
     PlayView* seats = view != nullptr ? view->playerView() : nullptr;
     if (table == nullptr || table->mySeat < 0 || seats == nullptr) {
@@ -590,8 +590,8 @@ void padViewController::OnKeyPadBtnClicked()
 {
     const int32_t slot = getId();
     const gameModel* table = model();
-    auto* keyPad = CommonUi::ofChannel<CommonUiKeyPadV2>(slot);
-    if (table == nullptr || keyPad == nullptr) {
+    GameView* view = viewAt(slot);
+    if (table == nullptr || view == nullptr) {
         return;
     }
     engine::Json options = engine::Json::object();
@@ -609,7 +609,7 @@ void padViewController::OnKeyPadBtnClicked()
         row->setActive(false);
     }
     const engine::WeakRef<padViewController> self = weakRef(this);
-    keyPad->OpenKeyPadPopup(zero, options, [self](const TypedAmount& number) {
+    view->openAmountPad(GameView::AmountPad::Restyled, zero, options, [self](const TypedAmount& number) {
         padViewController* pad = self.get();
         const gameModel* still = pad != nullptr ? pad->model() : nullptr;
         if (still == nullptr) {
@@ -628,7 +628,7 @@ void padViewController::OnKeyPadBtnClicked()
 void padViewController::setSlider(const std::string& flag, int64_t min, int64_t max, const engine::Json& attributes)
 {
     sliderController* slider = sliderLayer();
-    GameView* view = CommonUi::tableViewOf(node());
+    GameView* view = GameView::of(node());
     const gameModel* table = model();
     if (slider == nullptr || table == nullptr) {
         return;
@@ -882,9 +882,8 @@ void padViewController::onDisable()
 
 void padViewController::onShortcutKey(engine::ShortcutKey key)
 {
-    const int32_t slot = getId();
-    auto* keyPad = CommonUi::ofChannel<CommonUiKeyPad>(slot);
-    const bool isKeyPadOpen = keyPad != nullptr && keyPad->isOpened;
+    GameView* view = GameView::of(node());
+    const bool isKeyPadOpen = view != nullptr && view->isAmountPadOpen(GameView::AmountPad::Slider);
     sliderController* slider = sliderLayer();
     switch (key) {
     case engine::ShortcutKey::F1:
@@ -901,14 +900,14 @@ void padViewController::onShortcutKey(engine::ShortcutKey key)
         break;
     case engine::ShortcutKey::Return:
         if (isKeyPadOpen) {
-            keyPad->OnOKBtnClicked();
+            view->confirmAmountPad();
         } else {
             pressShortcut(Shortcut::Confirm);
         }
         break;
     case engine::ShortcutKey::Backspace:
         if (isKeyPadOpen) {
-            keyPad->OnKeyPadDeleteBtnClicked();
+            view->deleteAmountPadDigit();
         }
         break;
     case engine::ShortcutKey::Up:
@@ -926,20 +925,17 @@ void padViewController::onShortcutKey(engine::ShortcutKey key)
 void padViewController::onTypedWithoutFocus(const std::string& typed)
 {
     sliderController* slider = sliderLayer();
-    if (slider == nullptr || !isSliderShown() || getHiddenGameButton()) {
-        return;
-    }
-    auto* keyPad = CommonUi::ofChannel<CommonUiKeyPad>(getId());
-    if (keyPad == nullptr) {
+    GameView* view = GameView::of(node());
+    if (slider == nullptr || view == nullptr || !isSliderShown() || getHiddenGameButton()) {
         return;
     }
     for (const char typedKey : typed) {
         if ((typedKey < '0' || typedKey > '9') && typedKey != '.') {
             continue;
         }
-        if (!keyPad->isOpened) {
+        if (!view->isAmountPadOpen(GameView::AmountPad::Slider)) {
             slider->OnKeyPadBtnClicked();
         }
-        keyPad->OnKeyPadBtnClicked(std::string(1, typedKey));
+        view->pressAmountPadKey(std::string(1, typedKey));
     }
 }

@@ -11,9 +11,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "popups/CommonUi.h"
-#include "popups/CommonUiKeyPad.h"
-#include "popups/CommonUiPlayerNote.h"
 #include "table/controls/PadAmounts.h"
 #include "table/controls/PotButton.h"
 #include "table/controls/padViewController.h"
@@ -36,7 +33,7 @@ constexpr float kPotButtonGap = 0.06F;
 
 gameModel* modelOf(const engine::Node* node)
 {
-    GameView* view = CommonUi::tableViewOf(node);
+    GameView* view = GameView::of(node);
     return view != nullptr ? view->model() : nullptr;
 }
 
@@ -139,8 +136,8 @@ void sliderController::onEnable()
 
 void sliderController::onDisable()
 {
-    if (auto* keyPad = CommonUi::ofChannel<CommonUiKeyPad>(getId()); keyPad != nullptr && keyPad->isOpened) {
-        keyPad->CloseKeyPadPopup();
+    if (GameView* view = GameView::of(node())) {
+        view->closeAmountPad(GameView::AmountPad::Slider);
     }
     isSliderDrag = false;
 }
@@ -157,7 +154,7 @@ void sliderController::onChannel(int32_t slot)
 
 padViewController* sliderController::padView() const
 {
-    GameView* view = CommonUi::tableViewOf(node());
+    GameView* view = GameView::of(node());
     return view != nullptr ? view->padView() : nullptr;
 }
 
@@ -387,12 +384,9 @@ std::string sliderController::valueText() const
 void sliderController::OnKeyPadBtnClicked()
 {
     const int32_t slot = getId();
-    if (auto* note = CommonUi::ofChannel<CommonUiPlayerNote>(slot)) {
-        note->closePlayerNotePopup();
-    }
-    CommonUiKeyPad* keyPad = CommonUi::ofChannel<CommonUiKeyPad>(slot);
+    GameView* view = GameView::of(node());
     const gameModel* model = modelOf(node());
-    if (keyPad == nullptr || model == nullptr) {
+    if (view == nullptr || model == nullptr) {
         return;
     }
     engine::Json options = engine::Json::object();
@@ -403,7 +397,7 @@ void sliderController::OnKeyPadBtnClicked()
     options.set("channel", slot);
     const int64_t shown = isWholeChipTable() ? toWholeChips(_value) : _value;
     const engine::WeakRef<sliderController> self = weakRef(this);
-    keyPad->OpenKeyPadPopup(displayText(shown), options, [self](const TypedAmount& number) {
+    view->openAmountPad(GameView::AmountPad::Slider, displayText(shown), options, [self](const TypedAmount& number) {
         if (sliderController* slider = self.get()) {
             slider->onKeyPadConfirmed(number);
         }

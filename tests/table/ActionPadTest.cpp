@@ -4,6 +4,7 @@
 
 #include "core/TypedAmount.h"
 #include "core/inc_mode.h"
+#include "packets/GamesApiSelection.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Toggle.h"
 #include "server/LogController.h"
@@ -192,7 +193,7 @@ TEST_F(ActionPadTest, AnActionWithoutItsAmountIsReportedAndTheOthersAreStillShow
     EXPECT_FALSE(isShown(padViewController::BTN_ACTION_CALL));
     ASSERT_EQ(reports->logQueue.size(), 2U);
     for (const Json& report : reports->logQueue) {
-        EXPECT_EQ(report["errorCode"].asInt(), padViewController::kSetGButtonsFailure);
+        EXPECT_EQ(report["errorCode"].asInt(), GamesApiSelection::kSetGButtonsFailure);
         EXPECT_EQ(report["description"].asString().rfind("setGButtons Exception: ", 0), 0U);
     }
 }
