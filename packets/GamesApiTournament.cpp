@@ -147,15 +147,7 @@ void GamesApiTournament::receiveMessage_ReentranceStateResult(int32_t /*slot*/, 
 {
 }
 
-void GamesApiTournament::receiveMessage_AnnouncingRandomBounty(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
 void GamesApiTournament::receiveMessage_Rangkings(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_Bounties(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
 }
 

@@ -634,12 +634,12 @@ void DealerTable::onBuyChip(const Watcher& from, const Json& payload)
 
 // ---- The course of a hand ----
 
-void DealerTable::open(double now)
+void DealerTable::open(double now, double firstHandPause)
 {
     m_now = std::max(m_now, now);
     m_opened = true;
     if (!m_hand && !m_dueAt) {
-        scheduleNextHand(m_rules.dealPause);
+        scheduleNextHand(std::max(m_rules.dealPause, firstHandPause));
     }
 }
 

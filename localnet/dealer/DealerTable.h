@@ -78,7 +78,8 @@ public:
     void runDue(double now);
 
     // Deals once two players can play (the first hand after the deal pause).
-    void open(double now);
+    // The first hand follows the deal pause, or `firstHandPause` seconds when that is longer.
+    void open(double now, double firstHandPause = 0);
     // Deals no further hand; the one running ends.
     void close() { m_closed = true; }
     bool isOpen() const { return m_opened && !m_closed; }

@@ -53,6 +53,9 @@ public:
     void addToTableState(engine::Json& payload) const override;
 
 private:
+    // The hidden bounty of the players who busted, for the one who busted them.
+    void announceBounties(DealerTable& table, const std::vector<int>& busted);
+
     void levelUp();
     engine::Json levelObject(std::size_t index) const;
     engine::Json prizeOf(int rank) const;
@@ -65,6 +68,7 @@ private:
     std::size_t m_level = 0;
     std::optional<double> m_levelDueAt;
     std::vector<Finish> m_finishes;
+    std::size_t m_bountiesDrawn = 0;
 };
 
 } // namespace localnet::dealer

@@ -163,3 +163,8 @@ void CtrUIAniCombination::finishMysteryBountyAnimation(int32_t slot)
     m_mysteryBountyLocks.erase(held);
     lock.release();
 }
+
+void CtrUIAniCombination::dropMysteryBountyAnimation(int32_t slot)
+{
+    m_mysteryBountyLocks.erase(slot);
+}

@@ -31,6 +31,9 @@ public:
     void clearMysteryBountyAnimation(int32_t slot);
     // Releases the table's packet lock taken by the start, once; without one it changes nothing.
     void finishMysteryBountyAnimation(int32_t slot);
+    // The table is reset or left during the set: its lock lets go by being dropped, which frees
+    // the table on the next frame only while it is still there.
+    void dropMysteryBountyAnimation(int32_t slot);
 
 protected:
     void awake() override;
