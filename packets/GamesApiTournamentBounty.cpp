@@ -109,8 +109,9 @@ void GamesApiTournament::receiveMessage_AnnouncingRandomBounty(TableTurn turn, c
         // taken the table's lock, or, should the banner be replaced first, when its callback is
         // dropped.
         engine::Completion done = std::move(turn).completion();
-        auto afterCountdown = [slot, done = std::move(done)]() mutable {
-            if (CtrUIAniCombination* starter = CtrUIAniCombination::ctrUIAniCombination) {
+        auto afterCountdown = [slot, done = std::move(done)](engine::Completion::Ending ending) mutable {
+            CtrUIAniCombination* starter = CtrUIAniCombination::ctrUIAniCombination;
+            if (ending == engine::Completion::Ending::Called && starter != nullptr) {
                 starter->startMysteryBountyAnimation(slot);
             }
             std::move(done)();

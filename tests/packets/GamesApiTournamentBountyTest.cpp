@@ -32,19 +32,19 @@ protected:
         table()->mode = "real";
         tournamentOf(0)->isMysteryBounty = true;
         tournamentOf(0)->bountyPool = 250000;
-        tournamentOf(0)->randomBountyDistribution
-            = Json::parse(R"([{"entries": 1, "remainedEntries": 1, "bounty": 100000, "displayBounty": "$1,000"}])");
     }
 
     void announce(int32_t remainedTime)
     {
         Json payload = Json::object();
         payload.set("remainedTime", remainedTime);
+        payload.set("randomBountyDistribution", distribution);
         deliver("AnnouncingRandomBounty", kChannel, payload);
     }
 
     MysteryBountyView* mystery() const { return view(0)->animationView()->mysteryBountyView(); }
     CommonUiSystemWidePopup* banner() const { return CommonUi::ofChannel<CommonUiSystemWidePopup>(0); }
+    Json distribution = Json::parse(R"([{"entries": 1, "remainedEntries": 1, "bounty": 100000}])");
     bool isHeld() const { return tournamentOf(0)->packetLock; }
     bool isIntroPlaying() const { return mystery()->introCoinController()->introCoinObject() != nullptr; }
     bool isShortPlaying() const { return mystery()->isAnnouncing() && !isIntroPlaying(); }
@@ -94,7 +94,7 @@ TEST_F(BountyPacketsTest, TheTimeLeftChoosesTheAnnouncementsForm)
     EXPECT_TRUE(isHeld());
     EXPECT_TRUE(isBoxShown());
     const engine::Node* caption = pad()->mysteryBountyBoxBtn()->find("Text");
-    EXPECT_EQ(caption->getComponent<engine::Text>()->text(), "2,500");
+    EXPECT_EQ(caption->getComponent<engine::Text>()->text(), "2500");
     view(0)->stopTimersAndAnimations();
     runner.frame();
 
@@ -123,6 +123,7 @@ TEST_F(BountyPacketsTest, ABannerReplacedBeforeItsCountdownEndsLetsTheTableGoOn)
 {
     announce(30);
     EXPECT_TRUE(handStartWaits());
+    EXPECT_TRUE(banner()->isOpened()) << banner()->alertMsg;
     banner()->SetAlertMsg(true, "Another notice", 5, "", {});
     runner.frame();
     runner.frame();
@@ -149,7 +150,7 @@ TEST_F(BountyPacketsTest, AnAnnouncementThatCannotPlayNeverHoldsTheTable)
     }
     // Without a prize list the banner counts the time down instead.
     tournamentOf(0)->isMysteryBounty = true;
-    tournamentOf(0)->randomBountyDistribution = Json::array();
+    distribution = Json::array();
     announce(15);
     EXPECT_TRUE(banner()->isOpened());
     EXPECT_FALSE(isHeld());

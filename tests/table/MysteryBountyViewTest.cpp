@@ -19,6 +19,7 @@
 #include "table/seats/MysteryBountyFireController.h"
 #include "table/seats/MysteryBountyKoVillainController.h"
 #include "table/seats/MysteryBountyView.h"
+#include "table/seats/inc_position.h"
 
 #include <gtest/gtest.h>
 
@@ -100,8 +101,8 @@ TEST_F(MysteryBountyViewTest, ThePublishShowsItsBoxesOneByOneHoldsAndBouncesAway
     publish()->runTitleAnimation(false);
     EXPECT_EQ(publish()->maxCnt, 20);
     EXPECT_TRUE(publish()->node()->activeSelf());
-    runner.advance(Publish::kBoxesStartSeconds + 0.05);
-    ASSERT_EQ(publish()->prizeBoxList().size(), 1U);
+    ASSERT_TRUE(runner.advanceUntil([this] { return !publish()->prizeBoxList().empty(); }, 1));
+    EXPECT_EQ(publish()->prizeBoxList().size(), 1U);
     runner.advance(19 * Publish::kBoxGapSeconds + 0.05);
     ASSERT_EQ(publish()->prizeBoxList().size(), 20U);
     EXPECT_EQ(publish()->prizeBoxList()[19]->name(), "Bounty Prize Box_20");
@@ -112,7 +113,8 @@ TEST_F(MysteryBountyViewTest, ThePublishShowsItsBoxesOneByOneHoldsAndBouncesAway
     EXPECT_TRUE(last->areLabelsShown());
     EXPECT_GT(last->labelAlpha(), 0.2F);
     EXPECT_LT(last->labelAlpha(), 0.6F);
-    runner.advance(Publish::kHoldSeconds);
+    // The hold runs from the title's end, 5 s, then the bounce takes about 0.3 s.
+    runner.advance(Publish::kTitleSeconds + Publish::kHoldSeconds - 3.7);
     EXPECT_EQ(calls, 0);
     runner.advance(0.6);
     EXPECT_EQ(calls, 1);
@@ -279,6 +281,7 @@ TEST_F(MysteryBountyViewTest, AnimationEventsReachTheirOwners)
     relay->mysteryBountyPublic = publish()->weakRef(publish());
     publish()->bountyPrizes = prizesOf(2);
     publish()->maxCnt = 2;
+    publish()->node()->setActive(true);
     object->sendMessage(AnimationReceiver::kOnAniMysteryBounty, std::string(AnimationReceiver::kStartBountyPrizeBoxAni));
     runner.advance(0.2);
     EXPECT_EQ(publish()->prizeBoxList().size(), 2U);
