@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr engine::Vec2 kTitleSize{2.6F, 0.7F};
+constexpr engine::Vec2 kTitleSize{3.6F, 0.7F};
 constexpr engine::Color kTitleColour = engine::Color::fromBytes(0xF5, 0xC8, 0x4C);
 constexpr engine::Color kBoxColour = engine::Color::fromBytes(0x3A, 0x1E, 0x5C);
 constexpr engine::Color kLabelColour = engine::Color::kWhite;
@@ -73,7 +73,7 @@ engine::Node* MysteryBountyAniBountyPublishController::makeTitle(bool isStill)
     image->setRaycastTarget(false);
     engine::Node* title = image->node();
     setScale(title, kTitleScale);
-    engine::UiBuilder::label(title, "Text", kTitleSize, {}, "MYSTERY BOUNTY", 0.36F, kBoxColour)->setRaycastTarget(false);
+    engine::UiBuilder::label(title, "Text", kTitleSize, {}, "MYSTERY BOUNTY", 0.3F, kBoxColour)->setRaycastTarget(false);
     if (!isStill) {
         auto* animator = title->addComponent<engine::Animator>();
         animator->addClip(engine::AnimationClip("Idle", 0, false));
