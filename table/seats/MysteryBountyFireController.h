@@ -23,7 +23,7 @@ public:
     static constexpr float kFullScale = 0.35F;
     static constexpr float kGrowPerSecond = 2;
     static constexpr float kShrinkPerSecond = 3;
-    static constexpr engine::Vec2 kFireSize{4, 4};
+    static constexpr engine::Vec2 kFireSize{2.6F, 2.6F};
 
     int32_t channel = -1;
     bool isExpanding = false;

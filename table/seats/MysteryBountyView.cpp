@@ -279,6 +279,7 @@ void MysteryBountyView::runMysteryBountyKoVillainAnimation(const std::string& di
         engine::log::debug("mystery bounty: no knock-out slot for seat " + std::to_string(fromSeat));
         return;
     }
+    engine::log::info("mystery bounty: the knock-out of " + displayBounty + " at seat " + std::to_string(fromSeat));
     clearMysteryBountyKoVillainsObj(fromSeat);
     MysteryBountyKoVillainController* knockOut
         = MysteryBountyKoVillainController::build(node(), std::string(kKoVillainPrefix) + "_" + std::to_string(fromSeat));
