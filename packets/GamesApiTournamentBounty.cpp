@@ -98,8 +98,8 @@ void GamesApiTournament::receiveMessage_AnnouncingRandomBounty(TableTurn turn, c
     }
     CtrUIAniCombination* combination = CtrUIAniCombination::ctrUIAniCombination;
     if (remainedTime > kCountdownAbove) {
-        if (banner == nullptr || turn.isUnfinished()) {
-            // Nothing counts down: the intro starts at once.
+        if (banner == nullptr) {
+            // Nothing can count down: the intro starts at once.
             if (combination != nullptr) {
                 combination->startMysteryBountyAnimation(slot);
             }
@@ -107,7 +107,7 @@ void GamesApiTournament::receiveMessage_AnnouncingRandomBounty(TableTurn turn, c
         }
         // The queue stays held through the countdown: the turn goes back when the intro has
         // taken the table's lock, or, should the banner be replaced first, when its callback is
-        // dropped.
+        // dropped (a snapshot's part owns no turn and hands nothing back).
         engine::Completion done = std::move(turn).completion();
         auto afterCountdown = [slot, done = std::move(done)](engine::Completion::Ending ending) mutable {
             CtrUIAniCombination* starter = CtrUIAniCombination::ctrUIAniCombination;
