@@ -1025,6 +1025,9 @@ void DealerTable::finishHand()
     }
     payload.set("lastChips", lastChips);
     payload.set("timestamp", timestamp());
+    if (m_listener != nullptr) {
+        m_listener->beforeHandResult(*this);
+    }
     broadcast("HandResult", payload);
     m_hand.reset();
     m_turn.reset();

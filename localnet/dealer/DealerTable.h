@@ -28,6 +28,8 @@ public:
     // The seats that have no chips left after the hand, the one that started with more first.
     virtual void onHandEnded(DealerTable& table, const std::vector<int>& busted) = 0;
     virtual void addToTableState(engine::Json& payload) const = 0;
+    // The hand's stacks are settled and its result is about to go out.
+    virtual void beforeHandResult(DealerTable& /*table*/) {}
 };
 
 struct Entrant {

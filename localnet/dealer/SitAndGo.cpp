@@ -169,7 +169,6 @@ void SitAndGo::onHandEnded(DealerTable& table, const std::vector<int>& busted)
         payload.set("ranks", ranks);
         table.broadcast("Rankings", payload);
     }
-    announceBounties(table, busted);
     for (int seat : busted) {
         table.removePlayer(seat);
     }
@@ -179,6 +178,18 @@ void SitAndGo::onHandEnded(DealerTable& table, const std::vector<int>& busted)
         table.close();
         table.broadcast("GameCompletion", Json::object());
     }
+}
+
+void SitAndGo::beforeHandResult(DealerTable& table)
+{
+    // As the game server does, the bounties of the players who bust come before the hand's result.
+    std::vector<int> busted;
+    for (int seat = 0; seat < table.seatCount(); ++seat) {
+        if (table.player(seat) && table.player(seat)->stack == 0) {
+            busted.push_back(seat);
+        }
+    }
+    announceBounties(table, busted);
 }
 
 void SitAndGo::announceBounties(DealerTable& table, const std::vector<int>& busted)
@@ -259,6 +270,7 @@ Json SitAndGo::gameRow() const
         Json groups = Json::array();
         groups.push("RandomBounty");
         row.set("displayGroup", groups);
+        row.set("bountyEnable", true);
         row.set("bountyPool", bounty->bountyPool);
         row.set("randomBountyDistribution", bounty->distribution);
     }

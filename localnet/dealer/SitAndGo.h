@@ -50,6 +50,7 @@ public:
     engine::Json rankRows() const;
 
     void onHandEnded(DealerTable& table, const std::vector<int>& busted) override;
+    void beforeHandResult(DealerTable& table) override;
     void addToTableState(engine::Json& payload) const override;
 
 private:

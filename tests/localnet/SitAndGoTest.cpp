@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace localnet::dealer {
@@ -183,6 +184,11 @@ TEST(SitAndGoTest, AMysteryBountySitAndGoAnnouncesItsBountiesAndPaysThemForBusts
     EXPECT_EQ(paid["prize"]["value"].asInt() % 50000, 0);
     EXPECT_GE(paid["acquiredFrom"].size(), 1U);
     EXPECT_TRUE(tournament.table().player(static_cast<int>(paid["seat"].asInt())).has_value());
+    // As the game server sends them: right before the hand's result.
+    const std::vector<std::string> order = client->types();
+    const auto bounties = std::find(order.begin(), order.end(), "Bounties");
+    ASSERT_NE(bounties + 1, order.end());
+    EXPECT_EQ(*(bounties + 1), "HandResult");
 }
 
 } // namespace

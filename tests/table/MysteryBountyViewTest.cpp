@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "popups/CommonUi.h"
 #include "popups/CommonUiMysteryBountyTableInfoPopup.h"
+#include "table/scene/BoardCardLayer.h"
 #include "table/scene/CtrUIAniCombination.h"
 #include "table/scene/tournamentModel.h"
 #include "table/seats/AnimationReceiver.h"
@@ -292,6 +293,15 @@ TEST_F(MysteryBountyViewTest, AnimationEventsReachTheirOwners)
     EXPECT_TRUE(publish()->isBounceAni);
     // Unknown types go nowhere.
     object->sendMessage(AnimationReceiver::kOnAniComplete, std::string("Unknown"));
+
+    // A flash clip's end reaches the board as the small flash it handles.
+    BoardCardLayer* board = view(0)->boardCardLayer();
+    board->setCardArry(Json::parse(R"(["Qs", "Jh", "2c", "9d", "4s"])"), Json(), true, nullptr);
+    board->StartAllInSmallFlashAnimation(4);
+    ASSERT_TRUE(board->isSmallFlashAni);
+    relay->boardCardLayer = board->weakRef(board);
+    object->sendMessage(AnimationReceiver::kOnAniFlash, std::string("complete"));
+    EXPECT_FALSE(board->isSmallFlashAni);
 }
 
 } // namespace
