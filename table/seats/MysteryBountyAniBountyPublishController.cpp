@@ -7,7 +7,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
-#include "popups/CommonUiMysteryBountyTableInfoPopup.h"
 #include "table/seats/AnimationReceiver.h"
 #include "table/seats/inc_position.h"
 
@@ -129,9 +128,9 @@ engine::Routine MysteryBountyAniBountyPublishController::prizeBoxSteps(engine::J
 
 std::pair<int32_t, int32_t> MysteryBountyAniBountyPublishController::getLineWithIdx_(int32_t idx, int32_t count)
 {
-    const auto [sizes, line] = CommonUiMysteryBountyTableInfoPopup::getLineWithIdx(idx, count);
-    const int32_t before = line == 1 ? 0 : sizes.first;
-    return {line, idx - 1 - before};
+    // The first column takes the odd box: 7 boxes are 4 and 3.
+    const int32_t first = (count + 1) / 2;
+    return idx <= first ? std::make_pair(1, idx - 1) : std::make_pair(2, idx - 1 - first);
 }
 
 engine::Vec2 MysteryBountyAniBountyPublishController::getBountyPrizePos_(int32_t idx, int32_t count)

@@ -7,10 +7,10 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiBuilder.h"
-#include "popups/CommonUi.h"
 #include "table/controls/padViewController.h"
 #include "table/scene/GameView.h"
 #include "table/scene/TableSlot.h"
+#include "table/scene/Tessary.h"
 #include "table/scene/WorldPlacement.h"
 #include "table/scene/gameModel.h"
 #include "table/seats/AnimationReceiver.h"
@@ -35,9 +35,14 @@ void play(int32_t slot, int32_t sound)
     }
 }
 
-padViewController* padOf(const engine::Node* node)
+GameView* tableOf(const MysteryBountyAniIntroCoinController& coin)
 {
-    GameView* view = CommonUi::tableViewOf(node);
+    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(coin.getId()) : nullptr;
+}
+
+padViewController* padOf(const MysteryBountyAniIntroCoinController& coin)
+{
+    GameView* view = tableOf(coin);
     return view != nullptr ? view->padView() : nullptr;
 }
 
@@ -79,7 +84,7 @@ void MysteryBountyAniIntroCoinController::runIntroCoinAnimation()
     m_coin->transform().localPosition = kCoinPosition;
     m_coin->transform().scale = {kCoinScale, kCoinScale};
     m_coin->setActive(true);
-    if (padViewController* pad = padOf(node())) {
+    if (padViewController* pad = padOf(*this)) {
         pad->showMysteryBountyBox(true);
     }
     isIntroCoinAni = true;
@@ -90,7 +95,7 @@ void MysteryBountyAniIntroCoinController::startClip()
     isIntroCoinAni = false;
     const int32_t slot = getId();
     play(slot, inc_mode::SOUND_MYSTERY_BOUNTY_BACKGROUND);
-    GameView* view = CommonUi::tableViewOf(node());
+    GameView* view = tableOf(*this);
     if (gameModel* model = view != nullptr ? view->model() : nullptr) {
         model->isMysteryBountyMusicOn = true;
     }
@@ -110,7 +115,7 @@ void MysteryBountyAniIntroCoinController::moveIntroCoinFrame()
 engine::Routine MysteryBountyAniIntroCoinController::flightAfterDelay()
 {
     co_await engine::WaitSeconds(kFlightDelaySeconds);
-    const padViewController* pad = padOf(node());
+    const padViewController* pad = padOf(*this);
     const engine::Node* box = pad != nullptr ? pad->mysteryBountyBoxBtn() : nullptr;
     targetMoveIntroCoinPosition = box != nullptr ? box->worldPosition() : node()->worldPosition();
     timePassed = 0;

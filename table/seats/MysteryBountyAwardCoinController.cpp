@@ -7,7 +7,6 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiBuilder.h"
-#include "popups/CommonUi.h"
 #include "table/scene/GameView.h"
 #include "table/scene/TableSlot.h"
 #include "table/scene/Tessary.h"
@@ -89,7 +88,7 @@ void MysteryBountyAwardCoinController::startPlayerCoinAnimation()
     if (lib_sound* sound = lib_sound::sound) {
         sound->playSound(m_slot, inc_mode::SOUND_MYSTERY_BOUNTY_PLAYER_COIN);
     }
-    GameView* view = CommonUi::tableViewOf(node());
+    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(getId()) : nullptr;
     PlayView* seats = view != nullptr ? view->playerView() : nullptr;
     if (seats == nullptr) {
         return;

@@ -4,12 +4,11 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/UiBuilder.h"
-#include "popups/CommonUi.h"
-#include "popups/CommonUiMysteryBountyTableInfoPopup.h"
 #include "table/controls/padViewController.h"
 #include "table/scene/CtrUIAniCombination.h"
 #include "table/scene/GameView.h"
 #include "table/scene/TableSlot.h"
+#include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 #include "table/seats/AnimationView.h"
@@ -28,21 +27,29 @@ namespace {
 constexpr std::string_view kWatchdog = "mysteryBountyWatchdog";
 constexpr std::string_view kSetEnd = "mysteryBountySetEnd";
 constexpr engine::Vec2 kPublishSize{5, 3};
+// What the table's prize-list popup answers.
+constexpr std::string_view kShowPrizeList = "showBountyTableInfoPopup";
+constexpr std::string_view kHidePrizeList = "hideBountyTableInfoPopup";
+constexpr std::string_view kUpdatePrizeList = "updateBountyTableInfo";
 
-GameView* tableOf(const engine::Component& part)
+GameView* tableOf(const MysteryBountyView& part)
 {
-    return CommonUi::tableViewOf(part.node());
+    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(part.getId()) : nullptr;
 }
 
-padViewController* padOf(const engine::Component& part)
+padViewController* padOf(const MysteryBountyView& part)
 {
     GameView* view = tableOf(part);
     return view != nullptr ? view->padView() : nullptr;
 }
 
-CommonUiMysteryBountyTableInfoPopup* infoPopupOf(int32_t slot)
+// Sends a message down the table view, where the prize-list popup answers it.
+void tellPrizeList(const MysteryBountyView& part, std::string_view message, const engine::Json& prizes)
 {
-    return CommonUi::ofChannel<CommonUiMysteryBountyTableInfoPopup>(slot);
+    GameView* view = tableOf(part);
+    if (view != nullptr && view->node() != nullptr) {
+        view->node()->broadcastMessage(message, prizes);
+    }
 }
 
 } // namespace
@@ -227,11 +234,8 @@ void MysteryBountyView::setMysteryBountyBoxSnapshot(const std::string& displayBo
 
 void MysteryBountyView::setMysteryBountyPublishSnapshot(const engine::Json& bountyPrizes, bool isVisible)
 {
-    CommonUiMysteryBountyTableInfoPopup* popup = infoPopupOf(getId());
     if (!isVisible) {
-        if (popup != nullptr) {
-            popup->hideBountyTableInfoPopup();
-        }
+        tellPrizeList(*this, kHidePrizeList, bountyPrizes);
         return;
     }
     MysteryBountyAniBountyPublishController* publish = publishController();
@@ -242,18 +246,14 @@ void MysteryBountyView::setMysteryBountyPublishSnapshot(const engine::Json& boun
             engine::log::debug(std::string("mystery bounty: clearing the publish failed: ") + error.what());
         }
     }
-    if (popup != nullptr) {
-        popup->showBountyTableInfoPopup(bountyPrizes);
-    }
+    tellPrizeList(*this, kShowPrizeList, bountyPrizes);
 }
 
 void MysteryBountyView::updateBountyPublishSnapshot()
 {
-    CommonUiMysteryBountyTableInfoPopup* popup = infoPopupOf(getId());
     GameView* view = tableOf(*this);
-    const tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
-    if (popup != nullptr && tournament != nullptr && popup->isOpenedSnapshotPopup()) {
-        popup->updateBountyTableInfo(tournament->randomBountyDistribution);
+    if (const tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr) {
+        tellPrizeList(*this, kUpdatePrizeList, tournament->randomBountyDistribution);
     }
 }
 
