@@ -144,8 +144,10 @@ void buildBalanceBox(engine::Node* view, IntroViewController* intro, LobbyContro
     engine::Node* at = box->node();
     const float left = -width / 2 + 24;
     const auto leftLabel = [&](const char* name, const char* text, Vec2 position, float fontSize, Color colour) {
+        // The amount's line in the title font is taller than the captions'.
+        const float height = fontSize >= kTitleFont ? 48.0F : 40.0F;
         engine::Text* label
-            = UiBuilder::label(at, name, {300, 40}, position, text, fontSize, colour, engine::TextAlignment::MiddleLeft);
+            = UiBuilder::label(at, name, {300, height}, position, text, fontSize, colour, engine::TextAlignment::MiddleLeft);
         // Measured from its left edge, so the refresh button can follow its text.
         label->node()->transform().pivot = {0, 0.5F};
         return label;

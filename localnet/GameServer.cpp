@@ -1,6 +1,7 @@
 // The game server's answers: login, welcome, heartbeat and the scenario's rules.
 #include "localnet/GameServer.h"
 
+#include "localnet/PacketFrame.h"
 #include "localnet/TournamentPageSets.h"
 #include "platform/json/Json.h"
 
@@ -156,14 +157,24 @@ std::vector<GameStep> GameServer::onText(GameClientState& client, std::string_vi
         }
     }
     std::vector<Json> answers;
-    if (!m_tournaments.isEmpty()) {
-        const int64_t wallMillis = m_wallClock ? m_wallClock()
-                                               : std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                   std::chrono::system_clock::now().time_since_epoch())
-                                                     .count();
-        for (Json& answer : m_tournaments.answer(*packet, wallMillis)) {
+    const bool listsDealerGames = m_dealer.hasSitAndGos();
+    const int64_t wallMillis = m_wallClock ? m_wallClock()
+                                           : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               std::chrono::system_clock::now().time_since_epoch())
+                                                 .count();
+    if (!m_tournaments.isEmpty() || listsDealerGames) {
+        // The dealer's sit-and-gos are listed with the made ones, as they stand now.
+        const Json dealerGames = listsDealerGames && type == "DataSets" ? m_dealer.sitAndGoElements() : Json();
+        for (Json& answer : m_tournaments.answer(*packet, wallMillis, dealerGames)) {
             answers.push_back(std::move(answer));
         }
+    }
+    if (listsDealerGames && type == "RegisteredGames") {
+        Json registered = Json::object();
+        registered.set("elements", m_dealer.registeredGames(dealerClient(client).id));
+        answers.push_back(packetFrame("RegisteredGames", registered));
+    }
+    if (!m_tournaments.isEmpty()) {
         for (Json& answer : TournamentPageSets::answer(*packet, m_tournaments, wallMillis)) {
             answers.push_back(std::move(answer));
         }
@@ -230,6 +241,33 @@ bool GameServer::payloadMatches(const Json& wanted, const Json& payload)
     return true;
 }
 
+bool GameServer::holdsAny(const Json& unwanted, const Json& payload)
+{
+    for (const auto& [key, value] : unwanted.members()) {
+        if (payload.has(key) && payload[key] == value) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameServer::copyFromPayload(const Json& paths, const Json& payload, Json& answer)
+{
+    for (const auto& [member, path] : paths.members()) {
+        Json value = payload;
+        for (const Json& step : path.items()) {
+            value = value.isObject() && value.has(step.asString()) ? value[step.asString()] : Json();
+        }
+        if (value.isEmpty()) {
+            continue;
+        }
+        if (!answer["payload"].isObject()) {
+            answer.set("payload", Json::object());
+        }
+        answer["payload"].set(member, value.clone());
+    }
+}
+
 void GameServer::appendRules(GameClientState& client, std::string_view event, const Json& packet, double baseDelay,
     std::vector<GameStep>& steps)
 {
@@ -248,6 +286,9 @@ void GameServer::appendRules(GameClientState& client, std::string_view event, co
         if (event == "packet" && !payloadMatches(rule.payload, packet["payload"])) {
             continue;
         }
+        if (event == "packet" && holdsAny(rule.payloadNot, packet["payload"])) {
+            continue;
+        }
         if (rule.times >= 0 && client.fired[index] >= rule.times) {
             continue;
         }
@@ -261,6 +302,7 @@ void GameServer::appendRules(GameClientState& client, std::string_view event, co
                 if (action.echoChannel && channel.isInt()) {
                     copy["header"].set("channel", channel.clone());
                 }
+                copyFromPayload(action.fromPayload, packet["payload"], copy);
                 step.text = copy.dump();
                 break;
             }

@@ -73,6 +73,10 @@ private:
     std::vector<GameStep> onLogin(GameClientState& client, const engine::Json& payload);
     // Every member of `wanted` is in the payload with an equal value.
     static bool payloadMatches(const engine::Json& wanted, const engine::Json& payload);
+    // Some member of `unwanted` is in the payload with an equal value.
+    static bool holdsAny(const engine::Json& unwanted, const engine::Json& payload);
+    // Sets the answer's payload members named in `paths` from the triggering payload.
+    static void copyFromPayload(const engine::Json& paths, const engine::Json& payload, engine::Json& answer);
     void appendRules(GameClientState& client, std::string_view event, const engine::Json& packet, double baseDelay,
         std::vector<GameStep>& steps);
     static GameStep closeStep(uint16_t code, std::string reason);

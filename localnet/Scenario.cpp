@@ -88,6 +88,17 @@ bool readAction(const Json& json, GameAction& action, std::string& error)
             error = "a packet action needs a JSON object";
             return false;
         }
+        action.fromPayload = json["fromPayload"];
+        if (json.has("fromPayload") && !action.fromPayload.isObject()) {
+            error = "fromPayload is an object of members and their paths in the packet's payload";
+            return false;
+        }
+        for (const auto& [member, path] : action.fromPayload.members()) {
+            if (!path.isArray() || path.size() == 0) {
+                error = "fromPayload's \"" + member + "\" needs a path, a list of member names";
+                return false;
+            }
+        }
     } else if (json.has("raw")) {
         action.kind = GameAction::Kind::RawText;
         action.text = json["raw"].asString();
@@ -214,6 +225,10 @@ std::optional<Scenario> Scenario::fromJson(const Json& document, std::string* er
         rule.payload = entry["payload"];
         if (entry.has("payload") && !rule.payload.isObject()) {
             return fail("a rule's payload is an object of members to match");
+        }
+        rule.payloadNot = entry["payloadNot"];
+        if (entry.has("payloadNot") && !rule.payloadNot.isObject()) {
+            return fail("a rule's payloadNot is an object of members that must not match");
         }
         rule.times = static_cast<int>(entry["times"].asInt(-1));
         if (rule.event != "login" && rule.event != "packet") {

@@ -69,6 +69,9 @@ struct GameAction {
     engine::Json packet;
     std::string text;
     bool echoChannel = false;
+    // For "packet": members of the answer's payload copied from the triggering packet's payload,
+    // each named by its path there ({"amount": ["currency", "value"]}); a missing one is left out.
+    engine::Json fromPayload;
     uint16_t closeCode = 1000;
     std::string closeReason;
     double delaySeconds = 0;
@@ -82,6 +85,9 @@ struct GameRule {
     std::optional<int64_t> channel;
     // For "packet": members the packet's payload must hold with these values; empty: any payload.
     engine::Json payload;
+    // For "packet": members the payload must not hold with these values ({"currency": null}
+    // passes a payload whose currency is anything but null); empty: none.
+    engine::Json payloadNot;
     // How often the rule may fire; -1: always.
     int times = -1;
     std::vector<GameAction> actions;

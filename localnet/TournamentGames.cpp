@@ -390,20 +390,28 @@ Json TournamentGames::find(int64_t gameNumber, int64_t nowMillis)
     return {};
 }
 
-std::vector<Json> TournamentGames::answer(const Json& request, int64_t nowMillis)
+std::vector<Json> TournamentGames::answer(const Json& request, int64_t nowMillis, const Json& otherSitAndGos)
 {
     std::vector<Json> answers;
-    if (isEmpty() || request.member("header").member("type").stringView() != "DataSets") {
+    const bool hasOthers = otherSitAndGos.size() > 0;
+    if ((isEmpty() && !hasOthers) || request.member("header").member("type").stringView() != "DataSets") {
         return answers;
     }
     makeLists(nowMillis);
+    Json sitAndGos = m_sitAndGoElements;
+    if (hasOthers) {
+        sitAndGos = m_sitAndGoElements.isObject() ? m_sitAndGoElements.clone() : Json::object();
+        for (const auto& [key, element] : otherSitAndGos.members()) {
+            sitAndGos.set(key, element);
+        }
+    }
     Json results = Json::array();
     for (const Json& query : request.member("payload").member("requests").items()) {
         const Json& classes = query.member("classes");
         if (isClasses(classes, {"games", "tournament", "scheduled"})) {
             results.push(dataSetResult(classes, m_scheduledElements));
         } else if (isClasses(classes, {"games", "tournament", "sit-and-go"})) {
-            results.push(dataSetResult(classes, m_sitAndGoElements));
+            results.push(dataSetResult(classes, sitAndGos));
         } else if (isClasses(classes, {"games", "zone-sit-and-go"})) {
             results.push(dataSetResult(classes, m_zoneElements));
         }

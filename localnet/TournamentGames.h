@@ -30,8 +30,9 @@ public:
 
     // The packets (header and payload) that answer the client's packet: a "DataSetsResult" with
     // the scheduled, sit-and-go and zone sit-and-go lists it asks; none for any other packet.
-    // `nowMillis` is the server's wall clock.
-    std::vector<engine::Json> answer(const engine::Json& packet, int64_t nowMillis);
+    // `nowMillis` is the server's wall clock. `otherSitAndGos` (keyed by game number) are listed
+    // after the made sit-and-gos, also when there are none of those.
+    std::vector<engine::Json> answer(const engine::Json& packet, int64_t nowMillis, const engine::Json& otherSitAndGos = {});
     // The listed element of the game number (the lists made first when they are not yet); an
     // empty handle when none is listed.
     engine::Json find(int64_t gameNumber, int64_t nowMillis);

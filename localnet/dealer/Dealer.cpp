@@ -169,6 +169,57 @@ bool Dealer::answerDataSet(const Json& payload, const DealerClient& client)
     return true;
 }
 
+void Dealer::answerRegistration(double now, std::string_view type, SitAndGo& tournament, const DealerClient& client)
+{
+    Json answer = Json::object();
+    answer.set("gameNumber", tournament.rules().table.gameNumber);
+    if (type == "TryJoin") {
+        Entrant entrant;
+        entrant.id = client.id;
+        entrant.name = client.name;
+        entrant.link = client.link;
+        if (tournament.registerPlayer(now, entrant)) {
+            Json entries = Json::array();
+            entries.push(1);
+            Json result = Json::object();
+            result.set("entryIndexes", entries);
+            answer.set("result", result);
+        } else {
+            answer.set("failure", "630 the registration was refused");
+        }
+        // The invitation of a tournament this registration started follows the answer.
+        send(client, "JoinResult", answer);
+        return;
+    }
+    if (tournament.unregisterPlayer(client.id)) {
+        answer.set("result", Json::object());
+    } else {
+        answer.set("failure", "630 the registration was refused");
+    }
+    send(client, "UnjoinResult", answer);
+}
+
+Json Dealer::sitAndGoElements() const
+{
+    Json elements = Json::object();
+    for (const auto& sitAndGo : m_sitAndGos) {
+        elements.set(std::to_string(sitAndGo->rules().table.gameNumber), sitAndGo->lobbyElement());
+    }
+    return elements;
+}
+
+Json Dealer::registeredGames(const std::string& id) const
+{
+    Json elements = Json::array();
+    for (const auto& sitAndGo : m_sitAndGos) {
+        Json entry = sitAndGo->registeredGame(id);
+        if (!entry.isEmpty()) {
+            elements.push(entry);
+        }
+    }
+    return elements;
+}
+
 bool Dealer::handle(double now, const Json& packet, const DealerClient& client)
 {
     const std::string type = packet["header"]["type"].asString();
@@ -202,10 +253,20 @@ bool Dealer::handle(double now, const Json& packet, const DealerClient& client)
         }
         return true;
     }
-    if (!isTablePacket(type) || !packet["header"]["channel"].isInt()) {
+    const Json channelOf = packet["header"]["channel"];
+    if ((type == "TryJoin" || type == "Unjoin") && (!channelOf.isInt() || channelOf.asInt() < 0)) {
+        // A registration from the lobby carries no table channel.
+        SitAndGo* tournament = sitAndGo(payload["gameNumber"].asInt(-1));
+        if (tournament == nullptr) {
+            return false;
+        }
+        answerRegistration(now, type, *tournament, client);
+        return true;
+    }
+    if (!isTablePacket(type) || !channelOf.isInt()) {
         return false;
     }
-    const int64_t channel = packet["header"]["channel"].asInt();
+    const int64_t channel = channelOf.asInt();
     for (const auto& table : m_tables) {
         if (table->isWatchedBy(*client.link, channel)) {
             table->receive(now, *client.link, channel, type, payload);

@@ -39,12 +39,20 @@ public:
 
     // The cash tables' rows for the lobby's cash list.
     engine::Json cashRows() const;
+    bool hasSitAndGos() const { return !m_sitAndGos.empty(); }
+    // The sit-and-gos as elements of the tournament lobby's sit-and-go list, keyed by game number.
+    engine::Json sitAndGoElements() const;
+    // The player's entries in the sit-and-gos, as elements of "RegisteredGames".
+    engine::Json registeredGames(const std::string& id) const;
 
     DealerTable* table(int64_t gameNumber);
     SitAndGo* sitAndGo(int64_t gameNumber);
 
 private:
     bool answerDataSet(const engine::Json& payload, const DealerClient& client);
+    // A "TryJoin" or "Unjoin" of a sit-and-go from the lobby, answered with "JoinResult" or
+    // "UnjoinResult".
+    void answerRegistration(double now, std::string_view type, SitAndGo& sitAndGo, const DealerClient& client);
     engine::Json cashRow(const DealerTable& table) const;
 
     std::vector<std::unique_ptr<DealerTable>> m_tables;

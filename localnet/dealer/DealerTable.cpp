@@ -152,6 +152,25 @@ void DealerTable::sitDown(int seat, Player player)
     broadcast("Seat", sitter(seat));
 }
 
+int DealerTable::seatClient(const std::string& id, const std::string& name)
+{
+    const bool started = m_rules.kind == TableKind::SitAndGo && (m_hand || m_handsPlayed > 0);
+    if (id.empty() || started || seatOf(id) >= 0) {
+        return -1;
+    }
+    const int seat = freeSeat(m_rules.userSeat);
+    if (seat >= 0) {
+        Player player;
+        player.id = id;
+        player.name = name.empty() ? id : name;
+        player.isClient = true;
+        player.stack = m_rules.buyIn;
+        // The others see the seat taken; an entrant sees it in its table state.
+        sitDown(seat, std::move(player));
+    }
+    return seat;
+}
+
 int DealerTable::seatOf(std::string_view id) const
 {
     for (int seat = 0; seat < seatCount(); ++seat) {
@@ -349,18 +368,8 @@ void DealerTable::enter(double now, const Entrant& entrant, bool seat)
         return watcher.link.expired() || (watcher.link.lock() == entrant.link && watcher.channel == entrant.channel);
     });
     int mySeat = seatOf(entrant.id);
-    const bool started = m_rules.kind == TableKind::SitAndGo && (m_hand || m_handsPlayed > 0);
-    if (mySeat < 0 && seat && m_rules.seatOnEnter && !entrant.id.empty() && !started) {
-        mySeat = freeSeat(m_rules.userSeat);
-        if (mySeat >= 0) {
-            Player player;
-            player.id = entrant.id;
-            player.name = entrant.name.empty() ? entrant.id : entrant.name;
-            player.isClient = true;
-            player.stack = m_rules.buyIn;
-            // The others see the seat taken; the entrant sees it in its table state.
-            sitDown(mySeat, std::move(player));
-        }
+    if (mySeat < 0 && seat && m_rules.seatOnEnter) {
+        mySeat = seatClient(entrant.id, entrant.name);
     }
     if (mySeat >= 0) {
         // A player who left comes back to the seat: it stays, and is dealt in again.

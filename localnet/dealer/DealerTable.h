@@ -90,6 +90,10 @@ public:
     // down in a free one (it watches when none is free or `seat` is false).
     void enter(double now, const Entrant& entrant, bool seat = true);
     bool isWatchedBy(const ClientLink& link, int64_t channel) const;
+    // Seats a client's player in a free seat (the user's seat first) before it enters, as a
+    // sit-and-go registration does; -1 when it already sits, no seat is free or the
+    // tournament has started.
+    int seatClient(const std::string& id, const std::string& name);
     // A packet of a client that watches on that channel: "Selection", "SelectionTimeout",
     // "ReadyForNextHand", "TrySitOut", "Rejoin", "BuyChip", "Leave".
     void receive(double now, const ClientLink& link, int64_t channel, std::string_view type, const engine::Json& payload);

@@ -19,14 +19,20 @@ SitAndGo::SitAndGo(SitAndGoRules rules, uint64_t seed)
 std::optional<double> SitAndGo::nextDue() const
 {
     std::optional<double> due = m_table->nextDue();
-    if (m_levelDueAt && (!due || *m_levelDueAt < *due)) {
-        due = m_levelDueAt;
+    for (const std::optional<double>& other : {m_levelDueAt, m_inviteDueAt}) {
+        if (other && (!due || *other < *due)) {
+            due = other;
+        }
     }
     return due;
 }
 
 void SitAndGo::runDue(double now)
 {
+    // The invitations go out after the answer to the registration that filled the table.
+    if (m_inviteDueAt && *m_inviteDueAt <= now) {
+        invite();
+    }
     // The level clock and the table's steps, in time order.
     for (int guard = 0; guard < 10000; ++guard) {
         const std::optional<double> tableDue = m_table->nextDue();
@@ -43,26 +49,83 @@ void SitAndGo::runDue(double now)
     m_table->runDue(now);
 }
 
+void SitAndGo::startOverFor(const std::string& id)
+{
+    if (!m_finished || m_table->seatOf(id) >= 0) {
+        return;
+    }
+    m_table = std::make_unique<DealerTable>(m_rules.table, ++m_seed);
+    m_table->setListener(this);
+    m_started = false;
+    m_finished = false;
+    m_level = 0;
+    m_levelDueAt.reset();
+    m_finishes.clear();
+    m_invitees.clear();
+    m_inviteDueAt.reset();
+}
+
+void SitAndGo::startWhenFull(double now)
+{
+    for (int seat = 0; seat < m_table->seatCount(); ++seat) {
+        if (!m_table->player(seat).has_value()) {
+            return;
+        }
+    }
+    if (m_started) {
+        return;
+    }
+    start(now);
+    if (!m_invitees.empty()) {
+        m_inviteDueAt = now;
+    }
+}
+
+void SitAndGo::invite()
+{
+    m_inviteDueAt.reset();
+    // Every registered player's client is asked to open the table; entering, it finds its seat.
+    Json invitation = Json::object();
+    invitation.set("gameNumber", m_rules.table.gameNumber);
+    invitation.set("playType", "SitGo");
+    invitation.set("entryIndex", 1);
+    invitation.set("timestamp", m_table->timestamp());
+    const std::string text = packetFrame("Invite", invitation);
+    for (const Invitee& invitee : m_invitees) {
+        if (const std::shared_ptr<ClientLink> link = invitee.link.lock()) {
+            link->send(text);
+        }
+    }
+    m_invitees.clear();
+}
+
 void SitAndGo::enter(double now, const Entrant& entrant)
 {
-    if (m_finished && m_table->seatOf(entrant.id) < 0) {
-        // A new tournament of the same kind for the next player who comes.
-        m_table = std::make_unique<DealerTable>(m_rules.table, ++m_seed);
-        m_table->setListener(this);
-        m_started = false;
-        m_finished = false;
-        m_level = 0;
-        m_levelDueAt.reset();
-        m_finishes.clear();
-    }
+    startOverFor(entrant.id);
     m_table->enter(now, entrant, !m_started);
-    bool full = true;
-    for (int seat = 0; seat < m_table->seatCount(); ++seat) {
-        full = full && m_table->player(seat).has_value();
+    startWhenFull(now);
+}
+
+bool SitAndGo::registerPlayer(double now, const Entrant& entrant)
+{
+    startOverFor(entrant.id);
+    if (m_started || m_table->seatClient(entrant.id, entrant.name) < 0) {
+        return false;
     }
-    if (full && !m_started) {
-        start(now);
+    m_invitees.push_back(Invitee{entrant.id, entrant.link});
+    startWhenFull(now);
+    return true;
+}
+
+bool SitAndGo::unregisterPlayer(const std::string& id)
+{
+    const int seat = m_table->seatOf(id);
+    if (m_started || seat < 0) {
+        return false;
     }
+    m_table->removePlayer(seat);
+    std::erase_if(m_invitees, [&](const Invitee& invitee) { return invitee.id == id; });
+    return true;
 }
 
 void SitAndGo::start(double now)
@@ -301,6 +364,73 @@ Json SitAndGo::rankRows() const
         rows.push(row);
     }
     return rows;
+}
+
+Json SitAndGo::lobbyElement() const
+{
+    Json element = gameRow();
+    const std::string state = m_finished ? "Finished" : m_started ? "Running" : "Announced";
+    element.set("state", state);
+    element.set("registrationState", m_started || m_finished ? "Closed" : "Registering");
+    element.set("gameType", m_rules.table.game == Game::Omaha ? "Omaha" : "Holdem");
+    element.set("betSpeedType", "Turbo");
+    Json methods = element["buyInMethods"].clone();
+    Json currencies = Json::array();
+    currencies.push("Cash");
+    currencies.push("Tournament Dollars");
+    methods.set("methods", currencies);
+    element.set("buyInMethods", methods);
+    int seated = 0;
+    int left = 0;
+    for (int seat = 0; seat < m_table->seatCount(); ++seat) {
+        if (m_table->player(seat)) {
+            ++seated;
+            left += m_table->player(seat)->stack > 0 ? 1 : 0;
+        }
+    }
+    const int64_t seats = m_rules.table.seats;
+    element.set("registeredPlayers", m_started || m_finished ? seats : static_cast<int64_t>(seated));
+    element.set("minRegistrationPlayers", seats);
+    element.set("maxRegistrationPlayers", seats);
+    element.set("players", m_finished ? 1 : m_started ? static_cast<int64_t>(left) : static_cast<int64_t>(seated));
+    int64_t prizePool = 0;
+    for (const Json& prize : m_rules.prizes) {
+        prizePool += prize["value"].asInt(0);
+    }
+    Json pool = Json::object();
+    pool.set("type", "Cash");
+    pool.set("value", prizePool);
+    element.set("prizePool", pool);
+    element.set("passwordProtected", false);
+    element.set("displayGroup", Json::array());
+    return element;
+}
+
+Json SitAndGo::registeredGame(const std::string& id) const
+{
+    const int seat = m_table->seatOf(id);
+    const bool ranked = std::any_of(m_finishes.begin(), m_finishes.end(), [&](const Finish& finish) { return finish.id == id; });
+    if (id.empty() || m_finished || (seat < 0 && !ranked)) {
+        return {};
+    }
+    const std::string state = m_started ? "Running" : "Announced";
+    Json entries = Json::array();
+    if (seat >= 0) {
+        entries.push(1);
+    }
+    Json registered = Json::object();
+    registered.set("gameNumber", m_rules.table.gameNumber);
+    registered.set("playType", "SitGo");
+    registered.set("redefinedPlayType", "SitGo");
+    registered.set("gameState", state);
+    registered.set("state", state);
+    registered.set("entryIndexes", entries);
+    registered.set("unjoiningAllowed", !m_started && seat >= 0);
+    registered.set("displayGroup", Json::array());
+    Json title = Json::object();
+    title.set("text", m_rules.table.title);
+    registered.set("title", title);
+    return registered;
 }
 
 } // namespace localnet::dealer

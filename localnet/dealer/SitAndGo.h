@@ -35,6 +35,12 @@ public:
     // A client enters: it takes a seat while the tournament has not started, and the
     // tournament starts once every seat is taken. A finished tournament starts over.
     void enter(double now, const Entrant& entrant);
+    // A player registers from the tournament lobby: takes a free seat while the tournament has
+    // not started (false when it cannot), and once every seat is taken the tournament starts and
+    // the registered players' clients are invited to its table.
+    bool registerPlayer(double now, const Entrant& entrant);
+    // Withdraws a registration before the start; false when there is none to withdraw.
+    bool unregisterPlayer(const std::string& id);
     // Starts the clock and the dealing (also with seats left empty).
     void start(double now);
     bool hasStarted() const { return m_started; }
@@ -48,6 +54,10 @@ public:
     engine::Json gameRow() const;
     engine::Json prizeRows() const;
     engine::Json rankRows() const;
+    // The tournament as the lobby's sit-and-go list shows it, and the player's entry in the
+    // registered games (empty when the player holds none).
+    engine::Json lobbyElement() const;
+    engine::Json registeredGame(const std::string& id) const;
 
     void onHandEnded(DealerTable& table, const std::vector<int>& busted) override;
     void beforeHandResult(DealerTable& table) override;
@@ -57,6 +67,10 @@ private:
     // The hidden bounty of the players who busted, for the one who busted them.
     void announceBounties(DealerTable& table, const std::vector<int>& busted);
 
+    // A finished tournament makes way for a new one of the same kind when a newcomer arrives.
+    void startOverFor(const std::string& id);
+    void startWhenFull(double now);
+    void invite();
     void levelUp();
     engine::Json levelObject(std::size_t index) const;
     engine::Json prizeOf(int rank) const;
@@ -70,6 +84,13 @@ private:
     std::optional<double> m_levelDueAt;
     std::vector<Finish> m_finishes;
     std::size_t m_bountiesDrawn = 0;
+    // The clients of the players who registered from the lobby, invited to the table at the start.
+    struct Invitee {
+        std::string id;
+        std::weak_ptr<ClientLink> link;
+    };
+    std::vector<Invitee> m_invitees;
+    std::optional<double> m_inviteDueAt;
 };
 
 } // namespace localnet::dealer

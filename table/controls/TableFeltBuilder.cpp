@@ -100,6 +100,9 @@ engine::Node* TableFeltBuilder::build(engine::Node* view, engine::Vec2 railSize,
     line(status, leaf(tableView::kNextLevel), {title, kHandLineGap}, {}, kHandFontSize, false)
         ->setAutoSize(kTitleMinFontSize * 0.8F, kHandFontSize);
 
+    line(felt, tableView::kWaitingForTable, {title, kTitleLineGap}, Places::kWaitingForTable, kHandFontSize, false)
+        ->setAutoSize(kTitleMinFontSize, kHandFontSize);
+
     engine::Node* bombPot = makePart(felt, tableView::kBombPotLogo, kBombPotLogoSize, kBombPotLogoAt);
     paint(bombPot, engine::Color::kWhite)->setSprite("bombpot_logo");
     bombPot->setActive(false);

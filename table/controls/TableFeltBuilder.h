@@ -1,5 +1,6 @@
 // The felt's part of the table-view template: the felt and its logos, the title and hand lines,
-// the cap text, the bomb-pot logo, the level line and the jackpot frame with its payout block.
+// the cap text, the bomb-pot logo, the level line, a fast-fold pool's waiting line and the jackpot
+// frame with its payout block.
 #pragma once
 
 #include "platform/scene/Vec2.h"
@@ -36,6 +37,8 @@ public:
         static constexpr engine::Vec2 kJackpotPrizePool{0, 1.45F};
         static constexpr engine::Vec2 kJackpotPrizePoolSize{2.1F, 0.6F};
         static constexpr engine::Vec2 kPayout{0, -1.5F};
+        // A fast-fold pool's waiting line, where the board will be, below the title.
+        static constexpr engine::Vec2 kWaitingForTable{0, 0.3F};
     };
 
     // Makes the felt below the view, with its `tableView`; the felt's node.

@@ -252,6 +252,20 @@ void tableView::setStatus()
     const auto [first, second] = CtrUI::ctrUI->getTableTitle(table);
     setLine(kTitleLine1, first);
     setLine(kTitleLine2, second);
+    // The pool's data comes before a table is found for the player; the table's state, which
+    // names the table, ends the wait.
+    const gameModel* game = model();
+    const bool isWaiting = lib_pokerrule::isRushPoker(table) && game != nullptr && game->tableNumber < 1;
+    if (isWaiting) {
+        setLine(kWaitingForTable, LanguageText::commonMessage("GC-waiting-for-fleetor"));
+    }
+    show(kWaitingForTable, isWaiting);
+}
+
+bool tableView::isWaitingForTable() const
+{
+    const engine::Node* line = part(kWaitingForTable);
+    return line != nullptr && line->activeSelf();
 }
 
 engine::Node* tableView::lastHand() const

@@ -43,6 +43,7 @@ public:
     static constexpr std::string_view kLastHand = "LastHand";
     static constexpr std::string_view kCapChipLabel = "CapChipLabel";
     static constexpr std::string_view kBombPotLogo = "BombPotLogo";
+    static constexpr std::string_view kWaitingForTable = "WaitingForTable";
     static constexpr std::string_view kTableStatus = "TableStatus";
     static constexpr std::string_view kNextLevel = "TableStatus/NextLevel";
     static constexpr std::string_view kJackpotGlow = "JackpotGlow";
@@ -82,8 +83,10 @@ public:
     // Places the texts for the table's kind; runs when the table view is reset.
     void initLayer();
     void stopTimersAndAnimations();
-    // Writes the table's title (two lines, from the table controller) onto the felt.
+    // Writes the table's title (two lines, from the table controller) onto the felt, and shows
+    // a fast-fold pool's waiting line on a line of its own until the pool's table arrives.
     void setStatus();
+    bool isWaitingForTable() const;
     // Picks the felt and table images and the logos for the table's kind. Virtual so that tests
     // can watch it.
     virtual void setBgImg();

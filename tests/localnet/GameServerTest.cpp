@@ -140,6 +140,140 @@ TEST_F(GameServerTest, RulesMatchMembersOfThePayload)
     EXPECT_NE(error.find("payload"), std::string::npos);
 }
 
+TEST_F(GameServerTest, ARuleCanPassOverAPayloadMemberAndCopyMembersIntoItsAnswer)
+{
+    // The buy-in scenario's rule: a bought amount is answered with that amount, a withdrawal
+    // (a null currency) not at all.
+    Scenario scenario = make(R"({"rules": [{"on": "packet", "type": "BuyChip", "payloadNot": {"currency": null},
+        "actions": [{"packet": {"header": {"type": "BuyChipResult"}, "payload": {"amount": 4000, "entryNumber": 1}},
+                     "echoChannel": true, "fromPayload": {"amount": ["currency", "value"], "stamp": ["timestamp"]}}]}]})");
+    GameServer server(scenario);
+    GameClientState client;
+    server.onText(client, login("tok"));
+    const auto answer = [&](const char* payload) {
+        return server.onText(client, std::string(R"({"header":{"type":"BuyChip","channel":0},"payload":)") + payload + "}");
+    };
+    std::vector<GameStep> steps = answer(R"({"currency":{"type":"Cash","value":5550},"timestamp":"17"})");
+    ASSERT_EQ(steps.size(), 1U);
+    EXPECT_EQ(Json::parse(steps[0].text).dump(),
+        R"({"header":{"type":"BuyChipResult","channel":0},"payload":{"amount":5550,"entryNumber":1,"stamp":"17"}})");
+    EXPECT_TRUE(answer(R"({"currency":null,"timestamp":"18"})").empty());
+    // A member the packet lacks leaves the answer's own value.
+    steps = answer(R"({"currency":{"type":"Cash"}})");
+    ASSERT_EQ(steps.size(), 1U);
+    EXPECT_EQ(Json::parse(steps[0].text)["payload"].dump(), R"({"amount":4000,"entryNumber":1})");
+
+    for (const char* broken : {R"({"on": "packet", "type": "X", "payloadNot": [1]})",
+             R"({"on": "packet", "type": "X", "actions": [{"packet": {}, "fromPayload": {"amount": "currency"}}]})",
+             R"({"on": "packet", "type": "X", "actions": [{"packet": {}, "fromPayload": [1]}]})"}) {
+        std::string error;
+        EXPECT_FALSE(Scenario::fromJson(Json::parse(std::string(R"({"gameServer": {"rules": [)") + broken + "]}}"), &error))
+            << broken;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST_F(GameServerTest, TheDealersSitAndGoIsListedRegisteredFromTheLobbyAndInvitesItsPlayersWhenFull)
+{
+    std::string error;
+    std::optional<Scenario> read = Scenario::fromJson(Json::parse(R"({
+        "accounts": [{"id": "alice", "internalToken": "tok", "profile": {"externalId": "ext-a", "nickname": "Alice"}},
+                     {"id": "bob", "internalToken": "tok-b", "profile": {"externalId": "ext-b", "nickname": "Bob"}}],
+        "gameServer": {"dealer": {"sitAndGos": [{"gameNumber": 300, "title": "Turbo Three", "seats": 3, "opponents": 1,
+            "chip": 150000, "levels": [{"smallBlind": 1000, "bigBlind": 2000}], "buyIn": 180, "buyInFee": 20,
+            "prizes": [{"type": "Cash", "value": 600}], "dealPause": 1}]}}})"), &error);
+    ASSERT_TRUE(read.has_value()) << error;
+    double now = 0;
+    GameServer server(*read, [&] { return now; });
+    struct Client {
+        GameClientState state;
+        std::shared_ptr<dealer::test::RecordingLink> link = std::make_shared<dealer::test::RecordingLink>();
+    };
+    Client alice;
+    Client bob;
+    for (auto [client, token] : {std::pair{&alice, "tok"}, std::pair{&bob, "tok-b"}}) {
+        client->state.link = client->link;
+        server.onText(client->state, login(token));
+    }
+    const auto send = [&](Client& client, const std::string& type, const std::string& payload) {
+        return server.onText(client.state, R"({"header":{"type":")" + type + R"("},"payload":)" + payload + "}");
+    };
+    const auto listed = [&](Client& client) {
+        const std::vector<GameStep> steps = send(client, "DataSets", R"({"requests":[{"classes":["games","tournament","sit-and-go"]}]})");
+        EXPECT_EQ(steps.size(), 1U);
+        return steps.empty() ? Json() : Json::parse(steps[0].text)["payload"]["results"][0]["elements"]["300"];
+    };
+    const auto registered = [&](Client& client) {
+        const std::vector<GameStep> steps = send(client, "RegisteredGames", "{}");
+        EXPECT_EQ(steps.size(), 1U);
+        return steps.empty() ? Json() : Json::parse(steps[0].text)["payload"]["elements"];
+    };
+
+    // Listed with the tournament lobby's sit-and-gos, though the scenario makes none of its own.
+    Json element = listed(alice);
+    EXPECT_EQ(element["playType"].asString(), "SitGo");
+    EXPECT_EQ(element["state"].asString(), "Announced");
+    EXPECT_EQ(element["registrationState"].asString(), "Registering");
+    EXPECT_EQ(element["registeredPlayers"].asInt(), 1);
+    EXPECT_EQ(element["maxRegistrationPlayers"].asInt(), 3);
+    EXPECT_EQ(element["buyInMethods"]["buyIn"].asInt() + element["buyInMethods"]["buyInFee"].asInt(), 200);
+    EXPECT_EQ(registered(alice).size(), 0U);
+
+    // A registration takes a seat; a second one of the same player is refused, and a withdrawal
+    // before the start frees the seat again.
+    const std::string join = R"({"gameNumber":300,"request":{"currency":{"type":"Cash","value":200}}})";
+    send(alice, "TryJoin", join);
+    EXPECT_EQ(alice.link->last("JoinResult")["result"]["entryIndexes"].dump(), "[1]");
+    EXPECT_EQ(listed(alice)["registeredPlayers"].asInt(), 2);
+    Json mine = registered(alice);
+    ASSERT_EQ(mine.size(), 1U);
+    EXPECT_EQ(mine[0]["gameNumber"].asInt(), 300);
+    EXPECT_EQ(mine[0]["state"].asString(), "Announced");
+    EXPECT_TRUE(mine[0]["unjoiningAllowed"].asBool());
+    EXPECT_EQ(registered(bob).size(), 0U);
+    send(alice, "TryJoin", join);
+    EXPECT_EQ(alice.link->last("JoinResult")["failure"].asString().substr(0, 3), "630");
+    send(alice, "Unjoin", R"({"gameNumber":300})");
+    EXPECT_TRUE(alice.link->last("UnjoinResult")["result"].isObject());
+    EXPECT_EQ(listed(alice)["registeredPlayers"].asInt(), 1);
+    send(alice, "Unjoin", R"({"gameNumber":300})");
+    EXPECT_EQ(alice.link->last("UnjoinResult")["failure"].asString().substr(0, 3), "630");
+    send(alice, "TryJoin", join);
+    EXPECT_EQ(alice.link->count("Invite"), 0U);
+
+    // The last seat starts it: after the answer, every registered player is invited to the table.
+    send(bob, "TryJoin", join);
+    EXPECT_TRUE(bob.link->last("JoinResult")["result"].isObject());
+    EXPECT_EQ(bob.link->count("Invite"), 0U);
+    now = *server.dealer().nextDue();
+    EXPECT_DOUBLE_EQ(now, 0);
+    server.dealer().runDue(now);
+    for (Client* client : {&alice, &bob}) {
+        ASSERT_EQ(client->link->count("Invite"), 1U);
+        const Json invitation = client->link->last("Invite");
+        EXPECT_EQ(invitation["gameNumber"].asInt(), 300);
+        EXPECT_EQ(invitation["playType"].asString(), "SitGo");
+        EXPECT_FALSE(invitation["timestamp"].asString().empty());
+    }
+    EXPECT_EQ(listed(bob)["state"].asString(), "Running");
+    EXPECT_EQ(listed(bob)["registrationState"].asString(), "Closed");
+    EXPECT_EQ(registered(bob)[0]["state"].asString(), "Running");
+    send(bob, "Unjoin", R"({"gameNumber":300})");
+    EXPECT_EQ(bob.link->last("UnjoinResult")["failure"].asString().substr(0, 3), "630");
+
+    // Entering the table, the invited player finds its seat and is dealt in.
+    send(alice, "Enter", R"({"gameNumber":300})");
+    const Json state = alice.link->last("TableState");
+    const int seat = server.dealer().sitAndGo(300)->table().seatOf("ext-a");
+    ASSERT_GE(seat, 0);
+    EXPECT_EQ(state["mySeat"].asInt(), seat);
+    for (int step = 0; step < 20 && alice.link->count("HandStart") == 0; ++step) {
+        now = *server.dealer().nextDue();
+        server.dealer().runDue(now);
+    }
+    EXPECT_TRUE(alice.link->last("HandStart")["isParticipant"].asBool());
+}
+
 TEST_F(GameServerTest, TheDealersTablesAnswerTheirRowsAndEntriesAndTakeTheAnswersOnTheirChannels)
 {
     Scenario scenario = make(R"({"cashGames": {"tables": [{"gameNumber": 10, "tableNumber": 2, "seats": 6}]},

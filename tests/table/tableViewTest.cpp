@@ -291,6 +291,34 @@ TEST_F(tableViewTest, TheLogosAndPicturesFollowTheTablesKind)
     EXPECT_EQ(felt()->node()->getComponent<engine::Image>()->sprite(), "krellis/table_nhl_pko");
 }
 
+TEST_F(tableViewTest, AFastFoldPoolWaitsForItsTableOnALineOfItsOwnBelowTheTitle)
+{
+    tournamentOf(0)->isJackpot = false;
+    state->langCommonMessage.set("GC-waiting-for-fleetor", "Waiting for more players to join the pool.");
+    model(0)->category = std::string(inc_mode::CATEGORY_RUSH);
+    model(0)->tableTitle = "Fleetor Pool";
+    model(0)->gameType = "holdem";
+    model(0)->limitType = "no";
+    model(0)->tableNumber = 0;
+    // The pool's data: its title, and the waiting line beside it.
+    felt()->setStatus();
+    const std::string title = textOf(tableView::kTitleLine1);
+    EXPECT_NE(title.find("Fleetor Pool"), std::string::npos) << title;
+    EXPECT_TRUE(felt()->isWaitingForTable());
+    EXPECT_TRUE(isShown(tableView::kWaitingForTable));
+    EXPECT_EQ(textOf(tableView::kWaitingForTable), "Waiting for more players to join the pool.");
+    // The table's state names the table: the wait ends and the title stays the pool's.
+    model(0)->tableNumber = 31;
+    felt()->setStatus();
+    EXPECT_FALSE(felt()->isWaitingForTable());
+    EXPECT_EQ(textOf(tableView::kTitleLine1), title);
+    // A cash table never waits so.
+    model(0)->category = std::string(inc_mode::CATEGORY_CASH);
+    model(0)->tableNumber = 0;
+    felt()->setStatus();
+    EXPECT_FALSE(felt()->isWaitingForTable());
+}
+
 TEST_F(tableViewTest, TheScreenRatioPicksTheStatusPlaceAndTheLogoScale)
 {
     struct Case {
