@@ -1,7 +1,7 @@
 // The tournament page's readers of outside input: the first line is the shown game number, each
 // further line a lobby packet (the page's data-set answers, join, unjoin, spin and re-entrance
 // results, ticket answers) handed to the page, whose display operations then run again; every
-// line is also read as a description with links. Nothing throws and the page keeps showing the
+// line is also read as a description with links, by the page and by its description panel. Nothing throws and the page keeps showing the
 // game it was opened for.
 #include "core/Global.h"
 #include "fuzz/FuzzInput.h"
@@ -11,6 +11,7 @@
 #include "platform/json/Json.h"
 #include "platform/scene/Node.h"
 #include "tournaments/page/LobbyperController.h"
+#include "tournaments/page/TournamentDetailPanel.h"
 
 #include <string>
 #include <vector>
@@ -62,6 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         page->setDisplayPrizeStructureForGuaranteedTT();
         page->updateButtonsStatus();
         LobbyperController::linkedMemo(std::string(parts[index]));
+        // The description panel's conversion of span tags: every link it writes has an address.
+        if (const auto shown = TournamentMoreInfoPanelController::MigrateMsg(std::string(parts[index]))) {
+            if (shown->find("<link=\"\">") != std::string::npos) {
+                fuzz::fail("a description link without an address", std::string(parts[index]));
+            }
+        }
         if (page->gameNumber != game) {
             fuzz::fail("the page keeps the game it was opened for", std::string(parts[index]));
         }

@@ -19,7 +19,6 @@
 #include "platform/ui/Text.h"
 #include "server/RestCash.h"
 #include "session/gameTable.h"
-#include "tournaments/page/TournamentDetailPanel.h"
 
 #include <string>
 #include <vector>
@@ -287,26 +286,27 @@ engine::Node* HeaderController::bigLobbyDim() const
 
 bool HeaderController::_closeBigLobbyDimIfOpened()
 {
-    engine::Node* dim = bigLobbyDim();
-    if (dim == nullptr || !dim->activeSelf() || dim->parent() == nullptr) {
+    const LobbyController* lobby = lobbyRoot();
+    if (lobby == nullptr || lobby->bigLobbyView == nullptr || !lobby->bigLobbyView->activeInHierarchy()) {
         return false;
     }
+    // The first open panel container of the tournament page closes its panel.
     std::vector<engine::Node*> below;
-    collectDescendants(dim->parent(), below);
-    for (engine::Node* container : below) {
-        if (container->name().find("Container") == std::string::npos || !container->activeSelf()) {
+    collectDescendants(lobby->bigLobbyView, below);
+    for (engine::Node* candidate : below) {
+        auto* container = candidate->getComponent<TournamentPanelsContainerController>();
+        if (container == nullptr || !candidate->activeSelf() || container->childPanel == nullptr || !container->childPanel->activeSelf()) {
             continue;
         }
-        std::vector<engine::Node*> inside;
-        collectDescendants(container, inside);
-        for (engine::Node* candidate : inside) {
-            if (candidate->name().find("Panel") == std::string::npos) {
-                continue;
-            }
-            if (auto* panel = candidate->getComponent<TournamentDetailPanel>()) {
+        bool closed = false;
+        for (const auto& component : container->childPanel->components()) {
+            if (auto* panel = dynamic_cast<ClosablePanel*>(component.get())) {
                 panel->closePanel(false);
-                return true;
+                closed = true;
             }
+        }
+        if (closed) {
+            return true;
         }
     }
     return false;

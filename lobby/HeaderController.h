@@ -6,6 +6,7 @@
 #include "core/TournamentCategory.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Component.h"
+#include "tournaments/lists/TournamentPanelsContainerController.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ class LobbyController;
 
 // A child of the lobby root, which it reaches as its parent. Its references are set when the lobby
 // canvas is built.
-class HeaderController : public engine::Component {
+class HeaderController : public engine::Component, public PanelHeaderDim {
 public:
     // The dim behind sliding panels (the tournament page's panels, the spin-to-get-in panel).
     engine::Image* dim = nullptr;
@@ -78,10 +79,10 @@ public:
     // With justUpdating the label shows the stored balance at once; otherwise the balance is asked.
     void updateBalanceText(bool justUpdating);
 
-    void activateDim();
+    void activateDim() override;
     // Hides the dim; immediately also makes its colour fully transparent.
-    void deactivateDim(bool immediateClose);
-    void applyDimColor(float r, float g, float b, float a);
+    void deactivateDim(bool immediateClose) override;
+    void applyDimColor(float r, float g, float b, float a) override;
 
     // How far the logo and title move down on an iPhone.
     static constexpr float kIPhoneOffset = 35;

@@ -58,7 +58,7 @@
 #include "tournaments/lists/SpinToGetInPanelController.h"
 #include "tournaments/lists/TournamentGamesBuilder.h"
 #include "tournaments/page/LobbyperController.h"
-#include "tournaments/page/TournamentDetailPanel.h"
+#include "tournaments/page/TournamentPanelsBuilder.h"
 
 #include <functional>
 #include <string>
@@ -194,31 +194,12 @@ void LobbyBuilder::buildListViews(engine::Node* lobby, LobbyController* root)
     // exist.
     TournamentGamesBuilder::buildListView(root->tournamentGamesView);
 
-    // The tournament page: its six information panels, each in a container that shows while the
-    // panel is open, and its dim.
+    // The tournament page: its information panels, each in a container that shows while the
+    // panel is open, with a dim that follows the header's.
     root->bigLobbyView = makeView(lobby, layout::kBigLobbyView, geometry, "Tournament");
     auto* page = root->bigLobbyView->addComponent<LobbyperController>();
     page->buildLayout(geometry.contentSize());
-    const auto panel = [&](const char* name, auto addController) {
-        engine::Node* container
-            = UiBuilder::node(root->bigLobbyView, std::string(name) + "Container", geometry.contentSize());
-        engine::Node* inner = UiBuilder::panel(container, name, geometry.contentSize(), {}, kBackground)->node();
-        addController(inner);
-        container->setActive(false);
-        return inner;
-    };
-    page->structurePanelTransform
-        = panel("StructurePanel", [](engine::Node* at) { at->addComponent<TournamentStructurePanelController>(); });
-    page->qualifiersPanelTransform
-        = panel("QualifiersPanel", [](engine::Node* at) { at->addComponent<TournamentQualifiersPanelController>(); });
-    page->prizePoolPanelTransform
-        = panel("PrizePoolPanel", [](engine::Node* at) { at->addComponent<TournamentPrizePoolPanelController>(); });
-    page->allPrizesPanelTransform
-        = panel("AllPrizesPanel", [](engine::Node* at) { at->addComponent<TournamentAllPrizesPanelController>(); });
-    page->tablesAndPlayersPanelTransform = panel(
-        "TablesAndPlayersPanel", [](engine::Node* at) { at->addComponent<TournamentTablesAndPlayersPanelController>(); });
-    page->rankingTransform
-        = panel("RankingPanel", [](engine::Node* at) { at->addComponent<TournamentRankingPanelController>(); });
+    TournamentPanelsBuilder::buildPanels(root->bigLobbyView, page, geometry.contentSize());
     engine::Node* spinPanel = UiBuilder::node(root->bigLobbyView, std::string(layout::kSpinToGetInPanel), geometry.contentSize());
     spinPanel->addComponent<SpinToGetInPanelController>();
     page->spinToGetInPanelTransform = spinPanel;
@@ -286,6 +267,9 @@ void LobbyBuilder::connectParts(LobbyController* root)
         chip->gameView = root->tournamentGamesView;
     }
     auto* header = root->headerView->getComponent<HeaderController>();
+    if (auto* page = root->bigLobbyView != nullptr ? root->bigLobbyView->getComponent<LobbyperController>() : nullptr) {
+        TournamentPanelsBuilder::setHeader(page, header, header);
+    }
     header->sideNavigationView = root->sideNaviVew;
     header->introView = root->introView;
     header->footer = root->footerView;

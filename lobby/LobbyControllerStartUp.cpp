@@ -458,7 +458,7 @@ void LobbyController::SetLocalizableString()
     if (page == nullptr) {
         return;
     }
-    for (engine::Node* panel : {page->structurePanelTransform, page->qualifiersPanelTransform,
+    for (engine::Node* panel : {page->moreInfoPanelTransform, page->structurePanelTransform, page->qualifiersPanelTransform,
              page->prizePoolPanelTransform, page->allPrizesPanelTransform, page->tablesAndPlayersPanelTransform,
              page->rankingTransform}) {
         relay(componentOf<TournamentDetailPanel>(panel));

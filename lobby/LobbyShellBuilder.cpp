@@ -139,11 +139,13 @@ SideNaviMainMenuController* makeLogOutRow(engine::Node* parent, float width)
 void LobbyBuilder::buildHeaderAndFooter(engine::Node* lobby, LobbyController* root)
 {
     const CanvasGeometry geometry = measure(lobby->engine());
-    engine::Image* dim = UiBuilder::panel(lobby, std::string(layout::kHeaderDim), geometry.screen(), {}, kDim);
-    dim->node()->setActive(false);
-
     engine::Node* header = UiBuilder::panel(lobby, std::string(layout::kHeader), {geometry.width, geometry.header},
         {0, geometry.height / 2 - geometry.header / 2}, kBar)->node();
+    // The header's own dim covers the header above a sliding panel of a view, whose own dim
+    // covers the view.
+    engine::Image* dim = UiBuilder::panel(lobby, std::string(layout::kHeaderDim), {geometry.width, geometry.header},
+        {0, geometry.height / 2 - geometry.header / 2}, kDim);
+    dim->node()->setActive(false);
     auto* controller = header->addComponent<HeaderController>();
     controller->dim = dim;
     controller->logo = UiBuilder::panel(header, "Logo", {260, 90}, {0, 0}, Color::kWhite, "lobby_logo");

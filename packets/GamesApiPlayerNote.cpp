@@ -1,9 +1,12 @@
 // The player-note packets of one table.
 #include "packets/GamesApiPlayerNote.h"
 
+#include "platform/log/Log.h"
+#include "server/SocketController.h"
 #include "session/GamesApiConnect.h"
 #include "session/TableRoutes.h"
 #include "table/scene/PokerModel.h"
+#include "table/seats/PlayView.h"
 
 namespace {
 
@@ -31,11 +34,32 @@ const TableRoutes& GamesApiPlayerNote::routes()
     return routes;
 }
 
-// FIXME: the handlers' table work is not built yet: packets handled on arrival change nothing,
-// and each queued packet hands the turn back at once.
-
-void GamesApiPlayerNote::receiveMessage_PlayerNotes(TableTurn /*turn*/, const engine::Json& /*payload*/)
+void GamesApiPlayerNote::receiveMessage_PlayerNotes(TableTurn turn, const engine::Json& payload)
 {
+    PlayView* seats = turn.seats();
+    if (seats == nullptr) {
+        return;
+    }
+    const engine::Json notes = payload["notes"];
+    for (const std::string& player : notes.keys()) {
+        const engine::Json note = notes[player];
+        seats->setNoteInfo(player, note["text"].asString(), note["styles"].asString(), true);
+    }
+    // A full list also takes the notes off the players it no longer names.
+    if (!payload["isPartialUpdate"].asBool()) {
+        seats->removeNoteInfo(notes.isObject() ? notes : engine::Json::object());
+    }
+}
+
+void GamesApiPlayerNote::sendMessage_FetchPlayerNotes(const std::string& externalId)
+{
+    engine::Json payload = engine::Json::object();
+    payload.set("externalId", externalId);
+    if (SocketController::socketManager == nullptr) {
+        engine::log::error("player notes: no bridge to ask the notes on " + externalId);
+        return;
+    }
+    SocketController::socketManager->sendCorePacket("FetchPlayerNotes", payload);
 }
 
 void GamesApiPlayerNote::sendMessage_AddPlayerNote(

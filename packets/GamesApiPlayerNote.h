@@ -26,6 +26,8 @@ public:
     void sendMessage_AddPlayerNote(
         int32_t slot, const std::string& externalId, const std::string& note, const std::string& style);
     void sendMessage_RemovePlayerNote(int32_t slot, const std::string& externalId);
+    // Asks the notes on one player, outside any table.
+    void sendMessage_FetchPlayerNotes(const std::string& externalId);
 
 protected:
     void awake() override;

@@ -6,6 +6,7 @@
 #include "session/TableTurn.h"
 
 #include <cstdint>
+#include <string_view>
 
 class TableRoutes;
 
@@ -19,6 +20,10 @@ public:
 
     // How long a notice without its own duration shows.
     static constexpr int32_t kDefaultNoticeSeconds = 10;
+    // The keys of the boxes that a table deletion leaves in place, and of its own notice.
+    static constexpr std::string_view kCrashKey = "GT-crash";
+    static constexpr std::string_view kFleetorSatelliteWinKey = "GT-fleetor-satellite-win";
+    static constexpr std::string_view kTableRemovedKey = "GC-table-removed";
 
     // Handled as soon as the packet arrives.
     virtual void receiveMessage_GameCancellation(int32_t slot);

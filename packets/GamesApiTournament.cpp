@@ -6,13 +6,14 @@
 #include "core/Global.h"
 #include "core/TextReplace.h"
 #include "core/inc_mode.h"
-#include "platform/log/Log.h"
-#include "popups/CommonUi.h"
+#include "packets/TablePacketParts.h"
 #include "popups/CommonUiJackpotDealMakingPopup.h"
 #include "popups/CommonUiOpenSimilarPopup.h"
-#include "popups/CommonUiPopup.h"
-#include "core/LanguageText.h"
+#include "server/SocketController.h"
+#include "session/GamesApi.h"
 #include "session/GamesApiConnect.h"
+#include "session/RegisteredGamesController.h"
+#include "platform/routines/PromiseAwait.h"
 #include "core/PacketFields.h"
 #include "platform/log/Log.h"
 #include "session/MessageController.h"
@@ -20,7 +21,6 @@
 #include "session/PaymentSplit.h"
 #include "table/scene/CtrUI.h"
 #include "table/scene/CtrUIAniCombination.h"
-#include "table/scene/GameView.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 
@@ -70,35 +70,7 @@ const TableRoutes& GamesApiTournament::routes()
     return routes;
 }
 
-namespace {
-
-GameView* viewOf(int32_t slot)
-{
-    return TableTurn::at(slot).view();
-}
-
-tournamentModel* tournamentOf(int32_t slot)
-{
-    GameView* view = viewOf(slot);
-    return view != nullptr ? view->tournament() : nullptr;
-}
-
-// The forms of the random-bounty announcement by the seconds left: a countdown first above 20,
-// the long form from 11, the short one above 2, the pad's box alone below.
-constexpr int32_t kLongFormFrom = 11;
-constexpr int32_t kCountdownAbove = 20;
-constexpr int32_t kShortFormAbove = 2;
-
-// A common-message text in the table's own message box.
-void showTableMessage(int32_t slot, std::string_view key, inc_mode::PopupKind type)
-{
-    GameView* view = viewOf(slot);
-    if (CommonUiPopup* box = view != nullptr ? view->messagePopup() : nullptr) {
-        box->openPopUpWithOneButton(LanguageText::findCommonMessage(key).value_or(std::string(key)), type);
-    }
-}
-
-} // namespace
+using namespace tablepacket;
 
 // The deal offer and the replay result, handled on arrival, resume their table's queue when they
 // end; they hold no turn, so only an idle queue takes its next packet, and a packet whose
@@ -135,19 +107,30 @@ void GamesApiTournament::receiveMessage_ReplayConfirmationResult(int32_t slot, c
     const auto* offer = CommonUi::ofChannel<CommonUiOpenSimilarPopup>(slot);
     const bool keepWatching = offer != nullptr && offer->isKeepWatchingChecked();
     if (payload.has("failure")) {
-        showTableMessage(slot, "WL-interrupted", inc_mode::ONE_WINDOWCLOSE);
+        showTableMessage(slot, commonMessage("WL-interrupted"), inc_mode::ONE_WINDOWCLOSE);
     } else if (payload.has("registration")) {
         const engine::Json registration = payload["registration"];
         if (registration.has("gameNumber")) {
             model->gameNumber = PacketFields::intOr(registration["gameNumber"], model->gameNumber);
         }
-        showTableMessage(slot, "GT-rematch", keepWatching ? inc_mode::ONE_CLOSE : inc_mode::ONE_WINDOWCLOSE);
+        showTableMessage(slot, commonMessage("GT-rematch"), keepWatching ? inc_mode::ONE_CLOSE : inc_mode::ONE_WINDOWCLOSE);
     } else if (model->donModel.has("status") && model->donModel["status"].asString() != "InProgress"
         && !keepWatching) {
-        showTableMessage(slot, "GT-jackpot-lose", inc_mode::ONE_WINDOWCLOSE);
+        showTableMessage(slot, commonMessage("GT-jackpot-lose"), inc_mode::ONE_WINDOWCLOSE);
     }
     MessageController::resumeQueue(slot);
 }
+
+void GamesApiTournament::receiveMessage_ReentranceStateResult(int32_t /*slot*/, const engine::Json& /*payload*/)
+{
+    // The re-entrance state is answered to the lobby's tournament page, not to the table.
+}
+
+// The forms of the random-bounty announcement by the seconds left: a countdown first above 20,
+// the long form from 11, the short one above 2, the pad's box alone below.
+constexpr int32_t kLongFormFrom = 11;
+constexpr int32_t kCountdownAbove = 20;
+constexpr int32_t kShortFormAbove = 2;
 
 void GamesApiTournament::receiveMessage_Bounties(TableTurn turn, const engine::Json& payload)
 {
@@ -232,99 +215,67 @@ void GamesApiTournament::receiveMessage_AnnouncingRandomBounty(TableTurn turn, c
     combination->setMysteryBountyBoxSnapshot(slot, Format::CentFixFormat(tournament->bountyPool, false));
 }
 
-// FIXME: the table work of the other tournament handlers is not built yet: they change nothing,
-// and each queued packet hands the turn back at once.
-
-void GamesApiTournament::receiveMessage_ReentranceStateResult(int32_t /*slot*/, const engine::Json& /*payload*/)
+void GamesApiTournament::receiveMessage_RequestReplayConfirmation(TableTurn turn, const engine::Json& payload)
 {
+    const tournamentModel* tournament = turn.tournament();
+    if (tournament == nullptr || tournament->isShowReEnterView) {
+        return;
+    }
+    // The table's queue waits for the count of the user's games; the routine owns the turn.
+    turn.tournament()->startRoutine(runRequestReplayConfirmation(std::move(turn), payload));
 }
 
-void GamesApiTournament::receiveMessage_Rangkings(TableTurn /*turn*/, const engine::Json& /*payload*/)
+engine::Routine GamesApiTournament::runRequestReplayConfirmation(TableTurn turn, engine::Json payload)
 {
+    RegisteredGamesController* tracker = RegisteredGamesController::rgames;
+    if (tracker == nullptr) {
+        engine::log::warn("tournament: no registered-games tracker; the replay offer is dropped");
+        turn.handBack();
+        co_return;
+    }
+    const engine::Settled<int32_t> count = co_await tracker->GetRegisteredCount();
+    if (!count) {
+        engine::log::info("tournament: the registered games were not counted; no replay offered");
+    } else if (*count > RegisteredGamesController::kMostEntriesBeforeJoin) {
+        engine::log::info("tournament: no replay offered at slot " + std::to_string(turn.slot()) + ", "
+            + std::to_string(*count) + " games registered");
+    } else {
+        offerReplay(turn, payload);
+    }
+    turn.handBack();
 }
 
-void GamesApiTournament::receiveMessage_LevelUp(TableTurn /*turn*/, const engine::Json& /*payload*/)
+void GamesApiTournament::offerReplay(const TableTurn& turn, const engine::Json& payload)
 {
+    tournamentModel* tournament = turn.tournament();
+    if (tournament == nullptr) {
+        return;
+    }
+    if (payload.has("buyInMethods")) {
+        const engine::Json methods = payload["buyInMethods"];
+        tournament->buyIn = PacketFields::longOr(methods["buyIn"], tournament->buyIn);
+        tournament->buyInFee = PacketFields::longOr(methods["buyInFee"], tournament->buyInFee);
+        if (methods.has("buyInPoint")) {
+            tournament->buyInPoint = PacketFields::longOr(methods["buyInPoint"], tournament->buyInPoint);
+        }
+        tournament->buyInMethods = methods["methods"];
+        tournament->timeout = PacketFields::intOr(payload["timeout"], 0) - 2;
+        tournament->timestamp = PacketFields::longOr(payload["timestamp"], -1);
+    }
+    tournament->reGameType = std::string(kReplay);
+    if (!tournament->myRank.empty()) {
+        // One balance routine per table: a new offer replaces the table's earlier one only.
+        tournament->replayBalanceRoutine.stop();
+        tournament->replayBalanceRoutine = tournament->startRoutine(runRequestBalanceForRequestReply(turn.slot()));
+    }
 }
 
-void GamesApiTournament::receiveMessage_LevelUpReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
+engine::Routine GamesApiTournament::runRequestBalanceForRequestReply(int32_t slot)
 {
-}
-
-void GamesApiTournament::receiveMessage_BreakTime(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_BreakTimeReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_EventBreakTime(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_EventBreakTimeReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_AddonBreakTime(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_AddonTimeReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_Addon(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_Rebuy(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_HandForHand(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_HandForHandReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_HandForHandWaiting(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_TimeBasedFinish(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_TimeBasedFinishReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_ResumeGameReady(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_ManagementSuspendGame(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_RoundupWaiting(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_FrozenPrizePool(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_ZonePrize(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiTournament::receiveMessage_RequestReplayConfirmation(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
+    co_await engine::WaitSeconds(kReplayBalanceSeconds);
+    if (viewOf(slot) != nullptr) {
+        requestTicketsThenBalance(slot);
+    }
 }
 
 void GamesApiTournament::receiveMessage_DealMakingConfirmationResult(TableTurn turn, const engine::Json& payload)
@@ -332,7 +283,7 @@ void GamesApiTournament::receiveMessage_DealMakingConfirmationResult(TableTurn t
     const int32_t slot = turn.slot();
     tournamentModel* tournament = turn.tournament();
     if (payload.has("failure")) {
-        showTableMessage(slot, "GC-error-network", inc_mode::ONE_RELOAD);
+        showTableMessage(slot, commonMessage("GC-error-network"), inc_mode::ONE_RELOAD);
     } else if (tournament != nullptr && tournament->isJackpot) {
         if (payload.has("accomplished")) {
             tournament->isDealMakingAccomplished = payload["accomplished"].asBool();
@@ -350,6 +301,20 @@ void GamesApiTournament::receiveMessage_DealMakingConfirmationResult(TableTurn t
     }
 }
 
+void GamesApiTournament::sendMessage_DealMakingDiscussion(int32_t slot, bool isEnabled)
+{
+    engine::Json payload = engine::Json::object();
+    payload.set("enabled", isEnabled);
+    GamesApiConnect::sendForTable(slot, "DealMakingDiscussion", payload);
+}
+
+void GamesApiTournament::receiveMessage_DealMakingDiscussionResult(int32_t slot, const engine::Json& payload)
+{
+    if (payload.has("failure") && GamesApi::gamesApi != nullptr) {
+        GamesApi::gamesApi->receiveMessage_callback_failure(payload["failure"], slot);
+    }
+}
+
 void GamesApiTournament::sendMessage_DealMakingConfirmation(int32_t slot, bool accepted)
 {
     tournamentModel* tournament = tournamentOf(slot);
@@ -361,6 +326,18 @@ void GamesApiTournament::sendMessage_DealMakingConfirmation(int32_t slot, bool a
     payload.set("timestamp", std::to_string(tournament->timestamp));
     GamesApiConnect::sendForTable(slot, "DealMakingConfirmation", payload);
     tournament->timestamp = -1;
+}
+
+void GamesApiTournament::sendMessage_ReentranceState(int32_t slot)
+{
+    GameView* view = viewOf(slot);
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr || model->gameNumber <= 0 || SocketController::socketManager == nullptr) {
+        return;
+    }
+    engine::Json payload = engine::Json::object();
+    payload.set("gameNumber", model->gameNumber);
+    SocketController::socketManager->sendCorePacket("ReentranceState", payload);
 }
 
 void GamesApiTournament::sendMessage_ReplayConfirmation(int32_t slot, bool isClose)
@@ -378,9 +355,14 @@ void GamesApiTournament::sendMessage_ReplayConfirmation(int32_t slot, bool isClo
             return;
         }
         const int64_t tournamentDollars = Global::global != nullptr ? Global::global->tournamentDollars : 0;
+        const int64_t price = entry["value"].asInt();
+        const GameView* view = viewOf(slot);
+        const bool isReal = view != nullptr && view->model() != nullptr && view->model()->mode == inc_mode::REAL;
         engine::Json currencies = engine::Json::array();
-        if (entry["type"].asString() == "Cash" && tournamentDollars > 0) {
-            currencies = PaymentSplit::currencies(entry["value"].asInt(), tournamentDollars);
+        // Tournament dollars share a cash price only at real-money tables, and only when they pay
+        // a part of it: play money is never mixed with them.
+        if (entry["type"].asString() == "Cash" && isReal && tournamentDollars > 0 && tournamentDollars < price) {
+            currencies = PaymentSplit::currencies(price, tournamentDollars);
         } else {
             currencies.push(entry);
         }
@@ -455,7 +437,7 @@ std::optional<int64_t> GamesApiTournament::getPriorityTicketForReplyType(const e
 
 engine::Json GamesApiTournament::getCurrency(int32_t slot, bool isReplyType, bool isReEnter)
 {
-    GameView* view = viewOf(slot);
+    GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
     gameModel* model = view != nullptr ? view->model() : nullptr;
     tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
     Global* state = Global::global;
@@ -523,7 +505,39 @@ engine::Json GamesApiTournament::getCurrency(int32_t slot, bool isReplyType, boo
     return finalRule();
 }
 
-void GamesApiTournament::stopRunRequestBalanceForRequestReplyCoroutine()
+std::string GamesApiTournament::getCurrencyTxt(int32_t slot, bool isReplyType, bool isReEnter)
 {
-    engine::log::debug("tournament: the replay offer's balance routine is not built yet; nothing to stop");
+    const engine::Json chosen = getCurrency(slot, isReplyType, isReEnter);
+    const std::string type = Format::ToString(chosen["type"]);
+    const int64_t value = PacketFields::longOr(chosen["value"], 0);
+    if (type == "Tournament Dollars") {
+        return Format::CentToTournamentDollorCurrencyFlexed(value, -1);
+    }
+    if (type == "Cash") {
+        const GameView* view = tablepacket::viewOf(slot);
+        const gameModel* model = view != nullptr ? view->model() : nullptr;
+        return Format::CentFixFormatWithCent(value, model != nullptr && model->mode == "real", -1);
+    }
+    if (type == "Free") {
+        return "Free";
+    }
+    if (type == "Ticket Serial Number") {
+        std::string name;
+        if (Global::global != nullptr) {
+            const auto details = Global::global->useableTicketToDetails.find(std::to_string(value));
+            if (details != Global::global->useableTicketToDetails.end()) {
+                name = Format::ToString(details->second["name"]["text"]);
+            }
+        }
+        return "Ticket(" + name + ")";
+    }
+    // Nothing pays the entry: callers ask only once a currency exists.
+    return std::string();
+}
+
+void GamesApiTournament::stopRunRequestBalanceForRequestReplyCoroutine(int32_t slot)
+{
+    if (tournamentModel* tournament = tournamentOf(slot)) {
+        tournament->replayBalanceRoutine.stop();
+    }
 }

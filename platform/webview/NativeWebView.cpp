@@ -44,6 +44,17 @@ NativeWebView::~NativeWebView()
 {
     m_engine.removeStageHook(m_hookId);
     m_engine.removeWakeSource(m_wakeId);
+    // Scripts asked of the page before the view goes still reach it, so a packet sent in the
+    // frame that ends a scene leaves ahead of the page's close frame. Nobody is left to take
+    // their results.
+    for (Script& script : m_scripts) {
+        if (script.knownCall >= 0) {
+            runKnown(static_cast<std::size_t>(script.knownCall));
+        } else {
+            run(script.text);
+        }
+    }
+    m_scripts.clear();
     m_page.reset();
 }
 

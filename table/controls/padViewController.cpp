@@ -215,8 +215,13 @@ bool padViewController::isHiddenShowBtn(const std::string& name) const
 
 void padViewController::hideRebuyBtn(bool /*flag*/)
 {
-    m_shownButtons.erase("Rebuy-In");
-    engine::Node* button = node()->find(std::string(kSitButtons) + "/Rebuy-In", engine::Lookup::IncludeInactive);
+    setHiddenSButton("Rebuy-In");
+}
+
+void padViewController::setHiddenSButton(const std::string& name)
+{
+    m_shownButtons.erase(name);
+    engine::Node* button = node()->find(std::string(kSitButtons) + "/" + name, engine::Lookup::IncludeInactive);
     if (button != nullptr) {
         button->setActive(false);
     }

@@ -88,6 +88,9 @@ public:
     bool isBookShowing() const { return false; }
     // Hides the "Rebuy-In" button; the flag is not used.
     void hideRebuyBtn(bool flag = false);
+    // Hides one between-hands button by name ("Rebuy-In", "AddOn", ...), which then is no longer
+    // kept as shown.
+    void setHiddenSButton(const std::string& name);
     // Lowers every between-hands button and the group.
     void startDownSButtons();
     // Lowers the game buttons, the pre-action buttons and the book panel.

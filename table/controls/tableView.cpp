@@ -470,7 +470,8 @@ void tableView::setLevelBySchedule()
         game->nextLevelRemainedTime = game->levelInterval > 0 ? game->levelInterval : kDefaultLevelSeconds;
     }
     const tournamentModel* table = tournament();
-    if (table != nullptr && table->isManagementSuspendGame) {
+    // A suspended game and a level without a set end show no time to the next level.
+    if ((table != nullptr && table->isManagementSuspendGame) || game->nextLevelRemainedTime >= gameModel::kOpenEndedSeconds) {
         text = TextReplace::replaceAll(text, "%1 ,", "");
     } else {
         const int32_t seconds = std::max(game->nextLevelRemainedTime, kShortestShownSeconds);
@@ -483,7 +484,10 @@ void tableView::setLevelBySchedule()
 void tableView::runByLevelSchedule()
 {
     if (gameModel* game = model()) {
-        game->nextLevelRemainedTime = std::max(game->nextLevelRemainedTime - static_cast<int32_t>(kLevelScheduleSeconds), 0);
+        if (game->nextLevelRemainedTime < gameModel::kOpenEndedSeconds) {
+            game->nextLevelRemainedTime
+                = std::max(game->nextLevelRemainedTime - static_cast<int32_t>(kLevelScheduleSeconds), 0);
+        }
     }
     setLevelBySchedule();
 }

@@ -149,7 +149,7 @@ void CtrUI::leaveChannel(int32_t slot, bool isConnectedChannel)
             GamesApiDataSet::gamesApiDataSet->stopRunSendDataSetsForStatistics();
         }
         if (GamesApiTournament::gamesApiTournament != nullptr) {
-            GamesApiTournament::gamesApiTournament->stopRunRequestBalanceForRequestReplyCoroutine();
+            GamesApiTournament::gamesApiTournament->stopRunRequestBalanceForRequestReplyCoroutine(slot);
         }
     }
     root->channelList.remove(slot);

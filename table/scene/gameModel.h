@@ -133,6 +133,8 @@ public:
     std::string nextLevelUp;
     int32_t nextLevel = 0;
     int32_t nextLevelRemainedTime = -1;
+    // The remaining time of a level without a set end ("Inf").
+    static constexpr int32_t kOpenEndedSeconds = 999999999;
     int32_t nextLevelBigBlind = 0;
     int32_t nextLevelSmallBlind = 0;
     int32_t nextLevelAnte = 0;

@@ -4,6 +4,7 @@
 
 #include "core/TableFacts.h"
 #include "platform/json/Json.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 
 #include <cstdint>
@@ -42,6 +43,12 @@ public:
     int64_t timestamp = 0;
     // "Replay" while a replay offer is open.
     std::string reGameType;
+    // A break-ready notice came and the break has not started yet.
+    bool isBreakTimeReady = false;
+    // The automatic answer of the user's rebuy window while it waits, and the balance refresh
+    // that follows a replay offer: each table has its own, which ends with the table.
+    engine::RoutineHandle rebuyAnswerRoutine;
+    engine::RoutineHandle replayBalanceRoutine;
     int64_t startChip = 0;
     int64_t eligibleChip = 0;
     int64_t chipToCharge = 0;

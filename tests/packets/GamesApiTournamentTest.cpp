@@ -1,6 +1,7 @@
 // Tests of the currency choice for a table's next tournament entry.
 #include "packets/GamesApiTournament.h"
 
+#include "core/Format.h"
 #include "core/Global.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
@@ -89,6 +90,23 @@ TEST_F(CurrencyTest, UsableTicketsComeFirstByPriority)
     EXPECT_EQ(currency(true), "{}");
     state->cashAmount = 2000;
     EXPECT_EQ(currency(true), R"({"type":"Cash","value":1000})");
+}
+
+// What the replay offer and the jackpot join show as the price, for each way of paying.
+TEST_F(CurrencyTest, TheChosenCurrencyReadsAsItsAmountFreeOrTheTicketsName)
+{
+    EXPECT_EQ(tournament->getCurrencyTxt(0, false, false), "");
+    state->cashAmount = 1000;
+    EXPECT_EQ(tournament->getCurrencyTxt(0, false, false), Format::CentFixFormatWithCent(int64_t{1000}, true, -1));
+    model()->mode = "fun";
+    EXPECT_EQ(tournament->getCurrencyTxt(0, false, false), Format::CentFixFormatWithCent(int64_t{1000}, false, -1));
+    state->tournamentDollars = 1000;
+    EXPECT_EQ(tournament->getCurrencyTxt(0, false, false), Format::CentToTournamentDollorCurrencyFlexed(1000, -1));
+    table()->buyIn = 0;
+    EXPECT_EQ(tournament->getCurrencyTxt(0, false, false), "Free");
+    state->useableGameToTickets["300"] = Json::parse("[11]");
+    ticket("11", R"({"constraint": "Generic", "state": "Active", "name": {"text": "Sunday Seat"}})");
+    EXPECT_EQ(tournament->getCurrencyTxt(0, false, false), "Ticket(Sunday Seat)");
 }
 
 } // namespace

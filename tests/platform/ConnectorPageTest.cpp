@@ -301,6 +301,25 @@ TEST_F(ConnectorPageTest, ScriptsReachThePageInTheirOrderWhetherReadOrKnown)
     EXPECT_EQ(evaluate("window.isSocketConnected();"), "4");
 }
 
+// A packet sent in the frame that ends the scene (an accepted invitation's acknowledgement just
+// before the table opens) still reaches the page before the view and its page go.
+TEST_F(ConnectorPageTest, ScriptsQueuedWhenTheViewGoesStillReachThePage)
+{
+    std::vector<std::string> calls;
+    {
+        NativeWebView leaving{engine};
+        leaving.registerPage("local_www/calls.html", [&calls] { return std::make_unique<CallRecordingPage>(calls); });
+        leaving.loadPage("local_www/calls.html");
+        runner.frame();
+        bool answered = false;
+        leaving.evaluateScript("window.setGsUrl('wss://a');", [&answered](const std::string&) { answered = true; });
+        leaving.evaluateScript("window.closeCoreServer();");
+        EXPECT_TRUE(calls.empty());
+        EXPECT_FALSE(answered);
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"setGsUrl wss://a", "closeCoreServer"}));
+}
+
 TEST(FakeWebViewTest, RecordsScriptsAndInjectsMessages)
 {
     FakeWebView view;

@@ -699,3 +699,19 @@ void LobbyperController::onClickPromoIBtn()
         engine().services().browser().open(address.stringView());
     }
 }
+
+void LobbyperController::openTournamentPage(int32_t number, const std::string& tournamentType)
+{
+    Global* state = Global::global;
+    LobbyController* lobby = nullptr;
+    for (const engine::Node* at = node(); at != nullptr && lobby == nullptr; at = at->parent()) {
+        lobby = LobbyController::find(at);
+    }
+    if (state == nullptr || lobby == nullptr) {
+        return;
+    }
+    closeAllPanels();
+    state->selectedBigLobbyGameNumber = number;
+    state->selectedBigLobbyTournamentType = tournamentType;
+    lobby->OnClickBigLobby();
+}

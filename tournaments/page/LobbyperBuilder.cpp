@@ -26,6 +26,7 @@ namespace {
 constexpr float kRowHeight = 40;
 constexpr float kFont = 24;
 constexpr float kButtonHeight = 84;
+constexpr float kPanelButtonHeight = 48;
 
 const Color kRegister = Color::fromBytes(0xF2, 0xC1, 0x4E);
 const Color kUnregister = Color::fromBytes(0xF2, 0xC1, 0x4E);
@@ -86,7 +87,8 @@ void buildPage(engine::Node* view, LobbyperController* page, Vec2 size)
     const float width = size.x - 60;
     const float top = size.y / 2 - 100;
     const float buttonsHeight = kButtonHeight * 2 + 40;
-    const float contentsHeight = size.y - 100 - buttonsHeight - 20;
+    const float panelsHeight = kPanelButtonHeight * 2 + 8;
+    const float contentsHeight = size.y - 100 - buttonsHeight - panelsHeight - 30;
     engine::Node* contents = UiBuilder::node(view, "Contents", {width, contentsHeight}, {0, top - contentsHeight / 2});
     page->contentsTransform = contents;
 
@@ -152,6 +154,36 @@ void buildPage(engine::Node* view, LobbyperController* page, Vec2 size)
     page->middleAreaSpinToGetInLabel = captionOf(spin);
     page->spinToGetInBtnTransform = spin->node();
     page->spinToGetInBtnTransform->setActive(false);
+
+    // The information panels' buttons, two rows of three above the action buttons.
+    engine::Node* panels = UiBuilder::node(view, "PanelButtons", {width, panelsHeight},
+        {0, -size.y / 2 + buttonsHeight + 30 + panelsHeight / 2});
+    page->panelButtonsTransform = panels;
+    const struct {
+        const char* name;
+        const char* caption;
+        void (LobbyperController::*operation)();
+        engine::Text** label;
+    } entries[] = {
+        {"PrizePool", "Prize pool", &LobbyperController::OnClickPrizePoolBtn, &page->middleAreaPrizePoolLabel},
+        {"Structure", "Structure", &LobbyperController::OnClickStructureBtn, &page->middleAreaStructureLabel},
+        {"MoreInfo", "More info", &LobbyperController::OnClickMoreInfoBtn, &page->middleAreaMoreInfoLabel},
+        {"Ranking", "Ranking", &LobbyperController::OnClickRankingBtn, &page->rankingLabel},
+        {"Tables", "Tables", &LobbyperController::OnClickTablesAndPlayersBtn, &page->tablesAndPlayersLabel},
+        {"Qualifiers", "Qualifiers", &LobbyperController::OnClickQualifiersBtn, &page->qualifiersLabel},
+    };
+    const float cellWidth = (width - 20) / 3;
+    for (std::size_t index = 0; index < std::size(entries); ++index) {
+        const float x = -width / 2 + cellWidth / 2 + static_cast<float>(index % 3) * (cellWidth + 10);
+        const float y = index < 3 ? panelsHeight / 2 - kPanelButtonHeight / 2 : -panelsHeight / 2 + kPanelButtonHeight / 2;
+        engine::Button* button = UiBuilder::button(panels, entries[index].name, {cellWidth, kPanelButtonHeight}, {x, y},
+            lobby_build::kRow, entries[index].caption, 22, lobby_build::kText);
+        bindTo(button, page, entries[index].operation);
+        *entries[index].label = captionOf(button);
+        (*entries[index].label)->setAutoSize(14, 22);
+    }
+    // Shown while the tournament has qualifiers still open.
+    page->qualifierRowTransform = panels->find("Qualifiers", engine::Lookup::IncludeInactive);
     layoutRows(page);
 }
 

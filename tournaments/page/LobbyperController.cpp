@@ -389,6 +389,7 @@ void LobbyperController::resetKindFlags()
 void LobbyperController::cleanUp()
 {
     _isActive = false;
+    closeAllPanels();
     if (gameNumber > 0 && watchTable > 0 && ws_cash::wcash != nullptr) {
         ws_cash::wcash->unWatchCashGame(gameNumber, watchTable);
     }

@@ -90,6 +90,8 @@ public:
     engine::Text* middleAreaSpinToGetInLabel = nullptr;
     engine::Node* moreInfoPanelTransform = nullptr;
     engine::Node* spinToGetInBtnTransform = nullptr;
+    // The information panels' buttons.
+    engine::Node* panelButtonsTransform = nullptr;
     engine::Node* spinToGetInPanelTransform = nullptr;
     engine::Node* structurePanelTransform = nullptr;
     engine::Text* qualifiersLabel = nullptr;
@@ -310,6 +312,17 @@ public:
     void OnClickTakeMySeatBtn() { goTakeMySeat(); }
     void goTakeMySeat();
     void OnClickTable(int32_t tableNumber);
+    // The information panels' buttons: each hands its panel the page's data and opens it.
+    void OnClickMoreInfoBtn();
+    void OnClickPrizePoolBtn();
+    void OnClickStructureBtn();
+    void OnClickQualifiersBtn();
+    void OnClickRankingBtn();
+    void OnClickTablesAndPlayersBtn();
+    // Opens another tournament's page (a qualifier's) in place of this one.
+    void openTournamentPage(int32_t number, const std::string& tournamentType);
+    // Closes every information panel at once.
+    void closeAllPanels();
     void goGameUrl(int32_t tableNumber);
     engine::Promise<bool> checkRegistrationIsPossible();
     void tryJoin();

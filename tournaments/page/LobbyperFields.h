@@ -6,7 +6,9 @@
 #include "core/PacketFields.h"
 #include "platform/json/Json.h"
 
+#include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,6 +77,30 @@ inline Range rangeOf(std::string_view text)
         return {std::string(text), std::string(text), false};
     }
     return {std::string(text.substr(0, dash)), std::string(text.substr(dash + 3)), true};
+}
+
+// A whole number written with blanks around it; none for any other text.
+inline std::optional<int64_t> wholeNumber(std::string_view text)
+{
+    const std::size_t begin = text.find_first_not_of(' ');
+    const std::size_t end = text.find_last_not_of(' ');
+    if (begin == std::string_view::npos) {
+        return std::nullopt;
+    }
+    text = text.substr(begin, end - begin + 1);
+    int64_t number = 0;
+    const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || rest != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// The number a place or rank text starts with, before its first "-".
+inline int64_t leadingNumber(const engine::Json& value, int64_t fallback = 0)
+{
+    const std::string text = PacketFields::textOf(value);
+    return wholeNumber(std::string_view(text).substr(0, text.find('-'))).value_or(fallback);
 }
 
 } // namespace lobbyper_fields
