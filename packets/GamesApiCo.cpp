@@ -198,8 +198,9 @@ void GamesApiCo::setTableState(int32_t slot, const engine::Json& payload)
         }
     }
     if (seats != nullptr) {
-        // The user's own seat comes to the bottom.
+        // The user's own seat comes to the bottom, and the dealer button to the dealer's seat.
         seats->setPlayersPosition(true);
+        seats->setDealer(model->dealerSeat);
     }
     if (bar() != nullptr) {
         bar()->setSlotBg(slot);
@@ -393,8 +394,15 @@ void GamesApiCo::receiveMessage_TurnSeat(TableTurn turn, const engine::Json& pay
     }
 }
 
-void GamesApiCo::receiveMessage_DealerSeat(TableTurn /*turn*/, const engine::Json& /*payload*/)
+void GamesApiCo::receiveMessage_DealerSeat(TableTurn turn, const engine::Json& payload)
 {
+    if (gameModel* model = turn.model()) {
+        model->dealerSeat = PacketFields::intOr(payload["dealerSeat"], -1);
+        if (PlayView* seats = turn.seats()) {
+            seats->setDealer(model->dealerSeat);
+        }
+    }
+    turn.handBack();
 }
 
 void GamesApiCo::ReceiveMessage_KickOutReserved(TableTurn /*turn*/, const engine::Json& /*payload*/)

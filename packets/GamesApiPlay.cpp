@@ -189,6 +189,10 @@ void GamesApiPlay::receiveMessage_HandStart(TableTurn turn, const engine::Json& 
     model->isgaming = isParticipant;
     model->participants = payload["participants"].isArray() ? payload["participants"] : Json::array();
     view->initLayer();
+    if (PlayView* seats = view->playerView()) {
+        seats->startTableSetting();
+        seats->setDealer(model->dealerSeat);
+    }
     if (CtrUI::ctrUI != nullptr) {
         CtrUI::ctrUI->setClearHandStrengthText(slot);
     }
@@ -368,6 +372,12 @@ void GamesApiPlay::receiveMessage_PotGather(TableTurn turn, const engine::Json& 
     if (model == nullptr || board == nullptr) {
         return;
     }
+    PlayView* seats = turn.seats();
+    const Json uncalled = payload["uncalledChip"];
+    if (seats != nullptr && uncalled.isObject()) {
+        seats->returnChip(PacketFields::intOr(uncalled["seat"], -1), PacketFields::longOr(uncalled["betChip"], 0),
+            PacketFields::longOr(uncalled["playerChip"], 0));
+    }
     int64_t rakes = 0;
     const std::vector<int64_t> pots = netPots(payload["potChips"], payload["potRakes"], payload["potChipsInRunItMore"],
         payload["potRakesInRunItMore"], &rakes);
@@ -391,8 +401,13 @@ void GamesApiPlay::receiveMessage_PotGather(TableTurn turn, const engine::Json& 
     board->setSidePot(pots);
     if (!isAnteGathering) {
         board->setTotalPot(model->totalPot);
+        // The bets fly into the pot; the turn comes back when the last has arrived.
+        // FIXME: the pad's buttons are not reset after the gathering yet.
+        if (seats != nullptr) {
+            seats->collectChip(true, std::move(turn).completion());
+        }
     }
-    // FIXME: the bets and antes fly into the pot with the seats' chips; the turn comes back at once.
+    // FIXME: the antes' flight by pot is not built yet; their turn comes back at once.
 }
 
 GamesApiPlay::Winners GamesApiPlay::winnersOf(const engine::Json& potResults)

@@ -3,6 +3,7 @@
 
 #include "core/PacketFields.h"
 #include "core/lib_pokerrule.h"
+#include "server/CtrLog.h"
 #include "session/GamesApiConnect.h"
 #include "session/TableRoutes.h"
 #include "table/scene/GameView.h"
@@ -14,6 +15,8 @@
 #include "table/seats/PlayView.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 GamesApiSelection* GamesApiSelection::gamesApiSelection = nullptr;
 
@@ -47,8 +50,8 @@ const TableRoutes& GamesApiSelection::routes()
     return routes;
 }
 
-// FIXME: of an action request only the time-bank hand-shake and the player's turn timer are
-// built; the run-it-twice, play-it-safe and show-cards questions, the game buttons and the
+// FIXME: of an action request only the time-bank hand-shake, the player's turn timer and the
+// game buttons are built; the run-it-twice, play-it-safe and show-cards questions and the
 // all-in-or-fold box are not built yet. The action results and pre-actions change nothing yet.
 // Each queued packet hands the turn back at once.
 
@@ -94,12 +97,33 @@ void GamesApiSelection::receiveMessage_RequestSelection(TableTurn turn, const en
                 Tessary::tessary->multiTableBarView->setCurrentSeat(slot);
             }
             model->isPerformedPreAction = false;
+            // A time-bank request keeps the buttons that are still up.
+            if (GameView* view = turn.view()) {
+                for (const std::string& failure : view->layOutGameButtons(payload, useTimeBank)) {
+                    if (CtrLog::ctr != nullptr) {
+                        CtrLog::ctr->requestErrorLogToServer(slot, kSetGButtonsFailure,
+                            "setGButtons Exception: " + CtrLog::formatExceptionDetails(std::runtime_error(failure)));
+                    }
+                }
+            }
         }
     }
 }
 
-void GamesApiSelection::receiveMessage_SelectionResult(TableTurn /*turn*/, const engine::Json& /*payload*/)
+void GamesApiSelection::receiveMessage_SelectionResult(TableTurn turn, const engine::Json& payload)
 {
+    // FIXME: only the seat shows the action yet; the table's amounts, the player's own pad and
+    // sit state, dead chips and the survivor-satellite discard are not built.
+    const int32_t seat = PacketFields::intOr(payload["seat"], -1);
+    const engine::Json action = payload["action"];
+    const std::string flag = PacketFields::textOf(action["flag"]);
+    if (PlayView* seats = turn.seats(); seats != nullptr && seat >= 0 && !flag.empty()) {
+        if (payload["capChip"].isNumber()) {
+            seats->setPlayerCapChip(seat, PacketFields::longOr(payload["capChip"], -1));
+        }
+        seats->setPlayerAction(seat, flag, PacketFields::longOr(action["chip"], 0), PacketFields::longOr(payload["playerChip"], -1), false);
+    }
+    turn.handBack();
 }
 
 void GamesApiSelection::receiveMessage_PreActions(TableTurn /*turn*/, const engine::Json& /*payload*/)
@@ -143,6 +167,25 @@ void GamesApiSelection::sendMessage_Selection(
     model->currentSelection = actionFlag;
     GamesApiConnect::sendForTable(slot, "Selection", payload);
     model->sendTimeStap = model->playTimeStamp;
+}
+
+void GamesApiSelection::sendMessage_GiveUpPlayNow(int32_t slot, bool isSendTimeStamp, bool byPreCheckReq)
+{
+    GameView* view = tableAt(slot);
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        return;
+    }
+    engine::Json payload = engine::Json::object();
+    payload.set("sitOutNextHand", view->isBookTicked("SitOutNextHand"));
+    payload.set("sitOutNextBigBlind", view->isBookTicked("SitOutNextBB"));
+    if (isSendTimeStamp) {
+        payload.set("timestamp", model->playTimeStamp);
+    }
+    if (byPreCheckReq) {
+        payload.set("usedPreAction", true);
+    }
+    GamesApiConnect::sendForTable(slot, "GiveUpPlayNow", payload);
 }
 
 void GamesApiSelection::sendMessage_SelectionTimeout(int32_t slot, bool useTimeBank)

@@ -154,6 +154,13 @@ void CtrUiPopup::showErrorBox(int32_t slot, const std::string& code)
     }
 }
 
+void CtrUiPopup::showMessageBox(int32_t slot, const std::string& text, inc_mode::PopupKind type)
+{
+    if (CommonUiPopup* box = messageBoxOf(slot)) {
+        box->openPopUpWithOneButton(text, type, [] {});
+    }
+}
+
 void CtrUiPopup::showPrivatePassword(
     int32_t slot, std::function<void(const std::string& password)> onContinue, std::function<void()> onCancel)
 {

@@ -1,6 +1,7 @@
 // The table controller of popups shown at a table.
 #pragma once
 
+#include "core/inc_mode.h"
 #include "platform/scene/Component.h"
 
 #include <cstdint>
@@ -44,6 +45,8 @@ public:
     // The error box of a server code, the password box of a protected table (continue with the
     // typed password, or cancel) and the hiding of its incorrect-password line.
     void showErrorBox(int32_t slot, const std::string& code);
+    // A one-button message box of the slot's table with that text and kind.
+    void showMessageBox(int32_t slot, const std::string& text, inc_mode::PopupKind type);
     void showPrivatePassword(
         int32_t slot, std::function<void(const std::string& password)> onContinue, std::function<void()> onCancel);
     void hideIncorrectPassword(int32_t slot);

@@ -114,3 +114,8 @@ void GameScene::registerIn(engine::Engine& engine, Options options, std::functio
             }
         });
 }
+
+bool GameScene::isGameServerConnected()
+{
+    return SocketController::socketManager != nullptr && SocketController::socketManager->isConnected;
+}

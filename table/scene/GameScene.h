@@ -94,5 +94,7 @@ public:
     // Registers "GameScene" with this builder; `onBuilt` receives the parts each time the scene
     // is built (every load and reload).
     static void registerIn(engine::Engine& engine);
+    // Whether the game-server connection is up.
+    static bool isGameServerConnected();
     static void registerIn(engine::Engine& engine, Options options, std::function<void(const Parts&)> onBuilt);
 };

@@ -3,7 +3,9 @@
 
 #include "core/Global.h"
 #include "core/InvariantNumber.h"
+#include "core/inc_mode.h"
 #include "core/lib_pokerrule.h"
+#include "core/lib_sound.h"
 #include "core/PacketFields.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
@@ -14,6 +16,7 @@
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
+#include "table/seats/DealerChip.h"
 #include "table/seats/PlayerArea.h"
 #include "table/seats/PlayerBox.h"
 #include "table/seats/inc_position.h"
@@ -38,8 +41,7 @@ bool hasSeatTable(int32_t seatCount)
 
 } // namespace
 
-// FIXME: the seats' turn-timer threshold by the table's speed, the dealer button and the bomb-pot
-// dealer round are not built yet.
+// FIXME: the bomb-pot dealer round is not built yet.
 
 void PlayView::awake()
 {
@@ -138,6 +140,7 @@ void PlayView::flipCard(int32_t seat, const engine::Json& cards, const engine::J
 {
     if (PlayerArea* area = player(seat)) {
         area->flipCard(cards, std::move(callback), dumpCards);
+        area->stopTimerAnimation();
     } else if (callback) {
         callback(seat);
     }
@@ -247,11 +250,47 @@ void PlayView::setPlayersSeatState(const engine::Json& sitter)
 void PlayView::forcedReservedForWaitPlayers()
 {
     m_isReservedForWaitPlayers = true;
+    const std::vector<PlayerArea*> all = seats();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        PlayerArea* area = *it;
+        if (area->model_isSeat) {
+            continue;
+        }
+        // The seat goes through the seat packet's own handling as a reservation.
+        engine::Json record = engine::Json::object();
+        record.set("reserved", true);
+        record.set("chip", 0);
+        record.set("name", "");
+        record.set("avatar", "");
+        record.set("seat", area->playerNum);
+        record.set("country", "");
+        record.set("id", "");
+        record.set("sitIn", true);
+        record.set("reservedForWaitPlayer", true);
+        if (CtrUI::ctrUI != nullptr) {
+            CtrUI::ctrUI->runSeatRecord(getId(), record);
+        }
+        area->model_reservedForWaitPlayer = true;
+    }
 }
 
 void PlayView::revertReservedForWaitPlayers()
 {
     m_isReservedForWaitPlayers = false;
+    const std::vector<PlayerArea*> all = seats();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        PlayerArea* area = *it;
+        if (!area->model_reservedForWaitPlayer) {
+            continue;
+        }
+        engine::Json record = engine::Json::object();
+        record.set("seat", area->playerNum);
+        record.set("reason", "BuyInCancelled");
+        if (CtrUI::ctrUI != nullptr) {
+            CtrUI::ctrUI->runEmptySeatRecord(getId(), record);
+        }
+        area->model_reservedForWaitPlayer = false;
+    }
 }
 
 void PlayView::initLayer()
@@ -266,6 +305,9 @@ void PlayView::stopTimersAndAnimations()
 {
     for (PlayerArea* area : seats()) {
         area->stopTimersAndAnimations();
+    }
+    if (DealerChip* chip = dealerChip()) {
+        chip->stopTimersAndAnimations();
     }
 }
 
@@ -496,7 +538,9 @@ void PlayView::setAllAmountWithShowChipsModel()
 
 void PlayView::updateTimeToShowTimerBySpeedType()
 {
-    engine::log::debug("seats: the table speed's threshold for showing a turn timer is not built yet");
+    for (PlayerArea* area : seats()) {
+        area->updateTimeToShowTimerBySpeedType();
+    }
 }
 
 void PlayView::setJoinRestriction(bool isRestricted)
@@ -510,14 +554,22 @@ void PlayView::setJoinRestriction(bool isRestricted)
 void PlayView::setPlayerAction(int32_t seat, const std::string& action, int64_t chips, int64_t stack, bool /*isLast*/)
 {
     PlayerArea* area = player(seat);
-    if (area == nullptr) {
+    if (area == nullptr || action == "RunItOnce" || action == "RunItTwice") {
+        return;
+    }
+    if (action == "PlayItSafe") {
+        const gameModel* model = tableModel();
+        if (model != nullptr && model->mySeat >= 0 && model->mySeat == seat && lib_sound::sound != nullptr) {
+            lib_sound::sound->playSound(getId(), inc_mode::SOUND_PLAY_IT_SAFE);
+        }
+        area->setPlayItSafeAction(chips);
         return;
     }
     if (chips > 0) {
-        area->model_betamount = chips;
-        area->setChips(chips, area->chipColorType);
+        area->betChip(action, chips, false);
     }
     area->setPlayerAction(action, stack, chips);
+    area->stopTimerAnimation();
 }
 
 void PlayView::setWinChip(const engine::Json& winData)
@@ -570,11 +622,311 @@ bool PlayView::isRunningShowCardsAndReturnCardAnimation() const
     return false;
 }
 
+bool PlayView::isSurvivorTable() const
+{
+    const tournamentModel* tournament =
+        node()->parent() != nullptr ? node()->parent()->getComponent<tournamentModel>() : nullptr;
+    return tournament != nullptr && tournament->isSurvivorSates;
+}
+
 void PlayView::runTimerAnimation(int32_t seat, int32_t seconds, const std::string& status)
 {
-    if (PlayerArea* area = player(seat)) {
-        area->runTimerAnimation(seconds, status);
+    PlayerArea* area = player(seat);
+    if (area == nullptr) {
+        return;
     }
+    if (isSurvivorTable()) {
+        area->stopTimerAnimation();
+    } else {
+        stopAllPlayersTimer();
+    }
+    area->turnSeatStatus = status;
+    area->setFocuse(false);
+    area->runTimerAnimation(seconds, false, false);
+}
+
+void PlayView::runTimerAnimationForRebuy(int32_t seat, int32_t seconds)
+{
+    PlayerArea* area = player(seat);
+    if (area == nullptr) {
+        return;
+    }
+    if (isSurvivorTable()) {
+        area->stopTimerAnimation();
+    } else {
+        stopAllPlayersTimer();
+    }
+    area->setFocuse(false);
+    area->runTimerAnimation(seconds, false, true);
+}
+
+void PlayView::runTimerAnimationConcurrently(const engine::Json& seatList, int32_t seconds)
+{
+    stopAllPlayersTimer();
+    for (const engine::Json& entry : seatList.items()) {
+        if (PlayerArea* area = player(PacketFields::intOr(entry, -1))) {
+            area->setFocuse(false);
+            area->runTimerAnimation(seconds, false, false);
+        }
+    }
+}
+
+void PlayView::RunTimerAnimationForSitOutTimeBank(int32_t seat, int32_t seconds)
+{
+    stopAllPlayersTimer();
+    if (PlayerArea* area = player(seat)) {
+        area->setFocuse(false);
+        area->runTimerAnimation(seconds, true, false);
+    }
+}
+
+void PlayView::stopAllPlayersTimer()
+{
+    for (PlayerArea* area : seats()) {
+        area->stopTimerAnimation();
+    }
+}
+
+void PlayView::setFocuse(int32_t seat, bool isNoSound)
+{
+    if (PlayerArea* area = player(seat)) {
+        area->setFocuse(isNoSound);
+    }
+}
+
+bool PlayView::isRunningTimer(int32_t seat) const
+{
+    const PlayerArea* area = player(seat);
+    return area != nullptr && area->isRunningTimer();
+}
+
+bool PlayView::isRunningTimerForRebuy(int32_t seat) const
+{
+    const PlayerArea* area = player(seat);
+    return area != nullptr && area->isRunningTimer() && area->isSeatsOnRebuy;
+}
+
+void PlayView::setTurnSeatStatus(int32_t seat, const std::string& status)
+{
+    if (PlayerArea* area = player(seat)) {
+        area->turnSeatStatus = status;
+    }
+}
+
+std::string PlayView::getTurnSeatStatus(int32_t seat) const
+{
+    const PlayerArea* area = player(seat);
+    return area != nullptr ? area->turnSeatStatus : std::string();
+}
+
+DealerChip* PlayView::dealerChip() const
+{
+    engine::Node* found = node()->find(DealerChip::kName, engine::Lookup::IncludeInactive);
+    if (found == nullptr) {
+        found = DealerChip::build(node())->node();
+    }
+    // Drawn over the seats.
+    found->setAsLastSibling();
+    return found->getComponent<DealerChip>();
+}
+
+void PlayView::setDealer(int32_t seat)
+{
+    if (seat < 0 || isSurvivorTable()) {
+        return;
+    }
+    if (DealerChip* chip = dealerChip()) {
+        chip->setDealer(seat);
+    }
+}
+
+void PlayView::setDealerHidden(bool isHidden)
+{
+    if (DealerChip* chip = dealerChip()) {
+        chip->setDealerHidden(isHidden);
+    }
+}
+
+void PlayView::startTableSetting()
+{
+    for (PlayerArea* area : seats()) {
+        area->capChip = -1;
+        area->isPlayItSafeDisplay = false;
+        area->initPlayerBox();
+    }
+}
+
+void PlayView::initLayerWithSeat(int32_t seat)
+{
+    if (PlayerArea* area = seat >= 0 ? player(seat) : nullptr) {
+        area->initLayer(seat);
+    }
+    setDealerHidden(true);
+}
+
+void PlayView::setCardPosition()
+{
+    for (PlayerArea* area : seats()) {
+        area->setCardPosition();
+    }
+}
+
+void PlayView::runFoldAndShowCardAnimation(int32_t seat, const engine::Json& cards, std::function<void()> callback)
+{
+    PlayerArea* area = player(seat);
+    if (area == nullptr) {
+        if (callback) {
+            callback();
+        }
+        return;
+    }
+    area->beforeFoldAndShowCardsAnimation(cards, std::move(callback));
+}
+
+void PlayView::initRunningShowCardsAnimationState()
+{
+    for (PlayerArea* area : seats()) {
+        area->isRunningShowCardsAnimation = false;
+        area->isReturnCardAnimation = false;
+    }
+}
+
+void PlayView::betChip(int32_t seat, const std::string& btnFlag, int64_t bet, bool isUnfinished)
+{
+    if (PlayerArea* area = player(seat)) {
+        area->betChip(btnFlag, bet, isUnfinished);
+    }
+}
+
+void PlayView::setPlayerCapChip(int32_t seat, int64_t capChip)
+{
+    PlayerArea* area = player(seat);
+    if (area != nullptr && capChip >= 0) {
+        area->setPlayerCapChip(capChip);
+    }
+}
+
+void PlayView::setSitIn(int32_t seat)
+{
+    if (PlayerArea* area = player(seat)) {
+        area->setSitIn();
+    }
+}
+
+void PlayView::setLatestAction(int32_t seat, const std::string& action)
+{
+    if (PlayerArea* area = player(seat)) {
+        area->setLatestAction(action);
+    }
+}
+
+void PlayView::setPlayerOn(int32_t seat, bool isTrue)
+{
+    if (PlayerArea* area = player(seat)) {
+        area->setPlayerOn(isTrue);
+    }
+}
+
+void PlayView::setEquity(int32_t seat, const std::string& percentage, const std::string& color)
+{
+    if (isSurvivorTable()) {
+        return;
+    }
+    if (PlayerArea* area = player(seat)) {
+        area->setEquity(percentage, color);
+    }
+}
+
+void PlayView::unsetPlayItSafeAction()
+{
+    if (gameModel* model = tableModel()) {
+        model->handEquites.clear();
+    }
+    for (PlayerArea* area : seats()) {
+        area->unsetPlayItSafeAction();
+    }
+}
+
+void PlayView::alertGrivelPoints(int32_t seat, int32_t points)
+{
+    if (PlayerArea* area = player(seat)) {
+        area->setGrivelPoints(points);
+    }
+}
+
+void PlayView::resetAllWinPotAnimation()
+{
+    for (PlayerArea* area : seats()) {
+        if (engine::Node* glow = area->node()->find(PlayerArea::kWinPotAnimation, engine::Lookup::IncludeInactive)) {
+            glow->setActive(false);
+        }
+    }
+}
+
+void PlayView::updateViewGetCardCondition()
+{
+    for (PlayerArea* area : seats()) {
+        area->updateViewGetCardCondition();
+    }
+}
+
+void PlayView::showPkoBoxWithPlayer(int32_t seat, bool isShow, int64_t value)
+{
+    if (PlayerArea* area = player(seat)) {
+        area->showPkoBox(isShow, value);
+    }
+}
+
+void PlayView::updatePkoBoxWithPlayer()
+{
+    for (PlayerArea* area : seats()) {
+        const engine::Node* box = area->node()->find(PlayerArea::kPkoBox, engine::Lookup::IncludeInactive);
+        if (box != nullptr && box->activeSelf()) {
+            area->showPkoBox(true, -1);
+        }
+    }
+}
+
+void PlayView::bindTargetBountyToPlayer(int32_t seat, bool isTarget)
+{
+    if (PlayerArea* area = player(seat)) {
+        area->bindTargetBountyToPlayer(isTarget);
+    }
+}
+
+void PlayView::initNicknameAndBoxForJackpotUi()
+{
+    for (PlayerArea* area : seats()) {
+        if (PlayerBox* box = area->playerBox()) {
+            box->setNicknameAndBox();
+        }
+    }
+}
+
+void PlayView::moveOutSeatsForRush(int32_t /*newMySeat*/, std::function<void()> callback)
+{
+    // FIXME: the fast-fold seats' move-out animation is not built yet; the seats leave at once.
+    engine::log::debug("seats: the fast-fold move-out is not built yet");
+    if (callback) {
+        callback();
+    }
+}
+
+int32_t PlayView::moveInSeatsForRush(int32_t /*newMySeat*/, std::function<void()> callback, bool /*isUnfinished*/)
+{
+    // FIXME: the fast-fold seats' move-in animation is not built yet; the seats with a player
+    // show at their places at once.
+    engine::log::debug("seats: the fast-fold move-in is not built yet");
+    int32_t moving = 0;
+    for (PlayerArea* area : seats()) {
+        const bool isTaken = !area->externalId.empty();
+        area->node()->setActive(isTaken);
+        moving += isTaken ? 1 : 0;
+    }
+    if (moving > 0 && callback) {
+        callback();
+    }
+    return moving;
 }
 
 void PlayView::stopTimerAnimation(int32_t seat)

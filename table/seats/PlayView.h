@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class DealerChip;
 class PlayerArea;
 class gameModel;
 
@@ -138,10 +139,55 @@ public:
     void updateAmountByLastChips(int32_t slot);
     // Hides every seat's equity label (survivor satellites show none to hide).
     void unsetEquity();
-    // A seat's turn timer for that many seconds, with the turn's status ("TimeBank", "Lock" or
-    // empty); and its stop.
+    // A seat's turn ring for that many seconds, with the turn's status ("TimeBank", "Lock" or
+    // empty): the other rings stop (only this seat's own at a survivor satellite), the seat is
+    // highlighted and its ring runs.
     virtual void runTimerAnimation(int32_t seat, int32_t seconds, const std::string& status);
+    void runTimerAnimationForRebuy(int32_t seat, int32_t seconds);
+    // Simultaneous decisions: a ring on every seat of the list.
+    void runTimerAnimationConcurrently(const engine::Json& seatList, int32_t seconds);
+    void RunTimerAnimationForSitOutTimeBank(int32_t seat, int32_t seconds);
     void stopTimerAnimation(int32_t seat);
+    void stopAllPlayersTimer();
+    void setFocuse(int32_t seat, bool isNoSound);
+    bool isRunningTimer(int32_t seat) const;
+    bool isRunningTimerForRebuy(int32_t seat) const;
+    void setTurnSeatStatus(int32_t seat, const std::string& status);
+    std::string getTurnSeatStatus(int32_t seat) const;
+
+    // The dealer button: at a seat (never at a survivor satellite), or hidden.
+    void setDealer(int32_t seat);
+    void setDealerHidden(bool isHidden);
+    DealerChip* dealerChip() const;
+    // At hand start every seat drops the last hand's marks.
+    void startTableSetting();
+    // Resets one seat's hand display and hides the dealer button.
+    void initLayerWithSeat(int32_t seat);
+    void setCardPosition();
+    // A folded player shows cards; `callback` runs once at the end, at once without the seat.
+    void runFoldAndShowCardAnimation(int32_t seat, const engine::Json& cards, std::function<void()> callback);
+    void initRunningShowCardsAnimationState();
+    void betChip(int32_t seat, const std::string& btnFlag, int64_t bet, bool isUnfinished);
+    void setPlayerCapChip(int32_t seat, int64_t capChip);
+    void setSitIn(int32_t seat);
+    void setLatestAction(int32_t seat, const std::string& action);
+    void setPlayerOn(int32_t seat, bool isTrue);
+    void setEquity(int32_t seat, const std::string& percentage, const std::string& color);
+    void unsetPlayItSafeAction();
+    void alertGrivelPoints(int32_t seat, int32_t points);
+    void resetAllWinPotAnimation();
+    void updateViewGetCardCondition();
+    // Bounties.
+    void showPkoBoxWithPlayer(int32_t seat, bool isShow, int64_t value);
+    void updatePkoBoxWithPlayer();
+    void bindTargetBountyToPlayer(int32_t seat, bool isTarget);
+    // Lays every seat's name box out for the jackpot skin.
+    void initNicknameAndBoxForJackpotUi();
+    // The fast-fold seat moves: every seat leaves, and the seats with a player come in round
+    // the user's new seat; both call back once. The moves themselves are not built yet: the
+    // seats take their end state at once.
+    void moveOutSeatsForRush(int32_t newMySeat, std::function<void()> callback);
+    int32_t moveInSeatsForRush(int32_t newMySeat, std::function<void()> callback, bool isUnfinished = false);
     // True while a seat shows its cards or sends them back to the dealer.
     bool isRunningShowCardsAndReturnCardAnimation() const;
 
@@ -156,6 +202,7 @@ protected:
 private:
     std::vector<PlayerArea*> seats() const;
     gameModel* tableModel() const;
+    bool isSurvivorTable() const;
 
     bool m_isJoinAsked = false;
     bool m_isReservedForWaitPlayers = false;

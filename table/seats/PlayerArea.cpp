@@ -10,11 +10,14 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "core/inc_mode.h"
+#include "table/seats/inc_position.h"
 #include "table/scene/AnteAmount.h"
 #include "table/scene/Card.h"
 #include "table/scene/ChipAmount.h"
 #include "table/scene/CtrUI.h"
 #include "table/scene/CtrUiCondition.h"
+#include "table/scene/CtrUiPopup.h"
 #include "table/scene/GameView.h"
 #include "table/scene/GrivelPoints.h"
 #include "table/scene/MultiTableBarView.h"
@@ -216,16 +219,44 @@ void PlayerArea::onCardLanded(int32_t index)
     getCardCallback(playerNum);
 }
 
-void PlayerArea::flipCard(const engine::Json& cards, callbackFlipCard callback, const engine::Json& /*dumpCards*/)
+void PlayerArea::flipCard(const engine::Json& cards, callbackFlipCard callback, const engine::Json& dumpCards)
 {
-    // FIXME: the survivor-satellite discard layout of the shown cards is not built yet; every
-    // table shows the texts in order.
-    m_flipCallback = std::move(callback);
-    m_pendingFlips.clear();
+    const int32_t slot = getId();
     std::vector<std::string> texts;
     for (const engine::Json& text : cards.items()) {
         texts.push_back(text.asString());
     }
+    if (lib_pokerrule::isSurvivorSates(slot)) {
+        if (isCardOpen) {
+            if (callback) {
+                callback(playerNum);
+            }
+            return;
+        }
+        if (!dumpCards.isArray() || dumpCards.size() == 0 || texts.size() != 2) {
+            if (CtrUiPopup::ctrUiPopup != nullptr) {
+                CtrUiPopup::ctrUiPopup->showMessageBox(slot, LanguageText::commonMessage("WL-interrupted"), inc_mode::ONE_RELOAD);
+            }
+            return;
+        }
+        // The thrown card takes the slot the player chose; the kept ones fill the others.
+        const std::size_t total = texts.size() + dumpCards.size();
+        const std::size_t dumped = static_cast<std::size_t>(std::clamp<int32_t>(selectedDumpCard, 0, static_cast<int32_t>(total) - 1));
+        std::vector<std::string> laid;
+        std::size_t kept = 0;
+        for (std::size_t index = 0; index < total; ++index) {
+            if (index == dumped) {
+                laid.push_back(dumpCards.items()[0].asString());
+            } else if (kept < texts.size()) {
+                laid.push_back(texts[kept++]);
+            } else {
+                laid.emplace_back("-");
+            }
+        }
+        texts = std::move(laid);
+    }
+    m_flipCallback = std::move(callback);
+    m_pendingFlips.clear();
     isCardOpen = false;
     for (std::size_t index = 0; index < texts.size(); ++index) {
         m_pendingFlips[static_cast<int32_t>(index)] = "flipCardAni";
@@ -252,10 +283,269 @@ void PlayerArea::flipCard(const engine::Json& cards, callbackFlipCard callback, 
         }
         card->flipCardWithString(texts[index], static_cast<int32_t>(index), report);
     }
+    // A flip of no cards ends at once.
     if (texts.empty() && m_flipCallback) {
         callbackFlipCard done = std::move(m_flipCallback);
         m_flipCallback = nullptr;
         done(playerNum);
+    }
+}
+
+void PlayerArea::revertCard(callbackFlipCard callback)
+{
+    m_revertCallback = std::move(callback);
+    m_pendingReverts.clear();
+    std::vector<int32_t> turning;
+    for (int32_t index = 0; index <= cardCount; ++index) {
+        if (cardAt(index) != nullptr) {
+            m_pendingReverts[index] = "revertCardAni";
+            turning.push_back(index);
+        }
+    }
+    isCardOpen = false;
+    if (turning.empty()) {
+        if (m_revertCallback) {
+            callbackFlipCard done = std::move(m_revertCallback);
+            m_revertCallback = nullptr;
+            done(playerNum);
+        }
+        return;
+    }
+    const uint64_t generation = m_dealGeneration;
+    engine::WeakRef<PlayerArea> self = weakRef(this);
+    const bool isMine = isMySeat();
+    for (int32_t index : turning) {
+        cardAt(index)->runRevertCard(index, isMine, [self, generation](int32_t turned) {
+            PlayerArea* seat = self.get();
+            if (seat == nullptr || seat->m_dealGeneration != generation || seat->m_pendingReverts.erase(turned) == 0
+                || !seat->m_pendingReverts.empty() || !seat->m_revertCallback) {
+                return;
+            }
+            callbackFlipCard done = std::move(seat->m_revertCallback);
+            seat->m_revertCallback = nullptr;
+            done(seat->playerNum);
+        });
+    }
+}
+
+void PlayerArea::returnCard(bool isAnimation)
+{
+    model_isfold = true;
+    const bool isShown = isAnimation && isShownTable() && Global::global != nullptr
+        && PacketFields::boolOr(Global::global->preference["general"]["game-options"]["show-animations"], false);
+    if (!isShown) {
+        initCard();
+        isReturnCardAnimation = false;
+        isMovedCard = false;
+        setPlayerOn(false);
+        return;
+    }
+    if (cardCount <= 0) {
+        // A single card stays, dimmed.
+        setPlayerOn(false);
+        return;
+    }
+    const Card* first = cardAt(0);
+    if (first == nullptr) {
+        initCard();
+        setPlayerOn(false);
+        return;
+    }
+    isReturnCardAnimation = true;
+    isMovedCard = true;
+    targetCard = inc_position::getPositionWithGameView(getId(), Card::kDealerPoint.x, Card::kDealerPoint.y);
+    const float firstDistance = (first->worldPosition() - targetCard).length();
+    for (int32_t index = 0; index <= cardCount && static_cast<std::size_t>(index) < kMaxCards; ++index) {
+        const Card* card = cardAt(index);
+        const auto at = static_cast<std::size_t>(index);
+        timePassedForCards[at] = 0;
+        if (card == nullptr) {
+            continue;
+        }
+        movePerDistanceCards[at] = (card->worldPosition() - targetCard).length() / kReturnDistanceDivisor;
+        cardAniDurations[at] = movePerDistanceCards[at] > 0 ? firstDistance / movePerDistanceCards[at] : 0;
+    }
+    setPlayerOn(false);
+}
+
+void PlayerArea::stepReturnCards(float deltaTime)
+{
+    for (int32_t index = 0; index <= cardCount && static_cast<std::size_t>(index) < kMaxCards; ++index) {
+        Card* card = cardAt(index);
+        if (card == nullptr) {
+            continue;
+        }
+        const auto at = static_cast<std::size_t>(index);
+        const float flight = cardAniDurations[at] - kReturnCutSeconds;
+        if (timePassedForCards[at] >= flight) {
+            isMovedCard = false;
+            isReturnCardAnimation = false;
+            initCard();
+            return;
+        }
+        if (engine::Node* picture = card->node()->find(Card::kPictureName, engine::Lookup::IncludeInactive)) {
+            if (auto* image = picture->getComponent<engine::Image>()) {
+                image->setAlpha(std::clamp((flight - timePassedForCards[at]) / flight, 0.0F, 1.0F));
+            }
+        }
+        const float share = cardAniDurations[at] > 0 ? std::clamp(timePassedForCards[at] / cardAniDurations[at], 0.0F, 1.0F) : 1.0F;
+        const engine::Vec2 from = card->worldPosition();
+        card->setCardPosition(from + (targetCard - from) * share);
+        timePassedForCards[at] += deltaTime;
+    }
+}
+
+// ---- Fold and show ----
+
+std::vector<int32_t> PlayerArea::foldAndShowCards() const
+{
+    const gameModel* model = tableModel();
+    const bool isHoldem = model != nullptr && lib_pokerrule::isHoldem(model->gameType);
+    std::vector<int32_t> moving;
+    for (int32_t index = 0; index <= cardCount; ++index) {
+        if (cardAt(index) == nullptr) {
+            continue;
+        }
+        const engine::Json& text = cardArrayForFoldAndShow[static_cast<std::size_t>(index)];
+        if (isHoldem && text.isString() && text.asString() == "-") {
+            continue;
+        }
+        moving.push_back(index);
+    }
+    return moving;
+}
+
+void PlayerArea::beforeFoldAndShowCardsAnimation(const engine::Json& cardArray, callbackBeforeFoldAndShowCards cb)
+{
+    foldAndShowCardCallback = std::move(cb);
+    cardArrayForFoldAndShow = cardArray.isArray() ? cardArray : engine::Json::array();
+    bool isAnyShown = false;
+    for (const engine::Json& text : cardArrayForFoldAndShow.items()) {
+        isAnyShown = isAnyShown || (text.isString() && text.asString() != "-");
+    }
+    // Nothing to show (one card, cards already flying back, or only face-down texts) ends at once.
+    if (cardCount <= 0 || isMovedCard || !isAnyShown || foldAndShowCards().empty()) {
+        endFoldAndShow();
+        return;
+    }
+    stopTimerAnimation();
+    isRunningShowCardsAnimation = true;
+    ++m_showGeneration;
+    for (const engine::WeakRef<Card>& held : playercards) {
+        if (Card* card = held.get()) {
+            card->node()->setActive(true);
+            if (engine::Node* picture = card->node()->find(Card::kPictureName, engine::Lookup::IncludeInactive)) {
+                if (auto* image = picture->getComponent<engine::Image>()) {
+                    image->setAlpha(1);
+                }
+            }
+        }
+    }
+    if (!isMySeat()) {
+        playSound(inc_mode::SOUND_SHOWCARD);
+    }
+    const uint64_t generation = m_showGeneration;
+    engine::WeakRef<PlayerArea> self = weakRef(this);
+    flipCard(cardArrayForFoldAndShow, [self, generation](int32_t) {
+        PlayerArea* seat = self.get();
+        if (seat != nullptr && seat->m_showGeneration == generation && seat->isRunningShowCardsAnimation) {
+            seat->foldAndShowCardsAnimationForForward();
+        }
+    }, engine::Json());
+}
+
+void PlayerArea::foldAndShowCardsAnimationForForward()
+{
+    const std::vector<int32_t> moving = foldAndShowCards();
+    const gameModel* model = tableModel();
+    const bool isSeven = model != nullptr && lib_pokerrule::is7Card(model->gameType);
+    const int32_t slot = getId();
+    const int32_t maxSeat = model != nullptr ? model->maxSeat : 0;
+    const engine::Vec2 offset = inc_position::getFoldAndShowCardPosition(maxSeat, positionNum, slot);
+    m_pendingShowMoves.clear();
+    for (int32_t index : moving) {
+        m_pendingShowMoves[index] = "moveForward";
+    }
+    const uint64_t generation = m_showGeneration;
+    engine::WeakRef<PlayerArea> self = weakRef(this);
+    for (int32_t index : moving) {
+        engine::Vec2 position = getCardPosition(index);
+        if (isSeven) {
+            position.y = getCardPosition(0).y;
+        }
+        const engine::Json extra = inc_position::getCardTargetExtraPos(slot, index, 2);
+        position = position + offset + engine::Vec2{static_cast<float>(extra["moveX"].asDouble()),
+                                 static_cast<float>(extra["moveY"].asDouble())};
+        Card* card = cardAt(index);
+        card->isMySeatCard = isMySeat();
+        card->moveForwardForFoldAndShowAnimation(position, static_cast<int32_t>(moving.size()), [self, generation](int32_t moved) {
+            PlayerArea* seat = self.get();
+            if (seat == nullptr || seat->m_showGeneration != generation || seat->m_pendingShowMoves.erase(moved) == 0
+                || !seat->m_pendingShowMoves.empty()) {
+                return;
+            }
+            seat->invoke(std::string(kFoldAndShowBackKey), kFoldAndShowPause, [self, generation] {
+                PlayerArea* held = self.get();
+                if (held != nullptr && held->m_showGeneration == generation) {
+                    held->foldAndShowCardsAnimationForBack();
+                }
+            });
+        });
+    }
+}
+
+void PlayerArea::foldAndShowCardsAnimationForBack()
+{
+    const std::vector<int32_t> moving = foldAndShowCards();
+    m_pendingShowMoves.clear();
+    for (int32_t index : moving) {
+        m_pendingShowMoves[index] = "moveBack";
+    }
+    if (moving.empty()) {
+        afterFoldAndShowCardsAnimation();
+        return;
+    }
+    const uint64_t generation = m_showGeneration;
+    engine::WeakRef<PlayerArea> self = weakRef(this);
+    for (int32_t index : moving) {
+        cardAt(index)->moveBackForFoldAndShowAnimation(getCardPosition(index), [self, generation](int32_t moved) {
+            PlayerArea* seat = self.get();
+            if (seat == nullptr || seat->m_showGeneration != generation || seat->m_pendingShowMoves.erase(moved) == 0
+                || !seat->m_pendingShowMoves.empty()) {
+                return;
+            }
+            seat->afterFoldAndShowCardsAnimation();
+        });
+    }
+}
+
+void PlayerArea::afterFoldAndShowCardsAnimation()
+{
+    cardArrayForFoldAndShow = engine::Json::array();
+    playSound(inc_mode::SOUND_SHOWCARD);
+    const uint64_t generation = m_showGeneration;
+    engine::WeakRef<PlayerArea> self = weakRef(this);
+    revertCard([self, generation](int32_t) {
+        PlayerArea* seat = self.get();
+        if (seat == nullptr || seat->m_showGeneration != generation) {
+            return;
+        }
+        seat->isRunningShowCardsAnimation = false;
+        seat->returnCard(true);
+        seat->endFoldAndShow();
+    });
+}
+
+void PlayerArea::endFoldAndShow()
+{
+    isRunningShowCardsAnimation = false;
+    ++m_showGeneration;
+    cancelInvoke(kFoldAndShowBackKey);
+    m_pendingShowMoves.clear();
+    if (foldAndShowCardCallback) {
+        callbackBeforeFoldAndShowCards done = std::move(foldAndShowCardCallback);
+        foldAndShowCardCallback = nullptr;
+        done();
     }
 }
 
@@ -313,6 +603,14 @@ void PlayerArea::startKnockOutLoserAnimation()
 void PlayerArea::startDiscardCardChangeAnimationForSurvivorSats(int32_t cardIndex, bool /*isUnfinished*/)
 {
     engine::log::debug("seats: the survivor-satellite discard of card " + std::to_string(cardIndex) + " is not built yet");
+}
+
+void PlayerArea::selectCardForSurvivorSats(int32_t cardIndex)
+{
+    // FIXME: the chosen card's border and the discard request are not built yet; the choice is
+    // kept for the shown cards' layout.
+    selectedDumpCard = cardIndex;
+    engine::log::debug("seats: the survivor-satellite card choice is not built yet");
 }
 
 void PlayerArea::AnimationCompleteHandler(const std::string& name)
@@ -392,59 +690,3 @@ void PlayerArea::updateAmount(int64_t amount)
     updatePlayerBalance();
 }
 
-void PlayerArea::runTimerAnimation(int32_t seconds, const std::string& status)
-{
-    stopTimerAnimation();
-    turnSeatStatus = status;
-    m_timer = startRoutine(runTimer(std::max(seconds, 1)));
-}
-
-void PlayerArea::stopTimerAnimation()
-{
-    m_timer.stop();
-    m_timer = {};
-    if (engine::Node* timer = node()->find(kTimerText, engine::Lookup::IncludeInactive)) {
-        timer->setActive(false);
-    }
-}
-
-engine::Routine PlayerArea::runTimer(int32_t seconds)
-{
-    for (int32_t left = seconds; left > 0; --left) {
-        engine::Node* timer = node()->find(kTimerText, engine::Lookup::IncludeInactive);
-        if (auto* text = timer != nullptr ? timer->getComponent<engine::Text>() : nullptr) {
-            text->setColor(turnSeatStatus == kTimeBank ? kTimeBankColour : kTimerColour);
-            text->setText(std::to_string(left));
-            timer->setActive(true);
-        }
-        co_await engine::WaitSeconds(1);
-    }
-    if (engine::Node* timer = node()->find(kTimerText, engine::Lookup::IncludeInactive)) {
-        timer->setActive(false);
-    }
-    const GameView* view = Tessary::tessary != nullptr ? Tessary::tessary->viewAt(getId()) : nullptr;
-    const gameModel* model = view != nullptr ? view->model() : nullptr;
-    if (model != nullptr && model->mySeat >= 0 && model->mySeat == playerNum && !model->isObserved
-        && CtrUI::ctrUI != nullptr) {
-        CtrUI::ctrUI->OnSelectionTimeOut(getId());
-    }
-}
-
-void PlayerArea::stopTimersAndAnimations()
-{
-    if (PlayerBox* box = playerBox()) {
-        box->stopTimersAndAnimations();
-    }
-    cancelInvoke(kGrivelHide);
-    stopTimerAnimation();
-    m_collect.stop();
-    ++m_dealGeneration;
-    for (std::size_t index = 1; index < kMaxCards; ++index) {
-        cancelInvoke(std::string(kDealKey) + std::to_string(index));
-    }
-    for (const engine::WeakRef<Card>& held : playercards) {
-        if (Card* card = held.get()) {
-            card->stopTimerAndAnimations();
-        }
-    }
-}

@@ -8,6 +8,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Vec2.h"
 #include "platform/signal/Completion.h"
+#include "platform/tween/TweenHandle.h"
+#include "platform/ui/Color.h"
 
 #include <array>
 #include <cstdint>
@@ -16,6 +18,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+class TweenTarget;
+} // namespace engine
 
 class AnteAmount;
 class Card;
@@ -41,6 +47,7 @@ class PlayerArea : public engine::Component {
 public:
     using CallbackGetCard = std::function<void(int32_t seat)>;
     using callbackFlipCard = std::function<void(int32_t seat)>;
+    using callbackBeforeFoldAndShowCards = std::function<void()>;
 
     static constexpr std::string_view kPlayerBox = "PlayerBox";
     static constexpr std::string_view kAvatarBox = "AvatarBox";
@@ -54,6 +61,12 @@ public:
     static constexpr std::string_view kGrivelPointGroup = "GrivelPointGroup";
     static constexpr std::string_view kTimerText = "TimerText";
     static constexpr std::string_view kTimeBank = "TimeBank";
+    static constexpr std::string_view kLock = "Lock";
+    // The turn ring, the glow round the user's avatar and the opponent's highlight border, all
+    // inside the avatar frame.
+    static constexpr std::string_view kProgressBar = "AvatarBox/ProgressBar";
+    static constexpr std::string_view kPlayerGlow = "AvatarBox/PlayerGlow";
+    static constexpr std::string_view kPlayerBorder = "AvatarBox/PlayerBorder";
     static constexpr std::string_view kWinPotAnimation = "WinPotAnimation";
     static constexpr std::string_view kKnockOutAnimation = "KnockOutAnimation";
     static constexpr std::string_view kRight = "RIGHT";
@@ -67,6 +80,21 @@ public:
     static constexpr float kCardScale = 0.35F;
     static constexpr engine::Vec2 kAvatarSize{1.2F, 1.2F};
     static constexpr float kAvatarScale = 0.48F;
+    static constexpr float kAvatarBackScale = 0.43F;
+    // How often the turn ring moves on.
+    static constexpr double kRingStepSeconds = 0.15;
+    // How the glow's alpha changes each second.
+    static constexpr float kGlowRate = 1.5F;
+    // How long after the user's time ran out an unanswered selection counts as a lost connection.
+    static constexpr double kSelectionBufferSeconds = 5;
+    // The flight of folded cards back to the dealer: its speed divides the distance by this, and
+    // it ends this long before its full time.
+    static constexpr float kReturnDistanceDivisor = 1.05F;
+    static constexpr float kReturnCutSeconds = 0.7F;
+    // The pause of a fold-and-show with the cards held forward.
+    static constexpr double kFoldAndShowPause = 2;
+    // Where the pot lies from the table view's centre; the bets fly there.
+    static constexpr engine::Vec2 kPotPoint{0, 2.6F};
     // The gap between the deals of a multi-card deal, live and when a hand is rebuilt.
     static constexpr double kDealGap = 0.5;
     static constexpr double kRebuildDealGap = 0.1;
@@ -103,9 +131,38 @@ public:
     int32_t TIME_OF_SHOWING_TIMER = 12;
     // "TimeBank", "Lock" or empty for the seat whose turn it is.
     std::string turnSeatStatus;
-    // The seat's cards are being shown or flying back to the dealer.
-    bool isRunningShowCardsAni = false;
-    bool isRunningReturnCardAni = false;
+    // The seat's cards are being shown after a fold, or flying back to the dealer.
+    bool isRunningShowCardsAnimation = false;
+    bool isReturnCardAnimation = false;
+    bool isMovedCard = false;
+    engine::Vec2 targetCard;
+    std::array<float, kMaxCards> movePerDistanceCards{};
+    std::array<float, kMaxCards> timePassedForCards{};
+    std::array<float, kMaxCards> cardAniDurations{};
+    engine::Json cardArrayForFoldAndShow = engine::Json::array();
+    callbackBeforeFoldAndShowCards foldAndShowCardCallback;
+    // The card a survivor-satellite player chose to throw away.
+    int32_t selectedDumpCard = 0;
+
+    // The turn ring: the percent of the decision time used and its filled angle ("_Arc1").
+    bool isProgressAni = false;
+    float progressCurrentValue = 0;
+    float arc1 = 0;
+    int32_t turnSec = 0;
+    float totalTimeStamp = 0;
+    float currentTimeStamp = 0;
+    // Whole seconds left, counted down once a second.
+    int32_t time = 0;
+    bool isSitOutTimeBank = false;
+    bool isSeatsOnRebuy = false;
+    bool isAvatarToFront = false;
+    float lastVibrationTime = 0;
+    bool isPlayerGlowAniOn = false;
+    bool startPlayerGlow = false;
+    bool isPlayerGlowing = false;
+    engine::Color playerGlowColor = engine::Color::kWhite;
+    bool isSetupGlowImgFilter = false;
+    bool doNotAnimationOnPlayer = false;
     int64_t bounty = -1;
     int64_t prevBounty = -1;
     // Where the bet label last rested, in world units; a winner's chip lands there.
@@ -172,7 +229,20 @@ public:
     // flight is stopped.
     void collectChip(bool isAnimation, engine::Completion done);
     void collectAnte(bool isAnimation, int64_t ante, engine::Completion done);
-    static constexpr double kCollectSeconds = 0.3;
+    static constexpr double kCollectSeconds = 0.65;
+    // Chips for an action: the blinds, antes, dead blinds and calls add to the bet, every other
+    // flag replaces it; raises, bets, all-ins and blinds show yellow, the rest green.
+    void betChip(const std::string& btnFlag, int64_t betAmount, bool isUnfinished);
+    void betChipForGatheringAni(int64_t betAmount);
+    void finishRound();
+    // A cap of 0 or more; a negative one is ignored.
+    void setPlayerCapChip(int64_t cap);
+    void setLatestAction(const std::string& action);
+    void setPlayItSafeAction(int64_t playItSafeAmount);
+    void unsetPlayItSafeAction();
+    void playAllInSuspense();
+    // The sounds the seat asked for since it was made.
+    const std::vector<int32_t>& soundsPlayed() const { return m_sounds; }
 
     void setChips(int64_t amount, std::string_view colorType);
     // A win: the won chips are added to the bet in front of the seat and to the stack.
@@ -191,13 +261,27 @@ public:
     void setAllAmountWithShowChipsModel();
     int64_t getPlayerAmount() const { return model_maxamount; }
     int64_t getBetAmount() const { return model_betamount; }
-    bool isRunningShowCardsAndReturnCardAnimation() const { return isRunningShowCardsAni || isRunningReturnCardAni; }
-    // The turn timer: counts the seconds down on the seat (in the time-bank colour while the
-    // seat runs on its time bank); when the player's own timer runs out the table controller
-    // hears of it. A new run replaces a running one.
-    void runTimerAnimation(int32_t seconds, const std::string& status);
+    bool isRunningShowCardsAndReturnCardAnimation() const { return isRunningShowCardsAnimation || isReturnCardAnimation; }
+    // The turn ring fills over `time` seconds (the seconds show below the seat once few are
+    // left); each second of the user's turn goes to the multi-table bar, and a full ring at the
+    // user's seat is the time-out. A new run replaces a running one.
+    void runTimerAnimation(int32_t time, bool isSitOutTimeBank, bool isSeatsOnRebuy);
     void stopTimerAnimation();
-    bool isTimerRunning() const { return m_timer.isRunning(); }
+    bool isRunningTimer() const { return isProgressAni; }
+    bool isTimerRunning() const { return isRunningTimer(); }
+    // The ring's colour by the turn status.
+    void ReformGlowLayer();
+    engine::Color ringColour() const;
+    void frontToAvatar();
+    void backToAvatar();
+    void RunScheduleWithSec();
+    void setFocuse(bool isNoSound);
+    void runPlayerGlowAni() { isPlayerGlowAniOn = true; }
+    void stopPlayerGlowAni();
+    void setHighlightGlowAvatar(bool isShow);
+    void resetUpPlayerGlowImg();
+    void setUpGlowImgFilter(bool isReset);
+    void updateTimeToShowTimerBySpeedType();
 
     ChipAmount* chipAmountGroup() const;
     AnteAmount* anteAmountGroup() const;
@@ -222,6 +306,17 @@ public:
     // has ended.
     void flipCard(const engine::Json& cards, callbackFlipCard callback, const engine::Json& dumpCards);
     bool getOpenCard() const { return isCardOpen; }
+    // Turns the seat's cards face down again.
+    void revertCard(callbackFlipCard callback);
+    // The fold: the seat is dimmed and its cards fly back to the dealer, or go at once.
+    void returnCard(bool isAnimation);
+    // A folded player shows cards: forward, a pause, back, face down and back to the dealer;
+    // `cb` runs once at the end, at once when there is nothing to show.
+    void beforeFoldAndShowCardsAnimation(const engine::Json& cardArray, callbackBeforeFoldAndShowCards cb);
+    void foldAndShowCardsAnimationForForward();
+    void foldAndShowCardsAnimationForBack();
+    void afterFoldAndShowCardsAnimation();
+    std::vector<std::string> GetMyCards() const { return GetPlayerCard(); }
     // The texts of the cards the seat holds, slot by slot.
     std::vector<std::string> GetPlayerCard() const;
 
@@ -231,24 +326,53 @@ public:
     // The triggers of the win and knock-out animations started since the seat was made.
     const std::vector<std::string>& seatAnimations() const { return m_seatAnimations; }
     void startDiscardCardChangeAnimationForSurvivorSats(int32_t cardIndex, bool isUnfinished);
+    // A survivor-satellite player chooses the card to throw away.
+    void selectCardForSurvivorSats(int32_t cardIndex);
     void AnimationCompleteHandler(const std::string& name);
     void stopTimersAndAnimations();
 
 protected:
     void awake() override;
+    void update(double deltaTime) override;
+    bool updateNeedsFrames() const override;
 
 private:
-    engine::Routine runTimer(int32_t seconds);
+    void stepReturnCards(float deltaTime);
+    void stepTimerRing(float deltaTime);
+    void stepGlow(float deltaTime);
+    void startSelectionBufferWatch();
+    void showTimerText();
+    bool isMySeat() const;
+    bool isShownTable() const;
+    void playSound(int32_t number);
+    // Moves the label to the pot; `done` runs at its end, or with the end state when stopped.
+    void startChipFlight(engine::Node* label, engine::Vec2 home, engine::Completion done);
+    // Ends a running bet or ante flight at once at its end state; a stop drops its completion.
+    void finishChipFlight(bool isDrop);
+    std::vector<int32_t> foldAndShowCards() const;
+    void endFoldAndShow();
     void showTaken(bool isTaken) const;
     bool isJackpotSkin() const;
     const gameModel* tableModel() const;
 
-    engine::RoutineHandle m_timer;
-    engine::RoutineHandle m_collect;
-    engine::Routine collectFlight(std::string_view label, engine::Completion done);
+    struct ChipFlight {
+        engine::WeakRef<engine::TweenTarget> label;
+        engine::Vec2 home;
+        engine::TweenHandle tween;
+        engine::Completion done;
+    };
+    std::vector<ChipFlight> m_flights;
+    std::vector<int32_t> m_sounds;
+    std::map<int32_t, std::string> m_pendingReverts;
+    std::map<int32_t, std::string> m_pendingShowMoves;
+    callbackFlipCard m_revertCallback;
+    uint64_t m_showGeneration = 0;
+    bool m_isTickOn = false;
+    bool isInvokeWanted() const;
     bool isAnimationShown(bool isAnimation) const;
 
     static constexpr std::string_view kDealKey = "GetCard";
+    static constexpr std::string_view kFoldAndShowBackKey = "foldAndShowBack";
     static constexpr std::string_view kSeatAnimationKey = "seatAnimation";
 
     std::string sideForKnockOut() const;

@@ -38,6 +38,8 @@ constexpr engine::Color kKnockOutGlow = engine::Color::fromBytes(0xE0, 0x1E, 0x2
 constexpr engine::Color kTimerColour = engine::Color::fromBytes(0xFF, 0xFF, 0xFF);
 // The ring round the avatar has no picture of its own.
 constexpr engine::Color kAvatarLightColour = engine::Color::kClear;
+constexpr engine::Color kRingDefault = engine::Color::fromBytes(0x27, 0x7A, 0xF6);
+constexpr engine::Color kOpponentHighlight = engine::Color::fromBytes(0xCB, 0xCB, 0xCB);
 constexpr engine::Color kPkoBoxColour = engine::Color::fromBytes(0x8A, 0x1C, 0x1C, 0xF0);
 constexpr engine::Color kEmptyLook{0, 0, 0, 0.25F};
 constexpr engine::Vec2 kGlowSize{1.3F, 1.3F};
@@ -139,6 +141,13 @@ PlayerArea* PlayerArea::build(engine::Node* seat)
     engine::Node* avatarBox = seat->createChild(std::string(kAvatarBox));
     avatarBox->transform().size = kAvatarSize;
     avatarBox->transform().scale = {kAvatarScale, kAvatarScale};
+    engine::Image* glow = seatparts::addImage(avatarBox, "PlayerGlow", kAvatarSize + engine::Vec2{0.36F, 0.36F}, engine::Color{1, 1, 1, 0});
+    engine::Image* border = seatparts::addImage(avatarBox, "PlayerBorder", kAvatarSize + engine::Vec2{0.12F, 0.12F}, kOpponentHighlight);
+    border->node()->setActive(false);
+    engine::Image* ring = seatparts::addImage(avatarBox, "ProgressBar", kAvatarSize + engine::Vec2{0.24F, 0.24F}, kRingDefault);
+    ring->setFillMethod(engine::FillMethod::Radial360);
+    ring->setFillAmount(0);
+    ring->node()->setActive(false);
     engine::Image* light = seatparts::addImage(avatarBox, "AvatarLight", kAvatarSize + engine::Vec2{0.2F, 0.2F}, kAvatarLightColour);
     light->node()->setActive(false);
     seatparts::addImage(avatarBox, "Avatar", kAvatarSize, engine::Color::kWhite);
@@ -161,12 +170,14 @@ PlayerArea* PlayerArea::build(engine::Node* seat)
     GrivelPoints::build(seat, std::string(kGrivelPointGroup))->setActive(false);
 
     auto* area = seat->addComponent<PlayerArea>();
+    area->playerGlowColor = engine::Color::kWhite;
     return area;
 }
 
 void PlayerArea::awake()
 {
     TableSlot::listen(*this, channel);
+    setWantsUpdate(true);
     if (ChipAmount* chips = chipAmountGroup()) {
         chipAmountGroupLastPos = chips->node()->worldPosition();
     }
@@ -358,6 +369,8 @@ void PlayerArea::setPlayerSeatState(const engine::Json& sitter)
     model_isSeat = isSitIn;
     model_reserved = PacketFields::boolOr(sitter["reserved"], false);
     externalId = PacketFields::textOf(sitter["id"]);
+    resetUpPlayerGlowImg();
+    setUpGlowImgFilter(false);
     if (sitter.has("bounty")) {
         prevBounty = bounty;
         bounty = PacketFields::longOr(sitter["bounty"], 0);
@@ -670,114 +683,3 @@ engine::Json PlayerArea::getNoteInfo() const
     return info;
 }
 
-// ---- Actions and stacks shown in the name box ----
-
-namespace {
-
-// Bets that a stack of 0 turns into an all-in.
-bool becomesAllIn(std::string_view flag)
-{
-    for (std::string_view bet : {"Bet", "Call", "RaiseTo", "PostDead", "SmallBlind", "PostBlind", "PostAnte",
-             "BigBlind", "DoubleBet", "DoubleRaiseTo"}) {
-        if (flag == bet) {
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
-void PlayerArea::setPlayerAction(const std::string& action, int64_t playerAmount, int64_t /*betChip*/)
-{
-    if (playerAmount >= 0) {
-        model_maxamount = playerAmount;
-        updatePlayerBalance();
-    }
-    if (model_action == kSitOut && action != kSitOut) {
-        return;
-    }
-    model_action = playerAmount == 0 && becomesAllIn(action) ? std::string("AllIn") : action;
-    if (model_action == "Fold") {
-        model_isfold = true;
-    }
-    if (model_action == kSitOut || model_action == "Fold") {
-        setPlayerOn(false);
-    }
-    if (PlayerBox* box = playerBox(); box != nullptr && !model_action.empty()) {
-        box->setPlayerAction(model_action);
-    }
-}
-
-void PlayerArea::updatePlayerBalance()
-{
-    PlayerBox* box = playerBox();
-    if (box == nullptr || !model_isSeat) {
-        return;
-    }
-    box->setPlayerBalance(model_maxamount);
-}
-
-void PlayerArea::setAllAmountWithShowChipsModel()
-{
-    if (PlayerBox* box = playerBox(); box != nullptr && model_isSeat) {
-        box->setAllAmountWithShowChipsModel();
-    }
-    if (ChipAmount* chips = chipAmountGroup()) {
-        chips->setChipsWithShowChipsModel();
-    }
-    if (AnteAmount* ante = anteAmountGroup()) {
-        ante->setChipsWithShowChipsModel();
-    }
-}
-
-// ---- Chips into the pot ----
-
-bool PlayerArea::isAnimationShown(bool isAnimation) const
-{
-    return isAnimation && Tessary::tessary != nullptr && Tessary::tessary->gameChannel == getId()
-        && (Global::global == nullptr
-            || PacketFields::boolOr(Global::global->preference["general"]["game-options"]["show-animations"], true));
-}
-
-void PlayerArea::collectChip(bool isAnimation, engine::Completion done)
-{
-    ChipAmount* chips = chipAmountGroup();
-    const bool hasBet = chips != nullptr && chips->node()->activeSelf() && model_betamount > 0;
-    model_betamount = 0;
-    if (!hasBet || !isAnimationShown(isAnimation)) {
-        if (chips != nullptr) {
-            chips->initLayer();
-            chips->node()->setActive(false);
-        }
-        std::move(done)();
-        return;
-    }
-    m_collect = startRoutine(collectFlight(kChipAmountGroup, std::move(done)));
-}
-
-void PlayerArea::collectAnte(bool isAnimation, int64_t ante, engine::Completion done)
-{
-    AnteAmount* label = anteAmountGroup();
-    if (ante <= 0 || label == nullptr || !isAnimationShown(isAnimation)) {
-        if (label != nullptr) {
-            label->initLayer();
-            label->node()->setActive(false);
-        }
-        std::move(done)();
-        return;
-    }
-    label->setChips(ante, chipColorType);
-    label->node()->setActive(true);
-    m_collect = startRoutine(collectFlight(kAnteAmountGroup, std::move(done)));
-}
-
-engine::Routine PlayerArea::collectFlight(std::string_view label, engine::Completion done)
-{
-    // FIXME: the chips' flight to the pot is not built yet; the label shows for the flight's time.
-    co_await engine::WaitSeconds(kCollectSeconds);
-    if (engine::Node* part = node()->find(label, engine::Lookup::IncludeInactive)) {
-        part->setActive(false);
-    }
-    std::move(done)();
-}

@@ -1,12 +1,21 @@
-// The red selection border of a survivor-satellite card: which card a tap on it chooses.
+// The red selection border of a survivor-satellite card: a tap on it chooses its card to throw
+// away.
 #pragma once
 
 #include "platform/scene/Component.h"
 
 #include <cstdint>
 
-// FIXME: choosing the card to discard is not built yet; the border only names its card.
 class RedCardBorderController : public engine::Component {
 public:
     int32_t cardArrayIndex = 0;
+
+protected:
+    void awake() override { setWantsUpdate(true); }
+    void update(double deltaTime) override;
+    // Taps come with frames of their own.
+    bool updateNeedsFrames() const override { return false; }
+
+private:
+    bool isUnderPointer(engine::Vec2 pointer) const;
 };

@@ -145,10 +145,11 @@ TEST_F(TableSceneNetworkTest, AnIdleTableSleepsAndATurnTimerWakesItOnceASecond)
     EXPECT_LE(idleFrames, 100);
     EXPECT_GE(idleFrames, 10 * 1'000'000 / static_cast<int>(engine::RealTimeRunner::kIdleMicros));
 
-    // A seat's turn timer counts down once a second without keeping the frame rate.
+    // A seat's turn ring moves a few times a second and counts down without keeping the frame
+    // rate.
     PlayerArea* seat = tessary->viewAt(0)->playerView()->player(2);
     ASSERT_NE(seat, nullptr);
-    seat->runTimerAnimation(8, "");
+    seat->runTimerAnimation(8, false, false);
     const engine::Node* timer = seat->node()->find(PlayerArea::kTimerText, engine::Lookup::IncludeInactive);
     ASSERT_NE(timer, nullptr);
     runner.frame();

@@ -103,7 +103,7 @@ TEST_F(CtrUIHandTest, TheFinishWaitsForTheSeatAnimationsAndHoldsTheQueueMeanwhil
 {
     sendTableState(0);
     sendHandStart(102);
-    seats()->player(2)->isRunningShowCardsAni = true;
+    seats()->player(2)->isRunningShowCardsAnimation = true;
     sendHandResult("1767225603000", true);
     // Queued behind the result.
     sendHandStart(103);
@@ -114,7 +114,7 @@ TEST_F(CtrUIHandTest, TheFinishWaitsForTheSeatAnimationsAndHoldsTheQueueMeanwhil
         EXPECT_TRUE(readyPackets().empty());
         EXPECT_EQ(table()->handNumber, 102);
     }
-    seats()->player(2)->isRunningShowCardsAni = false;
+    seats()->player(2)->isRunningShowCardsAnimation = false;
     runner.advance(1);
     EXPECT_EQ(readyPackets(),
         std::vector<std::string>{R"({"sitOutNextHand":false,"sitOutNextBigBlind":false,"timestamp":"1767225603000"})"});
@@ -255,7 +255,7 @@ TEST_F(CtrUIHandTest, AWaitOfATableThatWasLeftTouchesNoTableThatTakesTheSlot)
     tessary()->channelList.bySlot(1)->connectChannel = kChannel + 1;
     sendTableState(0);
     sendHandStart(102);
-    seats()->player(2)->isRunningShowCardsAni = true;
+    seats()->player(2)->isRunningShowCardsAnimation = true;
     sendHandResult("t-3");
     ctrUI()->leaveChannel(0, true);
     finishFocusChange();

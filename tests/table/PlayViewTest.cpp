@@ -129,6 +129,8 @@ TEST_F(PlayViewTest, ASeatThatFoldedStillCountsAsHoldingCardsWhenItIsTheOneAsked
 {
     makeSeats(6);
     seatPlayers({1000, 1000, 1000});
+    // The user's own folded cards stay in front of the seat.
+    table()->mySeat = 1;
     seats()->setPlayerAction(1, "Fold", 0, -1, false);
     EXPECT_EQ(seats()->getHaveCardsPlayerCount(-1), 2);
     EXPECT_EQ(seats()->getHaveCardsPlayerCount(1), 3);
@@ -158,6 +160,7 @@ TEST_F(PlayViewTest, NotesGoToTheHighestSeatOfANameAndNeverToTheUsersOwnId)
 TEST_F(PlayViewTest, CollectingChipsCallsBackOnceAfterTheLastSeat)
 {
     sendTableState(0);
+    state->preference = engine::Json::parse(R"({"general":{"game-options":{"show-animations":true}}})");
     bet(0, 200);
     bet(2, 400);
     int called = 0;
@@ -190,6 +193,7 @@ TEST_F(PlayViewTest, CollectingChipsCallsBackOnceAfterTheLastSeat)
 TEST_F(PlayViewTest, AGatherStoppedOrWhoseViewGoesIsDroppedOnce)
 {
     sendTableState(0);
+    state->preference = engine::Json::parse(R"({"general":{"game-options":{"show-animations":true}}})");
     int called = 0;
     int dropped = 0;
     auto count = [&](engine::Completion::Ending ending) { ++(ending == engine::Completion::Ending::Called ? called : dropped); };
@@ -206,6 +210,24 @@ TEST_F(PlayViewTest, AGatherStoppedOrWhoseViewGoesIsDroppedOnce)
     runner.advance(1);
     EXPECT_EQ(called, 0);
     EXPECT_EQ(dropped, 2);
+}
+
+TEST_F(PlayViewTest, WaitingPlayersReserveEveryFreeSeatThroughTheSeatRecordAndFreeThemAgain)
+{
+    sendTableState(0);
+    seats()->forcedReservedForWaitPlayers();
+    for (int32_t number : {1, 3, 4}) {
+        EXPECT_TRUE(seat(number)->model_reservedForWaitPlayer) << number;
+        EXPECT_TRUE(seat(number)->model_reserved) << number;
+    }
+    EXPECT_FALSE(seat(2)->model_reservedForWaitPlayer);
+    EXPECT_EQ(seats()->getPlayerExternalId(2), "ext-1101");
+    seats()->revertReservedForWaitPlayers();
+    for (int32_t number : {1, 3, 4}) {
+        EXPECT_FALSE(seat(number)->model_reservedForWaitPlayer) << number;
+        EXPECT_FALSE(seat(number)->model_reserved) << number;
+    }
+    EXPECT_EQ(seats()->getPlayerExternalId(5), "ext-1103");
 }
 
 } // namespace

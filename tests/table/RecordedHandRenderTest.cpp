@@ -13,6 +13,7 @@
 #include "table/seats/PlayView.h"
 #include "table/controls/tableView.h"
 #include "table/seats/PlayerArea.h"
+#include "table/seats/DealerChip.h"
 #include "table/seats/PlayerBox.h"
 
 #include <gtest/gtest.h>
@@ -187,7 +188,7 @@ TEST_F(RecordedHandRenderTest, TheFlopAndTheShowdownShowTheirCardsPotsAndChips)
     EXPECT_EQ(board()->mainPotText()->text(), "Pot: $3");
 
     // The river's pots: 2,100 less 100 rake in the main pot, 600 in a side pot.
-    playUntil(7.2);
+    playUntil(7.7);
     EXPECT_EQ(board()->cardCount, 5);
     EXPECT_EQ(board()->mainPotText()->text(), "Pot: $20");
     EXPECT_TRUE(board()->sidePotGroup()->activeInHierarchy());
@@ -195,7 +196,7 @@ TEST_F(RecordedHandRenderTest, TheFlopAndTheShowdownShowTheirCardsPotsAndChips)
     EXPECT_EQ(board()->totalPotText()->text(), "$26");
 
     // The showdown: the losing hand turns up and the winner's chip flies with both pots, once.
-    playUntil(7.5);
+    playUntil(8.0);
     for (int frame = 0; frame < 600 && board()->winChipNode() == nullptr; ++frame) {
         runner.frame();
     }
@@ -236,7 +237,7 @@ TEST_F(RecordedHandRenderTest, TheFlopAndTheShowdownShowTheirCardsPotsAndChips)
 
 TEST_F(RecordedHandRenderTest, AtTheRiverTheHandNumberAndThePotsStandApartAndClearOfTheSeats)
 {
-    playUntil(7.2);
+    playUntil(7.7);
     const engine::Node* felt = view(0)->tableView()->node();
     const engine::Text* hand = view(0)->tableView()->currentHand()->getComponent<engine::Text>();
     ASSERT_TRUE(hand->node()->activeInHierarchy());
@@ -280,6 +281,53 @@ TEST_F(RecordedHandRenderTest, AtTheRiverTheHandNumberAndThePotsStandApartAndCle
         EXPECT_GE(rail.x, 0);
         EXPECT_LE(rail.x + rail.w, static_cast<float>(width));
     }
+}
+
+TEST_F(RecordedHandRenderTest, AtTheRiverTheSeatsShowTheirCardsTheBetTheRingAndTheDealerButton)
+{
+    // The player has bet 600 on the river and the other seat is to act.
+    playUntil(7.2);
+    // The other seat takes its time: four seconds of its ring, with no packet in between.
+    runner.advance(4);
+    engine::render::PixelBuffer pixels = drawn();
+    for (std::size_t index = 0; index < 2; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_TRUE(inkOf(pixels, holeCard(0, index)).isRedFace());
+        EXPECT_TRUE(inkOf(pixels, holeCard(3, index)).isBack());
+    }
+    const ChipAmount* bet = seat(0)->chipAmountGroup();
+    ASSERT_TRUE(bet->node()->activeInHierarchy());
+    EXPECT_EQ(bet->text()->text(), "$6");
+    EXPECT_EQ(seat(0)->chipColorType, "Yellow");
+
+    // Pixels of a colour round a node's centre on the drawn table.
+    auto countNear = [&](const engine::Node* node, engine::Color colour, int reach) {
+        const std::optional<SDL_FPoint> centre = renderer.centreOf(node);
+        int found = 0;
+        for (int dy = -reach; centre && dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const engine::Color at = pixels.pixel(static_cast<int>(centre->x) + dx, static_cast<int>(centre->y) + dy);
+                found += std::abs(at.r - colour.r) < 0.06F && std::abs(at.g - colour.g) < 0.06F && std::abs(at.b - colour.b) < 0.06F ? 1 : 0;
+            }
+        }
+        return found;
+    };
+    // The acting seat's ring fills round its avatar in the action colour; the player's has none.
+    EXPECT_TRUE(seat(3)->isRunningTimer());
+    EXPECT_FALSE(seat(0)->isRunningTimer());
+    const engine::Node* ring = seat(3)->node()->find(PlayerArea::kProgressBar);
+    ASSERT_NE(ring, nullptr);
+    EXPECT_GT(countNear(ring, engine::Color::fromBytes(0x27, 0x7A, 0xF6), 40), 20);
+    EXPECT_EQ(seat(0)->node()->find(PlayerArea::kProgressBar), nullptr);
+    // The hand's numbers go into the bet's chips and the bet's yellow is drawn.
+    EXPECT_GT(countNear(bet->node(), ChipAmount::kYellow, 20), 20);
+
+    // The dealer button beside the dealer's seat, drawn.
+    const DealerChip* button = view(0)->playerView()->dealerChip();
+    ASSERT_TRUE(button->isShown());
+    const engine::Vec2 avatar = seat(3)->node()->find(PlayerArea::kAvatarBox)->worldPosition();
+    EXPECT_LT((button->node()->worldPosition() - avatar).length(), 1.0F);
+    EXPECT_GT(countNear(button->node(), engine::Color::fromBytes(0xF4, 0xF1, 0xE8), 12), 40);
 }
 
 } // namespace
