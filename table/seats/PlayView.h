@@ -147,7 +147,7 @@ public:
     virtual void runTimerAnimation(int32_t seat, int32_t seconds, const std::string& status);
     // A seat's rebuy window: every seat on rebuy counts down at once, so only this seat's own
     // ring restarts.
-    void runTimerAnimationForRebuy(int32_t seat, int32_t seconds);
+    virtual void runTimerAnimationForRebuy(int32_t seat, int32_t seconds);
     // Simultaneous decisions: a ring on every seat of the list.
     void runTimerAnimationConcurrently(const engine::Json& seatList, int32_t seconds);
     void RunTimerAnimationForSitOutTimeBank(int32_t seat, int32_t seconds);
