@@ -106,6 +106,10 @@ void SpinToGetInPanelController::update(double deltaTime)
 {
     if (isMoving) {
         step(deltaTime);
+        // The slide stops the frames when it arrives; a spin or the glow still needs them.
+        if (gameStarted || isBounceAni) {
+            setWantsUpdate(true);
+        }
     }
     if (gameStarted && std::all_of(rows.begin(), rows.end(), [](const SlotMachine::Column* reel) { return reel == nullptr || reel->ColumnStopped(); })) {
         CurrentState(State::Stop);
@@ -469,6 +473,7 @@ void SpinToGetInPanelController::spinStart(SpinState state)
         CurrentState(State::Playing);
         bounceAniType = 0;
         isBounceAni = true;
+        setWantsUpdate(true);
         if (isRunningAutoPlay && autoSpinPlayingCnt > 0) {
             --autoSpinPlayingCnt;
         }
@@ -515,6 +520,7 @@ void SpinToGetInPanelController::RunSpinAndWaitForSeconds()
     isWin = false;
     isSpining = true;
     gameStarted = true;
+    setWantsUpdate(true);
     UpdateUIAndModelForState();
     if (isRunningAutoPlay) {
         autoSpinSpent += currentBetSizeAmount_;
