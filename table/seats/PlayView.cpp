@@ -17,6 +17,7 @@
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 #include "table/seats/DealerChip.h"
+#include "table/seats/MysteryBountyFireController.h"
 #include "table/seats/PlayerArea.h"
 #include "table/seats/PlayerBox.h"
 #include "table/seats/inc_position.h"
@@ -372,7 +373,24 @@ void PlayView::startDealerRoundForBombPot(int32_t dealerSeat, std::function<void
 
 void PlayView::clearMysteryBountyAnimation()
 {
-    engine::log::debug("seats: no mystery-bounty objects on the seats to clear");
+    for (PlayerArea* area : seats()) {
+        if (auto* fire = area->node()->getComponent<MysteryBountyFireController>()) {
+            fire->clearObjectsNotParentClearCall();
+        }
+    }
+}
+
+void PlayView::runMysteryBountyFireFrameAnimation(int32_t slot, const std::vector<PlayerArea*>& participants)
+{
+    bool isFirstSeat = true;
+    for (PlayerArea* area : participants) {
+        auto* fire = area->node()->getComponent<MysteryBountyFireController>();
+        if (fire == nullptr) {
+            fire = area->node()->addComponent<MysteryBountyFireController>();
+        }
+        fire->startFireAnimation(slot, area->playerNum, isFirstSeat);
+        isFirstSeat = false;
+    }
 }
 
 void PlayView::setNoteInfo(const std::string& nickName, const std::string& text, const std::string& style, bool isNote)
