@@ -55,7 +55,6 @@
 #include "settings/SettingController.h"
 #include "tournaments/lists/JackpotsBuilder.h"
 #include "tournaments/lists/MyTournamentsBuilder.h"
-#include "tournaments/lists/SpinToGetInBuilder.h"
 #include "tournaments/lists/SpinToGetInPanelController.h"
 #include "tournaments/lists/TournamentGamesBuilder.h"
 #include "tournaments/page/LobbyperController.h"
@@ -201,16 +200,6 @@ void LobbyBuilder::buildListViews(engine::Node* lobby, LobbyController* root)
     auto* page = root->bigLobbyView->addComponent<LobbyperController>();
     page->buildLayout(geometry.contentSize());
     TournamentPanelsBuilder::buildPanels(root->bigLobbyView, page, geometry.contentSize());
-    SpinToGetInPanelController* spinPanel = SpinToGetInBuilder::buildPanel(root->bigLobbyView, geometry.contentSize());
-    spinPanel->lobbyController = root;
-    page->spinToGetInPanelTransform = spinPanel->node();
-    if (auto* spinButton = page->spinToGetInBtnTransform != nullptr ? page->spinToGetInBtnTransform->getComponent<engine::Button>() : nullptr) {
-        spinButton->onClick.connect([weak = spinPanel->weakRef(spinPanel)] {
-            if (SpinToGetInPanelController* panel = weak.get()) {
-                panel->openPanel();
-            }
-        });
-    }
     UiBuilder::panel(root->bigLobbyView, std::string(layout::kBigLobbyDimName), geometry.contentSize(), {}, Color(0, 0, 0, 0.6F))
         ->node()
         ->setActive(false);
@@ -277,9 +266,6 @@ void LobbyBuilder::connectParts(LobbyController* root)
     auto* header = root->headerView->getComponent<HeaderController>();
     if (auto* page = root->bigLobbyView != nullptr ? root->bigLobbyView->getComponent<LobbyperController>() : nullptr) {
         TournamentPanelsBuilder::setHeader(page, header, header);
-        if (auto* spin = page->spinToGetInPanelTransform != nullptr ? page->spinToGetInPanelTransform->getComponent<SpinToGetInPanelController>() : nullptr) {
-            spin->setHeader(header, header);
-        }
     }
     header->sideNavigationView = root->sideNaviVew;
     header->introView = root->introView;

@@ -7,9 +7,7 @@
 #include "core/LanguageText.h"
 #include "core/PacketFields.h"
 #include "core/TextReplace.h"
-#include "core/inc_mode.h"
 #include "core/lib_sound.h"
-#include "lobby/LobbyController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Services.h"
 #include "platform/log/Log.h"
@@ -18,10 +16,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "popups/CommonUiLoading.h"
-#include "popups/CommonUiPopup.h"
-#include "server/RestCash.h"
-#include "session/ws_tournament.h"
 
 #include <algorithm>
 #include <cctype>
@@ -62,25 +56,6 @@ std::string upper(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
-}
-
-CommonUiPopup* popupBox()
-{
-    return CommonUiPopup::popup;
-}
-
-void errorBox(const std::string& code)
-{
-    if (CommonUiPopup* box = popupBox()) {
-        box->onErrorPopupRequest(code);
-    }
-}
-
-void notEnoughCashBox()
-{
-    if (CommonUiPopup* box = popupBox()) {
-        box->openPopUpWithOneButton(LanguageText::commonMessage("WL-not-enough-error"), inc_mode::ONE_BUTTON_DEFAULT);
-    }
 }
 
 int64_t cash()
@@ -421,8 +396,7 @@ void SpinToGetInPanelController::onBtnClickedForSpin(ActionType action)
 
 void SpinToGetInPanelController::showSpinConfirmPopup()
 {
-    CommonUiPopup* box = popupBox();
-    if (box == nullptr) {
+    if (!services.confirm) {
         spinCancel();
         return;
     }
@@ -430,8 +404,8 @@ void SpinToGetInPanelController::showSpinConfirmPopup()
     text = TextReplace::replaceAll(text, "\\r", "");
     text = TextReplace::replaceAll(text, "%1", maximunRiskValue != nullptr ? maximunRiskValue->text() : money(currentBetSizeAmount_));
     auto self = weakRef(this);
-    box->openPopUpWithCheckBoxTwoButton(
-        text, LanguageText::commonMessage("GT-jackpot-rejoin-check"), inc_mode::TWO_YESNO_TWO_CALLBACK,
+    services.confirm(
+        text, LanguageText::commonMessage("GT-jackpot-rejoin-check"),
         [self](bool isChecked) {
             if (SpinToGetInPanelController* panel = self.get()) {
                 panel->engine().services().keyValueStore().set(kDoNotShowKey, isChecked ? "True" : "False");
@@ -529,8 +503,8 @@ void SpinToGetInPanelController::RunSpinAndWaitForSeconds()
     currency.set("type", "Cash");
     currency.set("value", currentBetSizeAmount_);
     EnableBtnWithType(BtnType::Forward, false);
-    if (ws_tournament* tournament = ws_tournament::wtournament) {
-        tournament->tryJoinForSpin(gameNumber, currency);
+    if (services.sendSpin) {
+        services.sendSpin(gameNumber, currency);
     }
     for (SlotMachine::Column* reel : rows) {
         if (reel != nullptr) {
@@ -598,11 +572,11 @@ void SpinToGetInPanelController::onSocketMessage(const Json& packet)
             isSuccess = PacketFields::intOr(payload.member("gameNumber"), -1) == gameNumber && result.has("joiningResult");
         }
     }
-    if (RestCash* restCash = RestCash::restCash) {
+    {
         auto self = weakRef(this);
-        restCash->getCashBalance().then([self](const Json&) {
-            if (SpinToGetInPanelController* panel = self.get(); panel != nullptr && panel->lobbyController != nullptr) {
-                panel->lobbyController->updateBalanceText();
+        restCash().then([self](const Json&) {
+            if (SpinToGetInPanelController* panel = self.get(); panel != nullptr && panel->services.headerBalance) {
+                panel->services.headerBalance();
             }
         });
     }
@@ -790,33 +764,28 @@ void SpinToGetInPanelController::SpinToJoinResultFailure(const Json& packet)
             return;
         }
         if (cash() < panel->currentBetSizeAmount_) {
-            notEnoughCashBox();
+            panel->notEnoughCashBox();
         } else if (!code.empty()) {
             if (code != "615" && code != "714") {
-                errorBox(code);
+                panel->errorBox(code);
             }
         } else if (result.isObject() && result.has("joiningFailure")) {
-            errorBox(PacketFields::textOf(result["joiningFailure"]));
+            panel->errorBox(PacketFields::textOf(result["joiningFailure"]));
         } else {
-            errorBox("defaultError");
+            panel->errorBox("defaultError");
         }
     };
-    RestCash* restCash = RestCash::restCash;
-    if (restCash == nullptr) {
-        report();
-        return;
-    }
-    restCash->getCashBalance()
+    restCash()
         .then([self, report](const Json&) {
             report();
             if (SpinToGetInPanelController* panel = self.get()) {
                 panel->updateConditionOfBetSize();
             }
         })
-        .catchError([report](const engine::Error&) {
+        .catchError([self, report](const engine::Error&) {
             report();
-            if (CommonUiLoading* loading = CommonUiLoading::loading) {
-                loading->spinOff();
+            if (SpinToGetInPanelController* panel = self.get(); panel != nullptr && panel->services.spinOff) {
+                panel->services.spinOff();
             }
         });
 }
@@ -959,20 +928,16 @@ void SpinToGetInPanelController::checkBetSizeValidation()
 
 void SpinToGetInPanelController::refreshCash(void (SpinToGetInPanelController::*onSuccess)())
 {
-    RestCash* restCash = RestCash::restCash;
-    if (restCash == nullptr) {
-        return;
-    }
     auto self = weakRef(this);
-    restCash->getCashBalance()
+    restCash()
         .then([self, onSuccess](const Json&) {
             if (SpinToGetInPanelController* panel = self.get()) {
                 (panel->*onSuccess)();
             }
         })
-        .catchError([](const engine::Error&) {
-            if (CommonUiLoading* loading = CommonUiLoading::loading) {
-                loading->spinOff();
+        .catchError([self](const engine::Error&) {
+            if (SpinToGetInPanelController* panel = self.get(); panel != nullptr && panel->services.spinOff) {
+                panel->services.spinOff();
             }
         });
 }
@@ -1116,6 +1081,32 @@ void SpinToGetInPanelController::haltAutoSpinPlaying()
     autoSpinSpent = 0;
     autoSpinCnt = currentAutoSpinNum_;
     UpdateView();
+}
+
+// ---- Services ----
+
+engine::Promise<Json> SpinToGetInPanelController::restCash() const
+{
+    if (services.cashBalance) {
+        return services.cashBalance();
+    }
+    engine::Promise<Json> none;
+    none.reject(engine::Error("state", "no balance service"));
+    return none;
+}
+
+void SpinToGetInPanelController::errorBox(const std::string& code) const
+{
+    if (services.errorBox) {
+        services.errorBox(code);
+    }
+}
+
+void SpinToGetInPanelController::notEnoughCashBox() const
+{
+    if (services.oneButtonBox) {
+        services.oneButtonBox(LanguageText::commonMessage("WL-not-enough-error"));
+    }
 }
 
 // ---- Texts and sounds ----

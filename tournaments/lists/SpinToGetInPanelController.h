@@ -5,10 +5,12 @@
 #pragma once
 
 #include "platform/json/Json.h"
+#include "platform/promise/Promise.h"
 #include "tournaments/lists/SlotMachineColumn.h"
 #include "tournaments/lists/TournamentPanelsContainerController.h"
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,8 +22,6 @@ class Image;
 class Node;
 class Text;
 } // namespace engine
-
-class LobbyController;
 
 class SpinToGetInPanelController : public SlidingPanel, public ClosablePanel {
 public:
@@ -54,8 +54,22 @@ public:
 
     static SpinToGetInPanelController* ctrl() { return _ctrl; }
 
+    // What the panel asks of the rest of the client, bound by the page and the lobby; an unbound
+    // one does nothing (a balance refresh then fails).
+    struct Services {
+        std::function<void(int32_t gameNumber, const engine::Json& currency)> sendSpin;
+        std::function<engine::Promise<engine::Json>()> cashBalance;
+        std::function<void(const std::string& code)> errorBox;
+        std::function<void(const std::string& message)> oneButtonBox;
+        std::function<void(const std::string& text, const std::string& checkText, std::function<void(bool)> onChecked,
+            std::function<void()> onSpin, std::function<void()> onCancel)>
+            confirm;
+        std::function<void()> spinOff;
+        std::function<void()> headerBalance;
+    };
+    Services services;
+
     // Layout.
-    LobbyController* lobbyController = nullptr;
     engine::Node* spinToGetInPanel = nullptr;
     engine::Node* slotBody = nullptr;
     engine::Node* failBorderAni = nullptr;
@@ -198,6 +212,9 @@ private:
     void stopSound(int32_t sound) const;
     std::string money(int64_t cents) const;
     bool storedFlag(std::string_view key, bool& value);
+    engine::Promise<engine::Json> restCash() const;
+    void errorBox(const std::string& code) const;
+    void notEnoughCashBox() const;
 
     static inline SpinToGetInPanelController* _ctrl = nullptr;
     std::array<bool, 5> m_shown{};
