@@ -200,9 +200,6 @@ void LobbyBuilder::buildListViews(engine::Node* lobby, LobbyController* root)
     auto* page = root->bigLobbyView->addComponent<LobbyperController>();
     page->buildLayout(geometry.contentSize());
     TournamentPanelsBuilder::buildPanels(root->bigLobbyView, page, geometry.contentSize());
-    engine::Node* spinPanel = UiBuilder::node(root->bigLobbyView, std::string(layout::kSpinToGetInPanel), geometry.contentSize());
-    spinPanel->addComponent<SpinToGetInPanelController>();
-    page->spinToGetInPanelTransform = spinPanel;
     UiBuilder::panel(root->bigLobbyView, std::string(layout::kBigLobbyDimName), geometry.contentSize(), {}, Color(0, 0, 0, 0.6F))
         ->node()
         ->setActive(false);

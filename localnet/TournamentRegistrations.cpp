@@ -69,6 +69,14 @@ TournamentRegistrations::TournamentRegistrations(const Json& settings)
     for (const Json& game : settings.member("bustedOut").items()) {
         m_bustedOut.push_back(game.asInt(0));
     }
+    for (const Json& outcome : settings.member("spinOutcomes").items()) {
+        if (outcome.isString()) {
+            m_spinOutcomes.push_back(outcome.asString());
+        }
+    }
+    if (m_spinOutcomes.empty()) {
+        m_spinOutcomes = {"loss", "loss", "win"};
+    }
 }
 
 TournamentRegistrations::Entries& TournamentRegistrations::entriesOf(const std::string& account)
@@ -97,7 +105,7 @@ std::vector<Json> TournamentRegistrations::answer(
         elements.set("elements", registeredGames(entriesOf(account), games, nowMillis));
         return {packetFrame("RegisteredGames", elements)};
     }
-    if (type != "TryJoin" && type != "Unjoin" && type != "ReentranceState") {
+    if (type != "TryJoin" && type != "Unjoin" && type != "ReentranceState" && type != "TrySpinToJoin") {
         return {};
     }
     const Json element = games.find(payload.member("gameNumber").asInt(-1), nowMillis);
@@ -110,6 +118,9 @@ std::vector<Json> TournamentRegistrations::answer(
     }
     if (type == "Unjoin") {
         return {unjoin(entries, element)};
+    }
+    if (type == "TrySpinToJoin") {
+        return {spin(payload, account, entries, element)};
     }
     return {reentranceState(entries, element)};
 }
@@ -183,6 +194,48 @@ Json TournamentRegistrations::unjoin(Entries& entries, const Json& element) cons
     }
     entries.erase(found);
     return answerFor("UnjoinResult", gameNumber, Json::object());
+}
+
+Json TournamentRegistrations::spin(const Json& payload, const std::string& account, Entries& entries, const Json& element)
+{
+    const int64_t gameNumber = element.member("gameNumber").asInt(-1);
+    if (!isRegistering(element)) {
+        return failureFor("SpinToJoinResult", gameNumber, "609 registration closed");
+    }
+    auto found = entries.find(gameNumber);
+    if (found != entries.end() && !found->second.entryIndexes.empty()) {
+        return failureFor("SpinToJoinResult", gameNumber, "615 already registered");
+    }
+    const int64_t bet = payload.member("currency").member("value").asInt(0);
+    if (bet <= 0 || bet * 2 > priceOf(element)) {
+        return failureFor("SpinToJoinResult", gameNumber, "615 bet not allowed");
+    }
+    const std::size_t turn = m_spinsByAccount[account]++;
+    const std::string& outcome = m_spinOutcomes[turn % m_spinOutcomes.size()];
+    if (outcome != "win" && outcome != "loss") {
+        return failureFor("SpinToJoinResult", gameNumber, outcome);
+    }
+    static constexpr std::string_view kRanks = "KQJTA";
+    static constexpr std::string_view kSuits = "shdc";
+    Json cards = Json::array();
+    Json result = Json::object();
+    if (outcome == "win") {
+        const char rank = kRanks[turn % kRanks.size()];
+        for (std::size_t reel = 0; reel < 3; ++reel) {
+            cards.push(std::string{rank, kSuits[(turn + reel) % kSuits.size()]});
+        }
+        entries[gameNumber].entryIndexes = {1};
+        Json joined = Json::object();
+        joined.set("entryIndexes", indexList(entries[gameNumber].entryIndexes));
+        result.set("joiningResult", joined);
+    } else {
+        // Three different ranks: never three of a kind.
+        for (std::size_t reel = 0; reel < 3; ++reel) {
+            cards.push(std::string{kRanks[(turn + reel) % kRanks.size()], kSuits[(turn * 3 + reel) % kSuits.size()]});
+        }
+    }
+    result.set("cards", cards);
+    return answerFor("SpinToJoinResult", gameNumber, result);
 }
 
 Json TournamentRegistrations::reentranceState(const Entries& entries, const Json& element) const

@@ -41,11 +41,16 @@ private:
     engine::Json join(const engine::Json& payload, Entries& entries, const engine::Json& element) const;
     engine::Json unjoin(Entries& entries, const engine::Json& element) const;
     engine::Json reentranceState(const Entries& entries, const engine::Json& element) const;
+    // A slot-machine spin: the next outcome of the account's cycle, a win registering the player.
+    engine::Json spin(const engine::Json& payload, const std::string& account, Entries& entries, const engine::Json& element);
 
     std::string m_password;
     std::vector<int64_t> m_bustedOut;
     int64_t m_maxReEntries = 2147483647;
     std::map<std::string, Entries> m_byAccount;
+    // "win", "loss" or a failure text, used in turn by each account's spins.
+    std::vector<std::string> m_spinOutcomes;
+    std::map<std::string, std::size_t> m_spinsByAccount;
 };
 
 } // namespace localnet

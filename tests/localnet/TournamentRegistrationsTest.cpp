@@ -105,3 +105,37 @@ TEST_F(TournamentRegistrationsTest, ABustedTournamentOffersItsReEntriesUntilThey
 
 } // namespace
 } // namespace localnet
+
+namespace localnet {
+namespace {
+
+Json spinRequest(int64_t game, int64_t bet)
+{
+    return request("TrySpinToJoin", R"({"gameNumber": )" + std::to_string(game) + R"(, "currency": {"type": "Cash", "value": )"
+            + std::to_string(bet) + "}}");
+}
+
+TEST(TournamentSpinsTest, SpinsCycleThroughTheirOutcomesAndAWinRegisters)
+{
+    TournamentGames games{Json::parse(R"({"scheduled": 60, "sitAndGo": 10})")};
+    TournamentRegistrations registrations{Json::parse(R"({"spinOutcomes": ["loss", "714 closed", "win"]})")};
+    const auto spin = [&](int64_t game, int64_t bet) { return registrations.answer(spinRequest(game, bet), "a", games, kNow).at(0); };
+
+    const Json lost = spin(kRegistering, 10);
+    EXPECT_EQ(lost["header"]["type"].asString(), "SpinToJoinResult");
+    const Json& cards = lost["payload"]["result"]["cards"];
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_NE(cards[0].asString()[0], cards[1].asString()[0]);
+    EXPECT_FALSE(lost["payload"]["result"].has("joiningResult"));
+    EXPECT_EQ(spin(kRegistering, 10)["payload"]["failure"].asString(), "714 closed");
+    const Json won = spin(kRegistering, 10);
+    EXPECT_TRUE(won["payload"]["result"].has("joiningResult"));
+    const Json& three = won["payload"]["result"]["cards"];
+    EXPECT_EQ(three[0].asString()[0], three[2].asString()[0]);
+    // Registered now: a further spin is refused; a bet of half the price or more is too.
+    EXPECT_EQ(spin(kRegistering, 10)["payload"]["failure"].asString().substr(0, 3), "615");
+    EXPECT_EQ(spin(kLate, 1000000)["payload"]["failure"].asString().substr(0, 3), "615");
+}
+
+} // namespace
+} // namespace localnet

@@ -25,6 +25,7 @@
 #include "session/TournamentTableService.h"
 #include "session/gameTable.h"
 #include "session/ws_tournament.h"
+#include "tournaments/lists/SpinToGetInPanelController.h"
 #include "tournaments/lists/TournamentRegistrationFields.h"
 #include "tournaments/page/LobbyperController.h"
 #include "tournaments/page/TournamentDetailPanel.h"
@@ -134,6 +135,56 @@ void LobbyperController::updateSpinToGetInStatus()
         && gameDataSet.member("buyInToPayout").stringView() == "RealToReal" && enableSpinToGetIn
         && (methodsOf(gameDataSet).size() > 0 || isFreeBuy) && (couldRegisterNow() || reEntryNow);
     setShown(spinToGetInBtnTransform, shown);
+}
+
+void LobbyperController::bindSpinPanel(SpinToGetInPanelController* panel)
+{
+    SpinToGetInPanelController::Services& services = panel->services;
+    services.sendSpin = [](int32_t number, const Json& currency) {
+        if (ws_tournament* sender = ws_tournament::wtournament) {
+            sender->tryJoinForSpin(number, currency);
+        }
+    };
+    services.cashBalance = [] {
+        if (RestCash* cash = RestCash::restCash) {
+            return cash->getCashBalance();
+        }
+        engine::Promise<Json> none;
+        none.reject(engine::Error("state", "no balance service"));
+        return none;
+    };
+    services.errorBox = [](const std::string& code) {
+        if (CommonUiPopup* box = CommonUiPopup::popup) {
+            box->onErrorPopupRequest(code);
+        }
+    };
+    services.oneButtonBox = [](const std::string& message) {
+        if (CommonUiPopup* box = CommonUiPopup::popup) {
+            box->openPopUpWithOneButton(message, inc_mode::ONE_BUTTON_DEFAULT);
+        }
+    };
+    services.confirm = [](const std::string& text, const std::string& checkText, std::function<void(bool)> onChecked,
+                           std::function<void()> onSpin, std::function<void()> onCancel) {
+        if (CommonUiPopup* box = CommonUiPopup::popup) {
+            box->openPopUpWithCheckBoxTwoButton(text, checkText, inc_mode::TWO_YESNO_TWO_CALLBACK, std::move(onChecked),
+                std::move(onSpin), std::move(onCancel));
+        } else {
+            onCancel();
+        }
+    };
+    auto self = weakRef(this);
+    services.spinOff = [self] {
+        if (const LobbyperController* page = self.get()) {
+            page->spinOff();
+        }
+    };
+    services.headerBalance = [self] {
+        if (LobbyperController* page = self.get()) {
+            if (LobbyController* lobby = LobbyController::find(page->node())) {
+                lobby->updateBalanceText();
+            }
+        }
+    };
 }
 
 void LobbyperController::_getPreferenceOfEnableSpinToGetIn()

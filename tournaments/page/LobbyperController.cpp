@@ -457,6 +457,9 @@ void LobbyperController::cleanUp()
             controller->closePanel(true);
         }
     }
+    if (auto* spin = spinToGetInPanelTransform != nullptr ? spinToGetInPanelTransform->getComponent<SpinToGetInPanelController>() : nullptr) {
+        spin->closePanel(true);
+    }
     for (engine::Node* button : {registerBtnTransform, unRegisterBtnTransform, reEnterBtnTransform,
              takeMySeatBtnTransform, spinToGetInPanelTransform, spinToGetInBtnTransform, promoFeeGroupTransform}) {
         setShown(button, false);

@@ -23,6 +23,8 @@ class Text;
 // There is one page for the lobby scene's life; it shows one tournament at a time. The lobby
 // routes lobby packets to it while it is the active view; everything runs on the main thread, and
 // the continuations that come later (balance answers, popups, timers) check `_isActive`.
+class SpinToGetInPanelController;
+
 class LobbyperController : public engine::Component {
 public:
     static constexpr double kPollingSeconds = 10.0;
@@ -333,6 +335,8 @@ public:
     void unJoin();
     void updateButtonsStatus();
     void updateSpinToGetInStatus();
+    // Gives the slot-machine panel its spin request, balance, boxes and spinner.
+    void bindSpinPanel(SpinToGetInPanelController* panel);
     void _getPreferenceOfEnableSpinToGetIn();
     void onClickPromoIBtn();
     // Fetches the balance, chooses how the entry is paid and opens the register sheet.

@@ -10,6 +10,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "tournaments/lists/PanelRows.h"
+#include "tournaments/lists/SpinToGetInBuilder.h"
+#include "tournaments/lists/SpinToGetInPanelController.h"
 #include "tournaments/page/LobbyperController.h"
 #include "tournaments/page/TournamentDetailPanel.h"
 
@@ -399,6 +401,16 @@ void buildTables(engine::Node* view, LobbyperController* page, Vec2 size)
 void buildPanels(engine::Node* view, LobbyperController* page, Vec2 size)
 {
     buildMoreInfo(view, page, size);
+    SpinToGetInPanelController* spin = SpinToGetInBuilder::buildPanel(view, size);
+    page->spinToGetInPanelTransform = spin->node();
+    page->bindSpinPanel(spin);
+    if (auto* spinButton = page->spinToGetInBtnTransform != nullptr ? page->spinToGetInBtnTransform->getComponent<engine::Button>() : nullptr) {
+        spinButton->onClick.connect([weak = spin->weakRef(spin)] {
+            if (SpinToGetInPanelController* panel = weak.get()) {
+                panel->openPanel();
+            }
+        });
+    }
     buildPrizePool(view, page, size);
     buildAllPrizes(view, page, size);
     buildQualifiers(view, page, size);
@@ -414,6 +426,9 @@ void setHeader(LobbyperController* page, engine::Component* owner, PanelHeaderDi
         if (auto* sliding = panel != nullptr ? panel->getComponent<TournamentDetailPanel>() : nullptr) {
             sliding->setHeader(owner, header);
         }
+    }
+    if (auto* spin = page->spinToGetInPanelTransform != nullptr ? page->spinToGetInPanelTransform->getComponent<SpinToGetInPanelController>() : nullptr) {
+        spin->setHeader(owner, header);
     }
 }
 
