@@ -3,6 +3,7 @@
 
 #include "core/PacketFields.h"
 #include "core/lib_pokerrule.h"
+#include "server/CtrLog.h"
 #include "session/GamesApiConnect.h"
 #include "session/TableRoutes.h"
 #include "table/scene/GameView.h"
@@ -14,6 +15,8 @@
 #include "table/seats/PlayView.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 GamesApiSelection* GamesApiSelection::gamesApiSelection = nullptr;
 
@@ -47,8 +50,8 @@ const TableRoutes& GamesApiSelection::routes()
     return routes;
 }
 
-// FIXME: of an action request only the time-bank hand-shake and the player's turn timer are
-// built; the run-it-twice, play-it-safe and show-cards questions, the game buttons and the
+// FIXME: of an action request only the time-bank hand-shake, the player's turn timer and the
+// game buttons are built; the run-it-twice, play-it-safe and show-cards questions and the
 // all-in-or-fold box are not built yet. The action results and pre-actions change nothing yet.
 // Each queued packet hands the turn back at once.
 
@@ -94,6 +97,15 @@ void GamesApiSelection::receiveMessage_RequestSelection(TableTurn turn, const en
                 Tessary::tessary->multiTableBarView->setCurrentSeat(slot);
             }
             model->isPerformedPreAction = false;
+            // A time-bank request keeps the buttons that are still up.
+            if (GameView* view = turn.view()) {
+                for (const std::string& failure : view->layOutGameButtons(payload, useTimeBank)) {
+                    if (CtrLog::ctr != nullptr) {
+                        CtrLog::ctr->requestErrorLogToServer(slot, kSetGButtonsFailure,
+                            "setGButtons Exception: " + CtrLog::formatExceptionDetails(std::runtime_error(failure)));
+                    }
+                }
+            }
         }
     }
 }
@@ -155,6 +167,25 @@ void GamesApiSelection::sendMessage_Selection(
     model->currentSelection = actionFlag;
     GamesApiConnect::sendForTable(slot, "Selection", payload);
     model->sendTimeStap = model->playTimeStamp;
+}
+
+void GamesApiSelection::sendMessage_GiveUpPlayNow(int32_t slot, bool isSendTimeStamp, bool byPreCheckReq)
+{
+    GameView* view = tableAt(slot);
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    if (model == nullptr) {
+        return;
+    }
+    engine::Json payload = engine::Json::object();
+    payload.set("sitOutNextHand", view->isBookTicked("SitOutNextHand"));
+    payload.set("sitOutNextBigBlind", view->isBookTicked("SitOutNextBB"));
+    if (isSendTimeStamp) {
+        payload.set("timestamp", model->playTimeStamp);
+    }
+    if (byPreCheckReq) {
+        payload.set("usedPreAction", true);
+    }
+    GamesApiConnect::sendForTable(slot, "GiveUpPlayNow", payload);
 }
 
 void GamesApiSelection::sendMessage_SelectionTimeout(int32_t slot, bool useTimeBank)

@@ -127,9 +127,9 @@ void EventSystem::queuePress(Node* node, std::optional<Vec2> position)
     m_queue.push_back(std::move(event));
 }
 
-void EventSystem::touchBegan(Vec2 position, bool overInterface)
+void EventSystem::touchBegan(Vec2 position, bool overInterface, bool onControl)
 {
-    m_queue.push_back({EventKind::TouchBegan, position, true, {}, overInterface});
+    m_queue.push_back({EventKind::TouchBegan, position, true, {}, overInterface, onControl});
 }
 
 void EventSystem::touchMoved(Vec2 position)
@@ -204,7 +204,7 @@ void EventSystem::deliver(const QueuedEvent& event)
         break;
     }
     case EventKind::TouchBegan:
-        beginTouch(event.position, event.overInterface);
+        beginTouch(event.position, event.overInterface, event.onControl);
         break;
     case EventKind::TouchMoved:
         moveTouch(event.position);
@@ -219,10 +219,11 @@ void EventSystem::deliver(const QueuedEvent& event)
     }
 }
 
-void EventSystem::beginTouch(Vec2 position, bool overInterface)
+void EventSystem::beginTouch(Vec2 position, bool overInterface, bool onControl)
 {
     m_touching = true;
     m_touchOverInterface = overInterface;
+    m_touchOnControl = onControl;
     m_touchBeganThisFrame = true;
     m_touchPosition = position;
     m_touchStart = position;

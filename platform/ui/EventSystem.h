@@ -5,6 +5,8 @@
 #include "platform/scene/Vec2.h"
 #include "platform/signal/Signal.h"
 
+#include <string>
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -31,6 +33,9 @@ struct Swipe {
 // Queued: queuePress(), touchBegan/Moved/Ended() and pressBack(). They are delivered in order in
 // the Input stage of the next frame, so code reacting to them runs at the frame's input time and
 // the per-frame flags (backPressedThisFrame, ...) hold for exactly that frame.
+// The keys of a desktop keyboard that act on the screen rather than in a text field.
+enum class ShortcutKey { F1, F2, F3, F4, Up, Down, PageUp, PageDown, Return, Backspace };
+
 class EventSystem : public Component {
 public:
     // A tap on the node. It goes to the click handlers (Button, Toggle, InputField, Dropdown,
@@ -47,7 +52,9 @@ public:
 
     // `overInterface`: the touch begins on an interface element (a screen canvas's picture, label
     // or control), not on the world behind them; a renderer's hit test tells.
-    void touchBegan(Vec2 position, bool overInterface = false);
+    // `onControl`: it begins on a control that takes taps or drags (a button, a slider), in the
+    // world or on the screen.
+    void touchBegan(Vec2 position, bool overInterface = false, bool onControl = false);
     void touchMoved(Vec2 position);
     // Ends the touch and reports a swipe when it qualifies.
     void touchEnded(Vec2 position);
@@ -55,6 +62,10 @@ public:
 
     // Types into the focused input field; false when none is focused or it took nothing.
     bool typeText(std::string_view text);
+    // Immediate: a shortcut key, and text typed while no input field has the focus, for whatever
+    // listens (the shown table's action pad).
+    void pressShortcut(ShortcutKey key) { onShortcut.emit(key); }
+    void typeWithoutFocus(std::string_view text) { onTypedWithoutFocus.emit(std::string(text)); }
     InputField* focusedInputField() const;
 
     bool isTouching() const { return m_touching; }
@@ -62,6 +73,7 @@ public:
     // Where the latest touch began, and whether it began on an interface element.
     Vec2 touchStartPosition() const { return m_touchStart; }
     bool isTouchOverInterface() const { return m_touchOverInterface; }
+    bool isTouchOnControl() const { return m_touchOnControl; }
     bool touchBeganThisFrame() const { return m_touchBeganThisFrame; }
     bool touchEndedThisFrame() const { return m_touchEndedThisFrame; }
     bool backPressedThisFrame() const { return m_backPressedThisFrame; }
@@ -83,6 +95,8 @@ public:
     Signal<Vec2> onTouchEnded;
     Signal<SwipeDirection> onSwipe;
     Signal<> onBack;
+    Signal<ShortcutKey> onShortcut;
+    Signal<std::string> onTypedWithoutFocus;
 
 protected:
     void awake() override;
@@ -100,13 +114,14 @@ private:
         bool hasPosition = false;
         WeakRef<Component> anchor;
         bool overInterface = false;
+        bool onControl = false;
     };
 
     void fieldFocused(InputField* field);
     void fieldUnfocused(InputField* field);
     void deliverQueued();
     void deliver(const QueuedEvent& event);
-    void beginTouch(Vec2 position, bool overInterface);
+    void beginTouch(Vec2 position, bool overInterface, bool onControl);
     void moveTouch(Vec2 position);
     void endTouch(Vec2 position);
     std::optional<SwipeDirection> classifySwipe(Vec2 delta, int64_t durationMicros) const;
@@ -118,6 +133,7 @@ private:
     Vec2 m_touchPosition;
     Vec2 m_touchStart;
     bool m_touchOverInterface = false;
+    bool m_touchOnControl = false;
     int64_t m_touchStartMicros = 0;
     bool m_touchBeganThisFrame = false;
     bool m_touchEndedThisFrame = false;

@@ -2,11 +2,36 @@
 #include "platform/ui/Slider.h"
 
 #include "platform/log/Log.h"
+#include "platform/scene/Node.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
+
+void Slider::setDirection(Direction direction)
+{
+    m_direction = direction;
+    placeHandle();
+}
+
+void Slider::setHandle(std::string path)
+{
+    m_handle = std::move(path);
+    placeHandle();
+}
+
+void Slider::placeHandle()
+{
+    Node* handle = m_handle.empty() || node() == nullptr ? nullptr : node()->find(m_handle, Lookup::IncludeInactive);
+    if (handle == nullptr) {
+        return;
+    }
+    const Vec2 size = node()->transform().size;
+    const float t = normalizedValue() - 0.5F;
+    handle->transform().localPosition = m_direction == Direction::BottomToTop ? Vec2{0, t * size.y} : Vec2{t * size.x, 0};
+}
 
 void Slider::setMinValue(float minValue)
 {
@@ -79,6 +104,7 @@ void Slider::set(float value, Notify notify)
         return;
     }
     m_value = clamped;
+    placeHandle();
     if (notify == Notify::Yes) {
         onValueChanged.emit(m_value);
     }

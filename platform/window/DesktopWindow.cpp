@@ -39,6 +39,22 @@ std::optional<EditKey> editKeyOf(SDL_Keycode key)
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:
         return EditKey::Escape;
+    case SDLK_UP:
+        return EditKey::Up;
+    case SDLK_DOWN:
+        return EditKey::Down;
+    case SDLK_PAGEUP:
+        return EditKey::PageUp;
+    case SDLK_PAGEDOWN:
+        return EditKey::PageDown;
+    case SDLK_F1:
+        return EditKey::F1;
+    case SDLK_F2:
+        return EditKey::F2;
+    case SDLK_F3:
+        return EditKey::F3;
+    case SDLK_F4:
+        return EditKey::F4;
     default:
         return std::nullopt;
     }

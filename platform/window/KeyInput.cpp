@@ -6,6 +6,8 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Utf8.h"
 
+#include <optional>
+
 namespace engine::window {
 
 KeyInput::KeyInput(Engine& engine)
@@ -15,8 +17,50 @@ KeyInput::KeyInput(Engine& engine)
 
 void KeyInput::text(std::string_view typed)
 {
-    m_engine.services().events().typeText(typed);
+    EventSystem& events = m_engine.services().events();
+    if (events.focusedInputField() == nullptr) {
+        events.typeWithoutFocus(typed);
+        return;
+    }
+    events.typeText(typed);
 }
+
+namespace {
+
+std::optional<ShortcutKey> shortcutOf(EditKey key)
+{
+    switch (key) {
+    case EditKey::F1:
+        return ShortcutKey::F1;
+    case EditKey::F2:
+        return ShortcutKey::F2;
+    case EditKey::F3:
+        return ShortcutKey::F3;
+    case EditKey::F4:
+        return ShortcutKey::F4;
+    case EditKey::Up:
+        return ShortcutKey::Up;
+    case EditKey::Down:
+        return ShortcutKey::Down;
+    case EditKey::PageUp:
+        return ShortcutKey::PageUp;
+    case EditKey::PageDown:
+        return ShortcutKey::PageDown;
+    case EditKey::Return:
+        return ShortcutKey::Return;
+    case EditKey::Backspace:
+        return ShortcutKey::Backspace;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool isFunctionKey(EditKey key)
+{
+    return key == EditKey::F1 || key == EditKey::F2 || key == EditKey::F3 || key == EditKey::F4;
+}
+
+} // namespace
 
 void KeyInput::key(EditKey key)
 {
@@ -26,7 +70,10 @@ void KeyInput::key(EditKey key)
         return;
     }
     InputField* field = events.focusedInputField();
-    if (field == nullptr) {
+    if (field == nullptr || isFunctionKey(key)) {
+        if (const std::optional<ShortcutKey> shortcut = shortcutOf(key)) {
+            events.pressShortcut(*shortcut);
+        }
         return;
     }
     const int caret = field->caretPosition();
@@ -60,7 +107,7 @@ void KeyInput::key(EditKey key)
             field->submit();
         }
         break;
-    case EditKey::Escape:
+    default:
         break;
     }
 }

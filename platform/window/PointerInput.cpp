@@ -81,7 +81,8 @@ void PointerInput::press(SDL_FPoint pixel)
     m_scroll = {};
     m_slider = {};
     const auto hit = m_renderer.hitTest(pixel);
-    events().touchBegan(toScreen(pixel), hit && hit->isInterface);
+    const bool onControl = hit && (tapTargetOf(hit->node) != nullptr || nearestUp<Slider>(hit->node, isLiveSlider) != nullptr);
+    events().touchBegan(toScreen(pixel), hit && hit->isInterface, onControl);
     if (!hit) {
         if (InputField* field = events().focusedInputField()) {
             field->deselect();
@@ -97,6 +98,7 @@ void PointerInput::press(SDL_FPoint pixel)
     }
     if (Slider* slider = nearestUp<Slider>(hit->node, isLiveSlider)) {
         m_slider = slider->weakRef(slider);
+        slider->onPointerDown.emit();
         slide(pixel);
     }
 }
@@ -111,6 +113,13 @@ void PointerInput::slide(SDL_FPoint pixel)
     }
     const RectTransform& rect = slider->node()->transform();
     const Vec2 local = toNode->apply({pixel.x, pixel.y});
+    if (slider->direction() == Slider::Direction::BottomToTop) {
+        const float bottom = -rect.pivot.y * rect.size.y;
+        if (rect.size.y > 0) {
+            slider->setNormalizedValue(std::clamp((local.y - bottom) / rect.size.y, 0.0F, 1.0F));
+        }
+        return;
+    }
     const float left = -rect.pivot.x * rect.size.x;
     if (rect.size.x > 0) {
         slider->setNormalizedValue(std::clamp((local.x - left) / rect.size.x, 0.0F, 1.0F));
@@ -152,6 +161,9 @@ void PointerInput::release(SDL_FPoint pixel)
     }
     m_pressed = false;
     events().touchEnded(toScreen(pixel));
+    if (Slider* slider = m_slider.get()) {
+        slider->onPointerUp.emit();
+    }
     if (m_dragging) {
         m_dragging = false;
         if (ScrollRect* scroll = m_scroll.get()) {
@@ -174,6 +186,10 @@ void PointerInput::release(SDL_FPoint pixel)
 void PointerInput::wheel(SDL_FPoint pixel, float steps)
 {
     const auto hit = m_renderer.hitTest(pixel);
+    if (Slider* slider = hit ? nearestUp<Slider>(hit->node, isLiveSlider) : nullptr) {
+        slider->onWheel.emit(steps);
+        return;
+    }
     ScrollRect* scroll = hit ? nearestUp<ScrollRect>(hit->node, isLiveScroll) : nullptr;
     if (scroll == nullptr) {
         return;

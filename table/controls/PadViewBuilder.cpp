@@ -12,6 +12,8 @@
 #include "table/controls/AOFLButton.h"
 #include "table/controls/BookView.h"
 #include "table/controls/FtwView.h"
+#include "table/controls/GameButton.h"
+#include "table/controls/sliderController.h"
 #include "table/controls/padViewController.h"
 
 #include <array>
@@ -19,13 +21,61 @@
 
 namespace {
 
-constexpr engine::Color kButton = engine::Color::fromBytes(0x2F, 0x7D, 0xD1);
 constexpr engine::Color kCaption = engine::Color::kWhite;
 constexpr engine::Color kStrength = engine::Color::fromBytes(0xF5, 0xC8, 0x4C);
 constexpr engine::Color kBoxBg = engine::Color::fromBytes(0xE8, 0xEC, 0xF0);
 constexpr engine::Color kMark = engine::Color::fromBytes(0x2F, 0xA8, 0x4F);
 constexpr engine::Vec2 kSitButtonSize{1.5F, 0.5F};
-constexpr float kCaptionSize = 0.2F;
+
+constexpr engine::Vec2 kGameButtonSize{1.2F, 0.62F};
+constexpr engine::Vec2 kSliderSize{1.1F, 3.0F};
+constexpr engine::Color kKeyPadFace = engine::Color::fromBytes(0x3A, 0x45, 0x52);
+// Four places across the pad, left to right: fold, the second choice, check or call, bet or
+// raise; the keyboard's key for each place is shown on its buttons.
+constexpr std::array<float, 4> kPlaces{-1.86F, -0.62F, 0.62F, 1.86F};
+
+void buildGameButtons(engine::Node* pad)
+{
+    engine::Node* group = engine::UiBuilder::node(pad, std::string(padViewController::kGameButtons), pad->transform().size);
+    struct Place {
+        std::string_view code;
+        int place;
+        std::string_view key;
+    };
+    static constexpr std::array<Place, 13> kButtons{{
+        {"Fold", 0, "F1"},
+        {"SitOut", 0, ""},
+        {"FoldAndStay", 1, ""},
+        {"WaitForBigBlind", 1, ""},
+        {"Discard", 1, ""},
+        {"Check", 2, "F2"},
+        {"Call", 2, "F2"},
+        {"PostBlind", 2, "F2"},
+        {"PostDead", 2, "F2"},
+        {"BringIn", 2, "F2"},
+        {"Bet", 3, "F3"},
+        {"RaiseTo", 3, "F3"},
+        {"AllIn", 3, "F4"},
+    }};
+    for (const Place& button : kButtons) {
+        GameButton::build(group, button.code, kGameButtonSize, {kPlaces[static_cast<size_t>(button.place)], -0.1F}, button.key);
+    }
+    engine::Node* row = engine::UiBuilder::node(group, "WhirloButtons", pad->transform().size);
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kRow{{
+        {"MinRaise", "MinRaiseWhirlo"},
+        {"ThreeQuartersRaise", "ThreeQuarterRaiseWhirlo"},
+        {"PotRaise", "PotRaiseWhirlo"},
+        {"AllInRaise", "AllinRaiseWhirlo"},
+    }};
+    for (size_t index = 0; index < kRow.size(); ++index) {
+        GameButton* button = GameButton::build(row, kRow[index].first, kGameButtonSize, {kPlaces[index], 0.5F});
+        button->btnType = "RaiseTo";
+        button->btnTypeForWhirlo = std::string(kRow[index].second);
+    }
+    engine::UiBuilder::button(row, "KeyPad", {0.5F, 0.36F}, {kPlaces[3], 1.05F}, kKeyPadFace, "123", 0.15F, engine::Color::kWhite);
+    row->setActive(false);
+    group->setActive(false);
+}
 
 std::string caption(std::string_view key)
 {
@@ -38,20 +88,6 @@ std::string caption(std::string_view key)
 
 } // namespace
 
-std::string_view PadViewBuilder::captionKey(std::string_view btnType)
-{
-    if (btnType == "Rebuy-In") {
-        return "rebuy_in";
-    }
-    if (btnType == "ImBack") {
-        return "imback";
-    }
-    if (btnType == "ReJoin") {
-        return "rejoin";
-    }
-    return "";
-}
-
 padViewController* PadViewBuilder::build(engine::Node* view, engine::Vec2 size, engine::Vec2 position)
 {
     engine::Node* pad = engine::UiBuilder::node(view, "PadView", size, position);
@@ -59,18 +95,18 @@ padViewController* PadViewBuilder::build(engine::Node* view, engine::Vec2 size, 
     BookView::build(pad, {-size.x / 2 + 2.4F, 0});
 
     engine::Node* sitButtons = engine::UiBuilder::node(pad, std::string(padViewController::kSitButtons), size);
-    const std::array<std::pair<std::string_view, engine::Vec2>, 3> buttons{{
+    const std::array<std::pair<std::string_view, engine::Vec2>, 4> buttons{{
         {"Rebuy-In", {0.85F, 0}},
         {"ImBack", {-0.85F, 0}},
         {"ReJoin", {-0.85F, 0}},
+        {"NewHand", {0.85F, 0}},
     }};
     for (const auto& [code, at] : buttons) {
-        engine::Button* button = engine::UiBuilder::button(
-            sitButtons, std::string(code), kSitButtonSize, at, kButton, caption(captionKey(code)), kCaptionSize, kCaption);
-        button->node()->setActive(false);
+        GameButton::build(sitButtons, code, kSitButtonSize, at);
     }
     sitButtons->setActive(false);
 
+    buildGameButtons(pad);
     engine::Node* custom = engine::UiBuilder::node(pad, std::string(padViewController::kCustomButtons), {2.3F, 0.4F}, {1.25F, -0.2F});
     engine::Toggle* waitForBB = engine::UiBuilder::toggle(custom, "WaitForBB", 0.26F, {-0.89F, 0}, kBoxBg, kMark);
     engine::Text* waitLabel = engine::UiBuilder::label(waitForBB->node(), "Label", {1.9F, 0.36F}, {1.1F, 0},
@@ -100,6 +136,9 @@ padViewController* PadViewBuilder::build(engine::Node* view, engine::Vec2 size, 
     engine::Node* ftw = engine::UiBuilder::node(pad, "FtwView", {2, 0.5F});
     ftw->addComponent<FtwView>();
     ftw->setActive(false);
+
+    // Above the raise button and the hand-strength hints, over the seats on the right.
+    sliderController::build(pad, kSliderSize, {size.x / 2 - kSliderSize.x / 2 - 0.05F, size.y / 2 + kSliderSize.y / 2 + 0.6F});
 
     return pad->addComponent<padViewController>();
 }

@@ -16,7 +16,4 @@ class PadViewBuilder {
 public:
     // Builds the pad node "PadView" with its parts under a table view and returns its controller.
     static padViewController* build(engine::Node* view, engine::Vec2 size, engine::Vec2 position);
-
-    // The language key ("padbutton_new") of a between-hands button's caption.
-    static std::string_view captionKey(std::string_view btnType);
 };

@@ -9,12 +9,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "popups/CommonUi.h"
 #include "server/RestConfiguration.h"
-#include "session/GamesApiConnect.h"
 #include "table/controls/AOFLButton.h"
 #include "table/controls/BookView.h"
 #include "table/controls/FtwView.h"
+#include "table/controls/GameButton.h"
+#include "table/controls/sliderController.h"
 #include "table/scene/CtrUI.h"
 #include "table/scene/CtrUiPreference.h"
 #include "table/scene/GameView.h"
@@ -38,19 +38,20 @@ constexpr float kPixelsPerUnit = 136;
 void padViewController::awake()
 {
     TableSlot::listen(*this, channel);
-    if (engine::Node* group = node()->find(kSitButtons, engine::Lookup::IncludeInactive)) {
-        for (engine::Node* button : group->children()) {
-            if (auto* press = button->getComponent<engine::Button>()) {
-                press->onClick.connect([this, code = button->name()] { onSButtonPressed(code); });
-            }
-        }
-    }
     if (engine::Toggle* toggle = whirloToggle()) {
         toggle->onValueChanged.connect([this](bool isOn) {
             if (!m_isSyncingWhirlo) {
                 onWhirloToggleChanged(isOn);
             }
         });
+    }
+    if (engine::Node* buttons = gameButtons()) {
+        buttons->setActive(false);
+    }
+    if (engine::Node* row = whirloButtons()) {
+        if (auto* keyPad = row->find("KeyPad", engine::Lookup::IncludeInactive); keyPad != nullptr && keyPad->getComponent<engine::Button>() != nullptr) {
+            keyPad->getComponent<engine::Button>()->onClick.connect([this] { OnKeyPadBtnClicked(); });
+        }
     }
 }
 
@@ -74,14 +75,11 @@ engine::Node* padViewController::whirloButtons() const
     return node() != nullptr ? node()->findDescendant("WhirloButtons", engine::Lookup::IncludeInactive) : nullptr;
 }
 
-void padViewController::UpdateOptionMode(int32_t mode)
-{
-    m_optionMode = mode;
-}
-
 void padViewController::stopTimersAndAnimations()
 {
-    engine::log::debug("action pad: the pad's timers are not built yet");
+    if (sliderController* slider = sliderLayer()) {
+        slider->stopTimersAndAnimations();
+    }
 }
 
 void padViewController::inActivePadActionBtnForObserver()
@@ -143,7 +141,7 @@ void padViewController::setAllPButtonsUnChecked()
 
 void padViewController::setCustomPreActionForWaitForBB()
 {
-    const GameView* view = CommonUi::tableViewOf(node());
+    const GameView* view = GameView::of(node());
     const gameModel* model = view != nullptr ? view->model() : nullptr;
     if (model == nullptr || lib_pokerrule::is7Card(model->gameType)) {
         return;
@@ -158,7 +156,7 @@ void padViewController::setCustomPreActionForWaitForBB()
 
 void padViewController::showCustomPreActionForWaitForBB(bool isShow)
 {
-    const GameView* view = CommonUi::tableViewOf(node());
+    const GameView* view = GameView::of(node());
     const gameModel* model = view != nullptr ? view->model() : nullptr;
     if (model != nullptr && lib_pokerrule::is7Card(model->gameType)) {
         return;
@@ -193,6 +191,11 @@ void padViewController::setSButtons(const std::string& btnType, int32_t opt_time
 void padViewController::updateShowBtnAmount(const std::string& name, int64_t amount)
 {
     m_amounts[name] = amount;
+    const engine::Node* group = node()->find(kSitButtons, engine::Lookup::IncludeInactive);
+    const engine::Node* button = group != nullptr ? group->find(name, engine::Lookup::IncludeInactive) : nullptr;
+    if (auto* shown = button != nullptr ? button->getComponent<GameButton>() : nullptr) {
+        shown->setButton(amount, "");
+    }
 }
 
 bool padViewController::isHiddenShowBtn(const std::string& name) const
@@ -226,7 +229,7 @@ void padViewController::startDownSButtons()
     }
     group->setActive(false);
     // Without the between-hands buttons a seated player has the book again.
-    const GameView* view = CommonUi::tableViewOf(node());
+    const GameView* view = GameView::of(node());
     const gameModel* model = view != nullptr ? view->model() : nullptr;
     if (BookView* book = bookView(); book != nullptr && model != nullptr && model->mySeat >= 0 && !model->isObserved) {
         book->node()->setActive(true);
@@ -245,11 +248,6 @@ int64_t padViewController::shownAmount(const std::string& name) const
     return found != m_amounts.end() ? found->second : 0;
 }
 
-void padViewController::startDownGButtons()
-{
-    engine::log::debug("action pad: the game buttons are not built yet");
-}
-
 void padViewController::startDownPButtons()
 {
     engine::log::debug("action pad: the pre-action buttons are not built yet");
@@ -260,29 +258,9 @@ void padViewController::startDownBookButton()
     engine::log::debug("action pad: the book stays in the pad; there is no book panel to close");
 }
 
-void padViewController::onSButtonPressed(const std::string& btnType)
-{
-    const int32_t slot = getId();
-    if (btnType == "ImBack") {
-        if (CtrUI::ctrUI != nullptr) {
-            CtrUI::ctrUI->OnImBackBtnAction(slot);
-        }
-    } else if (btnType == "ReJoin") {
-        if (GamesApiConnect::gamesApiConnect != nullptr) {
-            GamesApiConnect::gamesApiConnect->sendMessage_ReJoin(slot);
-        }
-    } else if (btnType == "Rebuy-In") {
-        if (!lib_pokerrule::isTournament(slot) && CtrUI::ctrUI != nullptr) {
-            CtrUI::ctrUI->OnBuyChipClickedForOneTimeTopUp(slot);
-        } else {
-            engine::log::info("action pad: the tournament rebuy is not built yet");
-        }
-    }
-}
-
 void padViewController::startUpAOFLButtons(int32_t actionMode)
 {
-    const GameView* view = CommonUi::tableViewOf(node());
+    const GameView* view = GameView::of(node());
     const gameModel* model = view != nullptr ? view->model() : nullptr;
     if (model == nullptr || model->sitState == SitState::SitOut || model->sitState == SitState::SitOutDealtIn) {
         return;
@@ -348,7 +326,7 @@ void padViewController::setStrengthLabel(std::string_view path, const std::strin
         return;
     }
     shown->setText(text);
-    const GameView* view = CommonUi::tableViewOf(node());
+    const GameView* view = GameView::of(node());
     const gameModel* model = view != nullptr ? view->model() : nullptr;
     // The default preference document shows the hints.
     const bool isHintShown = Global::global == nullptr
@@ -373,12 +351,29 @@ void padViewController::setLowHandStrengthTextClear()
 
 void padViewController::setAllAmountWithShowChipsModel()
 {
-    engine::log::debug("action pad: the game buttons and the slider are not built yet; no amounts to re-render");
+    if (getId() < 0 || GameView::of(node()) == nullptr) {
+        return;
+    }
+    for (std::string_view path : kActionButtons) {
+        if (GameButton* button = gameButton(path)) {
+            button->setAllAmountWithShowChipsModel();
+        }
+    }
+    if (engine::Node* group = node()->find(kSitButtons, engine::Lookup::IncludeInactive)) {
+        for (engine::Node* child : group->children()) {
+            if (auto* button = child->getComponent<GameButton>()) {
+                button->setAllAmountWithShowChipsModel();
+            }
+        }
+    }
+    if (sliderController* slider = sliderLayer()) {
+        slider->UpdateValue();
+    }
 }
 
 void padViewController::syncWhirloToggleFromModel()
 {
-    const GameView* view = CommonUi::tableViewOf(node());
+    const GameView* view = GameView::of(node());
     const gameModel* model = view != nullptr ? view->model() : nullptr;
     engine::Toggle* toggle = whirloToggle();
     if (model == nullptr || toggle == nullptr) {
@@ -392,7 +387,7 @@ void padViewController::syncWhirloToggleFromModel()
 void padViewController::onWhirloToggleChanged(bool isShowChipsBB)
 {
     const int32_t slot = getId();
-    const GameView* view = CommonUi::tableViewOf(node());
+    const GameView* view = GameView::of(node());
     gameModel* model = view != nullptr ? view->model() : nullptr;
     if (model == nullptr) {
         return;

@@ -4,17 +4,26 @@
 
 #include "platform/scene/Component.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class AOFLButton;
 class BookView;
 class FtwView;
+class GameButton;
+class sliderController;
+
+class gameModel;
 
 namespace engine {
+enum class ShortcutKey;
+class Json;
 class Node;
 class Toggle;
 } // namespace engine
@@ -24,12 +33,47 @@ class Toggle;
 // the custom wait-for-big-blind box "CustomButtons/WaitForBB", the hand-strength labels
 // "HandStrengthText" and "LowHandStrengthText", the jackpot skin's chips-or-big-blinds toggle
 // "WhirloToggle", the all-in-or-fold box "AOFLButtons" and the for-the-win view "FtwView".
-// FIXME: the game buttons, the bet slider, the pre-action boxes and the show-card row are not
-// built yet; their operations are logged.
+// The game buttons lie below "GameButtons", one child per action code ("Fold", "FoldAndStay",
+// "Check", "Call", "Bet", "RaiseTo", "AllIn", "PostBlind", "PostDead", "BringIn", "SitOut",
+// "WaitForBigBlind", "Discard"), with the jackpot skin's raise row "GameButtons/WhirloButtons"
+// ("MinRaise", "ThreeQuartersRaise", "PotRaise", "AllInRaise"); the bet slider is "Slider".
+// FIXME: the pre-action boxes and the show-card row are not built yet; their operations are
+// logged.
 class padViewController : public engine::Component {
 public:
     static constexpr int32_t kActionMode = 1;
     static constexpr int32_t kOptionMode = 2;
+    static constexpr std::string_view kGameButtons = "GameButtons";
+    static constexpr std::string_view BTN_ACTION_FOLD_STAY = "GameButtons/FoldAndStay";
+    static constexpr std::string_view BTN_ACTION_FOLD = "GameButtons/Fold";
+    static constexpr std::string_view BTN_ACTION_CALL = "GameButtons/Call";
+    static constexpr std::string_view BTN_ACTION_SIT_OUT = "GameButtons/SitOut";
+    static constexpr std::string_view BTN_ACTION_RAISE = "GameButtons/RaiseTo";
+    static constexpr std::string_view BTN_ACTION_BET = "GameButtons/Bet";
+    static constexpr std::string_view BTN_ACTION_POSTBLIND = "GameButtons/PostBlind";
+    static constexpr std::string_view BTN_ACTION_POSTDEAD = "GameButtons/PostDead";
+    static constexpr std::string_view BTN_ACTION_CHECK = "GameButtons/Check";
+    static constexpr std::string_view BTN_ACTION_ALLIN = "GameButtons/AllIn";
+    static constexpr std::string_view BTN_ACTION_WAIT_FOR_BBLIND = "GameButtons/WaitForBigBlind";
+    static constexpr std::string_view BTN_ACTION_BRINGIN = "GameButtons/BringIn";
+    static constexpr std::string_view BTN_ACTION_MIN_RAISE = "GameButtons/WhirloButtons/MinRaise";
+    static constexpr std::string_view BTN_ACTION_THREE_QUARTERS_RAISE = "GameButtons/WhirloButtons/ThreeQuartersRaise";
+    static constexpr std::string_view BTN_ACTION_POT_RAISE = "GameButtons/WhirloButtons/PotRaise";
+    static constexpr std::string_view BTN_ACTION_ALL_IN_RAISE = "GameButtons/WhirloButtons/AllInRaise";
+    static constexpr std::string_view kDiscard = "GameButtons/Discard";
+    // The 16 game buttons in their order of declaration.
+    static constexpr std::array<std::string_view, 16> kActionButtons{BTN_ACTION_FOLD_STAY, BTN_ACTION_FOLD,
+        BTN_ACTION_CALL, BTN_ACTION_SIT_OUT, BTN_ACTION_RAISE, BTN_ACTION_BET, BTN_ACTION_POSTBLIND,
+        BTN_ACTION_POSTDEAD, BTN_ACTION_CHECK, BTN_ACTION_ALLIN, BTN_ACTION_WAIT_FOR_BBLIND, BTN_ACTION_BRINGIN,
+        BTN_ACTION_MIN_RAISE, BTN_ACTION_THREE_QUARTERS_RAISE, BTN_ACTION_POT_RAISE, BTN_ACTION_ALL_IN_RAISE};
+
+    bool isAvailableSplashPot = false;
+    int64_t callValue = 0;
+    int64_t tmpPotValue = 0;
+    int64_t _whirloValue = 0;
+    int64_t _whirloMinValue = 0;
+    int64_t _whirloMaxValue = 0;
+    std::string _whirloType;
     static constexpr std::string_view kSitButtons = "SitButtons";
     static constexpr std::string_view kWaitForBB = "CustomButtons/WaitForBB";
     static constexpr std::string_view kCustomButtons = "CustomButtons";
@@ -45,6 +89,40 @@ public:
 
     // 1 shows the bet slider, 2 hides it; nothing on fixed-limit tables.
     void UpdateOptionMode(int32_t mode);
+
+    // The game buttons for a request of the game server: answered at once by a ticked
+    // wait-for-big-blind box or pre-action, or one button per offered action with its amount and
+    // the slider. An action that cannot be set up is skipped and the others are still shown; the
+    // failures come back (what went wrong with each) for the caller to report.
+    std::vector<std::string> setGButtons(const engine::Json& actions, const engine::Json& attributes,
+        const engine::Json& customBetSizes, int32_t raiseCount);
+    void setGButton(const std::string& flag, int64_t chip, int64_t min, int64_t max, const engine::Json& attributes);
+    // The amount is all the player has: the chips behind, plus those bet this round for every
+    // flag but "Call".
+    bool isAllin(int64_t chip, const std::string& flag) const;
+    void setButtonToAllin(const std::string& flag, int64_t chip);
+    void setButtonToAllinForWhirlo(const std::string& flag, int64_t chip);
+    // The jackpot skin's key pad for the raise row's own amount.
+    void OnKeyPadBtnClicked();
+    void setSlider(const std::string& flag, int64_t min, int64_t max, const engine::Json& attributes);
+    void setRaiseButtons(const std::string& flag, int64_t min, int64_t max, const engine::Json& attributes);
+    // The slider's value on the "Bet" or "RaiseTo" button.
+    void setPotAmount(int64_t chip, const std::string& flag);
+    // Answers the request as the button of that flag would.
+    void sendMessageToGButton(const std::string& flag, int64_t chip);
+    bool getCheckedWaitForBB() const;
+    void startUpGButtons();
+    bool getHiddenGameButton() const;
+    GameButton* gameButton(std::string_view path) const;
+    sliderController* sliderLayer() const;
+    // The keyboard's shortcuts on the shown table: fold, check or call, bet or raise, all-in,
+    // and confirming the slider's amount.
+    enum class Shortcut { Fold, CheckOrCall, BetOrRaise, AllIn, Confirm };
+    bool pressShortcut(Shortcut shortcut);
+    // The keyboard of the desktop window on the shown table: F1 to F4, Enter, the arrows and page
+    // keys on the slider, and digits typed into its key pad.
+    void onShortcutKey(engine::ShortcutKey key);
+    void onTypedWithoutFocus(const std::string& typed);
     void stopTimersAndAnimations();
     // The containers of the game buttons and of the jackpot raise row, shown again when the
     // restyled key pad is cancelled; null while the pad's view has none.
@@ -116,8 +194,7 @@ public:
 
     // The mode last set; 1 until one is.
     int32_t optionMode() const { return m_optionMode; }
-    // FIXME: the bet slider is not built yet, so it never covers the seats below it.
-    bool isSliderShown() const { return false; }
+    bool isSliderShown() const;
     // The countdown a shown special button was given, or none while it is hidden.
     std::optional<int32_t> shownTimeout(const std::string& name) const;
     // The amount set on a special button; 0 when none was.
@@ -125,15 +202,31 @@ public:
 
 protected:
     void awake() override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
-    void onSButtonPressed(const std::string& btnType);
+    gameModel* model() const;
+    // Sends an action of the request at once, without a pre-action mark.
+    void send(const std::string& flag, int64_t chip);
+    void showButton(std::string_view path, bool isShown);
+    // The sit-out book lies where the game buttons stand: it goes while they are up.
+    void makeWayForGameButtons();
+    // The bet or raise of a jackpot-skin table: its row of preset raises.
+    void setWhirloBetButtons(const std::string& flag, int64_t chip, int64_t min, int64_t max, const engine::Json& attributes);
+    // A raise-row button that offers nothing.
+    void disablePreset(std::string_view path);
+    bool isShownButton(std::string_view path) const;
     // The chips-or-big-blinds toggle changed by the player: this table first, then the
     // preference document, its save and, once saved, every table.
     void onWhirloToggleChanged(bool isShowChipsBB);
     void setStrengthLabel(std::string_view path, const std::string& text);
 
     int32_t m_optionMode = kActionMode;
+    // The book gave the game buttons its place while they are up.
+    bool m_isBookMadeWay = false;
+    std::size_t m_shortcutConnection = 0;
+    std::size_t m_typedConnection = 0;
     bool m_isSyncingWhirlo = false;
     std::map<std::string, int32_t> m_shownButtons;
     std::map<std::string, int64_t> m_amounts;

@@ -9,6 +9,7 @@
 #include "platform/signal/Completion.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -171,6 +172,18 @@ public:
     // spinner, then the buy-in sheet opens. At an all-in-or-fold cash table the sheet sets the
     // chips to carry instead (a cash-out, which may keep the stack reduced from hand to hand).
     void OnBuyChipClickedForOneTimeTopUp(int32_t slot);
+
+    // The action pad's answers to the game server, each for the table on a slot.
+    void sendSelection(int32_t slot, const std::string& flag, int64_t chip, const std::string& effect, bool usedPreAction);
+    void sendGiveUpPlayNow(int32_t slot, bool isSendTimeStamp, bool usedPreAction);
+    void sendReJoin(int32_t slot);
+    void sendZoneUnregister(int32_t slot);
+    void sendUnjoin(int32_t slot);
+    void sendBuyChip(int32_t slot, int64_t amount);
+    // The balances are fetched again (a second time after a failure); then the buy goes ahead when
+    // the table's money or the tournament dollars cover the amount, an add-on once the player
+    // confirms it. `onBought` runs once the chips were asked for.
+    void buyChipsAfterBalance(int32_t slot, int64_t amount, bool isAddOn, std::function<void()> onBought);
     // The sheet's data: nine keys, and five more for the chip setting of an all-in-or-fold table.
     engine::Json oneTimeTopUpData(int32_t slot, bool isAllinOrFold) const;
     // The sheet's answers: "OneTimeTopUp" for chips above 0; "CashOut" with the chip setting.

@@ -423,3 +423,38 @@ void CtrUI::runEmptySeatRecord(int32_t slot, const engine::Json& record)
         GamesApiCo::gamesApiCo->receiveMessage_EmptySeat(TableTurn::at(slot, "EmptySeat"), record);
     }
 }
+
+void CtrUI::sendSelection(int32_t slot, const std::string& flag, int64_t chip, const std::string& effect, bool usedPreAction)
+{
+    if (GamesApiSelection::gamesApiSelection != nullptr) {
+        GamesApiSelection::gamesApiSelection->sendMessage_Selection(slot, flag, chip, effect, usedPreAction);
+    }
+}
+
+void CtrUI::sendGiveUpPlayNow(int32_t slot, bool isSendTimeStamp, bool usedPreAction)
+{
+    if (GamesApiSelection::gamesApiSelection != nullptr) {
+        GamesApiSelection::gamesApiSelection->sendMessage_GiveUpPlayNow(slot, isSendTimeStamp, usedPreAction);
+    }
+}
+
+void CtrUI::sendReJoin(int32_t slot)
+{
+    if (GamesApiConnect::gamesApiConnect != nullptr) {
+        GamesApiConnect::gamesApiConnect->sendMessage_ReJoin(slot);
+    }
+}
+
+void CtrUI::sendZoneUnregister(int32_t slot)
+{
+    if (GamesApiConnect::gamesApiConnect != nullptr) {
+        GamesApiConnect::gamesApiConnect->sendMessage_ZoneUnregister(slot);
+    }
+}
+
+void CtrUI::sendUnjoin(int32_t slot)
+{
+    if (GamesApiConnect::gamesApiConnect != nullptr) {
+        GamesApiConnect::gamesApiConnect->sendMessage_Unjoin(slot);
+    }
+}

@@ -2,6 +2,8 @@
 // sheet, then the packet that the sheet's answer calls for.
 #include "table/scene/CtrUI.h"
 
+#include "core/Format.h"
+#include "core/Global.h"
 #include "core/LanguageText.h"
 #include "core/PacketFields.h"
 #include "core/inc_mode.h"
@@ -20,9 +22,11 @@
 #include "table/scene/SlotTable.h"
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
+#include "table/scene/tournamentModel.h"
 
 #include <exception>
 #include <string>
+#include <utility>
 
 using engine::Json;
 
@@ -158,4 +162,68 @@ void CtrUI::answerChipSetting(int32_t slot, const Json& answer)
     if (GamesApiBuy::gamesApiBuy != nullptr) {
         GamesApiBuy::gamesApiBuy->sendMessage_CashOut(slot, continuous, chipToCarry);
     }
+}
+
+void CtrUI::sendBuyChip(int32_t slot, int64_t amount)
+{
+    if (GamesApiBuy::gamesApiBuy != nullptr) {
+        GamesApiBuy::gamesApiBuy->sendMessage_BuyChip(slot, amount);
+    }
+}
+
+void CtrUI::buyChipsAfterBalance(int32_t slot, int64_t amount, bool isAddOn, std::function<void()> onBought)
+{
+    GamesApiBalance* balance = GamesApiBalance::gamesApiBalance;
+    if (balance == nullptr) {
+        engine::log::warn("table: no balance service for the buy on slot " + std::to_string(slot));
+        return;
+    }
+    const auto popup = [slot](std::string_view key) {
+        if (CommonUiPopup* box = CommonUi::ofChannel<CommonUiPopup>(slot)) {
+            box->openPopUpWithOneButton(LanguageText::commonMessage(key), inc_mode::ONE_BUTTON_DEFAULT);
+        }
+    };
+    balance->RequestBalanceForCustomCallbackRetry(
+        slot,
+        [this, slot, amount, isAddOn, popup, onBought = std::move(onBought)] {
+            const GameView* table = viewAt(slot);
+            const gameModel* model = table != nullptr ? table->model() : nullptr;
+            if (model == nullptr || Global::global == nullptr) {
+                return;
+            }
+            const int64_t money = model->mode == "real" ? Global::global->cashAmount : Global::global->playMoney;
+            if (money < amount && Global::global->tournamentDollars < amount) {
+                popup("WL-not-enough-error");
+                return;
+            }
+            if (!isAddOn) {
+                sendBuyChip(slot, amount);
+                if (onBought) {
+                    onBought();
+                }
+                return;
+            }
+            const GameView* view = viewAt(slot);
+            const tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
+            std::string question = LanguageText::commonMessage("GT-confirm-addon-buy-chips");
+            const auto replace = [&question](std::string_view mark, const std::string& with) {
+                if (const size_t at = question.find(mark); at != std::string::npos) {
+                    question.replace(at, mark.size(), with);
+                }
+            };
+            replace("%1", Format::CentFixFormat(amount));
+            replace("%2", Format::CentFixFormat(static_cast<int64_t>(tournament != nullptr ? tournament->addonChipToCharge : 0)));
+            if (CommonUiPopup* box = CommonUi::ofChannel<CommonUiPopup>(slot)) {
+                box->openPopUpWithTwoButtons(
+                    question, inc_mode::TWO_CASH_CANCEL,
+                    [this, slot, amount, onBought] {
+                        sendBuyChip(slot, amount);
+                        if (onBought) {
+                            onBought();
+                        }
+                    },
+                    [] {}, 0);
+            }
+        },
+        [popup] { popup("WL-interrupted"); });
 }

@@ -12,6 +12,7 @@
 #include "popups/CommonUiBuyInPopup.h"
 #include "popups/CommonUiJackpotDealMakingPopup.h"
 #include "popups/CommonUiKeyPad.h"
+#include "popups/CommonUiKeyPadV2.h"
 #include "popups/CommonUiLevelUpPopup.h"
 #include "popups/CommonUiLoading.h"
 #include "popups/CommonUiOpenSimilarPopup.h"
@@ -19,6 +20,7 @@
 #include "popups/CommonUiSystemWidePopup.h"
 #include "table/controls/TableInfoViewController.h"
 #include "table/controls/RailTableView.h"
+#include "table/controls/BookView.h"
 #include "table/controls/padViewController.h"
 #include "table/controls/tableView.h"
 #include "table/scene/BoardCardLayer.h"
@@ -115,6 +117,99 @@ BoardCardLayer* GameView::boardCardLayer() const
 padViewController* GameView::padView() const
 {
     return partOf<padViewController>(node());
+}
+
+GameView* GameView::of(const engine::Node* node)
+{
+    return CommonUi::tableViewOf(node);
+}
+
+namespace {
+
+KeyPadPopup* amountPadOf(const engine::Node* view, GameView::AmountPad pad)
+{
+    if (view == nullptr) {
+        return nullptr;
+    }
+    if (pad == GameView::AmountPad::Restyled) {
+        return view->getComponentInChildren<CommonUiKeyPadV2>(engine::Lookup::IncludeInactive);
+    }
+    return view->getComponentInChildren<CommonUiKeyPad>(engine::Lookup::IncludeInactive);
+}
+
+} // namespace
+
+bool GameView::isAmountPadOpen(AmountPad pad) const
+{
+    const KeyPadPopup* keyPad = amountPadOf(node(), pad);
+    return keyPad != nullptr && keyPad->isOpened;
+}
+
+void GameView::openAmountPad(
+    AmountPad pad, const std::string& text, const engine::Json& options, std::function<void(const TypedAmount&)> callback)
+{
+    if (KeyPadPopup* keyPad = amountPadOf(node(), pad)) {
+        keyPad->OpenKeyPadPopup(text, options, std::move(callback));
+    }
+}
+
+void GameView::closeAmountPad(AmountPad pad)
+{
+    if (KeyPadPopup* keyPad = amountPadOf(node(), pad); keyPad != nullptr && keyPad->isOpened) {
+        keyPad->CloseKeyPadPopup();
+    }
+}
+
+void GameView::pressAmountPadKey(std::string_view key)
+{
+    if (KeyPadPopup* keyPad = amountPadOf(node(), AmountPad::Slider); keyPad != nullptr && keyPad->isOpened) {
+        keyPad->OnKeyPadBtnClicked(key);
+    }
+}
+
+void GameView::deleteAmountPadDigit()
+{
+    if (KeyPadPopup* keyPad = amountPadOf(node(), AmountPad::Slider); keyPad != nullptr && keyPad->isOpened) {
+        keyPad->OnKeyPadDeleteBtnClicked();
+    }
+}
+
+void GameView::confirmAmountPad()
+{
+    if (KeyPadPopup* keyPad = amountPadOf(node(), AmountPad::Slider); keyPad != nullptr && keyPad->isOpened) {
+        keyPad->OnOKBtnClicked();
+    }
+}
+
+void GameView::showMessage(const std::string& text, int32_t kind)
+{
+    if (CommonUiPopup* box = messagePopup()) {
+        box->openPopUpWithOneButton(text, static_cast<inc_mode::PopupKind>(kind));
+    }
+}
+
+void GameView::askQuestion(const std::string& text, int32_t kind, std::function<void()> onOk)
+{
+    if (CommonUiPopup* box = messagePopup()) {
+        box->openPopUpWithTwoButtons(text, static_cast<inc_mode::PopupKind>(kind), std::move(onOk), [] {}, 0);
+    }
+}
+
+std::vector<std::string> GameView::layOutGameButtons(const engine::Json& request, bool isTimeBankRequest)
+{
+    padViewController* pad = padView();
+    if (pad == nullptr || (isTimeBankRequest && !pad->getHiddenGameButton())) {
+        return {};
+    }
+    return pad->setGButtons(request["actions"], request["attributes"], request["customBetSizes"],
+        static_cast<int32_t>(request["raiseCount"].asInt(0)));
+}
+
+bool GameView::isBookTicked(std::string_view box) const
+{
+    const padViewController* pad = padView();
+    const BookView* book = pad != nullptr ? pad->bookView() : nullptr;
+    return book != nullptr && book->getButtonChecked(box);
 }
 
 ::tableView* GameView::tableView() const

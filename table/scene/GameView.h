@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <functional>
 #include <string>
+#include <vector>
 
 class AnimationView;
 class BoardCardLayer;
@@ -31,6 +33,8 @@ class Node;
 // The view's node carries this component, the table's gameModel and tournamentModel and a world
 // canvas whose sorting order says which table lies in front; the parts of the view sit below it
 // (GameViewBuilder). The parts are looked up each time, so none is held across frames.
+class TypedAmount;
+
 class GameView : public engine::Component {
 public:
     // The models on the same node.
@@ -41,6 +45,27 @@ public:
     PlayView* playerView() const;
     BoardCardLayer* boardCardLayer() const;
     padViewController* padView() const;
+    // The table view a node lies in, or null.
+    static GameView* of(const engine::Node* node);
+
+    // The action pad's number pads: the bet slider's and the jackpot skin's restyled one. A
+    // confirmed number goes to the callback as typed.
+    enum class AmountPad { Slider, Restyled };
+    bool isAmountPadOpen(AmountPad pad) const;
+    void openAmountPad(AmountPad pad, const std::string& text, const engine::Json& options,
+        std::function<void(const TypedAmount&)> callback);
+    void closeAmountPad(AmountPad pad);
+    // A key of the slider's pad: a digit or "."; the delete key; OK.
+    void pressAmountPadKey(std::string_view key);
+    void deleteAmountPadDigit();
+    void confirmAmountPad();
+    // The table's message box with one button, or with OK and Cancel.
+    void showMessage(const std::string& text, int32_t kind);
+    void askQuestion(const std::string& text, int32_t kind, std::function<void()> onOk);
+    // The game buttons for a request of the game server (a time-bank request keeps shown ones);
+    // what went wrong with each action that could not be set up.
+    std::vector<std::string> layOutGameButtons(const engine::Json& request, bool isTimeBankRequest);
+    bool isBookTicked(std::string_view box) const;
     ::tableView* tableView() const;
     FrameView* frameView() const;
     AnimationView* animationView() const;

@@ -231,7 +231,9 @@ void Tessary::update(double deltaTime)
 {
     const engine::EventSystem* events = engine().services().findEvents();
     GameView* focused = focusedTable();
-    if (events != nullptr && events->touchBeganThisFrame() && !events->isTouchOverInterface() && focused != nullptr) {
+    // A touch on the table itself, not on one of its controls (the pad's buttons and slider).
+    if (events != nullptr && events->touchBeganThisFrame() && !events->isTouchOverInterface() && !events->isTouchOnControl()
+        && focused != nullptr) {
         if (padViewController* pad = focused->padView()) {
             pad->UpdateOptionMode(padViewController::kOptionMode);
         }

@@ -4,6 +4,9 @@
 #include "platform/window/KeyInput.h"
 #include "tests/support/EngineFixture.h"
 
+#include <string>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -63,6 +66,30 @@ TEST_F(KeyInputTest, EscapeIsTheBackKeyAtTheNextInputStage)
     runner.frame();
     EXPECT_EQ(backs, 1);
     EXPECT_TRUE(engine.services().events().backPressedThisFrame());
+}
+
+TEST_F(KeyInputTest, KeysAndTypingWithoutAFocusedFieldAreTheScreensShortcuts)
+{
+    std::vector<ShortcutKey> pressed;
+    std::string typed;
+    engine.services().events().onShortcut.connect([&](ShortcutKey key) { pressed.push_back(key); });
+    engine.services().events().onTypedWithoutFocus.connect([&](const std::string& text) { typed += text; });
+    keys.key(EditKey::F2);
+    keys.key(EditKey::Up);
+    keys.key(EditKey::Return);
+    keys.text("12.5");
+    EXPECT_EQ(pressed, (std::vector<ShortcutKey>{ShortcutKey::F2, ShortcutKey::Up, ShortcutKey::Return}));
+    EXPECT_EQ(typed, "12.5");
+
+    // A focused field keeps its editing keys and its typing; the function keys still act.
+    pressed.clear();
+    field->select();
+    keys.text("a");
+    keys.key(EditKey::Up);
+    keys.key(EditKey::F1);
+    EXPECT_EQ(field->text(), "a");
+    EXPECT_EQ(typed, "12.5");
+    EXPECT_EQ(pressed, std::vector<ShortcutKey>{ShortcutKey::F1});
 }
 
 } // namespace

@@ -160,8 +160,10 @@ TEST_F(CommonUiKeyPadTest, CancellingTheRestyledPadGivesTheActionPadItsButtonsBa
 {
     padViewController* actionPad = tessary->viewAt(kFocusedSlot)->padView();
     ASSERT_NE(actionPad, nullptr);
-    engine::Node* gameButtons = actionPad->node()->createChild("GameButtons");
-    engine::Node* whirloButtons = actionPad->node()->createChild("WhirloButtons");
+    engine::Node* gameButtons = actionPad->gameButtons();
+    engine::Node* whirloButtons = actionPad->whirloButtons();
+    ASSERT_NE(gameButtons, nullptr);
+    ASSERT_NE(whirloButtons, nullptr);
     gameButtons->setActive(false);
     whirloButtons->setActive(false);
     openPad(restyled, "0", options());
