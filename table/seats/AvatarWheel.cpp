@@ -5,13 +5,10 @@
 #include "core/FormatError.h"
 #include "core/Global.h"
 #include "core/InvariantNumber.h"
-#include "platform/log/Log.h"
+#include "core/lib_util.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "popups/CommonUiAvatarWheelPopup.h"
-#include "server/RestConfiguration.h"
-#include "server/restAccount.h"
 #include "table/scene/GameView.h"
 #include "table/scene/TableSlot.h"
 #include "table/scene/Tessary.h"
@@ -19,10 +16,15 @@
 #include "table/seats/PlayerArea.h"
 
 #include <cmath>
+#include <optional>
 #include <numbers>
+
+AvatarWheel::Save AvatarWheel::saveProfile;
+AvatarWheel::Save AvatarWheel::savePreference;
 
 namespace {
 
+constexpr int32_t kLastOrdinaryPicture = 49;
 constexpr engine::Vec2 kPanelSize{5.4F, 5.4F};
 constexpr engine::Vec2 kCentreSize{1.2F, 1.2F};
 constexpr engine::Vec2 kFaceSize{0.8F, 0.8F};
@@ -188,14 +190,69 @@ void AvatarWheel::changeAvatar(std::string_view direction)
 {
     faceCategoryNum = 1;
     if (direction == "right" || direction == "left") {
-        // The pro-player pictures follow the ordinary ones only for a user who has them.
-        static const std::vector<engine::Json> kNone;
-        avatarNum = CommonUiAvatarWheelPopup::nextSet(avatarNum, direction == "right", isProPlayer ? proPlayerAvatar : kNone);
+        avatarNum = direction == "right" ? _getNextRightAvatar(avatarNum) : _getNextLeftAvater(avatarNum);
     }
     if (!isPreferenceModified()) {
         modifiedProPlayerAvatar = avatarNum != accountPicture();
     }
     _updateAvatarForWheel();
+}
+
+std::string AvatarWheel::facePicture(int32_t picture, int32_t faceNumber)
+{
+    // A sheet's sprites are named after it with their index from 0.
+    const std::string name = "Avatar" + std::to_string(picture);
+    return "DynamicImg/SelectAvatar/" + name + "/" + name + "_" + std::to_string(faceNumber - 1);
+}
+
+namespace {
+
+// An entry's picture; an entry without a whole "avatar" counts as picture -1.
+int32_t entryPicture(const engine::Json& entry)
+{
+    const std::optional<int64_t> number
+        = entry.has("avatar") ? InvariantNumber::parseInteger(entry["avatar"].asString()) : std::nullopt;
+    return number ? static_cast<int32_t>(*number / 10) : -1;
+}
+
+} // namespace
+
+int32_t AvatarWheel::_getIndexOfAvatarInProPlayer(int32_t picture, const std::vector<engine::Json>& proPlayerList)
+{
+    for (std::size_t index = 0; index < proPlayerList.size(); ++index) {
+        if (entryPicture(proPlayerList[index]) == picture) {
+            return static_cast<int32_t>(index);
+        }
+    }
+    return -1;
+}
+
+int32_t AvatarWheel::_getNextRightAvatar(int32_t currentAvatar) const
+{
+    const std::vector<engine::Json> none;
+    const std::vector<engine::Json>& list = isProPlayer ? proPlayerAvatar : none;
+    if (currentAvatar == kLastOrdinaryPicture) {
+        return list.empty() ? 0 : entryPicture(list.front());
+    }
+    if (lib_util::IsContainAvatarInProPlayerList(currentAvatar, list)) {
+        const auto next = static_cast<std::size_t>(_getIndexOfAvatarInProPlayer(currentAvatar, list) + 1);
+        return next < list.size() ? entryPicture(list[next]) : 0;
+    }
+    return currentAvatar + 1;
+}
+
+int32_t AvatarWheel::_getNextLeftAvater(int32_t currentAvatar) const
+{
+    const std::vector<engine::Json> none;
+    const std::vector<engine::Json>& list = isProPlayer ? proPlayerAvatar : none;
+    if (currentAvatar == 0) {
+        return list.empty() ? kLastOrdinaryPicture : entryPicture(list.back());
+    }
+    if (lib_util::IsContainAvatarInProPlayerList(currentAvatar, list)) {
+        const int32_t previous = _getIndexOfAvatarInProPlayer(currentAvatar, list) - 1;
+        return previous >= 0 ? entryPicture(list[static_cast<std::size_t>(previous)]) : kLastOrdinaryPicture;
+    }
+    return currentAvatar - 1;
 }
 
 void AvatarWheel::_updateAvatarForWheel()
@@ -209,7 +266,7 @@ void AvatarWheel::_updateAvatarForWheel()
             continue;
         }
         if (!isDefault) {
-            slot->getComponent<engine::Image>()->setSprite(CommonUiAvatarWheelPopup::facePicture(avatarNum, index));
+            slot->getComponent<engine::Image>()->setSprite(facePicture(avatarNum, index));
         }
         slot->setActive(!isDefault);
     }
@@ -217,7 +274,7 @@ void AvatarWheel::_updateAvatarForWheel()
         return;
     }
     const float scale = isDefault ? 1.0F : kCentreScale;
-    centreImage->setSprite(isDefault ? std::string(kDefaultPicture) : CommonUiAvatarWheelPopup::facePicture(avatarNum, faceCategoryNum));
+    centreImage->setSprite(isDefault ? std::string(kDefaultPicture) : facePicture(avatarNum, faceCategoryNum));
     centre->transform().scale = {scale, scale};
 }
 
@@ -229,13 +286,11 @@ void AvatarWheel::applyAndSaveProfile() const
     if (PlayerArea* seat = seats != nullptr ? seats->player(seatNumber) : nullptr) {
         seat->SetAvatar(choice, false);
     }
-    if (restAccount::raccount != nullptr) {
+    if (saveProfile) {
         engine::Json profile = engine::Json::object();
         profile.set("avatar", choice);
         // The save's outcome is not shown: the seat already shows the choice.
-        restAccount::raccount->SetProfile(profile).catchError([](const auto&) {
-            engine::log::info("avatar wheel: the profile's avatar was not saved");
-        });
+        saveProfile(profile, [](bool) {});
     }
 }
 
@@ -249,17 +304,16 @@ void AvatarWheel::_updateAvatar()
         applyAndSaveProfile();
         return;
     }
-    if (Global::global == nullptr || RestConfiguration::restConfiguration == nullptr) {
+    if (Global::global == nullptr || !savePreference) {
         return;
     }
     Global::global->preference.set("modifiedProPlayerAvatar", modifiedProPlayerAvatar);
     // For a pro player the seat changes only once the preference is saved.
     const engine::WeakRef<AvatarWheel> self = weakRef(this);
-    RestConfiguration::restConfiguration->setPreference(Global::global->preference)
-        .then([self](const engine::Json&) {
-            if (const AvatarWheel* wheel = self.get()) {
-                wheel->applyAndSaveProfile();
-            }
-        })
-        .catchError([](const auto&) { engine::log::info("avatar wheel: the preference was not saved"); });
+    savePreference(Global::global->preference, [self](bool isSaved) {
+        const AvatarWheel* wheel = self.get();
+        if (isSaved && wheel != nullptr) {
+            wheel->applyAndSaveProfile();
+        }
+    });
 }

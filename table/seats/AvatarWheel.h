@@ -9,6 +9,7 @@
 #include "platform/scene/Component.h"
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,6 +40,12 @@ public:
     bool modifiedProPlayerAvatar = false;
     int32_t channel = -1;
 
+    // The profile and preference saves; each reports whether it succeeded. The table scene wires
+    // them to the back-end; unset, nothing is saved and the preference save counts as failed.
+    using Save = std::function<void(const engine::Json& document, std::function<void(bool isSaved)> done)>;
+    static Save saveProfile;
+    static Save savePreference;
+
     // Builds the panel (hidden) under `parent` and returns its wheel.
     static AvatarWheel* build(engine::Node* parent);
 
@@ -56,6 +63,13 @@ public:
     // "right" or "left" steps the picture; any other text keeps it. The expression becomes 1.
     void changeAvatar(std::string_view direction);
     int32_t _getAvatarRealNumber(int32_t idx) const { return idx + 10 * avatarNum; }
+    // The picture after or before `currentAvatar`: 0 .. 49, then the pro-player pictures in list
+    // order, then 0 again.
+    int32_t _getNextRightAvatar(int32_t currentAvatar) const;
+    int32_t _getNextLeftAvater(int32_t currentAvatar) const;
+    // The lowest index of the entry whose picture is `avatarNum` (-1: none).
+    static int32_t _getIndexOfAvatarInProPlayer(int32_t avatarNum, const std::vector<engine::Json>& proPlayerList);
+    static std::string facePicture(int32_t picture, int32_t face);
     void setPos() {}
     bool isShown() const;
 

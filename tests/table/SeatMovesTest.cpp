@@ -321,5 +321,38 @@ TEST_F(AvatarWheelTest, TheCentreAppliesTheChosenFaceToTheSeatAndCloses)
     EXPECT_FALSE(wheel->face(1)->activeSelf());
 }
 
+TEST_F(AvatarWheelTest, AProPlayersChoiceReachesTheSeatOnlyAfterThePreferenceIsSaved)
+{
+    std::vector<engine::Json> profiles;
+    std::function<void(bool)> pending;
+    AvatarWheel::saveProfile = [&](const engine::Json& profile, std::function<void(bool)> done) {
+        profiles.push_back(profile);
+        done(true);
+    };
+    AvatarWheel::savePreference = [&](const engine::Json&, std::function<void(bool)> done) { pending = std::move(done); };
+    wheel->showAvatarWheelView(true, 493, 0, 0, proList({601}));
+    wheel->changeAvatar("right");
+    wheel->OnCenterFaceClicked();
+    EXPECT_EQ(wheel->selectedAvatarNum, 601);
+    EXPECT_TRUE(state->preference["modifiedProPlayerAvatar"].asBool(false));
+    EXPECT_NE(seat(0)->avatar, "601");
+    ASSERT_TRUE(pending);
+    pending(true);
+    EXPECT_EQ(seat(0)->avatar, "601");
+    ASSERT_EQ(profiles.size(), 1U);
+    EXPECT_EQ(profiles[0]["avatar"].asString(), "601");
+
+    // A failed preference save leaves the seat and the profile alone.
+    state->preference.set("modifiedProPlayerAvatar", false);
+    wheel->showAvatarWheelView(true, 601, 0, 0, proList({601}));
+    wheel->OnFaceClicked(3);
+    wheel->OnCenterFaceClicked();
+    pending(false);
+    EXPECT_EQ(seat(0)->avatar, "601");
+    EXPECT_EQ(profiles.size(), 1U);
+    AvatarWheel::saveProfile = nullptr;
+    AvatarWheel::savePreference = nullptr;
+}
+
 } // namespace
 } // namespace testtable
