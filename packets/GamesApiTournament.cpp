@@ -1,8 +1,10 @@
 // The tournament packets of one table and the currency of a new entry.
 #include "packets/GamesApiTournament.h"
 
+#include "core/Common.h"
 #include "core/Format.h"
 #include "core/Global.h"
+#include "core/TextReplace.h"
 #include "core/inc_mode.h"
 #include "packets/TablePacketParts.h"
 #include "popups/CommonUiJackpotDealMakingPopup.h"
@@ -18,6 +20,7 @@
 #include "session/TableRoutes.h"
 #include "session/PaymentSplit.h"
 #include "table/scene/CtrUI.h"
+#include "table/scene/CtrUIAniCombination.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 
@@ -123,14 +126,93 @@ void GamesApiTournament::receiveMessage_ReentranceStateResult(int32_t /*slot*/, 
     // The re-entrance state is answered to the lobby's tournament page, not to the table.
 }
 
-// The bounty packets start the bounty animations, which are built with them.
+// The forms of the random-bounty announcement by the seconds left: a countdown first above 20,
+// the long form from 11, the short one above 2, the pad's box alone below.
+constexpr int32_t kLongFormFrom = 11;
+constexpr int32_t kCountdownAbove = 20;
+constexpr int32_t kShortFormAbove = 2;
 
-void GamesApiTournament::receiveMessage_AnnouncingRandomBounty(TableTurn /*turn*/, const engine::Json& /*payload*/)
+void GamesApiTournament::receiveMessage_Bounties(TableTurn turn, const engine::Json& payload)
 {
+    tournamentModel* tournament = turn.tournament();
+    const gameModel* model = turn.model();
+    if (tournament == nullptr || model == nullptr) {
+        return;
+    }
+    tournament->totalBountyAwards = 0;
+    GameView* view = turn.view();
+    CtrUIAniCombination* combination = CtrUIAniCombination::ctrUIAniCombination;
+    for (const engine::Json& entry : payload["bounties"].items()) {
+        const int32_t seat = PacketFields::intOr(entry["seat"], -1);
+        const engine::Json prize = entry["prize"];
+        const bool isMine = seat >= 0 && seat == model->mySeat;
+        if (isMine && prize["type"].asString() == "Cash") {
+            tournament->totalBountyAwards += PacketFields::longOr(prize["value"], 0);
+        }
+        if (isMine) {
+            CommonUiPopup* box = view != nullptr ? view->messagePopup() : nullptr;
+            if (box != nullptr) {
+                const std::string text
+                    = TextReplace::replaceAll(LanguageText::commonMessage("GT-bounty"), "%1", Common::getPrizes(prize, model->mode));
+                box->openPopUpWithOneButton(text, inc_mode::ONE_CLOSE);
+            }
+        }
+        if (entry.has("bounty") && combination != nullptr) {
+            combination->showSeatBounty(turn.slot(), seat, PacketFields::longOr(entry["bounty"], 0));
+        }
+    }
 }
 
-void GamesApiTournament::receiveMessage_Bounties(TableTurn /*turn*/, const engine::Json& /*payload*/)
+void GamesApiTournament::receiveMessage_AnnouncingRandomBounty(TableTurn turn, const engine::Json& payload)
 {
+    tournamentModel* tournament = turn.tournament();
+    if (tournament == nullptr) {
+        return;
+    }
+    tournament->isMysteryBountyAniPlayed = true;
+    const int32_t remainedTime = PacketFields::intOr(payload["remainedTime"], 0);
+    if (remainedTime <= 0) {
+        return;
+    }
+    const int32_t slot = turn.slot();
+    const std::string text = LanguageText::findGameView("mysteryBounty", "announcing-popup").value_or("");
+    GameView* view = turn.view();
+    CtrUIAniCombination* combination = CtrUIAniCombination::ctrUIAniCombination;
+    if (view == nullptr || combination == nullptr) {
+        return;
+    }
+    if (!combination->canPlayMysteryBountyAnimation(slot)) {
+        view->showBanner(text, remainedTime, "");
+        return;
+    }
+    if (remainedTime > kCountdownAbove) {
+        // The queue stays held through the countdown: the turn goes back when the intro has
+        // taken the table's lock, or, should the banner be replaced first, when its callback is
+        // dropped (a snapshot's part owns no turn and hands nothing back).
+        engine::Completion done = std::move(turn).completion();
+        auto afterCountdown = [slot, done = std::move(done)](engine::Completion::Ending ending) mutable {
+            CtrUIAniCombination* starter = CtrUIAniCombination::ctrUIAniCombination;
+            if (ending == engine::Completion::Ending::Called && starter != nullptr) {
+                starter->startMysteryBountyAnimation(slot);
+            }
+            std::move(done)();
+        };
+        if (!view->showBanner(text, remainedTime - kCountdownAbove, "GT-tournament-entering-time",
+                engine::Completion(std::move(afterCountdown)).share<>())) {
+            // Nothing can count down: the intro starts at once (the dropped countdown hands the
+            // turn back, which the intro's lock then holds).
+            combination->startMysteryBountyAnimation(slot);
+        }
+        return;
+    }
+    if (remainedTime >= kLongFormFrom) {
+        combination->startMysteryBountyAnimation(slot);
+        return;
+    }
+    if (remainedTime > kShortFormAbove) {
+        combination->startShortMysteryBountyAnimation(slot);
+    }
+    combination->setMysteryBountyBoxSnapshot(slot, Format::CentFixFormat(tournament->bountyPool, false));
 }
 
 void GamesApiTournament::receiveMessage_RequestReplayConfirmation(TableTurn turn, const engine::Json& payload)

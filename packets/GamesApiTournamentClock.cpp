@@ -17,7 +17,6 @@
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 #include "table/seats/PlayView.h"
-#include "table/seats/PlayerArea.h"
 
 #include <algorithm>
 #include <string>

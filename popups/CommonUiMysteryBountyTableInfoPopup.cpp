@@ -11,6 +11,7 @@
 #include "table/seats/MysteryBountyTableInfoBoxController.h"
 #include "table/seats/inc_position.h"
 
+#include <any>
 #include <algorithm>
 #include <string>
 
@@ -73,6 +74,19 @@ void CommonUiMysteryBountyTableInfoPopup::buildPanel(engine::Node* root)
 void CommonUiMysteryBountyTableInfoPopup::awake()
 {
     keepInstanceIn(mysteryBountyTableInfoPopup);
+    // The table's mystery-bounty view asks for the prize list by message, sent down its table view.
+    onMessage(std::string(kShowMessage), [this](const std::any& prizes) {
+        if (const auto* list = std::any_cast<engine::Json>(&prizes)) {
+            showBountyTableInfoPopup(*list);
+        }
+    });
+    onMessage(std::string(kHideMessage), [this](const std::any&) { hideBountyTableInfoPopup(); });
+    onMessage(std::string(kUpdateMessage), [this](const std::any& prizes) {
+        const auto* list = std::any_cast<engine::Json>(&prizes);
+        if (list != nullptr && isOpenedSnapshotPopup()) {
+            updateBountyTableInfo(*list);
+        }
+    });
     popup_nodes::onTap(
         node(), kBackground, this, [](CommonUiMysteryBountyTableInfoPopup& table) { table.OnPointerClick(); });
 }

@@ -26,6 +26,11 @@ public:
     static constexpr std::string_view PREFIX_PRIZE_INFO_BOX_NAME = "Bounty Table Info Box";
     static constexpr std::string_view kBackgroundName = "MysteryBountyTableInfoPopup";
     static constexpr int32_t kMaxBoxes = 20;
+    // Messages the popup answers (their argument the prize list as an engine::Json): show it, hide
+    // it, and refresh it with a new list while it is open.
+    static constexpr std::string_view kShowMessage = "showBountyTableInfoPopup";
+    static constexpr std::string_view kHideMessage = "hideBountyTableInfoPopup";
+    static constexpr std::string_view kUpdateMessage = "updateBountyTableInfo";
 
     // The prize entries shown ("entries", "remainedEntries", "displayBounty").
     engine::Json bountyPrizes;

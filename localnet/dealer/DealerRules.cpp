@@ -179,6 +179,31 @@ struct Reader {
         }
         sitAndGo.buyIn = json["buyIn"].asInt(0);
         sitAndGo.buyInFee = json["buyInFee"].asInt(0);
+        if (json.has("mysteryBounty")) {
+            return readMysteryBounty(json["mysteryBounty"], where, sitAndGo);
+        }
+        return true;
+    }
+
+    bool readMysteryBounty(const Json& json, const std::string& where, SitAndGoRules& sitAndGo)
+    {
+        MysteryBountyRules bounty;
+        bounty.bountyPool = json["bountyPool"].asInt(0);
+        bounty.announceSeconds = json["announceSeconds"].asInt(15);
+        bounty.seatBounty = json["seatBounty"].asInt(0);
+        bounty.distribution = json["randomBountyDistribution"];
+        if (bounty.bountyPool <= 0 || bounty.announceSeconds <= 0 || bounty.seatBounty <= 0) {
+            return fail(where + ": mysteryBounty needs a bountyPool, announceSeconds and seatBounty above 0");
+        }
+        if (!bounty.distribution.isArray() || bounty.distribution.size() == 0) {
+            return fail(where + ": mysteryBounty needs a randomBountyDistribution");
+        }
+        for (const Json& entry : bounty.distribution.items()) {
+            if (!entry.isObject() || entry["bounty"].asInt(0) <= 0) {
+                return fail(where + ": each random bounty is an object with a \"bounty\" above 0");
+            }
+        }
+        sitAndGo.mysteryBounty = std::move(bounty);
         return true;
     }
 };

@@ -70,8 +70,19 @@ struct TableRules {
     int64_t unit() const { return wholeChips ? 100 : 1; }
 };
 
+// A mystery-bounty sit-and-go: its pool and hidden bounties ({"bounty": cents, "entries": n}),
+// announced `announceSeconds` before its first hand; every player carries `seatBounty`, and a
+// player who busts another wins the next hidden bounty in turn.
+struct MysteryBountyRules {
+    int64_t bountyPool = 0;
+    engine::Json distribution;
+    int64_t announceSeconds = 15;
+    int64_t seatBounty = 0;
+};
+
 struct SitAndGoRules {
     TableRules table;
+    std::optional<MysteryBountyRules> mysteryBounty;
     std::vector<BlindLevel> levels;
     double levelSeconds = 180;
     // One prize item per place from the first ({"type": "Cash", "value": cents}).

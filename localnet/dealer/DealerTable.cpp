@@ -643,12 +643,12 @@ void DealerTable::onBuyChip(const Watcher& from, const Json& payload)
 
 // ---- The course of a hand ----
 
-void DealerTable::open(double now)
+void DealerTable::open(double now, double firstHandPause)
 {
     m_now = std::max(m_now, now);
     m_opened = true;
     if (!m_hand && !m_dueAt) {
-        scheduleNextHand(m_rules.dealPause);
+        scheduleNextHand(std::max(m_rules.dealPause, firstHandPause));
     }
 }
 
@@ -1034,6 +1034,9 @@ void DealerTable::finishHand()
     }
     payload.set("lastChips", lastChips);
     payload.set("timestamp", timestamp());
+    if (m_listener != nullptr) {
+        m_listener->beforeHandResult(*this);
+    }
     broadcast("HandResult", payload);
     m_hand.reset();
     m_turn.reset();

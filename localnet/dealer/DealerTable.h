@@ -28,6 +28,8 @@ public:
     // The seats that have no chips left after the hand, the one that started with more first.
     virtual void onHandEnded(DealerTable& table, const std::vector<int>& busted) = 0;
     virtual void addToTableState(engine::Json& payload) const = 0;
+    // The hand's stacks are settled and its result is about to go out.
+    virtual void beforeHandResult(DealerTable& /*table*/) {}
 };
 
 struct Entrant {
@@ -78,7 +80,8 @@ public:
     void runDue(double now);
 
     // Deals once two players can play (the first hand after the deal pause).
-    void open(double now);
+    // The first hand follows the deal pause, or `firstHandPause` seconds when that is longer.
+    void open(double now, double firstHandPause = 0);
     // Deals no further hand; the one running ends.
     void close() { m_closed = true; }
     bool isOpen() const { return m_opened && !m_closed; }

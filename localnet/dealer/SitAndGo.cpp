@@ -143,7 +143,15 @@ void SitAndGo::start(double now)
         ready.set("remainedTime", static_cast<int64_t>(std::llround(m_rules.levelSeconds)));
         m_table->broadcast("LevelUpReady", ready);
     }
-    m_table->open(now);
+    double firstHandPause = 0;
+    if (const auto& bounty = m_rules.mysteryBounty) {
+        Json announcement = Json::object();
+        announcement.set("remainedTime", bounty->announceSeconds);
+        announcement.set("randomBountyDistribution", bounty->distribution);
+        m_table->broadcast("AnnouncingRandomBounty", announcement);
+        firstHandPause = static_cast<double>(bounty->announceSeconds);
+    }
+    m_table->open(now, firstHandPause);
 }
 
 Json SitAndGo::levelObject(std::size_t index) const
@@ -235,8 +243,64 @@ void SitAndGo::onHandEnded(DealerTable& table, const std::vector<int>& busted)
     }
 }
 
+void SitAndGo::beforeHandResult(DealerTable& table)
+{
+    // As the game server does, the bounties of the players who bust come before the hand's result.
+    std::vector<int> busted;
+    for (int seat = 0; seat < table.seatCount(); ++seat) {
+        if (table.player(seat) && table.player(seat)->stack == 0) {
+            busted.push_back(seat);
+        }
+    }
+    announceBounties(table, busted);
+}
+
+void SitAndGo::announceBounties(DealerTable& table, const std::vector<int>& busted)
+{
+    const auto& bounty = m_rules.mysteryBounty;
+    if (!bounty || busted.empty()) {
+        return;
+    }
+    // The bounties go to the biggest stack left, the next hidden one in turn.
+    int winner = -1;
+    for (int seat = 0; seat < table.seatCount(); ++seat) {
+        const bool isBusted = std::find(busted.begin(), busted.end(), seat) != busted.end();
+        if (table.player(seat) && !isBusted && (winner < 0 || table.player(seat)->stack > table.player(winner)->stack)) {
+            winner = seat;
+        }
+    }
+    if (winner < 0) {
+        return;
+    }
+    const Json drawn = bounty->distribution[m_bountiesDrawn++ % bounty->distribution.size()];
+    Json prize = Json::object();
+    prize.set("type", "Cash");
+    prize.set("value", drawn["bounty"].asInt(0) * static_cast<int64_t>(busted.size()));
+    Json from = Json::array();
+    for (int seat : busted) {
+        from.push(seat);
+    }
+    Json entry = Json::object();
+    entry.set("seat", winner);
+    entry.set("prize", prize);
+    entry.set("acquiredFrom", from);
+    Json bounties = Json::array();
+    bounties.push(entry);
+    Json payload = Json::object();
+    payload.set("bounties", bounties);
+    table.broadcast("Bounties", payload);
+}
+
 void SitAndGo::addToTableState(Json& payload) const
 {
+    if (const auto& bounty = m_rules.mysteryBounty) {
+        Json sitters = Json::array();
+        for (Json sitter : payload["sitters"].items()) {
+            sitter.set("bounty", bounty->seatBounty);
+            sitters.push(sitter);
+        }
+        payload.set("sitters", sitters);
+    }
     payload.set("level", levelObject(m_level));
     if (m_level + 1 < m_rules.levels.size()) {
         payload.set("nextLevel", levelObject(m_level + 1));
@@ -265,6 +329,14 @@ Json SitAndGo::gameRow() const
     row.set("smallBlind", m_rules.levels[m_level].smallBlind);
     row.set("bigBlind", m_rules.levels[m_level].bigBlind);
     row.set("gameState", m_finished ? "Completed" : m_started ? "Running" : "Registering");
+    if (const auto& bounty = m_rules.mysteryBounty) {
+        Json groups = Json::array();
+        groups.push("RandomBounty");
+        row.set("displayGroup", groups);
+        row.set("bountyEnable", true);
+        row.set("bountyPool", bounty->bountyPool);
+        row.set("randomBountyDistribution", bounty->distribution);
+    }
     return row;
 }
 

@@ -60,9 +60,13 @@ public:
     engine::Json registeredGame(const std::string& id) const;
 
     void onHandEnded(DealerTable& table, const std::vector<int>& busted) override;
+    void beforeHandResult(DealerTable& table) override;
     void addToTableState(engine::Json& payload) const override;
 
 private:
+    // The hidden bounty of the players who busted, for the one who busted them.
+    void announceBounties(DealerTable& table, const std::vector<int>& busted);
+
     // A finished tournament makes way for a new one of the same kind when a newcomer arrives.
     void startOverFor(const std::string& id);
     void startWhenFull(double now);
@@ -79,6 +83,7 @@ private:
     std::size_t m_level = 0;
     std::optional<double> m_levelDueAt;
     std::vector<Finish> m_finishes;
+    std::size_t m_bountiesDrawn = 0;
     // The clients of the players who registered from the lobby, invited to the table at the start.
     struct Invitee {
         std::string id;

@@ -26,6 +26,9 @@ constexpr engine::Color kStrength = engine::Color::fromBytes(0xF5, 0xC8, 0x4C);
 constexpr engine::Color kBoxBg = engine::Color::fromBytes(0xE8, 0xEC, 0xF0);
 constexpr engine::Color kMark = engine::Color::fromBytes(0x2F, 0xA8, 0x4F);
 constexpr engine::Vec2 kSitButtonSize{1.5F, 0.5F};
+constexpr float kCaptionSize = 0.2F;
+constexpr engine::Color kMysteryBox = engine::Color::fromBytes(0x3A, 0x1E, 0x5C);
+constexpr engine::Vec2 kMysteryBoxSize{1.3F, 0.4F};
 
 constexpr engine::Vec2 kGameButtonSize{1.2F, 0.62F};
 constexpr engine::Vec2 kSliderSize{1.1F, 3.0F};
@@ -132,6 +135,16 @@ padViewController* PadViewBuilder::build(engine::Node* view, engine::Vec2 size, 
     AOFLButton::build(box, "Fold", AOFLButton::BTN_MODE::FOLD, {0, 0});
     AOFLButton::build(box, "AllIn", AOFLButton::BTN_MODE::ALL_IN, {1.6F, 0});
     box->setActive(false);
+
+    // Above the pad's left end, clear of the player's own seat.
+    engine::Button* mysteryBox = engine::UiBuilder::button(pad, std::string(padViewController::kMysteryBountyBox),
+        kMysteryBoxSize, {-size.x / 2 + 0.75F, 0.85F}, kMysteryBox, "", kCaptionSize, kStrength);
+    engine::Image* glow = engine::UiBuilder::panel(mysteryBox->node(), "Glow", kMysteryBoxSize + engine::Vec2{0.12F, 0.12F},
+        {}, kStrength.withAlpha(0.45F));
+    glow->setRaycastTarget(false);
+    glow->node()->setAsFirstSibling();
+    glow->node()->setActive(false);
+    mysteryBox->node()->setActive(false);
 
     engine::Node* ftw = engine::UiBuilder::node(pad, "FtwView", {2, 0.5F});
     ftw->addComponent<FtwView>();

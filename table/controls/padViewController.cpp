@@ -20,6 +20,8 @@
 #include "table/scene/GameView.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/TableSlot.h"
+#include "table/seats/AnimationView.h"
+#include "table/seats/MysteryBountyView.h"
 
 #include <string>
 
@@ -38,6 +40,17 @@ constexpr float kPixelsPerUnit = 136;
 void padViewController::awake()
 {
     TableSlot::listen(*this, channel);
+    if (engine::Node* box = mysteryBountyBoxBtn()) {
+        if (auto* press = box->getComponent<engine::Button>()) {
+            press->onClick.connect([this] {
+                GameView* view = GameView::of(node());
+                const AnimationView* animations = view != nullptr ? view->animationView() : nullptr;
+                if (MysteryBountyView* mystery = animations != nullptr ? animations->mysteryBountyView() : nullptr) {
+                    mystery->onMysteryBountyBoxPressed();
+                }
+            });
+        }
+    }
     if (engine::Toggle* toggle = whirloToggle()) {
         toggle->onValueChanged.connect([this](bool isOn) {
             if (!m_isSyncingWhirlo) {
@@ -412,4 +425,47 @@ void padViewController::onWhirloToggleChanged(bool isShowChipsBB)
         .catchError([](const engine::Error& error) {
             engine::log::warn("action pad: the big-blind display was not saved: " + error.describe());
         });
+}
+
+// ---- Mystery-bounty box ----
+
+engine::Node* padViewController::mysteryBountyBoxBtn() const
+{
+    return node()->find(kMysteryBountyBox, engine::Lookup::IncludeInactive);
+}
+
+void padViewController::showMysteryBountyBox(bool isShown)
+{
+    if (engine::Node* box = mysteryBountyBoxBtn()) {
+        box->setActive(isShown);
+    }
+}
+
+void padViewController::setMysteryBountyBoxText(const std::string& displayBounty)
+{
+    engine::Node* box = mysteryBountyBoxBtn();
+    engine::Node* caption = box != nullptr ? box->find("Text", engine::Lookup::IncludeInactive) : nullptr;
+    if (auto* text = caption != nullptr ? caption->getComponent<engine::Text>() : nullptr) {
+        text->setText(displayBounty);
+    }
+}
+
+void padViewController::runMysteryBoxGlowAni()
+{
+    if (engine::Node* glow = node()->find(kMysteryBountyBoxGlow, engine::Lookup::IncludeInactive)) {
+        glow->setActive(true);
+    }
+}
+
+void padViewController::stopMysteryBoxGlowAni()
+{
+    if (engine::Node* glow = node()->find(kMysteryBountyBoxGlow, engine::Lookup::IncludeInactive)) {
+        glow->setActive(false);
+    }
+}
+
+bool padViewController::isMysteryBoxGlowing() const
+{
+    const engine::Node* glow = node()->find(kMysteryBountyBoxGlow, engine::Lookup::IncludeInactive);
+    return glow != nullptr && glow->activeSelf();
 }

@@ -81,6 +81,9 @@ public:
     static constexpr std::string_view kLowHandStrengthText = "LowHandStrengthText";
     static constexpr std::string_view kWhirloToggle = "WhirloToggle";
     static constexpr std::string_view kAOFLButtons = "AOFLButtons";
+    // The mystery-bounty box: the bounty pool, and a tap opens the prize list.
+    static constexpr std::string_view kMysteryBountyBox = "MysteryBountyBox";
+    static constexpr std::string_view kMysteryBountyBoxGlow = "MysteryBountyBox/Glow";
 
     int32_t channel = -1;
 
@@ -191,6 +194,15 @@ public:
     void setAllAmountWithShowChipsModel();
     // Sets the chips-or-big-blinds toggle from the table model without reacting to it.
     void syncWhirloToggleFromModel();
+
+    // The mystery-bounty box button (`mysteryBountyBoxBtn`): shown or hidden, its pool text,
+    // and its glow after the announcement's coin has flown into it.
+    engine::Node* mysteryBountyBoxBtn() const;
+    void showMysteryBountyBox(bool isShown);
+    void setMysteryBountyBoxText(const std::string& displayBounty);
+    void runMysteryBoxGlowAni();
+    void stopMysteryBoxGlowAni();
+    bool isMysteryBoxGlowing() const;
 
     // The mode last set; 1 until one is.
     int32_t optionMode() const { return m_optionMode; }

@@ -139,6 +139,34 @@ void CtrUIAniCombination::startShortMysteryBountyAnimation(int32_t slot)
     }
 }
 
+bool CtrUIAniCombination::canPlayMysteryBountyAnimation(int32_t slot) const
+{
+    const GameView* view = tableViewOf(slot);
+    const tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
+    const PlayView* seats = view != nullptr ? view->playerView() : nullptr;
+    return tournament != nullptr && tournament->isMysteryBounty && tournament->randomBountyDistribution.isArray()
+        && tournament->randomBountyDistribution.size() > 0 && seats != nullptr && seats->getSeatPlayerCount() > 0;
+}
+
+void CtrUIAniCombination::setMysteryBountyBoxSnapshot(int32_t slot, const std::string& displayBounty)
+{
+    const GameView* view = tableViewOf(slot);
+    if (MysteryBountyView* mystery = view != nullptr ? mysteryBountyOf(*view) : nullptr) {
+        mystery->setMysteryBountyBoxSnapshot(displayBounty);
+    }
+}
+
+void CtrUIAniCombination::showSeatBounty(int32_t slot, int32_t seat, int64_t bounty)
+{
+    const GameView* view = tableViewOf(slot);
+    const tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
+    PlayView* seats = view != nullptr ? view->playerView() : nullptr;
+    const PlayerArea* area = seats != nullptr ? seats->player(seat) : nullptr;
+    if (tournament != nullptr && area != nullptr && (tournament->isPKO || area->isTargetBountyPlayer)) {
+        seats->showPkoBoxWithPlayer(seat, true, bounty);
+    }
+}
+
 void CtrUIAniCombination::clearMysteryBountyAnimation(int32_t slot)
 {
     const GameView* view = tableViewOf(slot);
@@ -162,4 +190,9 @@ void CtrUIAniCombination::finishMysteryBountyAnimation(int32_t slot)
     TablePacketLock lock = std::move(held->second);
     m_mysteryBountyLocks.erase(held);
     lock.release();
+}
+
+void CtrUIAniCombination::dropMysteryBountyAnimation(int32_t slot)
+{
+    m_mysteryBountyLocks.erase(slot);
 }

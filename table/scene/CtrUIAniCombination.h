@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 
 // Every operation takes the table slot and reaches the slot's views through Tessary; the one state
 // kept is the packet lock of each table whose mystery-bounty animation set is playing.
@@ -27,10 +28,21 @@ public:
     // each holds the table's queue until the animation set ends with finishMysteryBountyAnimation.
     void startMysteryBountyAnimation(int32_t slot);
     void startShortMysteryBountyAnimation(int32_t slot);
+    // The table can play the announcement: a mystery-bounty tournament with a prize list and at
+    // least one taken seat.
+    bool canPlayMysteryBountyAnimation(int32_t slot) const;
+    // The pad's mystery-bounty box with the pool text, without an animation.
+    void setMysteryBountyBoxSnapshot(int32_t slot, const std::string& displayBounty);
+    // A seat's new bounty after a knock-out, shown in its bounty box at progressive tournaments
+    // and for bounty targets.
+    void showSeatBounty(int32_t slot, int32_t seat, int64_t bounty);
     // Removes the mystery-bounty objects from the animation view and every seat.
     void clearMysteryBountyAnimation(int32_t slot);
     // Releases the table's packet lock taken by the start, once; without one it changes nothing.
     void finishMysteryBountyAnimation(int32_t slot);
+    // The table is reset or left during the set: its lock lets go by being dropped, which frees
+    // the table on the next frame only while it is still there.
+    void dropMysteryBountyAnimation(int32_t slot);
 
 protected:
     void awake() override;

@@ -372,6 +372,16 @@ void GameView::showBanner(const std::string& text, int32_t seconds, const std::s
     }
 }
 
+bool GameView::showBanner(const std::string& text, int32_t seconds, const std::string& key, std::function<void()> onEnd) const
+{
+    auto* banner = partOf<CommonUiSystemWidePopup>(node());
+    if (banner == nullptr) {
+        return false;
+    }
+    banner->SetAlertMsg(true, text, seconds, key, std::move(onEnd));
+    return true;
+}
+
 void GameView::initLayer()
 {
     if (BoardCardLayer* board = boardCardLayer()) {

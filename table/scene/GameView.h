@@ -7,6 +7,7 @@
 #include "session/PacketLog.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <functional>
 #include <string>
@@ -84,6 +85,9 @@ public:
     // The table's level-up notice for the seconds, and its system-wide banner with its language key.
     void showLevelUpNotice(const std::string& text, int32_t seconds) const;
     void showBanner(const std::string& text, int32_t seconds, const std::string& key) const;
+    // The same with a callback at the end of the countdown (dropped uncalled when another banner
+    // replaces it); false when the view has no banner.
+    bool showBanner(const std::string& text, int32_t seconds, const std::string& key, std::function<void()> onEnd) const;
 
     // The top bar shared by every table, handed in when the view is added.
     engine::WeakRef<TableInfoViewController> tableInfoView;

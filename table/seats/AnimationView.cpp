@@ -1,13 +1,27 @@
-// The mystery-bounty animation set of one table view.
+// The animation layer of one table view.
 #include "table/seats/AnimationView.h"
 
-#include "platform/log/Log.h"
 #include "platform/scene/Node.h"
+#include "table/seats/AnimationReceiver.h"
+#include "table/seats/MysteryBountyAniBountyPublishController.h"
 #include "table/seats/MysteryBountyView.h"
 
 void AnimationView::stopTimersAndAnimations()
 {
-    engine::log::debug("seats: the mystery-bounty animations are not built yet");
+    if (MysteryBountyView* mystery = mysteryBountyView()) {
+        mystery->stopTimersAndAnimations();
+    }
+}
+
+void AnimationView::AnimationCompleteHandler(std::string_view name)
+{
+    if (name != AnimationReceiver::kBountySafeTitleAni) {
+        return;
+    }
+    MysteryBountyView* mystery = mysteryBountyView();
+    if (MysteryBountyAniBountyPublishController* publish = mystery != nullptr ? mystery->publishController() : nullptr) {
+        publish->runBounceAnimation();
+    }
 }
 
 MysteryBountyView* AnimationView::mysteryBountyView() const

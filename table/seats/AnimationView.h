@@ -1,4 +1,4 @@
-// The mystery-bounty animation set of one table view: the operations the table view uses of it.
+// The animation layer of one table view, whose content is the mystery-bounty view.
 #pragma once
 
 #include "platform/scene/Component.h"
@@ -7,13 +7,15 @@
 
 class MysteryBountyView;
 
-// FIXME: the mystery-bounty animations are not built yet; the stop is logged.
 class AnimationView : public engine::Component {
 public:
     // The child that carries the mystery-bounty view.
     static constexpr std::string_view kMysteryBountyView = "MysteryBountyView";
 
+    // The table is reset or left: the mystery-bounty animations stop.
     void stopTimersAndAnimations();
+    // "BountySafeTitleAni": the publish title has ended, its hold before the bounce starts.
+    void AnimationCompleteHandler(std::string_view name);
     // The table's mystery-bounty view; null when the template has none.
     MysteryBountyView* mysteryBountyView() const;
 };

@@ -18,6 +18,7 @@
 #include "table/scene/tournamentModel.h"
 #include "table/seats/AvatarWheel.h"
 #include "table/seats/DealerChip.h"
+#include "table/seats/MysteryBountyFireController.h"
 #include "table/seats/PlayerArea.h"
 #include "table/seats/PlayerBox.h"
 #include "table/seats/inc_position.h"
@@ -375,7 +376,24 @@ void PlayView::updateAmount(int32_t seat, int64_t amount)
 
 void PlayView::clearMysteryBountyAnimation()
 {
-    engine::log::debug("seats: no mystery-bounty objects on the seats to clear");
+    for (PlayerArea* area : seats()) {
+        if (auto* fire = area->node()->getComponent<MysteryBountyFireController>()) {
+            fire->clearObjectsNotParentClearCall();
+        }
+    }
+}
+
+void PlayView::runMysteryBountyFireFrameAnimation(int32_t slot, const std::vector<PlayerArea*>& participants)
+{
+    bool isFirstSeat = true;
+    for (PlayerArea* area : participants) {
+        auto* fire = area->node()->getComponent<MysteryBountyFireController>();
+        if (fire == nullptr) {
+            fire = area->node()->addComponent<MysteryBountyFireController>();
+        }
+        fire->startFireAnimation(slot, area->playerNum, isFirstSeat);
+        isFirstSeat = false;
+    }
 }
 
 void PlayView::setNoteInfo(const std::string& nickName, const std::string& text, const std::string& style, bool isNote)

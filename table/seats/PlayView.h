@@ -131,6 +131,8 @@ public:
     engine::RoutineHandle bombpotDealerAniObj;
     // Removes the mystery-bounty animation objects from every seat.
     void clearMysteryBountyAnimation();
+    // The mystery-bounty fire at each of these seats; the first one's ends the announcement.
+    void runMysteryBountyFireFrameAnimation(int32_t slot, const std::vector<PlayerArea*>& participants);
     // A seat's stack and bet; 0 when the seat does not exist.
     int64_t getPlayerAmount(int32_t seat) const;
     int64_t getPlayerBalance(int32_t seat) const { return getPlayerAmount(seat); }

@@ -66,6 +66,11 @@ TEST(DealerRulesTest, DocumentsThatCannotBeDealtAreRefusedWithTheReason)
         {R"({"sitAndGos": [{"gameNumber": 3, "levels": [{"smallBlind": 150, "bigBlind": 300}]}]})", "multiples of 100"},
         {R"({"sitAndGos": [{"gameNumber": 3, "prizes": [5]}]})", "a prize is an object"},
         {R"({"sitAndGos": [{"gameNumber": 3, "levelSeconds": 0}]})", "levelSeconds"},
+        {R"({"sitAndGos": [{"gameNumber": 3, "mysteryBounty": {"bountyPool": 100, "seatBounty": 10}}]})", "randomBountyDistribution"},
+        {R"({"sitAndGos": [{"gameNumber": 3, "mysteryBounty": {"bountyPool": 100, "seatBounty": 10,
+            "randomBountyDistribution": [{"entries": 2}]}}]})", "\"bounty\" above 0"},
+        {R"({"sitAndGos": [{"gameNumber": 3, "mysteryBounty": {"seatBounty": 10, "randomBountyDistribution": [{"bounty": 5}]}}]})",
+            "bountyPool"},
     };
     for (const Case& row : cases) {
         std::string error;

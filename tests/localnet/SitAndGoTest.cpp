@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace localnet::dealer {
@@ -143,6 +144,51 @@ TEST(SitAndGoTest, TheClientTakingTheLastSeatStartsItAndSeesTheLevel)
     EXPECT_EQ(tournament.gameRow()["gameState"].asString(), "Running");
     EXPECT_EQ(tournament.prizeRows()[1]["places"].asString(), "2");
     EXPECT_EQ(tournament.prizeRows()[1]["prizes"][0]["value"].asInt(), 300);
+}
+
+} // namespace
+} // namespace localnet::dealer
+
+namespace localnet::dealer {
+namespace {
+
+// A mystery-bounty sit-and-go announces its hidden bounties as it starts, deals its first hand only
+// once the announcement's time has passed, shows each player's bounty, and pays the next hidden
+// bounty for every bust.
+TEST(SitAndGoTest, AMysteryBountySitAndGoAnnouncesItsBountiesAndPaysThemForBusts)
+{
+    SitAndGoRules rules = turbo(5);
+    MysteryBountyRules bounty;
+    bounty.bountyPool = 90000;
+    bounty.announceSeconds = 15;
+    bounty.seatBounty = 5000;
+    bounty.distribution = Json::parse(R"([{"bounty": 50000, "entries": 1}, {"bounty": 10000, "entries": 4}])");
+    rules.mysteryBounty = bounty;
+    SitAndGo tournament(rules, 9);
+    auto client = std::make_shared<test::RecordingLink>();
+    tournament.enter(0, Entrant{"ext-1001", "Demo", client, 2});
+    ASSERT_TRUE(tournament.hasStarted());
+    const Json announcement = client->last("AnnouncingRandomBounty");
+    EXPECT_EQ(announcement["remainedTime"].asInt(), 15);
+    EXPECT_EQ(announcement["randomBountyDistribution"].size(), 2U);
+    EXPECT_EQ(client->last("TableState")["sitters"][0]["bounty"].asInt(), 5000);
+    EXPECT_EQ(tournament.gameRow()["displayGroup"][0].asString(), "RandomBounty");
+    EXPECT_EQ(tournament.gameRow()["bountyPool"].asInt(), 90000);
+
+    test::StepClock clock;
+    clock.advanceTo(tournament, 14);
+    EXPECT_EQ(client->count("HandStart"), 0U);
+    ASSERT_TRUE(clock.runUntil(tournament, [&] { return client->count("Bounties") > 0; }, 24 * 3600));
+    const Json paid = client->last("Bounties")["bounties"][0];
+    EXPECT_EQ(paid["prize"]["type"].asString(), "Cash");
+    EXPECT_EQ(paid["prize"]["value"].asInt() % 50000, 0);
+    EXPECT_GE(paid["acquiredFrom"].size(), 1U);
+    EXPECT_TRUE(tournament.table().player(static_cast<int>(paid["seat"].asInt())).has_value());
+    // As the game server sends them: right before the hand's result.
+    const std::vector<std::string> order = client->types();
+    const auto bounties = std::find(order.begin(), order.end(), "Bounties");
+    ASSERT_NE(bounties + 1, order.end());
+    EXPECT_EQ(*(bounties + 1), "HandResult");
 }
 
 } // namespace

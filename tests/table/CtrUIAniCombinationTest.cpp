@@ -27,7 +27,7 @@ protected:
     {
         bindSlot0(kServerChannel);
         tournamentOf(0)->bountyPool = 250000;
-        tournamentOf(0)->randomBountyDistribution = Json::parse(R"([{"amount": 100000}, {"amount": 5000}])");
+        tournamentOf(0)->randomBountyDistribution = Json::parse(R"([{"bounty": 100000, "displayBounty": "$1,000"}, {"bounty": 5000, "displayBounty": "$50"}])");
         combination = CtrUIAniCombination::ctrUIAniCombination;
     }
 
@@ -79,9 +79,11 @@ TEST_F(CtrUIAniCombinationTest, AMysteryBountyAnimationHoldsTheQueueUntilItsSetE
         log.behaviour["HandStart"] = Behaviour::Hold;
         deliver("HandStart", kServerChannel);
         deliver("HoleCards", kServerChannel);
+        runner.advance(5);
         EXPECT_TRUE(log.types().empty()) << isShort;
-        // The set ends on the next frame and hands the queue one turn, which the hand start keeps.
-        runner.frame();
+        // The set ends (no seat is taken here, so the long form ends after its publish) and hands
+        // the queue one turn, which the hand start keeps.
+        runner.advance(15);
         EXPECT_FALSE(tournamentOf(0)->packetLock) << isShort;
         EXPECT_EQ(log.types(), Types{"HandStart"}) << isShort;
         messages->nextDelayPacketTurn(0);
