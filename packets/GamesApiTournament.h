@@ -23,8 +23,7 @@ public:
     // The packet types handled here, one row each.
     static const TableRoutes& routes();
 
-    // A seat's rebuy countdown, and the pause after a rebuy packet that started countdowns.
-    static constexpr std::string_view kRebuyTimerStatus = "Rebuy";
+    // The pause after a rebuy packet that started countdowns.
     static constexpr double kRebuyPause = 0.5;
     // How long the hand-for-hand notices show; when the fast-fold satellite prize box follows
     // its prize.

@@ -354,7 +354,7 @@ void GamesApiTournament::receiveMessage_Rebuy(TableTurn turn, const engine::Json
         if (isRunning && !isOnRebuy(seat)) {
             seats->stopTimerAnimation(seat);
         } else if (!isRunning && isOnRebuy(seat)) {
-            seats->runTimerAnimation(seat, seconds, std::string(kRebuyTimerStatus));
+            seats->runTimerAnimationForRebuy(seat, seconds);
         }
     }
     std::string_view text = "GT-waiting-for-player-to-rebuy";

@@ -672,11 +672,7 @@ void PlayView::runTimerAnimationForRebuy(int32_t seat, int32_t seconds)
     if (area == nullptr) {
         return;
     }
-    if (isSurvivorTable()) {
-        area->stopTimerAnimation();
-    } else {
-        stopAllPlayersTimer();
-    }
+    area->stopTimerAnimation();
     area->setFocuse(false);
     area->runTimerAnimation(seconds, false, true);
 }

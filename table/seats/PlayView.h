@@ -159,7 +159,9 @@ public:
     // empty): the other rings stop (only this seat's own at a survivor satellite), the seat is
     // highlighted and its ring runs.
     virtual void runTimerAnimation(int32_t seat, int32_t seconds, const std::string& status);
-    void runTimerAnimationForRebuy(int32_t seat, int32_t seconds);
+    // A seat's rebuy window: every seat on rebuy counts down at once, so only this seat's own
+    // ring restarts.
+    virtual void runTimerAnimationForRebuy(int32_t seat, int32_t seconds);
     // Simultaneous decisions: a ring on every seat of the list.
     void runTimerAnimationConcurrently(const engine::Json& seatList, int32_t seconds);
     void RunTimerAnimationForSitOutTimeBank(int32_t seat, int32_t seconds);

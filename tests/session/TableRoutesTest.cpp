@@ -55,6 +55,7 @@ public:
     void flipCard(int32_t, const Json&, const Json&, PlayerArea::callbackFlipCard) override { fail(); }
     void setPlayersSeatState(const Json&) override { fail(); }
     void runTimerAnimation(int32_t, int32_t, const std::string&) override { fail(); }
+    void runTimerAnimationForRebuy(int32_t, int32_t) override { fail(); }
 
 private:
     [[noreturn]] static void fail() { throw std::runtime_error("the seats failed to draw"); }

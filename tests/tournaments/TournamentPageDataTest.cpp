@@ -249,6 +249,11 @@ TEST_F(TournamentPageDataTest, LevelsAndBreaks)
     // Another game's levels are not this page's.
     deliver(dataSet(R"(["levels", "tournament", "scheduled", "2"])", Json::parse(R"({"1": {"ordinal": 1}})")));
     EXPECT_EQ(page()->levelDataSet.size(), 3u);
+    // A live event keeps none of the levels it is answered, and shows no game line.
+    answerGame(scheduled(kGame, R"({"displayGroup": ["TimeBased", "LiveEvent"], "gameType": "Omaha"})"));
+    answerSet("levels", R"({"1": {"ordinal": 1, "matchRound": 1, "smallBlind": 5000, "bigBlind": 10000, "interval": 12}})");
+    EXPECT_TRUE(page()->levelDataSet.empty());
+    EXPECT_EQ(page()->gameValueTransform->text().find_first_not_of(' '), std::string::npos);
 
     answerGame(scheduled(kGame, R"({"state": "Announced", "registrationState": "Registering"})"));
     answerSet("breaks", R"({"1": {"duration": 5, "interval": 55}})");
