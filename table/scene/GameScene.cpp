@@ -40,6 +40,7 @@
 #include "table/scene/MultiTableBuilder.h"
 #include "table/scene/PokerModel.h"
 #include "table/scene/Tessary.h"
+#include "table/seats/AvatarWheel.h"
 
 static_assert(GameScene::kName == SceneNames::kTableScene);
 
@@ -85,6 +86,25 @@ GameScene::Parts GameScene::build(engine::Engine& engine, const Options& options
     options.add<RestConfiguration>(*root);
     options.add<RestCash>(*root);
     options.add<restAccount>(*root);
+    // The table's avatar wheel saves through the back-end's profile and preference calls.
+    AvatarWheel::saveProfile = [](const engine::Json& profile, std::function<void(bool)> done) {
+        if (restAccount::raccount == nullptr) {
+            done(false);
+            return;
+        }
+        restAccount::raccount->SetProfile(profile).then([done](const engine::Json&) { done(true); }).catchError([done](const auto&) {
+            done(false);
+        });
+    };
+    AvatarWheel::savePreference = [](const engine::Json& preference, std::function<void(bool)> done) {
+        if (RestConfiguration::restConfiguration == nullptr) {
+            done(false);
+            return;
+        }
+        RestConfiguration::restConfiguration->setPreference(preference)
+            .then([done](const engine::Json&) { done(true); })
+            .catchError([done](const auto&) { done(false); });
+    };
     options.add<SessionController>(*root);
     options.add<CtrLog>(*root);
     // The sound manager keeps its own root across scene loads; the one the lobby made first stays

@@ -16,6 +16,7 @@
 #include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
+#include "table/seats/AvatarWheel.h"
 #include "table/seats/DealerChip.h"
 #include "table/seats/MysteryBountyFireController.h"
 #include "table/seats/PlayerArea.h"
@@ -160,6 +161,16 @@ int32_t PlayView::seatPlaceCount() const
         count += isSeatPlace(child) ? 1 : 0;
     }
     return count;
+}
+
+AvatarWheel* PlayView::avatarWheel()
+{
+    if (engine::Node* built = node()->find("AvatarWheel", engine::Lookup::IncludeInactive)) {
+        return built->getComponent<AvatarWheel>();
+    }
+    AvatarWheel* wheel = AvatarWheel::build(node());
+    wheel->channel = channel;
+    return wheel;
 }
 
 std::vector<PlayerArea*> PlayView::seats() const
@@ -307,6 +318,7 @@ void PlayView::stopTimersAndAnimations()
     for (PlayerArea* area : seats()) {
         area->stopTimersAndAnimations();
     }
+    bombpotDealerAniObj.stop();
     if (DealerChip* chip = dealerChip()) {
         chip->stopTimersAndAnimations();
     }
@@ -359,15 +371,6 @@ void PlayView::updateAmount(int32_t seat, int64_t amount)
 {
     if (PlayerArea* area = player(seat)) {
         area->updateAmount(amount);
-    }
-}
-
-void PlayView::startDealerRoundForBombPot(int32_t dealerSeat, std::function<void()> onEnd)
-{
-    // FIXME: the dealer button's round is not built yet; the round counts as ended at once.
-    engine::log::debug("seats: the bomb-pot dealer round from seat " + std::to_string(dealerSeat) + " is not built yet");
-    if (onEnd) {
-        onEnd();
     }
 }
 
@@ -919,28 +922,37 @@ void PlayView::initNicknameAndBoxForJackpotUi()
 
 void PlayView::moveOutSeatsForRush(int32_t /*newMySeat*/, std::function<void()> callback)
 {
-    // FIXME: the fast-fold seats' move-out animation is not built yet; the seats leave at once.
-    engine::log::debug("seats: the fast-fold move-out is not built yet");
-    if (callback) {
-        callback();
+    engine::Join join(engine::Completion([callback = std::move(callback)] {
+        if (callback) {
+            callback();
+        }
+    }));
+    for (PlayerArea* area : seats()) {
+        area->moveOutSeatForRush(join.part().share<int32_t>());
     }
 }
 
-int32_t PlayView::moveInSeatsForRush(int32_t /*newMySeat*/, std::function<void()> callback, bool /*isUnfinished*/)
+int32_t PlayView::moveInSeatsForRush(int32_t newMySeat, std::function<void()> callback, bool isUnfinished)
 {
-    // FIXME: the fast-fold seats' move-in animation is not built yet; the seats with a player
-    // show at their places at once.
-    engine::log::debug("seats: the fast-fold move-in is not built yet");
-    int32_t moving = 0;
+    // The callback runs once in every case, at once when no seat has a player, so that the
+    // caller waiting for it (the packet turn) is never left waiting.
+    engine::Join join(engine::Completion([callback = std::move(callback)] {
+        if (callback) {
+            callback();
+        }
+    }));
+    std::vector<PlayerArea*> moving;
     for (PlayerArea* area : seats()) {
         const bool isTaken = !area->externalId.empty();
         area->node()->setActive(isTaken);
-        moving += isTaken ? 1 : 0;
+        if (isTaken) {
+            moving.push_back(area);
+        }
     }
-    if (moving > 0 && callback) {
-        callback();
+    for (PlayerArea* area : moving) {
+        area->moveInSeatForRush(newMySeat, join.part().share<int32_t>(), isUnfinished);
     }
-    return moving;
+    return static_cast<int32_t>(moving.size());
 }
 
 void PlayView::stopTimerAnimation(int32_t seat)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/json/Json.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Vec2.h"
 #include "platform/signal/Completion.h"
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class AvatarWheel;
 class DealerChip;
 class PlayerArea;
 class gameModel;
@@ -112,9 +114,21 @@ public:
     // The taken seats whose players sit there rather than only reserving them; virtual so that
     // tests can set them.
     virtual int32_t getSeatPlayerCountWithoutReserved() const;
-    // The dealer button goes round the seats once from the dealer's seat for a bomb pot; the
-    // callback runs when it has. Virtual so that tests can watch it.
-    virtual void startDealerRoundForBombPot(int32_t dealerSeat, std::function<void()> onEnd);
+    // Before a bomb pot the dealer button hops over the taken seats from a random one, fast and
+    // then slowing down, and rests on the dealer's seat; the callback runs once, when it has
+    // (at once without a taken seat; a stop ends the run where the button is and runs it).
+    // Virtual so that tests can watch it.
+    using CallbackStartDealerRoundForBombPot = std::function<void()>;
+    virtual void startDealerRoundForBombPot(int32_t dealerSeat, CallbackStartDealerRoundForBombPot onEnd);
+    // The waits after each hop for `count` participants, a start index and the dealer's index
+    // (-1 when the dealer's seat is not taken): the 50 base steps with the extra fast steps that
+    // make the last hop land on the dealer.
+    static std::vector<float> bombPotDealerSteps(int32_t count, int32_t start, int32_t dealerIndex);
+    static constexpr int32_t kBombPotExtraStepAt = 13;
+    static constexpr float kBombPotExtraStep = 0.038F;
+    // The random start of the round, 1 to 99; tests may replace it.
+    std::function<int32_t()> bombPotStartDraw;
+    engine::RoutineHandle bombpotDealerAniObj;
     // Removes the mystery-bounty animation objects from every seat.
     void clearMysteryBountyAnimation();
     // The mystery-bounty fire at each of these seats; the first one's ends the announcement.
@@ -187,11 +201,14 @@ public:
     void bindTargetBountyToPlayer(int32_t seat, bool isTarget);
     // Lays every seat's name box out for the jackpot skin.
     void initNicknameAndBoxForJackpotUi();
-    // The fast-fold seat moves: every seat leaves, and the seats with a player come in round
-    // the user's new seat; both call back once. The moves themselves are not built yet: the
-    // seats take their end state at once.
+    // The fast-fold seat moves: every seat leaves (the user's own stays), and the seats with a
+    // player come in round the user's new seat, which is placed at once; both call back once,
+    // when every seat has arrived. The move-in answers how many seats come in and calls back at
+    // once when none does.
     void moveOutSeatsForRush(int32_t newMySeat, std::function<void()> callback);
     int32_t moveInSeatsForRush(int32_t newMySeat, std::function<void()> callback, bool isUnfinished = false);
+    // The avatar picker of the user's seat, made hidden on first use.
+    AvatarWheel* avatarWheel();
     // True while a seat shows its cards or sends them back to the dealer.
     bool isRunningShowCardsAndReturnCardAnimation() const;
 
@@ -204,6 +221,8 @@ protected:
     void awake() override;
 
 private:
+    engine::Routine runDealerRoundForBombPot(std::vector<int32_t> participants, int32_t start,
+        std::vector<float> steps, engine::Completion done);
     std::vector<PlayerArea*> seats() const;
     gameModel* tableModel() const;
     bool isSurvivorTable() const;

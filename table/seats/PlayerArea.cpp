@@ -600,24 +600,6 @@ void PlayerArea::startKnockOutLoserAnimation()
     playSeatAnimation(kKnockOutAnimation, "knockOutLoser" + sideForKnockOut());
 }
 
-void PlayerArea::startDiscardCardChangeAnimationForSurvivorSats(int32_t cardIndex, bool /*isUnfinished*/)
-{
-    engine::log::debug("seats: the survivor-satellite discard of card " + std::to_string(cardIndex) + " is not built yet");
-}
-
-void PlayerArea::selectCardForSurvivorSats(int32_t cardIndex)
-{
-    // FIXME: the chosen card's border and the discard request are not built yet; the choice is
-    // kept for the shown cards' layout.
-    selectedDumpCard = cardIndex;
-    engine::log::debug("seats: the survivor-satellite card choice is not built yet");
-}
-
-void PlayerArea::AnimationCompleteHandler(const std::string& name)
-{
-    engine::log::debug("seats: the seat's \"" + name + "\" end is not built yet");
-}
-
 ChipAmount* PlayerArea::chipAmountGroup() const { return child<ChipAmount>(kChipAmountGroup); }
 AnteAmount* PlayerArea::anteAmountGroup() const { return child<AnteAmount>(kAnteAmountGroup); }
 ChipAmount* PlayerArea::equityAmountGroup() const { return child<ChipAmount>(kEquityAmountGroup); }

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -48,6 +49,9 @@ public:
     using CallbackGetCard = std::function<void(int32_t seat)>;
     using callbackFlipCard = std::function<void(int32_t seat)>;
     using callbackBeforeFoldAndShowCards = std::function<void()>;
+    using CallbackMoveOutSeatsForRush = std::function<void(int32_t seat)>;
+    using CallbackMoveInSeatsForRush = std::function<void(int32_t seat)>;
+    using CallbackStartDiscardAnimation = std::function<void()>;
 
     static constexpr std::string_view kPlayerBox = "PlayerBox";
     static constexpr std::string_view kAvatarBox = "AvatarBox";
@@ -141,8 +145,41 @@ public:
     std::array<float, kMaxCards> cardAniDurations{};
     engine::Json cardArrayForFoldAndShow = engine::Json::array();
     callbackBeforeFoldAndShowCards foldAndShowCardCallback;
-    // The card a survivor-satellite player chose to throw away.
-    int32_t selectedDumpCard = 0;
+    // The fast-fold slide: the seat's local target, its speed and its time so far.
+    static constexpr float kRushSlideDistance = 5;
+    static constexpr float kRushSlideSeconds = 1.01F;
+    bool isMovedSeat = false;
+    engine::Vec2 targetSeat;
+    float movePerDistanceSeat = 0;
+    float timePassedForSeat = 0;
+    float seatAniDuration = 0;
+    CallbackMoveOutSeatsForRush moveSeatCallback;
+    CallbackMoveInSeatsForRush moveSeatInCallback;
+
+    // Survivor satellites: the card chosen to throw away (-1: none yet), whether card taps are
+    // ignored, the cards' resting height before one rose (lowest float: not recorded yet).
+    static constexpr float kDumpCardRise = 0.15F;
+    static constexpr int32_t kHideAllRedBorders = std::numeric_limits<int32_t>::min();
+    int32_t selectedDumpCard = -1;
+    bool ignoreCardClick = true;
+    float originalYCardPosForDumpCardSelectionAni = std::numeric_limits<float>::lowest();
+    std::string redBorderSprite = "cards/survivor_red_border";
+    std::string redBorderBtnSprite = "cards/survivor_red_border_button";
+    // The discard the server announced, and the swap of the discarded card with card 0.
+    int32_t cardIndex = 0;
+    bool survivorIsUnfinished = false;
+    CallbackStartDiscardAnimation startDiscardAnimationForSurvivorSatsCallback;
+    bool isMovingCard0 = false;
+    bool isMovingCardIndex = false;
+    engine::WeakRef<Card> movingTarget0;
+    engine::WeakRef<Card> movingTargetCardIndex;
+    engine::Vec2 startPosition0;
+    engine::Vec2 startPositionCardIndex;
+    engine::Vec2 destination0;
+    engine::Vec2 destinationCardIndex;
+    float elapsedTime0 = 0;
+    float elapsedTimeCardIndex = 0;
+    float duration = 0.15F;
 
     // The turn ring: the percent of the decision time used and its filled angle ("_Arc1").
     bool isProgressAni = false;
@@ -325,9 +362,31 @@ public:
     void startKnockOutLoserAnimation();
     // The triggers of the win and knock-out animations started since the seat was made.
     const std::vector<std::string>& seatAnimations() const { return m_seatAnimations; }
+    // Fast fold: the seat leaves to the left (the user's own seat stays) or comes in from the
+    // right to its row; `callback` reports the seat once, at once when nothing slides (the
+    // user's seat, animations off, a table not shown, a rebuilt table).
+    void moveOutSeatForRush(CallbackMoveOutSeatsForRush callback);
+    void moveInSeatForRush(int32_t newMySeat, CallbackMoveInSeatsForRush callback, bool isUnfinished);
+
+    // Survivor satellites: the hand starts without a choice; once the user's cards are dealt
+    // they get their red borders and card 1 is the default choice; a tap chooses a card, which
+    // rises; the announced discard plays its animation and the discarded card swaps places with
+    // card 0. Nothing happens at other tables.
+    void initPlayerAreaVariables() { selectedDumpCard = -1; }
+    void loadBorderImageForSurvivorSats();
+    void initDumpCardForSurvivalSats();
+    void selectCardForSurvivorSats(int32_t index);
+    // The red border on card `index` only; kHideAllRedBorders hides all and blocks the taps.
+    void setHiddenRedBorderWithCardIndex(int32_t index);
+    // `discardCards`' first key is the discarded card's index. A rebuilt hand swaps at once and
+    // passes no callback.
+    void startDiscardAnimationForSurvivorSats(const engine::Json& discardCards, bool isUnfinished,
+        CallbackStartDiscardAnimation callback);
     void startDiscardCardChangeAnimationForSurvivorSats(int32_t cardIndex, bool isUnfinished);
-    // A survivor-satellite player chooses the card to throw away.
-    void selectCardForSurvivorSats(int32_t cardIndex);
+    void updateCardIndices(int32_t cardIndex);
+    void MoveAnimation(Card* target0, engine::Vec2 position);
+    void MoveAnimation(Card* target0, engine::Vec2 position0, Card* targetCardIndex, engine::Vec2 positionCardIndex);
+    // The discard animation's end event.
     void AnimationCompleteHandler(const std::string& name);
     void stopTimersAndAnimations();
 
@@ -338,6 +397,11 @@ protected:
 
 private:
     void stepReturnCards(float deltaTime);
+    void stepSeatSlide(float deltaTime);
+    void stepSurvivorCards(float deltaTime);
+    bool isRushSlideShown() const;
+    bool isSurvivorTable() const;
+    engine::Vec2 rushSeatPosition() const;
     void stepTimerRing(float deltaTime);
     void stepGlow(float deltaTime);
     void startSelectionBufferWatch();

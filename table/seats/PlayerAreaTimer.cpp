@@ -334,14 +334,18 @@ bool PlayerArea::updateNeedsFrames() const
 {
     // Cards flying back and the glow move at the frame rate; the ring moves in the frames its
     // own steps wake.
-    return isMovedCard || (isPlayerGlowAniOn && isShownTable());
+    return isMovedCard || isMovedSeat || isMovingCard0 || isMovingCardIndex || (isPlayerGlowAniOn && isShownTable());
 }
 
 void PlayerArea::update(double deltaTime)
 {
     const auto frame = static_cast<float>(deltaTime);
+    stepSurvivorCards(frame);
     if (isMovedCard) {
         stepReturnCards(frame);
+    }
+    if (isMovedSeat) {
+        stepSeatSlide(frame);
     }
     stepTimerRing(frame);
     if (isPlayerGlowAniOn) {
@@ -413,6 +417,11 @@ void PlayerArea::stopTimersAndAnimations()
     }
     cancelInvoke("grivelHide");
     cancelInvoke(kSelectionWatchKey);
+    // A fast-fold slide that is stopped lands on its target and reports.
+    if (isMovedSeat) {
+        timePassedForSeat = seatAniDuration;
+        stepSeatSlide(0);
+    }
     isMovedCard = false;
     isProgressAni = false;
     m_isTickOn = false;
