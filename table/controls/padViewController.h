@@ -83,6 +83,8 @@ public:
     static constexpr std::string_view kLowHandStrengthText = "LowHandStrengthText";
     static constexpr std::string_view kWhirloToggle = "WhirloToggle";
     static constexpr std::string_view kAOFLButtons = "AOFLButtons";
+    static constexpr std::string_view kShowCardButtons = "ShowCardButtons";
+    static constexpr std::string_view kFtwSettingBtn = "FtwSettingBtn";
     // The mystery-bounty box: the bounty pool, and a tap opens the prize list.
     static constexpr std::string_view kMysteryBountyBox = "MysteryBountyBox";
     static constexpr std::string_view kMysteryBountyBoxGlow = "MysteryBountyBox/Glow";
@@ -187,6 +189,11 @@ public:
     // first or, outside Hold'em, all).
     engine::Node* showCardButtons() const;
     ShowCardButton* showCardBtn(std::string_view key) const;
+    // The left offset of the show-card row in design pixels: the layout's until a jackpot-layout
+    // table moves it.
+    float showCardRowLeft() const { return m_showCardRowLeft; }
+    static constexpr float kShowCardRowLeftHoldem = 210;
+    static constexpr float kShowCardRowLeftOthers = 700;
     // The play-it-safe panel "PlayItSafeView".
     PlayItSafeView* playItSafeLayer() const;
     // Shows the for-the-win switch "FtwSettingBtn" and sets the view up for the satellite's
@@ -257,7 +264,15 @@ private:
     void onWhirloToggleChanged(bool isShowChipsBB);
     void setStrengthLabel(std::string_view path, const std::string& text);
 
+    void setShowCardRowLeft(float left);
+    // The show-card row, the play-it-safe countdown and the for-the-win tooltip stop with the
+    // table.
+    void stopShowTimersAndAnimations();
+    static constexpr float kShowCardRowDesignCentre = 455;
+    static constexpr float kDesignPixelsPerUnit = 136;
+
     int32_t m_optionMode = kActionMode;
+    float m_showCardRowLeft = kShowCardRowDesignCentre;
     // The book gave the game buttons its place while they are up.
     bool m_isBookMadeWay = false;
     std::size_t m_shortcutConnection = 0;

@@ -19,13 +19,6 @@
 
 namespace {
 
-constexpr std::string_view kShowCardButtons = "ShowCardButtons";
-constexpr std::string_view kFtwSettingBtn = "FtwSettingBtn";
-
-} // namespace
-
-namespace {
-
 engine::Node* showButtonNode(const engine::Node* pad, std::string_view btnType)
 {
     const engine::Node* group = pad != nullptr ? pad->find(padViewController::kSitButtons, engine::Lookup::IncludeInactive) : nullptr;
@@ -170,7 +163,57 @@ void padViewController::SetShowCardButton(const engine::Json& /*cards*/, const s
     if (myCard.empty()) {
         return;
     }
-    engine::log::debug("action pad: the show-card row is being built");
+    engine::Node* row = showCardButtons();
+    ShowCardButton* first = showCardBtn("2");
+    ShowCardButton* second = showCardBtn("1");
+    ShowCardButton* both = showCardBtn("0");
+    if (row == nullptr || first == nullptr || second == nullptr || both == nullptr) {
+        engine::log::error("action pad: the show-card row lacks one of its buttons \"0\", \"1\", \"2\"");
+        return;
+    }
+    row->setActive(true);
+    const GameView* view = GameView::of(node());
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    const std::string gameType = model != nullptr ? model->gameType : std::string();
+    const int32_t slot = getId();
+    const bool isJackpot = CtrUiCondition::ctrUiCondition != nullptr && CtrUiCondition::ctrUiCondition->isJackpotUi(slot);
+    if (lib_pokerrule::isHoldem(gameType)) {
+        first->SetButton();
+        first->node()->setActive(true);
+        first->SetButton(0, myCard[0]);
+        second->SetButton();
+        second->node()->setActive(true);
+        if (myCard.size() > 1) {
+            second->SetButton(1, myCard[1]);
+        } else {
+            second->node()->setActive(false);
+        }
+        both->SetButton();
+        both->node()->setActive(true);
+        both->SetButton(&myCard);
+        if (isJackpot) {
+            setShowCardRowLeft(kShowCardRowLeftHoldem);
+        }
+    } else if (lib_pokerrule::isOmaha(gameType) || lib_pokerrule::is5CardOmaha(gameType) || lib_pokerrule::is7Card(gameType)) {
+        first->SetButton();
+        first->node()->setActive(true);
+        first->SetButton(nullptr);
+        second->node()->setActive(false);
+        both->node()->setActive(false);
+        if (isJackpot) {
+            setShowCardRowLeft(kShowCardRowLeftOthers);
+        }
+    }
+}
+
+void padViewController::setShowCardRowLeft(float left)
+{
+    m_showCardRowLeft = left;
+    if (engine::Node* row = showCardButtons()) {
+        // The offset is the design's, in pixels from the pad's left edge to the row's first
+        // button; the row is laid out in world units.
+        row->transform().localPosition.x = (left - kShowCardRowDesignCentre) / kDesignPixelsPerUnit;
+    }
 }
 
 PlayItSafeView* padViewController::playItSafeLayer() const
@@ -196,5 +239,29 @@ void padViewController::OnClickFtwSettingBtn()
     if (ftw == nullptr) {
         return;
     }
-    ftw->node()->setActive(!ftw->node()->activeSelf());
+    const bool isShown = !ftw->node()->activeSelf();
+    ftw->node()->setActive(isShown);
+    if (engine::Node* button = node()->find(kFtwSettingBtn, engine::Lookup::IncludeInactive)) {
+        if (engine::Node* on = button->find("On", engine::Lookup::IncludeInactive)) {
+            on->setActive(!isShown);
+        }
+        if (engine::Node* off = button->find("Off", engine::Lookup::IncludeInactive)) {
+            off->setActive(isShown);
+        }
+    }
+}
+
+void padViewController::stopShowTimersAndAnimations()
+{
+    for (std::string_view key : {"0", "1", "2"}) {
+        if (ShowCardButton* button = showCardBtn(key)) {
+            button->stopTimersAndAnimations();
+        }
+    }
+    if (PlayItSafeView* offer = playItSafeLayer()) {
+        offer->stopTimersAndAnimations();
+    }
+    if (FtwView* ftw = ftwLayer()) {
+        ftw->stopTimersAndAnimations();
+    }
 }
