@@ -185,6 +185,9 @@ public:
     // The show-card row from the player's own hole cards (an empty list builds nothing): in
     // Hold'em one button per card and one for both, in the other games one plain button.
     void SetShowCardButton(const engine::Json& cards, const std::vector<std::string>& myCard);
+    // A "ShowCards" action: the show-card row from the own seat's cards; a failure is logged and
+    // leaves the other buttons of the request.
+    void SetGButtonForShowCards(const std::string& flag, const engine::Json& cards);
     // The row "ShowCardButtons" and its buttons by key ("0" both cards, "1" the second, "2" the
     // first or, outside Hold'em, all).
     engine::Node* showCardButtons() const;
@@ -265,6 +268,8 @@ private:
     void setStrengthLabel(std::string_view path, const std::string& text);
 
     void setShowCardRowLeft(float left);
+    // Hides the show-card row, and each of its buttons too with `isEachButton`.
+    void hideShowCardRow(bool isEachButton);
     // The show-card row, the play-it-safe countdown and the for-the-win tooltip stop with the
     // table.
     void stopShowTimersAndAnimations();

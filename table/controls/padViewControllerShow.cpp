@@ -14,6 +14,10 @@
 #include "table/scene/CtrUiCondition.h"
 #include "table/scene/GameView.h"
 #include "table/scene/gameModel.h"
+#include "table/seats/PlayView.h"
+#include "table/seats/PlayerArea.h"
+
+#include <exception>
 
 #include <string>
 
@@ -203,6 +207,40 @@ void padViewController::SetShowCardButton(const engine::Json& /*cards*/, const s
         if (isJackpot) {
             setShowCardRowLeft(kShowCardRowLeftOthers);
         }
+    }
+}
+
+void padViewController::SetGButtonForShowCards(const std::string& flag, const engine::Json& cards)
+{
+    if (flag != "ShowCards") {
+        return;
+    }
+    try {
+        GameView* view = GameView::of(node());
+        const gameModel* model = view != nullptr ? view->model() : nullptr;
+        PlayView* seats = view != nullptr ? view->playerView() : nullptr;
+        const PlayerArea* mine = model != nullptr && seats != nullptr && model->mySeat >= 0 ? seats->player(model->mySeat) : nullptr;
+        if (mine == nullptr) {
+            return;
+        }
+        SetShowCardButton(cards, mine->GetMyCards());
+    } catch (const std::exception& error) {
+        engine::log::warn(std::string("action pad: the show-card row was not built: ") + error.what());
+    }
+}
+
+void padViewController::hideShowCardRow(bool isEachButton)
+{
+    engine::Node* row = showCardButtons();
+    if (row == nullptr) {
+        return;
+    }
+    row->setActive(false);
+    if (!isEachButton) {
+        return;
+    }
+    for (engine::Node* button : row->children()) {
+        button->setActive(false);
     }
 }
 
