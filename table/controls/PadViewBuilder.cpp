@@ -3,7 +3,6 @@
 
 #include "core/Format.h"
 #include "core/Global.h"
-#include "core/LanguageText.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -83,7 +82,7 @@ void buildGameButtons(engine::Node* pad)
     group->setActive(false);
 }
 
-constexpr engine::Vec2 kFtwSwitchSize{0.7F, 0.45F};
+constexpr engine::Vec2 kFtwSwitchSize{1.0F, 0.4F};
 constexpr engine::Color kFtwSwitch = engine::Color::fromBytes(0x1F, 0x5E, 0x3A);
 constexpr engine::Vec2 kShowCardSize{1.25F, 0.62F};
 
@@ -177,16 +176,19 @@ padViewController* PadViewBuilder::build(engine::Node* view, engine::Vec2 size, 
 
     buildShowCardRow(pad);
 
-    // The for-the-win switch at the pad's left end and its view above it, over the left seats.
+    // The for-the-win switch above the pad's left end and its view beside it, over the left seats.
     engine::Button* ftwSwitch = engine::UiBuilder::button(pad, std::string(padViewController::kFtwSettingBtn),
-        kFtwSwitchSize, {-size.x / 2 - kFtwSwitchSize.x / 2 - 0.1F, 0}, kFtwSwitch, "", kCaptionSize, kCaption);
-    engine::UiBuilder::label(ftwSwitch->node(), "On", kFtwSwitchSize, {}, LanguageText::gameViewCommon("for-the-win"), 0.15F, kCaption)
-        ->setRaycastTarget(false);
-    engine::Text* off = engine::UiBuilder::label(ftwSwitch->node(), "Off", kFtwSwitchSize, {}, LanguageText::gameViewCommon("for-the-win"), 0.15F, kCaption);
-    off->setRaycastTarget(false);
-    off->node()->setActive(false);
+        kFtwSwitchSize, {-size.x / 2 + kFtwSwitchSize.x / 2 + 0.05F, size.y / 2 + kFtwSwitchSize.y / 2 + 0.05F}, kFtwSwitch, "",
+        kCaptionSize, kCaption);
+    for (const char* face : {"On", "Off"}) {
+        engine::Text* label = engine::UiBuilder::label(ftwSwitch->node(), face, kFtwSwitchSize - engine::Vec2{0.08F, 0.04F}, {}, "",
+            0.15F, kCaption);
+        label->setRaycastTarget(false);
+        label->setAutoSize(0.07F, 0.15F);
+    }
+    ftwSwitch->node()->find("Off", engine::Lookup::IncludeInactive)->setActive(false);
     ftwSwitch->node()->setActive(false);
-    FtwView::build(pad, {2.6F, 1.1F}, {-size.x / 2 + 1.4F, size.y / 2 + 0.75F});
+    FtwView::build(pad, {2.6F, 1.1F}, {-size.x / 2 + 1.4F, size.y / 2 + kFtwSwitchSize.y + 0.75F});
 
     // Over the middle of the felt, above the player's own seat.
     PlayItSafeView::build(pad, {3.4F, 1.3F}, {0, size.y / 2 + 1.7F});

@@ -2,10 +2,12 @@
 #include "table/controls/padViewController.h"
 
 #include "core/Global.h"
+#include "core/LanguageText.h"
 #include "core/lib_pokerrule.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Text.h"
 #include "table/controls/BookView.h"
 #include "table/controls/FtwView.h"
 #include "table/controls/GameButton.h"
@@ -265,6 +267,12 @@ void padViewController::enableAtmBtnForFleetorSatellite(
 {
     if (engine::Node* button = node()->find(kFtwSettingBtn, engine::Lookup::IncludeInactive)) {
         button->setActive(true);
+        for (const char* face : {"On", "Off"}) {
+            engine::Node* label = button->find(face, engine::Lookup::IncludeInactive);
+            if (auto* text = label != nullptr ? label->getComponent<engine::Text>() : nullptr) {
+                text->setText(LanguageText::gameViewCommon("for-the-win"));
+            }
+        }
     }
     if (FtwView* ftw = ftwLayer()) {
         ftw->resetObjectsForFleetorSatellite(ticketName, winningTicketChips, ticketNumWon);
