@@ -26,6 +26,7 @@ constexpr engine::Color kBoxBg = engine::Color::fromBytes(0xE8, 0xEC, 0xF0);
 constexpr engine::Color kMark = engine::Color::fromBytes(0x2F, 0xA8, 0x4F);
 constexpr engine::Vec2 kSitButtonSize{1.5F, 0.5F};
 constexpr float kCaptionSize = 0.2F;
+constexpr engine::Color kAOFLBox = engine::Color::fromBytes(0x1B, 0x22, 0x2A, 0xE0);
 constexpr engine::Color kMysteryBox = engine::Color::fromBytes(0x3A, 0x1E, 0x5C);
 constexpr engine::Vec2 kMysteryBoxSize{1.3F, 0.4F};
 
@@ -149,7 +150,9 @@ padViewController* PadViewBuilder::build(engine::Node* view, engine::Vec2 size, 
         {size.x / 2 - 0.3F, 0.3F}, kBoxBg, kMark);
     whirlo->node()->setActive(false);
 
-    engine::Node* box = engine::UiBuilder::node(pad, std::string(padViewController::kAOFLButtons), size);
+    engine::Node* box = engine::UiBuilder::panel(pad, std::string(padViewController::kAOFLButtons), {5, 1.1F}, {},
+        kAOFLBox, "aofl_box")->node();
+    box->getComponent<engine::Image>()->setRaycastTarget(false);
     AOFLButton::build(box, "CashOut", AOFLButton::BTN_MODE::CASH_OUT, {-1.6F, 0});
     AOFLButton::build(box, "Fold", AOFLButton::BTN_MODE::FOLD, {0, 0});
     AOFLButton::build(box, "AllIn", AOFLButton::BTN_MODE::ALL_IN, {1.6F, 0});
