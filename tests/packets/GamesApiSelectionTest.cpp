@@ -4,10 +4,13 @@
 #include "packets/GamesApiSelection.h"
 
 #include "core/inc_mode.h"
+#include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
 #include "popups/CommonUiBuyInPopup.h"
 #include "server/LogController.h"
+#include "table/controls/AOFLButton.h"
 #include "table/controls/GameButton.h"
+#include "table/controls/PlayItSafeView.h"
 #include "table/scene/BoardCardLayer.h"
 #include "table/scene/ChipAmount.h"
 #include "table/scene/tournamentModel.h"
@@ -60,9 +63,16 @@ protected:
     {
         Json payload = Json::parse(extra);
         payload.set("seat", seat);
+        // The extra members of the action (a discard's cards) come after its flag and chips.
+        const Json more = payload["action"];
         Json action = Json::object();
         action.set("flag", flag);
         action.set("chip", chip);
+        if (more.isObject()) {
+            for (const auto& [key, value] : more.members()) {
+                action.set(key, value);
+            }
+        }
         payload.set("action", action);
         if (stack >= -1) {
             payload.set("playerChip", stack);
@@ -483,6 +493,85 @@ TEST_F(GamesApiSelectionTest, AContradictingResultIsReportedWithAPacketLogWithou
             EXPECT_EQ(description.find(secret), std::string::npos) << description;
         }
     }
+}
+
+TEST_F(GamesApiSelectionTest, ThePreActionBoxesFollowTheServersListAndGoWithThePlayersOwnAction)
+{
+    table()->isParticipant = true;
+    deliver("PreActions", kChannel, Json::parse(R"({"preActions":[[{"flag":"Fold"}],[{"flag":"Fold"},{"flag":"Check"}],
+        [{"flag":"Bet","chip":200}]]})"));
+    runner.frame();
+    EXPECT_TRUE(pad()->isPreActionShown(padViewController::PREACTION_FOLD));
+    EXPECT_TRUE(pad()->isPreActionShown(padViewController::PREACTION_CHECKFOLD));
+    EXPECT_TRUE(pad()->isPreActionShown(padViewController::PREACTION_BET));
+    EXPECT_FALSE(pad()->isPreActionShown(padViewController::PREACTION_CALL));
+    EXPECT_TRUE(view(0)->delayQueue.empty());
+
+    // The player's own action lowers them with the game buttons.
+    request("t1", kFoldCallRaise);
+    button(padViewController::BTN_ACTION_CALL)->onClickBtn();
+    deliver("PreActions", kChannel, Json::parse(R"({"preActions":[[{"flag":"Fold"}]]})"));
+    runner.frame();
+    ASSERT_TRUE(pad()->isPreActionShown(padViewController::PREACTION_FOLD));
+    result(0, "Call", 100, 7900);
+    const engine::Node* boxes = pad()->node()->find(padViewController::kPreActionButtons, engine::Lookup::IncludeInactive);
+    ASSERT_NE(boxes, nullptr);
+    EXPECT_FALSE(boxes->activeSelf());
+}
+
+TEST_F(GamesApiSelectionTest, ANextPhaseAccountAtAnAllInOrFoldTableIsAskedThroughTheBox)
+{
+    state->externalId = "566bf9d7-c55a-45f8-91a6-e55e9b9b1325";
+    table()->limitType = "all-in or fold";
+    table()->isParticipant = true;
+    request("t1", R"([{"flag":"Fold"},{"flag":"RaiseTo","min":200,"max":8000}])");
+    // The box takes the request: no game buttons, but the turn runs.
+    EXPECT_TRUE(pad()->getHiddenGameButton());
+    EXPECT_TRUE(seat(0)->isTimerRunning());
+    EXPECT_TRUE(table()->timebankTrigger["reqSelection"].asBool());
+    ASSERT_EQ(pad()->AOFLBtns().count(2), 1U);
+    EXPECT_EQ(pad()->AOFLBtns().at(2)->btnType, "RaiseTo");
+    EXPECT_EQ(pad()->AOFLBtns().at(2)->amount, 8000);
+
+    // The server's pre-action boxes are not for this table.
+    deliver("PreActions", kChannel, Json::parse(R"({"preActions":[[{"flag":"Fold"}]]})"));
+    runner.frame();
+    EXPECT_FALSE(pad()->isPreActionShown(padViewController::PREACTION_FOLD));
+    EXPECT_TRUE(view(0)->delayQueue.empty());
+}
+
+TEST_F(GamesApiSelectionTest, DISABLED_WithoutAPreferenceThePlayItSafeOfferOpensItsPanel)
+{
+    state->preference = Json::parse(R"({"playItSafe":{"suggestion":"ask"}})");
+    request("t1", R"([{"flag":"PlayItSafe","chip":4321},{"flag":"NoPlayItSafe"}])", 12);
+    EXPECT_TRUE(bridge.sent.empty());
+    ASSERT_NE(pad()->playItSafeLayer(), nullptr);
+    EXPECT_TRUE(pad()->playItSafeLayer()->isOpened);
+    EXPECT_TRUE(pad()->getHiddenGameButton());
+    EXPECT_TRUE(view(0)->delayQueue.empty());
+}
+
+TEST_F(GamesApiSelectionTest, TheLastSurvivorDiscardHoldsTheQueueUntilItsAnimationEnds)
+{
+    tournamentOf(0)->isSurvivorSates = true;
+    for (int32_t number : {0, 2, 5}) {
+        seat(number)->GetCard({"2c", "3d", "4h"}, nullptr, true);
+    }
+    runner.advance(1);
+    // Two discards of three play while the table's packets go on.
+    result(2, "Discard", 0, -2, R"({"action":{"cards":[1]}})");
+    result(5, "Discard", 0, -2, R"({"action":{"cards":[0]}})");
+    EXPECT_EQ(tournamentOf(0)->discardedAnimationFinishedCount, 2);
+    EXPECT_TRUE(view(0)->delayQueue.empty());
+
+    // The last one keeps the next packet waiting until its swap.
+    result(0, "Discard", 0, -2, R"({"action":{"cards":[2]}})");
+    deliver("PreActions", kChannel, Json::parse(R"({"preActions":[]})"));
+    runner.frame();
+    EXPECT_EQ(view(0)->delayQueue.size(), 1U);
+    EXPECT_EQ(seat(0)->selectedDumpCard, 2);
+    runner.advance(3);
+    EXPECT_TRUE(view(0)->delayQueue.empty());
 }
 
 } // namespace
