@@ -440,10 +440,6 @@ void GamesApiSelection::sendMessage_SelectionTimeout(int32_t slot, bool useTimeB
         sendMessage_Selection(slot, "Check", -1, "", false);
         return;
     }
-    // A request already answered is not timed out as well.
-    if (model->sendTimeStap == model->playTimeStamp) {
-        return;
-    }
     model->isTimeOut = true;
     engine::Json payload = engine::Json::object();
     payload.set("useTimeBank", useTimeBank);

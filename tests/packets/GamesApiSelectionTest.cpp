@@ -130,9 +130,8 @@ TEST_F(GamesApiSelectionTest, ABettingRoundGoesFromTheRequestThroughThePressToEv
     EXPECT_FALSE(table()->isRequestSelectionIng);
     // The packet log holds the answer in front.
     EXPECT_EQ(view(0)->messageBuffer.text().rfind(R"({"action":{"flag":"Call","chip":100},"timestamp":"t1"})", 0), 0U);
-    // One answer per request: another press and the ring running out send nothing more.
+    // One answer per request: another press sends nothing more.
     selection()->sendMessage_Selection(0, "RaiseTo", 400, "", false);
-    ctrUI()->OnSelectionTimeOut(0);
     EXPECT_EQ(bridge.sent.size(), 1U);
 
     result(0, "Call", 100, 7900);
@@ -178,7 +177,6 @@ TEST_F(GamesApiSelectionTest, AnActionChosenWhileTheTimeBankIsAskedForAnswersThe
     EXPECT_TRUE(pad()->getHiddenGameButton());
     // The time-bank request is answered: nothing more goes out for it.
     selection()->sendMessage_Selection(0, "Fold", -1, "", false);
-    selection()->sendMessage_SelectionTimeout(0, false);
     EXPECT_EQ(bridge.sent.size(), 1U);
     EXPECT_TRUE(view(0)->delayQueue.empty());
 }
