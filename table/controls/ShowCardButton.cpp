@@ -6,6 +6,7 @@
 #include "core/inc_mode.h"
 #include "core/lib_pokerrule.h"
 #include "core/lib_sound.h"
+#include "packets/GamesApiSelection.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
@@ -229,12 +230,9 @@ void ShowCardButton::ActionForBtn()
 
 void ShowCardButton::sendShownCards(int32_t slot) const
 {
-    std::string indices;
-    for (int32_t position : cardIndex) {
-        indices += (indices.empty() ? "" : ",") + std::to_string(position);
+    if (GamesApiSelection::gamesApiSelection != nullptr) {
+        GamesApiSelection::gamesApiSelection->sendMessage_SelectionForShowCards(slot, cardIndex);
     }
-    engine::log::debug("action pad: showing cards [" + indices + "] of slot " + std::to_string(slot)
-        + " is not built yet");
 }
 
 bool ShowCardButton::isCardsShown() const

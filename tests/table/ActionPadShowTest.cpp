@@ -205,14 +205,56 @@ TEST_F(ActionPadShowTest, AJackpotLayoutMovesTheRowByGame)
     EXPECT_NE(before, padViewController::kShowCardRowLeftOthers);
 }
 
-TEST_F(ActionPadShowTest, APressLowersTheRowAndForgetsTheIndices)
+// The cards of the "ShowCards" selections sent so far, as "0,1".
+Texts shownCards(const testsupport::RecordingBridge& bridge)
+{
+    Texts found;
+    for (const testsupport::SentPacket& sent : bridge.sentOf("Selection")) {
+        const Json action = sent.payload["action"];
+        std::string cards;
+        for (size_t at = 0; at < action["cards"].size(); ++at) {
+            cards += (cards.empty() ? "" : ",") + std::to_string(action["cards"][at].asInt());
+        }
+        found.push_back(action["flag"].asString() + " [" + cards + "]");
+    }
+    return found;
+}
+
+TEST_F(ActionPadShowTest, APressShowsItsCardsLowersTheRowAndForgetsTheIndices)
 {
     table()->gameType = "holdem";
+    struct Case {
+        const char* key;
+        const char* sent;
+    };
+    for (const Case& row : {Case{"2", "ShowCards [0]"}, Case{"1", "ShowCards [1]"}, Case{"0", "ShowCards [0,1]"}}) {
+        SCOPED_TRACE(row.key);
+        bridge.clear();
+        table()->playTimeStamp = std::string("t") + row.key;
+        pad()->SetShowCardButton(Json(), {"Ah", "Kd"});
+        ShowCardButton* button = pad()->showCardBtn(row.key);
+        button->ActionForBtn();
+        EXPECT_EQ(shownCards(bridge), Texts{row.sent});
+        EXPECT_FALSE(pad()->showCardButtons()->activeSelf());
+        EXPECT_TRUE(button->cardIndex.empty());
+    }
+}
+
+TEST_F(ActionPadShowTest, OneShownCardGoesByTheServersIndexAndAPlainButtonSendsNone)
+{
+    table()->gameType = "holdem";
+    table()->myHoleCards = {Json::parse(R"({"cards":"Kd","cardIndex":0})"), Json::parse(R"({"cards":"Ah","cardIndex":1})")};
+    table()->playTimeStamp = "t1";
     pad()->SetShowCardButton(Json(), {"Ah", "Kd"});
-    ShowCardButton* both = pad()->showCardBtn("0");
-    both->ActionForBtn();
-    EXPECT_FALSE(pad()->showCardButtons()->activeSelf());
-    EXPECT_TRUE(both->cardIndex.empty());
+    pad()->showCardBtn("2")->ActionForBtn();
+    EXPECT_EQ(shownCards(bridge), Texts{"ShowCards [1]"});
+
+    bridge.clear();
+    table()->gameType = "omaha";
+    table()->playTimeStamp = "t2";
+    pad()->SetShowCardButton(Json(), {"Ah", "Kd", "2c", "3s"});
+    pad()->showCardBtn("2")->ActionForBtn();
+    EXPECT_EQ(shownCards(bridge), Texts{"ShowCards []"});
 }
 
 // ---- Play it safe ----
