@@ -86,8 +86,8 @@ void buildGameButtons(engine::Node* pad)
 void buildPreActionButtons(engine::Node* pad)
 {
     engine::Node* group = engine::UiBuilder::node(pad, std::string(padViewController::kPreActionButtons), pad->transform().size);
-    constexpr float kRow = 0.5F;
-    constexpr float kHeight = 0.26F;
+    constexpr float kRow = 0.52F;
+    constexpr float kHeight = 0.24F;
     constexpr engine::Vec2 kLeft{-1.5F, kRow};
     constexpr engine::Vec2 kMiddle{0.98F, kRow};
     constexpr engine::Vec2 kRight{1.98F, kRow};
@@ -115,7 +115,7 @@ void buildPreActionButtons(engine::Node* pad)
     for (const Place& box : kBoxes) {
         PreCheckButton::build(group, box.name, box.btnType, box.size, box.at)->node()->setActive(false);
     }
-    GameButton::build(group, "FoldNow", {kWide.x, 0.34F}, kLeft)->node()->setActive(false);
+    GameButton::build(group, "FoldNow", {kWide.x, 0.26F}, kLeft)->node()->setActive(false);
     group->setActive(false);
 }
 
