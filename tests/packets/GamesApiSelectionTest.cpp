@@ -538,7 +538,7 @@ TEST_F(GamesApiSelectionTest, ANextPhaseAccountAtAnAllInOrFoldTableIsAskedThroug
     EXPECT_TRUE(view(0)->delayQueue.empty());
 }
 
-TEST_F(GamesApiSelectionTest, DISABLED_WithoutAPreferenceThePlayItSafeOfferOpensItsPanel)
+TEST_F(GamesApiSelectionTest, WithoutAPreferenceThePlayItSafeOfferOpensItsPanel)
 {
     state->preference = Json::parse(R"({"playItSafe":{"suggestion":"ask"}})");
     request("t1", R"([{"flag":"PlayItSafe","chip":4321},{"flag":"NoPlayItSafe"}])", 12);
