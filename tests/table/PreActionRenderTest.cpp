@@ -1,10 +1,13 @@
 // The pre-action boxes drawn under a seated player's table: every label fits its box, and the
 // boxes stand clear of each other, of the sit-out book and of the player's own seat.
+#include "RenderRects.h"
 #include "SeatedTableFixture.h"
 
 #include "platform/json/Json.h"
 #include "platform/render/OffscreenTarget.h"
+#include "platform/render/FontLibrary.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/TextLayout.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
 #include "table/controls/PreCheckButton.h"
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,23 +36,7 @@ protected:
         runner.frame();
     }
 
-    // Where a node's rectangle lies on the target, in pixels.
-    SDL_FRect rectOf(const engine::Node* node) const
-    {
-        const std::optional<engine::render::Affine> toTarget = renderer.nodeToTarget(node);
-        if (!toTarget) {
-            return {};
-        }
-        const engine::RectTransform& rect = node->transform();
-        const engine::Vec2 a = toTarget->apply({-rect.pivot.x * rect.size.x, (1 - rect.pivot.y) * rect.size.y});
-        const engine::Vec2 b = toTarget->apply({(1 - rect.pivot.x) * rect.size.x, -rect.pivot.y * rect.size.y});
-        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-    }
-
-    static bool overlap(const SDL_FRect& a, const SDL_FRect& b)
-    {
-        return a.w > 0 && b.w > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-    }
+    SDL_FRect rectOf(const engine::Node* node) const { return rectOn(renderer, node); }
 
     // The shown boxes of the pad's pre-action row and of the book.
     std::vector<const engine::Node*> shown(const engine::Node* group) const
@@ -89,7 +77,15 @@ TEST_F(PreActionRenderTest, TheOfferedBoxesFitTheirLabelsAndStandClearOfTheBookA
             SCOPED_TRACE(box->name());
             const auto* label = box->find("Label")->getComponent<engine::Text>();
             ASSERT_FALSE(label->text().empty());
-            EXPECT_LE(label->preferredWidth(), label->node()->transform().size.x);
+            const std::optional<engine::render::Affine> toTarget = renderer.nodeToTarget(label->node());
+            ASSERT_TRUE(toTarget);
+            const engine::render::FontMetrics metrics(renderer.fonts(), toTarget->uniformScale());
+            const engine::Vec2 space = label->node()->transform().size;
+            const engine::render::TextLayoutResult laid
+                = engine::render::layoutText(label->content(), engine::render::TextLayoutSettings::of(*label, space), metrics);
+            EXPECT_LE(laid.width, space.x + 0.5F) << label->text();
+            EXPECT_LE(laid.height, space.y + 0.5F) << label->text();
+            EXPECT_FALSE(laid.truncated) << label->text();
             const SDL_FRect at = rectOf(box);
             EXPECT_GE(at.x, 0);
             EXPECT_LE(at.x + at.w, static_cast<float>(kScreenWidth));
