@@ -2,12 +2,11 @@
 // boxes stand clear of each other, of the sit-out book and of the player's own seat.
 #include "RenderRects.h"
 #include "SeatedTableFixture.h"
+#include "tests/support/TextFit.h"
 
 #include "platform/json/Json.h"
 #include "platform/render/OffscreenTarget.h"
-#include "platform/render/FontLibrary.h"
 #include "platform/render/SceneRenderer.h"
-#include "platform/render/TextLayout.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
 #include "table/controls/PreCheckButton.h"
@@ -77,15 +76,7 @@ TEST_F(PreActionRenderTest, TheOfferedBoxesFitTheirLabelsAndStandClearOfTheBookA
             SCOPED_TRACE(box->name());
             const auto* label = box->find("Label")->getComponent<engine::Text>();
             ASSERT_FALSE(label->text().empty());
-            const std::optional<engine::render::Affine> toTarget = renderer.nodeToTarget(label->node());
-            ASSERT_TRUE(toTarget);
-            const engine::render::FontMetrics metrics(renderer.fonts(), toTarget->uniformScale());
-            const engine::Vec2 space = label->node()->transform().size;
-            const engine::render::TextLayoutResult laid
-                = engine::render::layoutText(label->content(), engine::render::TextLayoutSettings::of(*label, space), metrics);
-            EXPECT_LE(laid.width, space.x + 0.5F) << label->text();
-            EXPECT_LE(laid.height, space.y + 0.5F) << label->text();
-            EXPECT_FALSE(laid.truncated) << label->text();
+            EXPECT_EQ(testsupport::expectTextsFit(renderer, box), 1);
             const SDL_FRect at = rectOf(box);
             EXPECT_GE(at.x, 0);
             EXPECT_LE(at.x + at.w, static_cast<float>(kScreenWidth));
