@@ -396,6 +396,15 @@ std::vector<engine::Json> CtrUI::IsProPlayer(const std::string& nickname) const
     return found;
 }
 
+void CtrUI::setFtwButtonAmount(int32_t slot, int64_t chips)
+{
+    GameView* view = viewAt(slot);
+    padViewController* pad = view != nullptr ? view->padView() : nullptr;
+    if (FtwView* ftw = pad != nullptr ? pad->ftwLayer() : nullptr) {
+        ftw->setFtwButtonAmount(chips);
+    }
+}
+
 void CtrUI::setAtmAmountForFleetorSatellite(int32_t slot, int64_t chips)
 {
     GameView* view = viewAt(slot);
@@ -428,6 +437,13 @@ void CtrUI::sendSelection(int32_t slot, const std::string& flag, int64_t chip, c
 {
     if (GamesApiSelection::gamesApiSelection != nullptr) {
         GamesApiSelection::gamesApiSelection->sendMessage_Selection(slot, flag, chip, effect, usedPreAction);
+    }
+}
+
+void CtrUI::sendSelectionForShowCards(int32_t slot, const std::vector<int32_t>& cards)
+{
+    if (GamesApiSelection::gamesApiSelection != nullptr) {
+        GamesApiSelection::gamesApiSelection->sendMessage_SelectionForShowCards(slot, cards);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "server/LogController.h"
 #include "table/controls/GameButton.h"
 #include "table/controls/PotButton.h"
+#include "table/controls/PreCheckButton.h"
+#include "table/controls/padViewController.h"
 #include "table/controls/sliderController.h"
 #include "table/scene/gameModel.h"
 
@@ -38,12 +40,7 @@ protected:
     // A request of the game server with its actions (flag and amounts as JSON text).
     void request(const std::string& actions, const std::string& attributes = "{}")
     {
-        Json payload = Json::object();
-        payload.set("timestamp", "t" + std::to_string(++m_requests));
-        payload.set("timeout", 15);
-        payload.set("actions", Json::parse(actions));
-        payload.set("attributes", Json::parse(attributes));
-        deliver("RequestSelection", kChannel, payload);
+        deliverRequest(actions, attributes);
         runner.frame();
     }
 
@@ -75,9 +72,6 @@ protected:
     }
 
     LogController* reports = nullptr;
-
-private:
-    int m_requests = 0;
 };
 
 TEST_F(ActionPadTest, ARequestShowsOneButtonPerActionWithItsAmountAndThePressSendsIt)
@@ -117,7 +111,7 @@ TEST_F(ActionPadTest, TheFirstRaisePressOpensTheSliderAndTheSecondSendsItsValue)
 TEST_F(ActionPadTest, ATickedWaitForBigBlindBoxAnswersTheRequestAndShowsNoButton)
 {
     pad()->setCustomPreActionForWaitForBB();
-    pad()->node()->find(padViewController::kWaitForBB, engine::Lookup::IncludeInactive)->getComponent<engine::Toggle>()->setIsOn(true);
+    pad()->preCheckButton(padViewController::kWaitForBB)->setButtonChecked(true);
     request(R"([{"flag":"PostBlind","chip":100},{"flag":"WaitForBigBlind"},{"flag":"SitOut"}])");
     EXPECT_EQ(selections(), std::vector<std::string>{"WaitForBigBlind -1"});
     EXPECT_FALSE(isShown(padViewController::BTN_ACTION_POSTBLIND));
