@@ -261,6 +261,12 @@ int64_t padViewController::shownAmount(const std::string& name) const
     return found != m_amounts.end() ? found->second : 0;
 }
 
+void padViewController::initButton()
+{
+    startDownGButtons();
+    startDownPButtons();
+}
+
 void padViewController::startDownPButtons()
 {
     engine::log::debug("action pad: the pre-action buttons are not built yet");
