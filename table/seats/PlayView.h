@@ -187,6 +187,12 @@ public:
     void initRunningShowCardsAnimationState();
     void betChip(int32_t seat, const std::string& btnFlag, int64_t bet, bool isUnfinished);
     void setPlayerCapChip(int32_t seat, int64_t capChip);
+    // Survivor satellites: the user's own seat offers its cards for the discard (nothing without
+    // a seat), and a seat plays the discard it announced; `done` runs once, at the animation's
+    // end, or when it is dropped (no such seat, nothing to play, the seat gone).
+    void initDumpCardForSurvivalSats();
+    void startDiscardAnimationForSurvivorSats(
+        int32_t seat, const engine::Json& discardCards, bool isUnfinished, engine::Completion done = {});
     void setSitIn(int32_t seat);
     void setLatestAction(int32_t seat, const std::string& action);
     void setPlayerOn(int32_t seat, bool isTrue);
