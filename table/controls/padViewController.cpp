@@ -135,73 +135,6 @@ void padViewController::setAllBButtonsUnChecked()
     }
 }
 
-void padViewController::setSButtons(const std::string& btnType, int32_t opt_time)
-{
-    m_shownButtons[btnType] = opt_time;
-    engine::Node* group = node()->find(kSitButtons, engine::Lookup::IncludeInactive);
-    engine::Node* button = group != nullptr ? group->find(btnType, engine::Lookup::IncludeInactive) : nullptr;
-    if (button == nullptr) {
-        engine::log::debug("action pad: the button \"" + btnType + "\" is not built yet; kept as shown");
-        return;
-    }
-    group->setActive(true);
-    if (Global::global != nullptr && Global::global->isNextPahseAccount() && lib_pokerrule::isAllinOrFold(getId())) {
-        startDownAOFLButtons(false);
-    }
-    button->setActive(true);
-    if (BookView* book = bookView()) {
-        book->node()->setActive(false);
-    }
-}
-
-void padViewController::updateShowBtnAmount(const std::string& name, int64_t amount)
-{
-    m_amounts[name] = amount;
-    const engine::Node* group = node()->find(kSitButtons, engine::Lookup::IncludeInactive);
-    const engine::Node* button = group != nullptr ? group->find(name, engine::Lookup::IncludeInactive) : nullptr;
-    if (auto* shown = button != nullptr ? button->getComponent<GameButton>() : nullptr) {
-        shown->setButton(amount, "");
-    }
-}
-
-bool padViewController::isHiddenShowBtn(const std::string& name) const
-{
-    return !m_shownButtons.contains(name);
-}
-
-void padViewController::hideRebuyBtn(bool /*flag*/)
-{
-    setHiddenSButton("Rebuy-In");
-}
-
-void padViewController::setHiddenSButton(const std::string& name)
-{
-    m_shownButtons.erase(name);
-    engine::Node* button = node()->find(std::string(kSitButtons) + "/" + name, engine::Lookup::IncludeInactive);
-    if (button != nullptr) {
-        button->setActive(false);
-    }
-}
-
-void padViewController::startDownSButtons()
-{
-    m_shownButtons.clear();
-    engine::Node* group = node()->find(kSitButtons, engine::Lookup::IncludeInactive);
-    if (group == nullptr) {
-        return;
-    }
-    for (engine::Node* button : group->children()) {
-        button->setActive(false);
-    }
-    group->setActive(false);
-    // Without the between-hands buttons a seated player has the book again.
-    const GameView* view = GameView::of(node());
-    const gameModel* model = view != nullptr ? view->model() : nullptr;
-    if (BookView* book = bookView(); book != nullptr && model != nullptr && model->mySeat >= 0 && !model->isObserved) {
-        book->node()->setActive(true);
-    }
-}
-
 std::optional<int32_t> padViewController::shownTimeout(const std::string& name) const
 {
     const auto found = m_shownButtons.find(name);
@@ -212,6 +145,12 @@ int64_t padViewController::shownAmount(const std::string& name) const
 {
     const auto found = m_amounts.find(name);
     return found != m_amounts.end() ? found->second : 0;
+}
+
+void padViewController::initButton()
+{
+    startDownGButtons();
+    startDownPButtons();
 }
 
 void padViewController::startDownBookButton()

@@ -17,7 +17,9 @@ class AOFLButton;
 class BookView;
 class FtwView;
 class GameButton;
+class PlayItSafeView;
 class PreCheckButton;
+class ShowCardButton;
 class sliderController;
 
 class gameModel;
@@ -205,28 +207,51 @@ public:
     void setCustomPreActionForWaitForBB();
     void showCustomPreActionForWaitForBB(bool isShow);
 
-    // The between-hands and special buttons ("ReJoin", "ImBack", "Rebuy-In", "AddOn", "Skip",
-    // "DoubleRebuy-In", "LeaveTournament"): raises the group with the button of that name and
-    // hides the book, keeping the countdown in seconds (-1 for none). Buttons raised before stay
-    // up. A name without a button of its own in the pad is only kept as shown.
+    // The between-hands group: one game button per show code below "SitButtons" ("Rebuy-In",
+    // "DoubleRebuy-In", "AddOn", "Skip", "LeaveTournament", "ImBack", "ReJoin", "Unregister",
+    // "NewHand", "LeaveWaitList", "WaitList", "ReEnter"). Raising a code raises the group (over
+    // the game buttons), clears the button's amount text, shows it and hides the book; buttons
+    // raised before stay up. The countdown in seconds (-1 for none) is kept but runs nothing.
     void setSButtons(const std::string& btnType, int32_t opt_time);
-    // The amount in cents shown on a special button.
-    void updateShowBtnAmount(const std::string& name, int64_t amount);
-    bool isHiddenShowBtn(const std::string& name) const;
-    // The sit button that joins the waiting list shows.
-    bool isShowJoinWaitingListButton() const { return !isHiddenShowBtn("WaitList"); }
+    // The same for several codes, keeping their amount texts and the book.
+    void setSButtons(const std::vector<std::string>& btnTypes, int32_t opt_time);
+    // The amount in cents shown on a between-hands button.
+    void updateShowBtnAmount(const std::string& btnType, int64_t amount);
+    // True when the pad has no button of that code or it is not visible.
+    bool isHiddenShowBtn(const std::string& btnType) const;
+    // The "WaitList" or the "LeaveWaitList" button shows.
+    bool isShowJoinWaitingListButton() const;
+    // The survivor-satellite "Discard" button shows.
+    bool isShowSurvivorSatsBtns() const;
     // The book's panel is open over the pad; the book of this pad stays in it and opens no panel.
     bool isBookShowing() const { return false; }
-    // Hides the "Rebuy-In" button; the flag is not used.
-    void hideRebuyBtn(bool flag = false);
-    // Hides one between-hands button by name ("Rebuy-In", "AddOn", ...), which then is no longer
-    // kept as shown.
-    void setHiddenSButton(const std::string& name);
-    // Lowers every between-hands button and the group.
+    // Hides the "Rebuy-In" button, or shows it again with false.
+    void hideRebuyBtn(bool opt_isHide = true);
+    // Hides one between-hands button by code, or shows it with false.
+    void setHiddenSButton(const std::string& btnType, bool hidden = true);
+    // Hides every between-hands button, then the group.
     void startDownSButtons();
+    // Hides every between-hands button and leaves the group.
+    void hideShowBtnsAll();
+    // The show-card row from the player's own hole cards (an empty list builds nothing): in
+    // Hold'em one button per card and one for both, in the other games one plain button.
+    void SetShowCardButton(const engine::Json& cards, const std::vector<std::string>& myCard);
+    // The row "ShowCardButtons" and its buttons by key ("0" both cards, "1" the second, "2" the
+    // first or, outside Hold'em, all).
+    engine::Node* showCardButtons() const;
+    ShowCardButton* showCardBtn(std::string_view key) const;
+    // The play-it-safe panel "PlayItSafeView".
+    PlayItSafeView* playItSafeLayer() const;
+    // Shows the for-the-win switch "FtwSettingBtn" and sets the view up for the satellite's
+    // prize.
+    void enableAtmBtnForFleetorSatellite(const std::string& ticketName, int64_t winningTicketChips, int32_t ticketNumWon);
+    // The switch opens or closes the for-the-win view; its faces "On" and "Off" follow.
+    void OnClickFtwSettingBtn();
     // Lowers the game buttons, the pre-action buttons and the book panel.
     void startDownGButtons();
     void startDownPButtons();
+    // After the bets are gathered: the game and pre-action buttons go down.
+    void initButton();
     void startDownBookButton();
 
     // The all-in-or-fold box: raised in a mode (nothing while the player sits out), lowered (and
