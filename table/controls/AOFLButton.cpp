@@ -1,9 +1,15 @@
 // One button of the all-in-or-fold box of a table's action pad.
 #include "table/controls/AOFLButton.h"
 
+#include "platform/log/Log.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "table/controls/padViewController.h"
+#include "table/scene/CtrUI.h"
+#include "table/scene/GameView.h"
+#include "table/scene/TableSlot.h"
 
 namespace {
 
@@ -19,6 +25,7 @@ AOFLButton* AOFLButton::build(engine::Node* parent, std::string_view name, BTN_M
     button->transform().size = kSize;
     button->transform().localPosition = position;
     button->addComponent<engine::Image>()->setColor(kFrame);
+    button->addComponent<engine::Button>();
     engine::Node* check = button->createChild("Check");
     check->transform().size = {0.16F, 0.16F};
     check->transform().localPosition = {-kSize.x / 2 + 0.14F, kSize.y / 2 - 0.14F};
@@ -59,5 +66,75 @@ void AOFLButton::setChecked(bool isChecked)
 {
     if (engine::Node* check = node()->find("Check", engine::Lookup::IncludeInactive)) {
         check->setActive(isChecked);
+    }
+}
+
+void AOFLButton::awake()
+{
+    TableSlot::listen(*this, channel);
+    if (auto* frame = node()->getComponent<engine::Button>()) {
+        frame->onClick.connect([this] { onClickBtn(); });
+    }
+}
+
+int32_t AOFLButton::getId() const
+{
+    return TableSlot::of(*this, channel);
+}
+
+void AOFLButton::onChannel(int32_t slot)
+{
+    channel = slot;
+}
+
+padViewController* AOFLButton::padView() const
+{
+    GameView* view = GameView::of(node());
+    return view != nullptr ? view->padView() : nullptr;
+}
+
+void AOFLButton::setButton(const std::string& type, int64_t chip)
+{
+    btnType = type;
+    if (chip != -1) {
+        amount = chip;
+    }
+}
+
+void AOFLButton::runAction()
+{
+    const int32_t slot = getId();
+    CtrUI* controller = CtrUI::ctrUI;
+    if (controller == nullptr) {
+        return;
+    }
+    if (actionMode == ACTION_MODE::ACTION) {
+        if (btnMode == BTN_MODE::CASH_OUT) {
+            controller->OnBuyChipClickedForOneTimeTopUp(slot);
+            return;
+        }
+        if (btnMode == BTN_MODE::ALL_IN || btnMode == BTN_MODE::FOLD) {
+            if (btnType.empty()) {
+                // A button that the request did not arm has nothing to send.
+                engine::log::warn("all-in-or-fold box: the pressed button offers no action");
+            } else {
+                controller->sendSelection(slot, btnType, btnMode == BTN_MODE::ALL_IN ? amount : -1, "", false);
+            }
+        }
+        setChecked(false);
+        controller->AOFLBtnClicked(slot, static_cast<int32_t>(btnMode), static_cast<int32_t>(ACTION_MODE::ACTION), false);
+        return;
+    }
+    if (actionMode != ACTION_MODE::PRE_ACTION) {
+        return;
+    }
+    if (btnMode == BTN_MODE::CASH_OUT) {
+        controller->OnBuyChipClickedForOneTimeTopUp(slot);
+        return;
+    }
+    const padViewController* pad = padView();
+    if ((btnMode == BTN_MODE::FOLD || btnMode == BTN_MODE::ALL_IN) && pad != nullptr && !pad->wasPerformedAOFL) {
+        controller->AOFLBtnClicked(
+            slot, static_cast<int32_t>(btnMode), static_cast<int32_t>(ACTION_MODE::PRE_ACTION), getChecked());
     }
 }

@@ -25,18 +25,6 @@
 
 #include <string>
 
-namespace {
-
-using ActionMode = AOFLButton::ACTION_MODE;
-
-constexpr float kWideBox = 680;
-constexpr float kNarrowBox = 456;
-constexpr float kBoxHeight = 150;
-// The box's sizes are those of the design in pixels; the pad is laid out in world units.
-constexpr float kPixelsPerUnit = 136;
-
-} // namespace
-
 void padViewController::awake()
 {
     TableSlot::listen(*this, channel);
@@ -147,41 +135,6 @@ void padViewController::setAllBButtonsUnChecked()
     }
 }
 
-void padViewController::setAllPButtonsUnChecked()
-{
-    engine::log::debug("action pad: the pre-action boxes are not built yet");
-}
-
-void padViewController::setCustomPreActionForWaitForBB()
-{
-    const GameView* view = GameView::of(node());
-    const gameModel* model = view != nullptr ? view->model() : nullptr;
-    if (model == nullptr || lib_pokerrule::is7Card(model->gameType)) {
-        return;
-    }
-    showCustomPreActionForWaitForBB(true);
-    if (engine::Node* box = node()->find(kWaitForBB, engine::Lookup::IncludeInactive)) {
-        if (auto* toggle = box->getComponent<engine::Toggle>()) {
-            toggle->setIsOn(model->isWaitFor);
-        }
-    }
-}
-
-void padViewController::showCustomPreActionForWaitForBB(bool isShow)
-{
-    const GameView* view = GameView::of(node());
-    const gameModel* model = view != nullptr ? view->model() : nullptr;
-    if (model != nullptr && lib_pokerrule::is7Card(model->gameType)) {
-        return;
-    }
-    if (engine::Node* group = node()->find(kCustomButtons, engine::Lookup::IncludeInactive)) {
-        group->setActive(isShow);
-    }
-    if (engine::Node* box = node()->find(kWaitForBB, engine::Lookup::IncludeInactive)) {
-        box->setActive(isShow);
-    }
-}
-
 std::optional<int32_t> padViewController::shownTimeout(const std::string& name) const
 {
     const auto found = m_shownButtons.find(name);
@@ -200,69 +153,9 @@ void padViewController::initButton()
     startDownPButtons();
 }
 
-void padViewController::startDownPButtons()
-{
-    engine::log::debug("action pad: the pre-action buttons are not built yet");
-}
-
 void padViewController::startDownBookButton()
 {
     engine::log::debug("action pad: the book stays in the pad; there is no book panel to close");
-}
-
-void padViewController::startUpAOFLButtons(int32_t actionMode)
-{
-    const GameView* view = GameView::of(node());
-    const gameModel* model = view != nullptr ? view->model() : nullptr;
-    if (model == nullptr || model->sitState == SitState::SitOut || model->sitState == SitState::SitOutDealtIn) {
-        return;
-    }
-    for (const auto& [mode, button] : AOFLBtns()) {
-        button->actionMode = static_cast<ActionMode>(actionMode);
-    }
-    if (engine::Node* group = node()->find(kAOFLButtons, engine::Lookup::IncludeInactive)) {
-        group->setActive(true);
-    }
-}
-
-void padViewController::startDownAOFLButtons(bool isReset)
-{
-    engine::Node* group = node()->find(kAOFLButtons, engine::Lookup::IncludeInactive);
-    if (group == nullptr) {
-        return;
-    }
-    group->setActive(false);
-    for (const auto& [mode, button] : AOFLBtns()) {
-        button->actionMode = ActionMode::PRE_ACTION;
-        if (isReset) {
-            button->setChecked(false);
-        }
-    }
-}
-
-void padViewController::AOFLBtnClicked(int32_t buttonMode, int32_t actionMode, bool isChecked)
-{
-    for (const auto& [mode, button] : AOFLBtns()) {
-        if (actionMode == static_cast<int32_t>(ActionMode::ACTION)) {
-            button->actionMode = ActionMode::PRE_ACTION;
-        } else if (actionMode == static_cast<int32_t>(ActionMode::PRE_ACTION)) {
-            button->setChecked(mode == buttonMode ? !isChecked : false);
-        }
-    }
-}
-
-void padViewController::updateAOFButton()
-{
-    engine::Node* group = node()->find(kAOFLButtons, engine::Lookup::IncludeInactive);
-    if (group == nullptr) {
-        return;
-    }
-    const bool isTournament = lib_pokerrule::isTournament(getId());
-    group->transform().size = {(isTournament ? kNarrowBox : kWideBox) / kPixelsPerUnit, kBoxHeight / kPixelsPerUnit};
-    for (const auto& [mode, button] : AOFLBtns()) {
-        const bool isCashOut = mode == static_cast<int32_t>(AOFLButton::BTN_MODE::CASH_OUT);
-        button->node()->setActive(!isCashOut || !isTournament);
-    }
 }
 
 void padViewController::setStrengthLabel(std::string_view path, const std::string& text)

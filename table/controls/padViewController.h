@@ -18,6 +18,7 @@ class BookView;
 class FtwView;
 class GameButton;
 class PlayItSafeView;
+class PreCheckButton;
 class ShowCardButton;
 class sliderController;
 
@@ -39,8 +40,11 @@ class Toggle;
 // "Check", "Call", "Bet", "RaiseTo", "AllIn", "PostBlind", "PostDead", "BringIn", "SitOut",
 // "WaitForBigBlind", "Discard"), with the jackpot skin's raise row "GameButtons/WhirloButtons"
 // ("MinRaise", "ThreeQuartersRaise", "PotRaise", "AllInRaise"); the bet slider is "Slider".
-// FIXME: the pre-action boxes and the show-card row are not built yet; their operations are
-// logged.
+// The pre-action boxes lie below "PreActionButtons" (PadViewBuilder): the normal row "Fold",
+// "CheckFold", "Call", "Check", "Raise", "Bet", the jackpot skin's row "FoldWhirlo",
+// "CheckFoldWhirlo", "CallWhirlo", "CheckWhirlo", "AllinWhirlo" (each may be absent) and the
+// fast-fold game button "FoldNow".
+// FIXME: the show-card row is not built yet; its operations are logged.
 class padViewController : public engine::Component {
 public:
     static constexpr int32_t kActionMode = 1;
@@ -83,11 +87,40 @@ public:
     static constexpr std::string_view kLowHandStrengthText = "LowHandStrengthText";
     static constexpr std::string_view kWhirloToggle = "WhirloToggle";
     static constexpr std::string_view kAOFLButtons = "AOFLButtons";
+    static constexpr std::string_view kPreActionButtons = "PreActionButtons";
+    static constexpr std::string_view PREACTION_FOLD = "PreActionButtons/Fold";
+    static constexpr std::string_view PREACTION_CHECKFOLD = "PreActionButtons/CheckFold";
+    static constexpr std::string_view PREACTION_CALL = "PreActionButtons/Call";
+    static constexpr std::string_view PREACTION_CHECK = "PreActionButtons/Check";
+    static constexpr std::string_view PREACTION_RAISE = "PreActionButtons/Raise";
+    static constexpr std::string_view PREACTION_BET = "PreActionButtons/Bet";
+    static constexpr std::string_view PREACTION_FOLD_WHIRLO = "PreActionButtons/FoldWhirlo";
+    static constexpr std::string_view PREACTION_CHECKFOLD_WHIRLO = "PreActionButtons/CheckFoldWhirlo";
+    static constexpr std::string_view PREACTION_CALL_WHIRLO = "PreActionButtons/CallWhirlo";
+    static constexpr std::string_view PREACTION_CHECK_WHIRLO = "PreActionButtons/CheckWhirlo";
+    static constexpr std::string_view PREACTION_ALLIN_WHIRLO = "PreActionButtons/AllinWhirlo";
+    static constexpr std::string_view BTN_FOLD_NOW = "PreActionButtons/FoldNow";
+    static constexpr std::array<std::string_view, 6> kNormalPreActions{
+        PREACTION_FOLD, PREACTION_CHECKFOLD, PREACTION_CALL, PREACTION_CHECK, PREACTION_RAISE, PREACTION_BET};
+    static constexpr std::array<std::string_view, 5> kWhirloPreActions{PREACTION_FOLD_WHIRLO,
+        PREACTION_CHECKFOLD_WHIRLO, PREACTION_CALL_WHIRLO, PREACTION_CHECK_WHIRLO, PREACTION_ALLIN_WHIRLO};
+    // The bits of a pre-actions entry's actions.
+    static constexpr int32_t kBitFold = 1;
+    static constexpr int32_t kBitCheck = 2;
+    static constexpr int32_t kBitBet = 4;
+    static constexpr int32_t kBitCall = 8;
+    static constexpr int32_t kBitRaise = 16;
+    static constexpr int32_t kBitCallAny = 32;
+    static constexpr int32_t kBitRaiseAny = 64;
+    // The sprites of the all-in-or-fold box's backing image.
+    enum class AOFLBOX_TYPE : int32_t { Box = 0, Box_Small = 1 };
     // The mystery-bounty box: the bounty pool, and a tap opens the prize list.
     static constexpr std::string_view kMysteryBountyBox = "MysteryBountyBox";
     static constexpr std::string_view kMysteryBountyBoxGlow = "MysteryBountyBox/Glow";
 
     int32_t channel = -1;
+    // The all-in-or-fold choice of this turn was acted on.
+    bool wasPerformedAOFL = false;
 
     int32_t getId() const;
     void onChannel(int32_t slot);
@@ -146,8 +179,28 @@ public:
     // The book's boxes.
     void SetAllBButtonsDisabled(bool isDisabled);
     void setAllBButtonsUnChecked();
-    // Unticks the pre-action boxes.
+    // Unticks the six normal pre-action boxes and every jackpot-skin box there is.
     void setAllPButtonsUnChecked();
+    void preActionBtnClearChecked() { setAllPButtonsUnChecked(); }
+
+    // The pre-action boxes. A list of entries (each a list of actions) raises the group with the
+    // box of every entry; an empty list changes nothing.
+    void setPButtons(const engine::Json& preActions);
+    void setPButton(const engine::Json& entry);
+    // The bits of an entry and its amount (set by the last action that sets one). An action with
+    // a broken amount is skipped and logged.
+    static int32_t preActionBits(const engine::Json& entry, int64_t& amount);
+    // Raises the group with every box hidden (nothing while the player sits out).
+    void startUpPButtons();
+    // Lowers the group; `startDownPButtons` leaves it for a seated player out of the hand.
+    void startDownPButtonsForced();
+    // The ticked box: "Bet", "Raise", "Call", "Check", "CheckFold", "Fold", or empty.
+    std::string getCheckedPreActionButton() const;
+    // Answers one action of a request with the ticked box; true when an answer was sent. A bet
+    // or raise sends its amount within that action's own minimum and maximum.
+    bool performPreAction_(const engine::Json& action, const std::string& checkedPreAction);
+    PreCheckButton* preCheckButton(std::string_view path) const;
+    bool isPreActionShown(std::string_view path) const { return isShownButton(path); }
 
     // The custom wait-for-big-blind box (never at seven-card tables): shown and ticked as the
     // table model's `isWaitFor` says, or only shown or hidden.
@@ -207,6 +260,21 @@ public:
     void startDownAOFLButtons(bool isReset);
     void AOFLBtnClicked(int32_t buttonMode, int32_t actionMode, bool isChecked);
     void updateAOFButton();
+    // Prepares the box for a request, or acts on it with the choice ticked in advance; then
+    // answers "AOFLButton action was performed", else an empty text. The mode is not used.
+    std::string setAOFLButtons(const engine::Json& actions, int32_t actionMode);
+    // The mode of the first ticked button, -1 when none is.
+    int32_t getCheckedAOFLButton() const;
+    // Acts on one action of a request with the ticked choice; true when it did.
+    bool performAOFLButton_(const engine::Json& action, int32_t checkedAOFLButton);
+    // Gives every button the mode without showing anything.
+    void setActionMode(int32_t actionMode);
+    void setPerformedStatusFORAOFL(bool isPerformed) { wasPerformedAOFL = isPerformed; }
+    bool getPerformedStatusFORAOFL() const { return wasPerformedAOFL; }
+    bool WasPerformedAOFL() const { return wasPerformedAOFL; }
+    void WasPerformedAOFL(bool isPerformed) { wasPerformedAOFL = isPerformed; }
+    // The sprite name of the box's backing image for a box type.
+    std::string GetAOFLBoxSprite(int32_t boxType) const;
 
     // The hand-strength labels: an empty text hides a label; a text shows only as the
     // preference "show-hand-hints" allows and never in a hand dealt twice.
@@ -244,6 +312,11 @@ protected:
 
 private:
     gameModel* model() const;
+    // A fold, check or check/fold box of the layout in use: the jackpot skin's variant where the
+    // table uses that skin and the variant exists, else the normal box; the other may be hidden.
+    // The jackpot skin's ticked all-in box answers a request that offers all the player has.
+    bool answerWithJackpotAllIn(const engine::Json& actions);
+    PreCheckButton* layoutBox(std::string_view normal, std::string_view whirlo, bool isHidingOther);
     // Sends an action of the request at once, without a pre-action mark.
     void send(const std::string& flag, int64_t chip);
     void showButton(std::string_view path, bool isShown);

@@ -16,6 +16,7 @@
 #include "table/controls/GameButton.h"
 #include "table/controls/PadAmounts.h"
 #include "table/controls/PotButton.h"
+#include "table/controls/PreCheckButton.h"
 #include "table/controls/sliderController.h"
 #include "table/scene/CtrUI.h"
 #include "table/scene/CtrUiCondition.h"
@@ -210,15 +211,13 @@ void padViewController::UpdateOptionMode(int32_t mode)
 
 bool padViewController::getCheckedWaitForBB() const
 {
-    const engine::Node* box = node()->find(kWaitForBB, engine::Lookup::IncludeInactive);
-    const auto* toggle = box != nullptr ? box->getComponent<engine::Toggle>() : nullptr;
-    return toggle != nullptr && toggle->isOn();
+    const PreCheckButton* box = preCheckButton(kWaitForBB);
+    return box != nullptr && box->isChecked;
 }
 
 std::vector<std::string> padViewController::setGButtons(
     const engine::Json& actions, const engine::Json& attributes, const engine::Json& /*customBetSizes*/, int32_t /*raiseCount*/)
 {
-    const int32_t slot = getId();
     gameModel* table = model();
     std::vector<std::string> failures;
     if (table == nullptr || !actions.isArray()) {
@@ -243,10 +242,17 @@ std::vector<std::string> padViewController::setGButtons(
         table->isAutoPost = false;
     }
 
-    // FIXME: the pre-action boxes are not built yet, so none is ticked to answer the request.
+    for (size_t index = 0; index < actions.size(); ++index) {
+        const std::string checked = getCheckedPreActionButton();
+        if (!checked.empty() && performPreAction_(actions[index], checked)) {
+            table->isPerformedPreAction = true;
+            return failures;
+        }
+    }
 
-    if (table->limitType == "no" && isJackpotUi(slot)) {
-        engine::log::debug("action pad: the jackpot skin's all-in box is not built yet");
+    if (answerWithJackpotAllIn(actions)) {
+        table->isPerformedPreAction = true;
+        return failures;
     }
 
     if (actions.size() == 1 && actions[0]["flag"].asString() == "ShowCards") {
@@ -784,10 +790,8 @@ void padViewController::setPotAmount(int64_t chip, const std::string& flag)
 void padViewController::sendMessageToGButton(const std::string& flag, int64_t chip)
 {
     if (flag == "WaitForBigBlind") {
-        // The box's own answer, until the pre-action boxes are built.
-        send("WaitForBigBlind", -1);
-        if (CtrUI::ctrUI != nullptr) {
-            CtrUI::ctrUI->selectionWaitForBB(getId());
+        if (PreCheckButton* box = preCheckButton(kWaitForBB)) {
+            box->ActionForBtn(flag, chip);
         }
     } else {
         std::string_view path;
