@@ -102,7 +102,7 @@ const std::vector<TurnRow>& turnRows()
         {"HoleCards", R"({"suggestion": true, "holeCards": []})", 0.45, 0.55},
         {"HoleCards", R"({"holeCards": [{"seat": 1, "cards": ["As", "Kd"]}]})", 1.35, 1.45},
         {"CardHand", "{}"},
-        {"BombPotHandStart", "{}"},
+        {"BombPotHandStart", "{}", 1.15, 1.3},
         {"BombPotWaiting", "{}"},
         {"LessThanFullStarted", "{}"},
         {"LessThanFullEnd", "{}"},
