@@ -13,7 +13,7 @@
 namespace testsupport {
 
 // The number of shown, non-empty texts checked.
-inline int expectTextsFit(const engine::render::SceneRenderer& renderer, const engine::Node* part)
+inline int expectTextsFit(engine::render::SceneRenderer& renderer, const engine::Node* part)
 {
     int checked = 0;
     for (engine::Text* text : part->getComponentsInChildren<engine::Text>()) {
