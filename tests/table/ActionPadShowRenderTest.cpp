@@ -1,0 +1,126 @@
+// The between-hands buttons, the show-card row, the play-it-safe offer and the for-the-win view
+// drawn off-screen on the phone-shaped table: each part lies on the screen and every text shown
+// fits its rectangle with the real font.
+#include "SeatedTableFixture.h"
+
+#include "platform/render/FontLibrary.h"
+#include "platform/render/OffscreenTarget.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/TextLayout.h"
+#include "platform/ui/Text.h"
+#include "table/controls/FtwView.h"
+#include "table/controls/PlayItSafeView.h"
+#include "table/controls/ShowCardButton.h"
+#include "table/scene/gameModel.h"
+#include "table/scene/tournamentModel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace testtable {
+namespace {
+
+using engine::Json;
+
+class ActionPadShowRenderTest : public SeatedTableFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(target.isValid());
+        SeatedTableFixture::SetUp();
+        sendTableState(1);
+        table()->playTimeStamp = "t1";
+    }
+
+    // The part lies on the screen and every text shown under it fits; the number of texts.
+    int expectShownAndFitting(const engine::Node* part)
+    {
+        const auto centre = renderer.centreOf(part);
+        EXPECT_TRUE(centre.has_value()) << part->path();
+        if (centre) {
+            EXPECT_GT(centre->x, 0) << part->path();
+            EXPECT_LT(centre->x, kScreenWidth) << part->path();
+            EXPECT_GT(centre->y, 0) << part->path();
+            EXPECT_LT(centre->y, kScreenHeight) << part->path();
+        }
+        int checked = 0;
+        for (engine::Text* text : part->getComponentsInChildren<engine::Text>()) {
+            if (text->text().empty() || !text->node()->activeInHierarchy()) {
+                continue;
+            }
+            const auto toTarget = renderer.nodeToTarget(text->node());
+            if (!toTarget) {
+                ADD_FAILURE() << text->node()->path();
+                continue;
+            }
+            const engine::render::FontMetrics metrics(renderer.fonts(), toTarget->uniformScale());
+            const engine::Vec2 size = text->node()->transform().size;
+            const engine::render::TextLayoutResult result
+                = engine::render::layoutText(text->content(), engine::render::TextLayoutSettings::of(*text, size), metrics);
+            EXPECT_LE(result.width, size.x + 0.5F) << text->node()->path() << ": " << text->text();
+            EXPECT_LE(result.height, size.y + 0.5F) << text->node()->path() << ": " << text->text();
+            EXPECT_FALSE(result.truncated) << text->node()->path();
+            ++checked;
+        }
+        return checked;
+    }
+
+    void draw(const char* file)
+    {
+        runner.frames(2);
+        renderer.draw(true);
+        target.readPixels().savePng(file);
+    }
+
+    engine::render::OffscreenTarget target{kScreenWidth, kScreenHeight};
+    engine::render::SceneRenderer renderer{engine, target};
+};
+
+TEST_F(ActionPadShowRenderTest, TheBetweenHandsButtonsAndTheShowCardRowFitTheScreen)
+{
+    pad()->setSButtons("Rebuy-In", -1);
+    pad()->updateShowBtnAmount("Rebuy-In", 10000);
+    pad()->setSButtons("DoubleRebuy-In", -1);
+    pad()->setSButtons("LeaveTournament", 0);
+    draw("pad-between-hands.png");
+    EXPECT_GE(expectShownAndFitting(pad()->node()->find(padViewController::kSitButtons)), 3);
+    pad()->startDownSButtons();
+
+    table()->gameType = "holdem";
+    // A request's buttons come up before the row, making way over the book.
+    pad()->startUpGButtons();
+    pad()->SetShowCardButton(Json(), {"Ah", "Kd"});
+    draw("pad-show-cards.png");
+    EXPECT_EQ(expectShownAndFitting(pad()->showCardButtons()), 3);
+    EXPECT_FALSE(pad()->showCardBtn("0")->labelText().empty());
+}
+
+TEST_F(ActionPadShowRenderTest, ThePlayItSafeOfferAndTheForTheWinViewFitTheScreen)
+{
+    PlayItSafeView* offer = pad()->playItSafeLayer();
+    offer->showPlayItSafeIt(Json::parse(R"([{"flag":"PlayItSafe","chip":123456},{"flag":"NoPlayItSafe"}])"), 5);
+    runner.advance(0.5);
+    draw("pad-play-it-safe.png");
+    EXPECT_TRUE(offer->isPlayerPanelShown());
+    EXPECT_FALSE(offer->runButtonText().empty());
+    EXPECT_GE(expectShownAndFitting(offer->node()->find("Move")), 4);
+    offer->OnClickNoButton();
+    runner.advance(0.5);
+    EXPECT_GE(expectShownAndFitting(offer->node()->find("Move")), 1);
+    offer->closeLayer();
+
+    tournamentOf(0)->isFleetorSatellite = true;
+    tournamentOf(0)->zonePrizeItem = Json::parse(R"({"type":"Ticket","value":{"buyIn":1000,"buyInFee":100,"name":{"text":"Ticket"}}})");
+    tournamentOf(0)->zonePrizeChip = 11000;
+    pad()->enableAtmBtnForFleetorSatellite("Ticket", 11000, 0);
+    pad()->ftwLayer()->setAtmAmountForFleetorSatellite(5500);
+    pad()->OnClickFtwSettingBtn();
+    draw("pad-for-the-win.png");
+    EXPECT_FALSE(pad()->ftwLayer()->payText().empty());
+    EXPECT_GE(expectShownAndFitting(pad()->ftwLayer()->node()), 2);
+    EXPECT_GE(expectShownAndFitting(pad()->node()->find(padViewController::kFtwSettingBtn)), 1);
+}
+
+} // namespace
+} // namespace testtable
