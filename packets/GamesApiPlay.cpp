@@ -100,9 +100,7 @@ bool isHoleCardSorting(int32_t slot, const gameModel& model)
     if (lib_pokerrule::isSurvivorSates(slot) || !PreferenceDocument::gameOption("hole-card-sorting")) {
         return false;
     }
-    const std::string& game = model.gameType;
-    return lib_pokerrule::isOmaha(game) || lib_pokerrule::isOmahaHiLo(game) || lib_pokerrule::is5CardOmaha(game)
-        || lib_pokerrule::is5CardOmahaHiLo(game) || lib_pokerrule::isHoldem(game);
+    return handpacket::isCommunityGame(model.gameType);
 }
 
 void stopAllInSuspenseMusic(gameModel& model)
@@ -287,7 +285,7 @@ void GamesApiPlay::receiveMessage_HandStart(TableTurn turn, const engine::Json& 
     }
     still->isReceivedFirstCard = true;
     const tournamentModel* rebuy = turn.tournament();
-    if (rebuy != nullptr && rebuy->isRebuyOption && still->level <= rebuy->rebuyAllowedLevel) {
+    if (rebuy != nullptr && rebuy->isRebuyOption && still->level <= rebuy->rebuyAllowedLevel && turn.view() != nullptr) {
         if (::tableView* felt = turn.view()->tableView()) {
             felt->setViewForRebuyTournament(true);
         }

@@ -34,6 +34,7 @@
 namespace {
 
 using engine::Json;
+using handpacket::isCommunityGame;
 
 constexpr int64_t kNoTableMark = -10000;
 constexpr double kBigBetFlopPause = 1.5;
@@ -47,12 +48,6 @@ constexpr auto closeIsPossibleClickRabbitCardFlag = [](engine::WeakRef<gameModel
         model->isAvailableMinimumRabbitCardSelectionTime = false;
     }
 };
-
-bool isCommunityGame(const std::string& game)
-{
-    return lib_pokerrule::isHoldem(game) || lib_pokerrule::isOmaha(game) || lib_pokerrule::isOmahaHiLo(game)
-        || lib_pokerrule::is5CardOmaha(game) || lib_pokerrule::is5CardOmahaHiLo(game);
-}
 
 bool isBigBetLimit(const std::string& limit)
 {

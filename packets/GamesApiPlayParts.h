@@ -1,6 +1,7 @@
 // What the hand packets' handlers share: a table's parts by slot and the card lists of a packet.
 #pragma once
 
+#include "core/lib_pokerrule.h"
 #include "platform/json/Json.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
@@ -20,6 +21,14 @@ inline gameModel* modelOf(int32_t slot)
 {
     GameView* view = viewOf(slot);
     return view != nullptr ? view->model() : nullptr;
+}
+
+// Hold'em and the Omaha games: the games whose hole cards may be sorted and whose rounds pause
+// for an all-in at big-bet limits.
+inline bool isCommunityGame(const std::string& game)
+{
+    return lib_pokerrule::isHoldem(game) || lib_pokerrule::isOmaha(game) || lib_pokerrule::isOmahaHiLo(game)
+        || lib_pokerrule::is5CardOmaha(game) || lib_pokerrule::is5CardOmahaHiLo(game);
 }
 
 inline std::vector<std::string> textsOf(const engine::Json& list)
