@@ -66,6 +66,14 @@ int64_t plus(int64_t sum, int64_t amount)
     return sum + amount;
 }
 
+int64_t minus(int64_t sum, int64_t amount)
+{
+    if (amount == std::numeric_limits<int64_t>::min()) {
+        return plus(plus(sum, std::numeric_limits<int64_t>::max()), 1);
+    }
+    return plus(sum, -amount);
+}
+
 // Two decimals, halves to the even digit.
 double roundedToCents(double value)
 {
@@ -225,10 +233,7 @@ std::vector<int64_t> GamesApiPlay::netPots(const engine::Json& pots, const engin
     }
     std::vector<int64_t> net;
     for (std::size_t index = 0; index < chips.size(); ++index) {
-        net.push_back(plus(chips[index], index < taken.size() ? (taken[index] == std::numeric_limits<int64_t>::min()
-                                                                        ? std::numeric_limits<int64_t>::max()
-                                                                        : -taken[index])
-                                                              : 0));
+        net.push_back(minus(chips[index], index < taken.size() ? taken[index] : 0));
     }
     return net;
 }
