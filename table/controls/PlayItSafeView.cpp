@@ -30,7 +30,6 @@ constexpr std::string_view kCountdownKey = "playItSafeCountdown";
 constexpr std::string_view kGlowTrigger = "Glow_Run";
 constexpr std::string_view kGlowIdle = "Idle";
 constexpr std::string_view kGlowClip = "Glow";
-constexpr std::string_view kGlowRestSprite = "table/play_it_safe_glow";
 constexpr std::string_view kInfoIconCaption = "?";
 constexpr float kArrival = 0.001F;
 
@@ -52,8 +51,8 @@ PlayItSafeView* PlayItSafeView::build(engine::Node* parent, engine::Vec2 size, e
 {
     engine::Node* panel = engine::UiBuilder::node(parent, "PlayItSafeView", size, position);
     engine::Node* move = engine::UiBuilder::node(panel, "Move", size);
-    engine::Image* glow = engine::UiBuilder::panel(move, "Glow", size + engine::Vec2{0.16F, 0.16F}, {}, kGlow.withAlpha(0.5F),
-        std::string(kGlowRestSprite));
+    // The glow is a coloured halo behind the panel; its resting picture is none.
+    engine::Image* glow = engine::UiBuilder::panel(move, "Glow", size + engine::Vec2{0.16F, 0.16F}, {}, kGlow.withAlpha(0.5F));
     glow->setRaycastTarget(false);
     auto* animator = glow->node()->addComponent<engine::Animator>();
     animator->addClip(engine::AnimationClip(std::string(kGlowIdle), 0, false));

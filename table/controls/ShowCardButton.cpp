@@ -6,7 +6,6 @@
 #include "core/inc_mode.h"
 #include "core/lib_pokerrule.h"
 #include "core/lib_sound.h"
-#include "packets/GamesApiSelection.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "table/controls/padViewController.h"
 #include "table/scene/Card.h"
+#include "table/scene/CtrUI.h"
 #include "table/scene/GameView.h"
 #include "table/scene/TableSlot.h"
 #include "table/scene/gameModel.h"
@@ -230,8 +230,8 @@ void ShowCardButton::ActionForBtn()
 
 void ShowCardButton::sendShownCards(int32_t slot) const
 {
-    if (GamesApiSelection::gamesApiSelection != nullptr) {
-        GamesApiSelection::gamesApiSelection->sendMessage_SelectionForShowCards(slot, cardIndex);
+    if (CtrUI::ctrUI != nullptr) {
+        CtrUI::ctrUI->sendSelectionForShowCards(slot, cardIndex);
     }
 }
 

@@ -225,7 +225,14 @@ void padViewController::SetGButtonForShowCards(const std::string& flag, const en
         if (mine == nullptr) {
             return;
         }
-        SetShowCardButton(cards, mine->GetMyCards());
+        // A seat whose cards were taken away holds empty places: those are no cards to show.
+        std::vector<std::string> myCard;
+        for (const std::string& card : mine->GetMyCards()) {
+            if (!card.empty()) {
+                myCard.push_back(card);
+            }
+        }
+        SetShowCardButton(cards, myCard);
     } catch (const std::exception& error) {
         engine::log::warn(std::string("action pad: the show-card row was not built: ") + error.what());
     }

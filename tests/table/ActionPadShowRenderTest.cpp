@@ -3,16 +3,14 @@
 // fits its rectangle with the real font.
 #include "SeatedTableFixture.h"
 
-#include "platform/render/FontLibrary.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/SceneRenderer.h"
-#include "platform/render/TextLayout.h"
-#include "platform/ui/Text.h"
 #include "table/controls/FtwView.h"
 #include "table/controls/PlayItSafeView.h"
 #include "table/controls/ShowCardButton.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
+#include "tests/support/TextFit.h"
 
 #include <gtest/gtest.h>
 
@@ -44,26 +42,7 @@ protected:
             EXPECT_GT(centre->y, 0) << part->path();
             EXPECT_LT(centre->y, kScreenHeight) << part->path();
         }
-        int checked = 0;
-        for (engine::Text* text : part->getComponentsInChildren<engine::Text>()) {
-            if (text->text().empty() || !text->node()->activeInHierarchy()) {
-                continue;
-            }
-            const auto toTarget = renderer.nodeToTarget(text->node());
-            if (!toTarget) {
-                ADD_FAILURE() << text->node()->path();
-                continue;
-            }
-            const engine::render::FontMetrics metrics(renderer.fonts(), toTarget->uniformScale());
-            const engine::Vec2 size = text->node()->transform().size;
-            const engine::render::TextLayoutResult result
-                = engine::render::layoutText(text->content(), engine::render::TextLayoutSettings::of(*text, size), metrics);
-            EXPECT_LE(result.width, size.x + 0.5F) << text->node()->path() << ": " << text->text();
-            EXPECT_LE(result.height, size.y + 0.5F) << text->node()->path() << ": " << text->text();
-            EXPECT_FALSE(result.truncated) << text->node()->path();
-            ++checked;
-        }
-        return checked;
+        return testsupport::expectTextsFit(renderer, part);
     }
 
     void draw(const char* file)
