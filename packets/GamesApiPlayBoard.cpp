@@ -11,19 +11,9 @@
 #include "packets/GamesApiPlayParts.h"
 #include "platform/routines/Routine.h"
 #include "platform/signal/Completion.h"
-#include "session/PreferenceDocument.h"
 #include "table/controls/PlayItSafeView.h"
-#include "table/controls/padViewController.h"
-#include "table/scene/BoardCardLayer.h"
-#include "table/scene/CtrUI.h"
-#include "table/scene/CtrUIAniCombination.h"
-#include "table/scene/CtrUiCondition.h"
 #include "table/scene/CtrUiPreference.h"
 #include "table/scene/CtrUiSeat.h"
-#include "table/scene/GameView.h"
-#include "table/scene/gameModel.h"
-#include "table/scene/tournamentModel.h"
-#include "table/seats/PlayView.h"
 
 #include <cfenv>
 #include <cmath>

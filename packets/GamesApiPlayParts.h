@@ -1,10 +1,22 @@
-// What the hand packets' handlers share: a table's parts by slot and the card lists of a packet.
+// What the hand packets' handlers share: the table parts they drive (its models, view, seats,
+// board, pad, felt and controllers), a table's parts by slot and the card lists of a packet.
 #pragma once
 
 #include "core/lib_pokerrule.h"
 #include "platform/json/Json.h"
+#include "session/PreferenceDocument.h"
+#include "table/controls/padViewController.h"
+#include "table/controls/tableView.h"
+#include "table/scene/BoardCardLayer.h"
+#include "table/scene/CtrUI.h"
+#include "table/scene/CtrUIAniCombination.h"
+#include "table/scene/CtrUiCondition.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
+#include "table/scene/gameModel.h"
+#include "table/scene/tournamentModel.h"
+#include "table/seats/PlayView.h"
+#include "table/seats/PlayerArea.h"
 
 #include <cstdint>
 #include <string>
