@@ -148,6 +148,12 @@ int64_t padViewController::shownAmount(const std::string& name) const
     return found != m_amounts.end() ? found->second : 0;
 }
 
+void padViewController::initButton()
+{
+    startDownGButtons();
+    startDownPButtons();
+}
+
 void padViewController::startDownBookButton()
 {
     engine::log::debug("action pad: the book stays in the pad; there is no book panel to close");

@@ -260,6 +260,8 @@ public:
     // Lowers the game buttons, the pre-action buttons and the book panel.
     void startDownGButtons();
     void startDownPButtons();
+    // After the bets are gathered: the game and pre-action buttons go down.
+    void initButton();
     void startDownBookButton();
 
     // The all-in-or-fold box: raised in a mode (nothing while the player sits out), lowered (and

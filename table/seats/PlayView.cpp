@@ -890,6 +890,12 @@ void PlayView::unsetPlayItSafeAction()
     }
 }
 
+void PlayView::hideBoxingMittGraphic()
+{
+    // FIXME: the seats draw no knock-out glove yet, so there is none to hide.
+    engine::log::debug("seats: the knock-out glove is not built yet");
+}
+
 void PlayView::alertGrivelPoints(int32_t seat, int32_t points)
 {
     if (PlayerArea* area = player(seat)) {

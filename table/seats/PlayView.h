@@ -207,6 +207,11 @@ public:
     void bindTargetBountyToPlayer(int32_t seat, bool isTarget);
     // Lays every seat's name box out for the jackpot skin.
     void initNicknameAndBoxForJackpotUi();
+    // The seats' deal-acceptance marks of a deal discussion; the seats draw none, so nothing
+    // changes.
+    void initDealMakingAcceptedStatus() {}
+    // Hides the knock-out glove of every seat at a survivor satellite.
+    void hideBoxingMittGraphic();
     // The fast-fold seat moves: every seat leaves (the user's own stays), and the seats with a
     // player come in round the user's new seat, which is placed at once; both call back once,
     // when every seat has arrived. The move-in answers how many seats come in and calls back at
