@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/PacketFields.h"
 #include "core/lib_pokerrule.h"
+#include "packets/TablePacketParts.h"
 #include "platform/engine/Engine.h"
 #include "platform/time/WallClock.h"
 #include "popups/CommonUiBuyInPopup.h"
@@ -14,14 +15,11 @@
 #include "table/controls/PlayItSafeView.h"
 #include "table/controls/padViewController.h"
 #include "table/scene/BoardCardLayer.h"
-#include "table/scene/GameView.h"
 #include "table/scene/MultiTable.h"
 #include "table/scene/MultiTableBarView.h"
-#include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 #include "table/seats/PlayView.h"
-#include "table/seats/PlayerArea.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -32,11 +30,6 @@
 GamesApiSelection* GamesApiSelection::gamesApiSelection = nullptr;
 
 namespace {
-
-GameView* tableAt(int32_t slot)
-{
-    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-}
 
 MultiTableBarView* multiTableBar()
 {
@@ -311,7 +304,7 @@ void GamesApiSelection::sendMessage_Selection(
 void GamesApiSelection::sendSelection(
     int32_t slot, const std::string& actionFlag, int64_t chip, bool byPreCheckReq, WhileTimeBankAsked whileAsked)
 {
-    GameView* view = tableAt(slot);
+    GameView* view = tablepacket::viewOf(slot);
     gameModel* model = view != nullptr ? view->model() : nullptr;
     if (model == nullptr) {
         return;
@@ -351,7 +344,7 @@ void GamesApiSelection::sendSelection(
 
 void GamesApiSelection::sendMessage_SelectionForShowCards(int32_t slot, const std::vector<int32_t>& cards)
 {
-    GameView* view = tableAt(slot);
+    GameView* view = tablepacket::viewOf(slot);
     gameModel* model = view != nullptr ? view->model() : nullptr;
     if (model == nullptr) {
         return;
@@ -379,7 +372,7 @@ void GamesApiSelection::sendMessage_SelectionForShowCards(int32_t slot, const st
 
 void GamesApiSelection::sendMessage_SelectionForSurvivorSats(int32_t slot, int32_t selectedDumpCard)
 {
-    GameView* view = tableAt(slot);
+    GameView* view = tablepacket::viewOf(slot);
     gameModel* model = view != nullptr ? view->model() : nullptr;
     if (model == nullptr || selectedDumpCard < 0 || selectedDumpCard > 2 || model->sendTimeStap == model->playTimeStamp) {
         return;
@@ -398,7 +391,7 @@ void GamesApiSelection::sendMessage_SelectionForSurvivorSats(int32_t slot, int32
 
 void GamesApiSelection::sendMessage_GiveUpPlayNow(int32_t slot, bool isSendTimeStamp, bool byPreCheckReq)
 {
-    GameView* view = tableAt(slot);
+    GameView* view = tablepacket::viewOf(slot);
     const gameModel* model = view != nullptr ? view->model() : nullptr;
     if (model == nullptr) {
         return;
@@ -430,7 +423,7 @@ void GamesApiSelection::sendMessage_GiveUpPlayNow(int32_t slot, bool isSendTimeS
 
 void GamesApiSelection::sendMessage_SelectionTimeout(int32_t slot, bool useTimeBank)
 {
-    GameView* view = tableAt(slot);
+    GameView* view = tablepacket::viewOf(slot);
     gameModel* model = view != nullptr ? view->model() : nullptr;
     if (model == nullptr) {
         return;

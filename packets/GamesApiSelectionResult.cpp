@@ -13,16 +13,15 @@
 #include "table/controls/padViewController.h"
 #include "table/scene/BoardCardLayer.h"
 #include "table/scene/CtrUI.h"
-#include "table/scene/GameView.h"
 #include "table/scene/MultiTable.h"
 #include "table/scene/MultiTableBarView.h"
-#include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 #include "table/seats/PlayView.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>

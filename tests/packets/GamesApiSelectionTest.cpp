@@ -111,8 +111,11 @@ TEST_F(GamesApiSelectionTest, ABettingRoundGoesFromTheRequestThroughThePressToEv
     EXPECT_EQ(board()->totalPotText()->text(), "$1.50");
 
     request("t1", kFoldCallRaise);
+    runner.advance(1);
     ASSERT_FALSE(pad()->getHiddenGameButton());
     EXPECT_TRUE(isShown(padViewController::BTN_ACTION_CALL));
+    ASSERT_NE(mini(0), nullptr);
+    EXPECT_EQ(mini(0)->turnInfo["status"].asString(), MultiTable::kTurnOn);
     EXPECT_TRUE(seat(0)->isTimerRunning());
     EXPECT_EQ(table()->currentSeat, 0);
     EXPECT_TRUE(table()->isRequestSelectionIng);
@@ -144,6 +147,9 @@ TEST_F(GamesApiSelectionTest, ABettingRoundGoesFromTheRequestThroughThePressToEv
     EXPECT_TRUE(table()->sendSelectionActionFlag.empty());
     EXPECT_EQ(table()->currentBalance, 7900);
     EXPECT_TRUE(pad()->getHiddenGameButton());
+    // The multi-table bar no longer waits for the player at this table.
+    ASSERT_NE(mini(0), nullptr);
+    EXPECT_EQ(mini(0)->turnInfo["status"].asString(), MultiTable::kTurnOff);
     EXPECT_EQ(board()->totalPotText()->text(), "$2.50");
 
     result(2, "RaiseTo", 300, 12045);
