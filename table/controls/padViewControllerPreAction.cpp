@@ -2,7 +2,6 @@
 // box and the all-in-or-fold box.
 #include "table/controls/padViewController.h"
 
-#include "core/Global.h"
 #include "core/lib_pokerrule.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
@@ -10,7 +9,6 @@
 #include "platform/ui/Image.h"
 #include "table/controls/AOFLButton.h"
 #include "table/controls/BookView.h"
-#include "table/controls/GameButton.h"
 #include "table/controls/PreCheckButton.h"
 #include "table/scene/CtrUI.h"
 #include "table/scene/CtrUiCondition.h"
@@ -19,10 +17,10 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace {
 
