@@ -91,10 +91,18 @@ struct SitAndGoRules {
     int64_t buyInFee = 0;
 };
 
+// A fast-fold pool: every table a player is moved to is a new one of these rules (its table
+// numbers counting up from `table.tableNumber`), seated with opponents drawn from `players`.
+struct FastFoldPoolRules {
+    TableRules table;
+    std::vector<std::string> players;
+};
+
 struct DealerRules {
     uint64_t seed = 1;
     std::vector<TableRules> tables;
     std::vector<SitAndGoRules> sitAndGos;
+    std::vector<FastFoldPoolRules> fastFoldPools;
 };
 
 // The rules of a "dealer" object; nullopt with the reason when they are not valid. An empty
