@@ -173,7 +173,7 @@ std::vector<GameStep> GameServer::onText(GameClientState& client, std::string_vi
             answers.push_back(std::move(answer));
         }
     }
-    if (listsDealerGames && type == "RegisteredGames") {
+    if ((listsDealerGames || m_dealer.hasPools()) && type == "RegisteredGames") {
         Json registered = Json::object();
         registered.set("elements", m_dealer.registeredGames(dealerClient(client).id));
         answers.push_back(packetFrame("RegisteredGames", registered));

@@ -245,6 +245,12 @@ Json Dealer::registeredGames(const std::string& id) const
             elements.push(entry);
         }
     }
+    for (const auto& pool : m_pools) {
+        Json entry = pool->registeredGame(id);
+        if (!entry.isEmpty()) {
+            elements.push(entry);
+        }
+    }
     return elements;
 }
 

@@ -42,9 +42,10 @@ public:
     engine::Json cashRows() const;
     engine::Json poolRows() const;
     bool hasSitAndGos() const { return !m_sitAndGos.empty(); }
+    bool hasPools() const { return !m_pools.empty(); }
     // The sit-and-gos as elements of the tournament lobby's sit-and-go list, keyed by game number.
     engine::Json sitAndGoElements() const;
-    // The player's entries in the sit-and-gos, as elements of "RegisteredGames".
+    // The player's entries in the sit-and-gos and fast-fold pools, as elements of "RegisteredGames".
     engine::Json registeredGames(const std::string& id) const;
 
     DealerTable* table(int64_t gameNumber);

@@ -284,6 +284,28 @@ Json FastFoldPool::lobbyRow() const
     return row;
 }
 
+Json FastFoldPool::registeredGame(const std::string& id) const
+{
+    Json indexes = Json::array();
+    for (const auto& entry : m_entries) {
+        if (!id.empty() && entry->id == id) {
+            indexes.push(entry->entryIndex);
+        }
+    }
+    if (indexes.size() == 0) {
+        return {};
+    }
+    // A cash game without a table number, with entries: a fast-fold registration.
+    Json registered = Json::object();
+    registered.set("gameNumber", gameNumber());
+    registered.set("playType", "Cash");
+    registered.set("entryIndexes", indexes);
+    Json group = Json::array();
+    group.push("Zone");
+    registered.set("displayGroup", group);
+    return registered;
+}
+
 void FastFoldPool::onHandEnded(DealerTable& /*table*/, const std::vector<int>& /*busted*/)
 {
     // A cash table does not report its hands' ends; the pool watches its tables instead.

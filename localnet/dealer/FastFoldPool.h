@@ -33,6 +33,8 @@ public:
 
     // The pool's row in the lobby's fast-fold list.
     engine::Json lobbyRow() const;
+    // The player's entries as an element of "RegisteredGames"; empty when the player has none.
+    engine::Json registeredGame(const std::string& id) const;
 
     // A "TryJoin" from the lobby: `entries` new entries of the player, each bringing `amount`
     // cents (the pool's buy-in when 0 or less); the "JoinResult" payload with their indexes.

@@ -128,6 +128,13 @@ TEST_F(FastFoldPoolTest, AJoinedEntryEntersAtATableOfThePoolWithTheAmountItBroug
         }
     }
     EXPECT_EQ(pool().lobbyRow()["displayGroup"][0].asString(), "Zone");
+    // The registered-games list shows both entries as a fast-fold registration.
+    const Json registered = dealer->registeredGames("ext-1001");
+    ASSERT_EQ(registered.size(), 1U);
+    EXPECT_EQ(registered[0]["playType"].asString(), "Cash");
+    EXPECT_FALSE(registered[0].has("tableNumber"));
+    EXPECT_EQ(registered[0]["entryIndexes"].size(), 2U);
+    EXPECT_EQ(dealer->registeredGames("ext-2002").size(), 0U);
 }
 
 TEST_F(FastFoldPoolTest, AFoldMovesThePlayerAtOnceToANewTableOnTheSameChannel)
