@@ -23,5 +23,5 @@ void DemoTableOpening::update(double /*deltaTime*/)
     *opened = true;
     setWantsUpdate(false);
     engine::log::info("run: opening the scenario's table " + row.dump());
-    gameTable::gtable->gameStart(row, row["entryIndexes"], false);
+    gameTable::gtable->gameStart(row, engine::Json(), false);
 }

@@ -8,8 +8,7 @@
 #include <memory>
 
 // Created in the lobby scene; opens `row` through the lobby's game-row service the first time the
-// lobby's bridge is connected, once per run (`opened` is shared by every lobby scene of the run);
-// a fast-fold pool's row names the entries it opens in "entryIndexes".
+// lobby's bridge is connected, once per run (`opened` is shared by every lobby scene of the run).
 class DemoTableOpening : public engine::Component {
 public:
     engine::Json row;
