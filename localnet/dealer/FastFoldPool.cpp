@@ -129,11 +129,12 @@ void FastFoldPool::seatAtNewTable(Entry& entry, double now)
     entry.dealtHand = -1;
     // The old table goes with the hand it still runs: nobody watches it any more.
     entry.table.reset();
-    if (!link) {
-        return;
-    }
     // A player who has lost every chip brings a new buy-in to the next table.
     entry.stack = stack > 0 ? stack : m_rules.table.buyIn;
+    if (!link) {
+        // Gone: the entry sits down again when its player enters once more.
+        return;
+    }
     entry.table = newTable(entry.stack);
     Entrant entrant;
     entrant.id = entry.id;
