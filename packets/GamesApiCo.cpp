@@ -1,31 +1,31 @@
-// The table snapshot and seat packets of one table.
+// The table snapshot of one table: the models it writes, the fast-fold seat moves round the
+// rebuild, and the hand-back of its turn.
 #include "packets/GamesApiCo.h"
 
 #include "core/Global.h"
 #include "core/PacketFields.h"
 #include "core/inc_mode.h"
 #include "core/lib_pokerrule.h"
-#include "packets/GamesApiPlay.h"
-#include "session/PreferenceDocument.h"
+#include "core/lib_sound.h"
+#include "packets/GamesApiTournament.h"
+#include "packets/TablePacketParts.h"
+#include "platform/log/Log.h"
 #include "session/GamesApiConnect.h"
+#include "session/GamesApiDataSet.h"
+#include "session/PreferenceDocument.h"
 #include "session/TableRoutes.h"
-#include "table/controls/BookView.h"
+#include "table/controls/AOFLButton.h"
 #include "table/controls/padViewController.h"
 #include "table/controls/tableView.h"
-#include "table/scene/BoardCardLayer.h"
 #include "table/scene/CtrUI.h"
-#include "table/scene/CtrUIAniCombination.h"
-#include "table/scene/CtrUiPreference.h"
 #include "table/scene/GameView.h"
-#include "table/scene/MultiTableBarView.h"
-#include "table/scene/Tessary.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 #include "table/seats/PlayView.h"
 
-#include <algorithm>
+#include <memory>
 #include <string>
-#include <vector>
+#include <utility>
 
 GamesApiCo* GamesApiCo::gamesApiCo = nullptr;
 
@@ -39,379 +39,221 @@ const TableRoutes& GamesApiCo::routes()
     static const TableRoutes routes = TableRoutes::of(gamesApiCo, {
         {"TableRecovering", &GamesApiCo::receiveMessage_TableRecovering},
         {"TableState", &GamesApiCo::receiveMessage_TableState},
-        {"Seat", &GamesApiCo::receiveMessage_Seat, {"seat"}},
+        {"Seat", &GamesApiCo::receiveMessage_Seat, {"seat", "sitIn", "reserved"}},
         {"EmptySeat", &GamesApiCo::receiveMessage_EmptySeat, {"seat"}},
-        {"TurnSeat", &GamesApiCo::receiveMessage_TurnSeat, {"seats"}},
+        {"TurnSeat", &GamesApiCo::receiveMessage_TurnSeat, {"seats", "timeout"}},
         {"DealerSeat", &GamesApiCo::receiveMessage_DealerSeat},
-        {"KickOutReserved", &GamesApiCo::ReceiveMessage_KickOutReserved},
+        {"KickOutReserved", &GamesApiCo::ReceiveMessage_KickOutReserved, {"seat", "timeout"}},
     });
     return routes;
 }
 
-// FIXME: of the table snapshot and the seat packets the tournament states and the fast-fold seat
-// moves are not built yet, and the queued seat packets hand the turn back at once.
-
 namespace {
 
-GameView* tableAt(int32_t slot)
+// The fast-fold seat sound, heard only from the table on screen.
+void playSeatSound(int32_t slot)
 {
-    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
+    if (lib_sound::sound != nullptr) {
+        lib_sound::sound->playSound(slot, inc_mode::SOUND_FLEETOR_SEAT);
+    }
 }
 
-bool isUser(const engine::Json& sitter)
+// The move-in's completion: the snapshot's turn goes back a moment after the last seat arrived,
+// and goes back as well when the move is dropped (the seats stopped or gone).
+std::function<void()> handBackAfterMoveIn(const std::shared_ptr<TableTurn>& held)
 {
-    return Global::global != nullptr && !Global::global->externalId.empty()
-        && PacketFields::textOf(sitter["id"]) == Global::global->externalId;
-}
-
-MultiTableBarView* bar()
-{
-    return Tessary::tessary != nullptr ? Tessary::tessary->multiTableBarView : nullptr;
+    return [held] { held->handBackAfter(GamesApiCo::kSnapshotPause); };
 }
 
 } // namespace
 
-void GamesApiCo::receiveMessage_TableRecovering(int32_t /*slot*/)
-{
-}
-
-void GamesApiCo::receiveMessage_TableState(TableTurn turn, const engine::Json& payload)
+void GamesApiCo::receiveMessage_TableState(TableTurn turn, const engine::Json& received)
 {
     const int32_t slot = turn.slot();
-    GameView* view = turn.view();
     gameModel* model = turn.model();
-    if (model != nullptr) {
-        model->currentSelection.clear();
-        model->isRunItTwiceHand = false;
-        model->totalPot = 0;
-        if (payload.has("gameNumber")) {
-            model->gameNumber = PacketFields::intOr(payload["gameNumber"], model->gameNumber);
-        }
-        if (payload.has("tableNumber")) {
-            model->tableNumber = PacketFields::intOr(payload["tableNumber"], model->tableNumber);
-        }
-        model->isParticipant = model->isOriginParticipant = PacketFields::boolOr(payload["isParticipant"], false);
-        if (PacketFields::boolOr(payload["wasParticipantInCurrentHand"], false)) {
-            model->isParticipant = true;
-        }
-        if (model->category != inc_mode::CATEGORY_RUSH) {
-            model->mySeat = PacketFields::intOr(payload["mySeat"], -1);
-        }
-        if (model->category == inc_mode::CATEGORY_CASH && model->mySeat >= 0 && !model->isParticipant
-            && !model->isObserved) {
-            model->isWaitFor = true;
-            if (padViewController* pad = turn.pad()) {
-                pad->setCustomPreActionForWaitForBB();
-            }
-        }
-        const engine::Json play = payload["play"];
-        if (play.isObject()) {
-            model->participants = play["participants"].isArray() ? play["participants"] : engine::Json::array();
-            model->elapsedTimeOnTurn = PacketFields::intOr(play["elapsedTimeOnTurn"], 0);
-            model->dealerSeat = PacketFields::intOr(play["dealerSeat"], -1);
-            model->round = PacketFields::textOf(play["round"]);
-        }
-        model->handEquites.clear();
-        model->seatsEquites.clear();
-        if (tournamentModel* tournament = turn.tournament()) {
-            tournament->bountyLoser.clear();
-            tournament->bountyWinner.clear();
-        }
-        if (CtrUI::ctrUI != nullptr) {
-            CtrUI::ctrUI->InitTimeBankModel(slot);
-        }
-        setTableState(slot, payload);
-    }
-    // The first table state of a table marks it connected and opens the next pending table.
-    if (GamesApiConnect::gamesApiConnect != nullptr) {
-        GamesApiConnect::gamesApiConnect->enterRegisteredGames(turn.serverChannel());
-    }
-    if (view != nullptr && view->tableView() != nullptr) {
-        view->tableView()->setStatus();
-    }
     if (model == nullptr) {
         return;
     }
-    // The rebuilt table gets a moment before the next packet, longer when cards were dealt.
-    const bool hasHoleCards = payload["play"].has("holeCards");
-    turn.handBackAfter(hasHoleCards ? kSnapshotWithCardsPause : kSnapshotPause);
-}
-
-void GamesApiCo::setTableState(int32_t slot, const engine::Json& payload)
-{
-    GameView* view = tableAt(slot);
-    gameModel* model = view != nullptr ? view->model() : nullptr;
-    CtrUI* controller = CtrUI::ctrUI;
-    if (model == nullptr || controller == nullptr) {
-        return;
+    // The rebuild dresses sitters and hole-card entries in place; the queue's packet stays as it
+    // came.
+    const engine::Json payload = received.clone();
+    if (!payload.has("tableNumber")) {
+        engine::log::warn("table state at slot " + std::to_string(slot) + " names no table; the table number stays");
     }
-    if (CtrUiPreference::ctrUiPreference != nullptr) {
-        CtrUiPreference::ctrUiPreference->updatePreference(slot);
+    model->currentSelection.clear();
+    model->isRunItTwiceHand = false;
+    model->totalPot = 0;
+    model->gameNumber = PacketFields::intOr(payload["gameNumber"], model->gameNumber);
+    if (payload.has("tableNumber")) {
+        model->tableNumber = PacketFields::intOr(payload["tableNumber"], model->tableNumber);
     }
-    model->mySeat = PacketFields::intOr(payload["mySeat"], -1);
-    view->initLayer();
-    controller->setClearHandStrengthText(slot);
-    PlayView* seats = view->playerView();
-    if (payload.has("maxSeatCount")) {
-        const int32_t count = PacketFields::intOr(payload["maxSeatCount"], -1);
-        if (model->maxSeat != count || (seats != nullptr && seats->seatPlaceCount() != count)) {
-            model->maxSeat = count;
-            controller->OnSetPlayerView(slot);
+    model->isParticipant = model->isOriginParticipant = PacketFields::boolOr(payload["isParticipant"], false);
+    if (PacketFields::boolOr(payload["wasParticipantInCurrentHand"], false)) {
+        model->isParticipant = true;
+    }
+    if (Global::global != nullptr && Global::global->isNextPahseAccount() && model->isOriginParticipant
+        && lib_pokerrule::isAllinOrFold(slot)) {
+        if (padViewController* pad = turn.pad()) {
+            pad->startUpAOFLButtons(static_cast<int32_t>(AOFLButton::ACTION_MODE::PRE_ACTION));
         }
     }
-    if (seats != nullptr) {
-        for (int32_t seat = 0; seat < model->maxSeat; ++seat) {
-            seats->clearSeat(seat);
+    if (payload.has("entryNumber")) {
+        model->entryNumber = PacketFields::longOr(payload["entryNumber"], model->entryNumber);
+    }
+    const bool isRush = model->category == inc_mode::CATEGORY_RUSH;
+    // A fast-fold player who sits out the hand keeps the number of the hand last played.
+    if (payload.has("handNumber") && !(isRush && !model->isParticipant)) {
+        model->handNumber = PacketFields::longOr(payload["handNumber"], model->handNumber);
+    }
+    if (!isRush) {
+        model->mySeat = PacketFields::intOr(payload["mySeat"], -1);
+    }
+    if (model->category == inc_mode::CATEGORY_CASH && model->mySeat >= 0 && !model->isParticipant && !model->isObserved) {
+        model->isWaitFor = true;
+        if (padViewController* pad = turn.pad()) {
+            pad->setCustomPreActionForWaitForBB();
         }
-    }
-    if (payload.has("handNumber")) {
-        controller->OnUpdateHandNumber(slot, PacketFields::longOr(payload["handNumber"], 0), true);
-    }
-    padViewController* pad = view->padView();
-    if (BookView* book = pad != nullptr ? pad->bookView() : nullptr) {
-        book->setBButton();
-    }
-    const engine::Json sitters = payload["sitters"];
-    for (size_t index = 0; sitters.isArray() && index < sitters.size(); ++index) {
-        const engine::Json sitter = sitters[index];
-        const int32_t seat = PacketFields::intOr(sitter["seat"], -1);
-        if (seats != nullptr) {
-            seats->setPlayersSeatState(sitter);
-        }
-        if (seat < 0 || seat != model->mySeat) {
-            continue;
-        }
-        if (!PacketFields::boolOr(sitter["sitIn"], false)) {
-            model->sitState = model->isParticipant ? SitState::SitOutDealtIn : SitState::SitOut;
-            if (model->sitState == SitState::SitOutDealtIn && lib_pokerrule::isCashGame(slot) && pad != nullptr && pad->bookView() != nullptr) {
-                pad->bookView()->setBButtonDisabled(BookView::kCodeSitOutNextBB, false);
-            }
-            controller->OnUserSittingOut(slot);
-            if (bar() != nullptr) {
-                bar()->setSitInStatus(slot, false);
-            }
-        } else {
-            model->sitState = SitState::SitIn;
-            if (bar() != nullptr) {
-                bar()->setSitInStatus(slot, true);
-            }
-        }
-    }
-    if (seats != nullptr) {
-        // The user's own seat comes to the bottom, and the dealer button to the dealer's seat.
-        seats->setPlayersPosition(true);
-        seats->setDealer(model->dealerSeat);
-    }
-    if (bar() != nullptr) {
-        bar()->setSlotBg(slot);
     }
     const engine::Json play = payload["play"];
-    const engine::Json bets = play["betChips"];
-    for (size_t seat = 0; seats != nullptr && bets.isArray() && seat < bets.size(); ++seat) {
-        const int64_t bet = PacketFields::longOr(bets[seat], 0);
-        if (bet > 0) {
-            seats->setPlayerAction(static_cast<int32_t>(seat), "", bet, -1, false);
-        }
+    if (play.isObject()) {
+        model->participants = play["participants"].isArray() ? play["participants"].clone() : engine::Json::array();
+        model->elapsedTimeOnTurn = PacketFields::intOr(play["elapsedTimeOnTurn"], 0);
+        model->dealerSeat = PacketFields::intOr(play["dealerSeat"], -1);
+        model->round = PacketFields::textOf(play["round"]);
     }
-    if (play.has("turnSeat") && seats != nullptr) {
-        const engine::Json turn = play["turnSeat"];
-        model->currentSeat = PacketFields::intOr(turn["seats"][0], -1);
-        const int32_t timeout = PacketFields::intOr(turn["timeout"], 0);
-        const int32_t elapsed = model->elapsedTimeOnTurn;
-        const int32_t left = timeout >= elapsed ? timeout - elapsed : timeout;
-        seats->runTimerAnimation(model->currentSeat, std::max(left, 1), PacketFields::textOf(turn["status"]));
+    if (tournamentModel* tournament = turn.tournament()) {
+        tournament->bountyLoser.clear();
+        tournament->bountyWinner.clear();
+        tournament->isDealMakingAccomplished = PacketFields::boolOr(payload["isDealMakingAccomplished"], false);
     }
-    controller->OnSetAllBButtonsDisabled(slot, model->mySeat < 0);
-    if ((model->isParticipant || model->mySeat < 0 || model->isObserved) && pad != nullptr) {
-        pad->showCustomPreActionForWaitForBB(false);
+    model->handEquites.clear();
+    model->seatsEquites.clear();
+    const engine::Json features = payload["features"];
+    model->capMultiple = PacketFields::intOr(features["capMultiple"], 0);
+    if (CtrUI::ctrUI != nullptr) {
+        CtrUI::ctrUI->InitTimeBankModel(slot);
     }
-    BoardCardLayer* board = view->boardCardLayer();
-    model->deadPot = 0;
-    model->assignedAntePots.clear();
-    if (play.has("pots") && board != nullptr) {
-        int64_t rakes = 0;
-        const std::vector<int64_t> pots = GamesApiPlay::netPots(
-            play["pots"], play["potRakes"], play["potsInRunItMore"], play["potRakesInRunItMore"], &rakes);
-        int64_t sum = 0;
-        for (int64_t pot : pots) {
-            sum += pot;
-        }
-        model->potRakes = rakes;
-        model->totalPot = sum;
-        board->setTotalPot(model->totalPot);
-        board->setSidePot(pots);
+
+    const bool hasHoleCards = play.has("holeCards");
+    const int32_t serverChannel = turn.serverChannel();
+    if (!isRush) {
+        setTableState(slot, payload);
+        // The rebuilt table gets a moment before the next packet, longer when cards were dealt.
+        turn.handBackAfter(hasHoleCards ? kSnapshotWithCardsPause : kSnapshotPause);
+    } else {
+        moveSeatsForRush(std::move(turn), payload);
     }
-    if (play.has("boardCards") && board != nullptr) {
-        const bool hasSecondBoard = play.has("boardCardsInRunItMore");
-        // The second board is revealed only for a deal with a completion.
-        board->setCardArry(play["boardCards"], hasSecondBoard ? play["boardCardsInRunItMore"] : engine::Json(), true,
-            hasSecondBoard ? BoardCardLayer::callbackGetCard([](int32_t) {}) : BoardCardLayer::callbackGetCard());
-    }
-    const engine::Json rabbits = play["rabbitCards"];
-    if (rabbits.isArray() && rabbits.size() > 0 && PreferenceDocument::gameOption("show-rabbit-cam") && model->mySeat >= 0
-        && model->isParticipant && board != nullptr) {
-        board->setRabbitCard(rabbits, true);
-    }
-    if (seats != nullptr) {
-        for (const engine::Json& entry : play["holeCards"].items()) {
-            if (!entry.has("seat")) {
-                continue;
-            }
-            std::vector<std::string> cards;
-            const int32_t placeholders = PacketFields::intOr(entry["placeholderCards"], 0);
-            if (placeholders > 0) {
-                cards.assign(static_cast<std::size_t>(std::min(placeholders, 15)), "-");
-            } else {
-                for (const engine::Json& card : entry["cards"].items()) {
-                    cards.push_back(card.asString());
-                }
-            }
-            seats->GetCard(PacketFields::intOr(entry["seat"], -1), cards, nullptr, true);
-        }
-    }
-    if (play.has("deadChips") && board != nullptr) {
-        for (const engine::Json& dead : play["deadChips"].items()) {
-            model->deadPot += PacketFields::longOr(dead, 0);
-        }
-        board->showMainPotView(true, model->deadPot);
-    }
-    if (board != nullptr) {
-        // FIXME: the seats' bets join the total with the seat chips.
-        board->setTotalPot(model->totalPot + model->deadPot);
-    }
-    model->lastChips = engine::Json();
-    model->isAllInSuspenseMusicOn = false;
-    if (CtrUIAniCombination::ctrUIAniCombination != nullptr) {
-        CtrUIAniCombination::ctrUIAniCombination->stopBigImpactAnimation(slot);
-    }
-    controller->setAllAmountWithShowChipsModel(slot);
+    finishTableState(slot, serverChannel, payload);
 }
 
-void GamesApiCo::receiveMessage_Seat(TableTurn turn, const engine::Json& payload)
+void GamesApiCo::moveSeatsForRush(TableTurn turn, const engine::Json& payload)
 {
     const int32_t slot = turn.slot();
     gameModel* model = turn.model();
-    CtrUI* controller = CtrUI::ctrUI;
-    if (model != nullptr && controller != nullptr) {
-        const int32_t seat = PacketFields::intOr(payload["seat"], -1);
-        const bool isSitIn = PacketFields::boolOr(payload["sitIn"], false);
-        const bool isReserved = PacketFields::boolOr(payload["reserved"], false);
-        engine::Json sitter = payload.clone();
-        PlayView* seats = turn.seats();
-        if (isSitIn && isReserved && PacketFields::longOr(sitter["chip"], 0) > 0) {
-            sitter.set("chip", 0);
+    PlayView* seats = turn.seats();
+    model->lessThanFullStarted = PacketFields::boolOr(payload["features"]["lessThanFullStarted"], false);
+    const int32_t shown = seats != nullptr ? seats->getSeatPlayerCount() : 0;
+    const int32_t newMySeat = PacketFields::intOr(payload["mySeat"], -1);
+    const engine::Json sitters = payload["sitters"];
+    const int32_t sitterCount = sitters.isArray() ? static_cast<int32_t>(sitters.size()) : 0;
+    // The seats' moves hold the turn; it goes back once the last seat has come in.
+    auto held = std::make_shared<TableTurn>(std::move(turn));
+    if (seats == nullptr) {
+        setTableState(slot, payload);
+        held->handBackAfter(kSnapshotPause);
+        return;
+    }
+    if (sitterCount == 1 && shown == 1) {
+        // Alone at the old table and alone at the new one: the seats change without a sound.
+        seats->clearSeatForceAll();
+        setTableState(slot, payload);
+        if (PlayView* rebuilt = held->seats()) {
+            rebuilt->moveInSeatsForRush(newMySeat, handBackAfterMoveIn(held), false);
         }
-        if (!sitter.has("chip") && seats != nullptr && seats->getPlayerBalance(seat) >= 0) {
-            sitter.set("chip", seats->getPlayerBalance(seat));
-        }
-        const int64_t chips = PacketFields::longOr(sitter["chip"], -1);
-        if (isReserved && (model->reservedSeat == seat || isUser(sitter))) {
-            model->reservedSeat = seat;
-            model->sitState = SitState::Reserved;
-        } else if (isSitIn && !isReserved) {
-            const bool wasSittingIn = model->sitState == SitState::SitIn;
-            if (model->mySeat < 0 && isUser(sitter)) {
-                model->mySeat = seat;
-                model->reservedSeat = -1;
-                model->sitState = SitState::SitIn;
-                if (seats != nullptr) {
-                    // The newly taken seat comes to the bottom.
-                    seats->setPlayersPosition(false);
-                }
-                controller->OnUserSitin(slot, chips, wasSittingIn);
-                if (bar() != nullptr) {
-                    bar()->setSitInStatus(slot, true);
-                    bar()->setSlotBg(slot);
-                }
-            } else if (seat == model->mySeat) {
-                model->sitState = SitState::SitIn;
-                if (padViewController* pad = turn.pad()) {
-                    pad->startDownSButtons();
-                    if (BookView* book = pad->bookView()) {
-                        book->setButtonChecked(BookView::kSitOutNextHand, false);
-                    }
-                }
-                controller->OnUserSitin(slot, chips, wasSittingIn);
-                if (bar() != nullptr) {
-                    bar()->setSitInStatus(slot, true);
-                    bar()->setSlotBg(slot);
-                }
+        return;
+    }
+    if (shown > 1) {
+        playSeatSound(slot);
+        seats->moveOutSeatsForRush(newMySeat, [held, payload, newMySeat] {
+            const int32_t table = held->slot();
+            // A table left or rebuilt meanwhile takes no rebuild; its turn has gone already.
+            if (!held->isCurrent() || gamesApiCo == nullptr) {
+                held->handBack();
+                return;
             }
-        } else if (!isSitIn && !isReserved && isUser(sitter)) {
-            model->sitState = model->isTimeOut && model->isCanRejoin ? SitState::SitOutDealtIn : SitState::SitOut;
-            if (seats != nullptr) {
-                seats->updateAmount(model->mySeat, chips);
+            gamesApiCo->setTableState(table, payload);
+            PlayView* rebuilt = held->seats();
+            if (rebuilt == nullptr) {
+                held->handBackAfter(kSnapshotPause);
+                return;
             }
-            controller->OnUserSittingOut(slot);
-            if (bar() != nullptr) {
-                bar()->setSitInStatus(slot, false);
-                bar()->setSlotBg(slot);
+            if (rebuilt->moveInSeatsForRush(newMySeat, handBackAfterMoveIn(held), false) > 0) {
+                playSeatSound(table);
             }
-        }
-        if (seats != nullptr) {
-            seats->setPlayersSeatState(sitter);
-        }
+        });
+        return;
+    }
+    setTableState(slot, payload);
+    PlayView* rebuilt = held->seats();
+    if (rebuilt == nullptr) {
+        held->handBackAfter(kSnapshotPause);
+        return;
+    }
+    if (rebuilt->moveInSeatsForRush(newMySeat, handBackAfterMoveIn(held), payload["play"].has("holeCards")) > 0) {
+        playSeatSound(slot);
     }
 }
 
-void GamesApiCo::receiveMessage_EmptySeat(TableTurn turn, const engine::Json& payload)
+void GamesApiCo::finishTableState(int32_t slot, int32_t serverChannel, const engine::Json& payload)
 {
-    const int32_t slot = turn.slot();
-    gameModel* model = turn.model();
-    if (model != nullptr) {
-        const int32_t seat = PacketFields::intOr(payload["seat"], -1);
-        PlayView* seats = turn.seats();
-        if (seats != nullptr) {
-            seats->stopTimerAnimation(seat);
+    GameView* view = tablepacket::viewOf(slot);
+    gameModel* model = view != nullptr ? view->model() : nullptr;
+    tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
+    if (model == nullptr) {
+        return;
+    }
+    const engine::Json features = payload["features"];
+    // The server channel has entered its table; the next registered game opens in a free slot.
+    if (GamesApiConnect::gamesApiConnect != nullptr) {
+        GamesApiConnect::gamesApiConnect->enterRegisteredGames(serverChannel);
+    }
+    const bool isTournament = lib_pokerrule::isTournament(slot);
+    if (tournament != nullptr) {
+        const bool isFinalTable = PacketFields::boolOr(features["finalTable"], false);
+        tournament->isFinalTableFromTableState = isFinalTable;
+        if (isFinalTable && isTournament && tournament->buyIn != 0 && PreferenceDocument::gameOption("use-final-table")) {
+            tournament->finalTable = true;
         }
-        if (seat >= 0 && (seat == model->reservedSeat || seat == model->mySeat)) {
-            if (!lib_pokerrule::isTournament(slot)) {
-                model->mySeat = -1;
+        if (isFinalTable) {
+            tournament->isFinalTableOrigin = true;
+            if (tournament->isPKO && view->playerView() != nullptr) {
+                view->playerView()->updatePkoBoxWithPlayer();
             }
-            if (CtrUI::ctrUI != nullptr) {
-                CtrUI::ctrUI->OnEmptySeat(slot);
-            }
         }
-        if (seats != nullptr) {
-            seats->clearSeat(seat);
+        if (features.has("dealMaking")) {
+            tournament->isDealMakingAccomplished = PacketFields::boolOr(features["dealMaking"]["accomplished"], false);
         }
     }
-}
-
-void GamesApiCo::receiveMessage_TurnSeat(TableTurn turn, const engine::Json& payload)
-{
-    gameModel* model = turn.model();
-    const engine::Json turnSeats = payload["seats"];
-    if (model != nullptr && turnSeats.isArray() && turnSeats.size() == 1) {
-        model->currentSeat = PacketFields::intOr(turnSeats[0], -1);
-        if (PlayView* seats = turn.seats()) {
-            seats->runTimerAnimation(
-                model->currentSeat, PacketFields::intOr(payload["timeout"], 0), PacketFields::textOf(payload["status"]));
+    if (payload["states"]["ManagementSuspendWaiting"].isString()
+        && payload["states"]["ManagementSuspendWaiting"].stringView() == "Inf"
+        && GamesApiTournament::gamesApiTournament != nullptr) {
+        GamesApiTournament::gamesApiTournament->receiveMessage_ManagementSuspendGame(
+            TableTurn::unfinished(slot, "ManagementSuspendGame"), engine::Json::object());
+    }
+    if (GamesApiDataSet* dataSets = GamesApiDataSet::gamesApiDataSet) {
+        if (isTournament) {
+            dataSets->sendMessage_Ranks(slot, false);
+            dataSets->sendMessage_Prizes(slot, false);
         }
-        if (bar() != nullptr) {
-            bar()->setCurrentSeat(turn.slot());
+        const bool isCashOrRush = model->category == inc_mode::CATEGORY_CASH || model->category == inc_mode::CATEGORY_RUSH;
+        if (isCashOrRush && !model->isObserved) {
+            dataSets->setScheduleWaitList(slot, true);
         }
     }
-}
-
-void GamesApiCo::receiveMessage_DealerSeat(TableTurn turn, const engine::Json& payload)
-{
-    if (gameModel* model = turn.model()) {
-        model->dealerSeat = PacketFields::intOr(payload["dealerSeat"], -1);
-        if (PlayView* seats = turn.seats()) {
-            seats->setDealer(model->dealerSeat);
-        }
+    if (tableView* felt = view->tableView()) {
+        felt->setStatus();
     }
-    turn.handBack();
-}
-
-void GamesApiCo::ReceiveMessage_KickOutReserved(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiCo::send_TrySitOut(int32_t slot, int32_t seat)
-{
-    engine::Json payload = engine::Json::object();
-    payload.set("seatNumber", seat);
-    GamesApiConnect::sendForTable(slot, "TrySitOut", payload);
+    if (PlayView* seats = view->playerView()) {
+        seats->resetAllWinPotAnimation();
+    }
 }

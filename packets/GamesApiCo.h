@@ -6,6 +6,8 @@
 #include "session/TableTurn.h"
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 class TableRoutes;
 
@@ -34,10 +36,34 @@ public:
     // Asks to sit out at once: "TrySitOut" {"seatNumber"} on the slot's server channel.
     void send_TrySitOut(int32_t slot, int32_t seat);
 
+    // The seconds a rebuilt turn timer runs: the timeout less the seconds already used, unless
+    // more were used than given; never below one second.
+    static int32_t turnSecondsLeft(int32_t timeout, int32_t elapsed);
+    // A survivor satellite's two kept cards with the discarded one in front (face down at other
+    // seats); the kept pair swaps when the second card was the one discarded.
+    static engine::Json withDiscardedCard(const engine::Json& cards, const engine::Json& discardedCards, bool isMySeat);
+    // The mystery bounties with their display texts, highest first.
+    static engine::Json sortedBountyDistribution(const engine::Json& distribution);
+    // The seat record names the signed-in player.
+    static bool isUser(const engine::Json& seatRecord);
+    // The message key of the box that tells the user why their seat was taken away; none for
+    // the reasons that show no box.
+    static std::optional<std::string_view> emptySeatMessageKey(std::string_view reason);
+
     // The pause before the next packet of a snapshot, with dealt cards and without.
     static constexpr double kSnapshotWithCardsPause = 0.7;
     static constexpr double kSnapshotPause = 0.4;
+    // How long the fail-over notice and the table-balance notice show.
+    static constexpr int32_t kFailoverNoticeSeconds = 10;
+    static constexpr int32_t kTableBalanceNoticeSeconds = 5;
 
 protected:
     void awake() override;
+
+private:
+    // A fast-fold snapshot: the seats of the old table leave, the table is rebuilt and the seats
+    // of the new one come in; the turn goes back a moment after the last seat has arrived.
+    void moveSeatsForRush(TableTurn turn, const engine::Json& payload);
+    // The snapshot's last steps, which at fast-fold tables run before the seats have moved.
+    void finishTableState(int32_t slot, int32_t serverChannel, const engine::Json& payload);
 };

@@ -1,6 +1,18 @@
 // The hand packets of one table: hand start, cards, rounds, pots and results.
 #include "packets/GamesApiPlay.h"
 
+#include "packets/GamesApiPlayParts.h"
+#include "packets/GamesApiTournament.h"
+#include "packets/TablePacketParts.h"
+#include "popups/CommonUiSystemWidePopup.h"
+#include "server/SocketController.h"
+#include "session/GamesApi.h"
+#include "table/controls/tableView.h"
+#include "table/scene/CtrUiCondition.h"
+#include "table/scene/FrameView.h"
+#include "table/scene/MultiTableBarView.h"
+
+#include "core/Global.h"
 #include "core/PacketFields.h"
 #include "core/lib_pokerrule.h"
 #include "core/lib_sound.h"
@@ -20,6 +32,7 @@
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 #include "table/seats/PlayView.h"
+#include "table/seats/PlayerArea.h"
 
 #include <algorithm>
 #include <limits>
@@ -60,107 +73,121 @@ const TableRoutes& GamesApiPlay::routes()
 namespace {
 
 using engine::Json;
+using handpacket::jsonOf;
+using handpacket::textsOf;
 
-GameView* viewOf(int32_t slot)
-{
-    return Tessary::tessary != nullptr ? Tessary::tessary->viewAt(slot) : nullptr;
-}
-
-constexpr int64_t kNoTableMark = -10000;
-constexpr double kNoBettingRoundPause = 5;
-
-std::vector<std::string> textsOf(const Json& list)
-{
-    std::vector<std::string> texts;
-    for (const Json& item : list.items()) {
-        texts.push_back(item.asString());
-    }
-    return texts;
-}
+constexpr std::string_view kConfirmFtwKey = "GC-confirm-ftw";
+// The failure the server would give for a pay-for-the-win answered too late: the seat stays
+// reserved for the win.
+constexpr std::string_view kFtwTooLateFailure = "624";
+constexpr std::string_view kBombPotWaitingKey = "GC-bombpot-waiting-message";
+constexpr std::size_t kMostHoleCards = 15;
 
 // A hole-card entry's cards: "placeholderCards" face-down cards stand for cards not shown.
 std::vector<std::string> holeCardsOf(const Json& entry)
 {
     const int32_t placeholders = PacketFields::intOr(entry["placeholderCards"], 0);
     if (placeholders > 0) {
-        return std::vector<std::string>(static_cast<std::size_t>(std::min(placeholders, 15)), "-");
+        return std::vector<std::string>(std::min(static_cast<std::size_t>(placeholders), kMostHoleCards), "-");
     }
     return textsOf(entry["cards"]);
 }
 
-// Clears the rabbit-card window of a table after its 4 s. A lambda, not a free function: clang 14
-// copies a free function's UBSan prologue into a coroutine's split parts, where its assembler
-// cannot place it.
-constexpr auto closeIsPossibleClickRabbitCardFlag = [](engine::WeakRef<gameModel> table) -> engine::Routine {
-    co_await engine::WaitSeconds(GamesApiPlay::kRabbitCardSelectionSeconds);
-    if (gameModel* model = table.get()) {
-        model->isAvailableMinimumRabbitCardSelectionTime = false;
-    }
-};
-
-void addWinner(std::vector<Json>& list, const Json& entry, int64_t amount)
+// Hole cards are sorted for display at the community games the preference allows it for; never
+// at survivor satellites, whose discard refers to the dealt order.
+bool isHoleCardSorting(int32_t slot, const gameModel& model)
 {
-    const int32_t seat = PacketFields::intOr(entry["seat"], -1);
-    for (Json& record : list) {
-        if (PacketFields::intOr(record["seat"], -1) == seat) {
-            const int64_t sum = PacketFields::longOr(record["winChip"], 0);
-            record.set("winChip", amount > std::numeric_limits<int64_t>::max() - sum ? std::numeric_limits<int64_t>::max() : sum + amount);
-            return;
+    if (lib_pokerrule::isSurvivorSates(slot) || !PreferenceDocument::gameOption("hole-card-sorting")) {
+        return false;
+    }
+    const std::string& game = model.gameType;
+    return lib_pokerrule::isOmaha(game) || lib_pokerrule::isOmahaHiLo(game) || lib_pokerrule::is5CardOmaha(game)
+        || lib_pokerrule::is5CardOmahaHiLo(game) || lib_pokerrule::isHoldem(game);
+}
+
+void stopAllInSuspenseMusic(gameModel& model)
+{
+    if (!model.isAllInSuspenseMusicOn) {
+        return;
+    }
+    if (lib_sound::sound != nullptr) {
+        lib_sound::sound->stopSound(inc_mode::SOUND_ALL_IN_SUSPENSE);
+    }
+    model.isAllInSuspenseMusicOn = false;
+    model.allInSuspenseTimestamp.reset();
+}
+
+// A pay-for-the-win offer still open when the next hand starts is too late: it closes, and the
+// seat stays reserved for the win as a refused payment would leave it.
+void endLateFtwOffer(int32_t slot, GameView& view)
+{
+    CommonUiPopup* box = tablepacket::messageBoxOf(slot);
+    if (box != nullptr && box->isOpened && box->mlKey == kConfirmFtwKey) {
+        box->closePopUp();
+        if (GamesApi::gamesApi != nullptr) {
+            GamesApi::gamesApi->receiveMessage_callback_failure(std::string(kFtwTooLateFailure), slot);
         }
     }
-    Json record = Json::object();
-    record.set("seat", seat);
-    record.set("playerChip", PacketFields::longOr(entry["playerChip"], 0));
-    record.set("winChip", amount);
-    list.push_back(record);
+    if (padViewController* pad = view.padView()) {
+        pad->setHiddenSButton("Unregister");
+    }
+}
+
+// A deal rejected at a scheduled tournament is discussed again from the next hand.
+void reopenDealDiscussion(int32_t slot, GameView& view, gameModel& model, tournamentModel& tournament)
+{
+    if (PlayView* seats = view.playerView()) {
+        seats->initDealMakingAcceptedStatus();
+    }
+    const bool isRejectedByMe = tournament.dealMakingRejectedBy == model.mySeat;
+    if (::tableView* felt = view.tableView()) {
+        felt->setDiscussDealBtnStatus(isRejectedByMe ? "UnChecked" : "Checked");
+    }
+    if (GamesApiTournament::gamesApiTournament != nullptr) {
+        GamesApiTournament::gamesApiTournament->sendMessage_DealMakingDiscussion(slot, !isRejectedByMe);
+    }
+    if (CommonUiSystemWidePopup* banner = tablepacket::bannerOf(slot)) {
+        banner->closePopUpIgnoreCallback();
+    }
+    tournament.accomplishedDealStatus = "Discussing";
+    tournament.dealMakingRejectedBy = -1;
 }
 
 } // namespace
 
-// FIXME: of the hand packets only the hand's start and abort, the board, the pots, the hole cards
-// and the result are built; the other handlers change nothing and each of their queued packets hands the turn back at once.
-
-void GamesApiPlay::receiveMessage_HandEquities(int32_t /*slot*/, const engine::Json& /*payload*/, bool /*isUnfinished*/)
+void GamesApiPlay::setFirstHandStartMark(int32_t slot, bool isFirstHandStarted)
 {
+    if (gameModel* model = handpacket::modelOf(slot)) {
+        model->isFirstHandStarted = isFirstHandStarted;
+    }
 }
 
-void GamesApiPlay::receiveMessage_CashStatistic(int32_t /*slot*/, const engine::Json& /*payload*/)
+void GamesApiPlay::receiveMessage_CashStatistic(int32_t slot, const engine::Json& payload)
 {
-}
-
-void GamesApiPlay::receiveMessage_BombPotPromotionStart(int32_t /*slot*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiPlay::receiveMessage_ChangedAvatar(int32_t /*slot*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiPlay::beforeQueueMessage_HandResult(int32_t slot, const engine::Json& packet)
-{
-    const engine::Json results = packet["payload"]["potResults"];
-    GameView* view = viewOf(slot);
-    gameModel* model = view != nullptr ? view->model() : nullptr;
-    if (model == nullptr || !results.isArray()) {
+    gameModel* model = handpacket::modelOf(slot);
+    if (model == nullptr) {
         return;
     }
-    // Known before the packets queued ahead of the result are shown, for the second board's
-    // winner highlight.
-    for (const engine::Json& pot : results.items()) {
-        const std::vector<engine::Json> winners(pot["winners"].items().begin(), pot["winners"].items().end());
-        for (auto entry = winners.rbegin(); entry != winners.rend(); ++entry) {
-            if (PacketFields::longOr((*entry)["highWinChip"], 0) > 0) {
-                model->winner.push_back(PacketFields::intOr((*entry)["seat"], -1));
-            }
-        }
-        const engine::Json more = pot["winnersInRunItMore"];
-        if (more.size() > 0) {
-            const engine::Json first = more[std::size_t{0}];
-            const std::vector<engine::Json> seats(first.items().begin(), first.items().end());
-            for (auto entry = seats.rbegin(); entry != seats.rend(); ++entry) {
-                model->runItMoreWinner.push_back(PacketFields::intOr((*entry)["seat"], -1));
-            }
-        }
+    for (const char* key : {"handPlayCount", "potsWonCount", "winNloss", "sawFlopCount"}) {
+        model->cashStatistics[key] = PacketFields::longOr(payload[key], 0);
+    }
+    if (payload.has("totalBuyin")) {
+        model->cashStatistics["totalBuyin"] = PacketFields::longOr(payload["totalBuyin"], 0);
+    }
+}
+
+void GamesApiPlay::receiveMessage_BombPotPromotionStart(int32_t slot, const engine::Json& payload)
+{
+    if (CommonUiSystemWidePopup* banner = tablepacket::bannerOf(slot)) {
+        banner->showBombPotPromotionAlert(slot, PacketFields::intOr(payload["promotionHour"], 0),
+            PacketFields::intOr(payload["countPerHour"], 0), PacketFields::intOr(payload["multiplier"], 0));
+    }
+}
+
+void GamesApiPlay::receiveMessage_ChangedAvatar(int32_t slot, const engine::Json& payload)
+{
+    if (CtrUI::ctrUI != nullptr && handpacket::viewOf(slot) != nullptr) {
+        CtrUI::ctrUI->SetAvatarWithSeat(slot, PacketFields::intOr(payload["seat"], -1), PacketFields::textOf(payload["avatar"]));
     }
 }
 
@@ -172,15 +199,41 @@ void GamesApiPlay::receiveMessage_HandStart(TableTurn turn, const engine::Json& 
     if (model == nullptr) {
         return;
     }
+    tournamentModel* tournament = turn.tournament();
+    PlayView* seats = turn.seats();
+    padViewController* pad = turn.pad();
+    const bool isJackpotUi = CtrUiCondition::ctrUiCondition != nullptr && CtrUiCondition::ctrUiCondition->isJackpotUi(slot);
+    const bool isRush = model->category == inc_mode::CATEGORY_RUSH;
+    if (isJackpotUi) {
+        tablepacket::hideBanner(slot);
+    }
     if (CtrUIAniCombination::ctrUIAniCombination != nullptr) {
         CtrUIAniCombination::ctrUIAniCombination->clearSplashPotHandAnimation(slot);
     }
+    stopAllInSuspenseMusic(*model);
+    if (seats != nullptr) {
+        seats->unsetPlayItSafeAction();
+    }
+    if (isRush) {
+        model->lessThanFullStarted = PacketFields::boolOr(payload["lessThanFullStarted"], false);
+    }
+    if (tournament != nullptr && tournament->isFleetorSatellite) {
+        endLateFtwOffer(slot, *view);
+    }
+    if (isRush) {
+        if (CommonUiSystemWidePopup* banner = tablepacket::bannerOf(slot)) {
+            banner->waitingMessageForFleetor(slot, false, false);
+        }
+    }
     model->isReceivedFirstCard = false;
     model->checkHandStartFlag = true;
-    model->isFirstHandStarted = true;
+    setFirstHandStartMark(slot, true);
     model->initModel();
-    if (tournamentModel* tournament = turn.tournament()) {
+    if (tournament != nullptr) {
         tournament->initModel();
+        if (lib_pokerrule::isTournament(slot)) {
+            tournament->levelingUp = true;
+        }
     }
     model->dealerSeat = PacketFields::intOr(payload["dealerSeat"], -1);
     const bool isParticipant = PacketFields::boolOr(payload["isParticipant"], false);
@@ -189,69 +242,96 @@ void GamesApiPlay::receiveMessage_HandStart(TableTurn turn, const engine::Json& 
     model->isgaming = isParticipant;
     model->participants = payload["participants"].isArray() ? payload["participants"] : Json::array();
     view->initLayer();
-    if (PlayView* seats = view->playerView()) {
+    if (seats != nullptr) {
         seats->startTableSetting();
         seats->setDealer(model->dealerSeat);
     }
     if (CtrUI::ctrUI != nullptr) {
         CtrUI::ctrUI->setClearHandStrengthText(slot);
     }
+    if (tournament != nullptr && model->category == inc_mode::CATEGORY_SCHEDULED && tournament->accomplishedDealStatus == "Rejected"
+        && isParticipant) {
+        reopenDealDiscussion(slot, *view, *model, *tournament);
+    }
+    if (lib_pokerrule::isTournament(slot) && Tessary::tessary != nullptr && Tessary::tessary->multiTableBarView != nullptr) {
+        Tessary::tessary->multiTableBarView->setSitInStatus(slot, isParticipant);
+    }
+    // FIXME: the all-in-or-fold box's performed mark comes with the box's own state.
     model->round = "NoRound";
+    if (lib_pokerrule::isCapGame(slot) && CtrUI::ctrUI != nullptr) {
+        CtrUI::ctrUI->resetCapChip(slot);
+        if (model->mySeat >= 0 && model->capAmount > 0 && isParticipant) {
+            CtrUI::ctrUI->updateCapChip(slot, model->capAmount);
+        }
+    }
+    if (isJackpotUi && seats != nullptr) {
+        seats->initNicknameAndBoxForJackpotUi();
+    }
     if (CtrUI::ctrUI != nullptr) {
         CtrUI::ctrUI->OnHandStart(slot, PacketFields::longOr(payload["handNumber"], 0));
     }
-    if (model->isParticipant && lib_pokerrule::isCashGame(slot)) {
-        padViewController* pad = turn.pad();
+    if (isParticipant && lib_pokerrule::isCashGame(slot)) {
         if (BookView* book = pad != nullptr ? pad->bookView() : nullptr) {
             book->setBButtonDisabled(BookView::kCodeSitOutNextBB, false);
         }
     }
     // The turn goes back before the first card is marked; the next packet starts once this
-    // handler has returned, but the model is read again in case a caller runs it outside a turn.
-    const engine::WeakRef<gameModel> table = model->weakRef(model);
+    // handler has returned, but the table is read again in case a caller runs it outside a turn.
     turn.handBack();
-    if (gameModel* still = table.get()) {
-        still->isReceivedFirstCard = true;
+    gameModel* still = turn.model();
+    if (still == nullptr) {
+        return;
+    }
+    still->isReceivedFirstCard = true;
+    const tournamentModel* rebuy = turn.tournament();
+    if (rebuy != nullptr && rebuy->isRebuyOption && still->level <= rebuy->rebuyAllowedLevel) {
+        if (::tableView* felt = turn.view()->tableView()) {
+            felt->setViewForRebuyTournament(true);
+        }
     }
 }
 
 void GamesApiPlay::receiveMessage_HoleCards(TableTurn turn, const engine::Json& payload)
 {
+    const int32_t slot = turn.slot();
     gameModel* model = turn.model();
     PlayView* seats = turn.seats();
     if (model == nullptr || seats == nullptr) {
         return;
     }
-    model->isFirstHandStarted = true;
-    const Json entries = payload["holeCards"];
+    // The entries with their cards as they are dealt: placeholders face down, sorted for display.
+    const bool isSorting = isHoleCardSorting(slot, *model);
+    std::vector<std::pair<int32_t, std::vector<std::string>>> hands;
+    for (const Json& entry : payload["holeCards"].items()) {
+        const int32_t seat = entry.has("seat") ? SocketController::getPayloadParseInt(entry["seat"]) : -1;
+        std::vector<std::string> cards = holeCardsOf(entry);
+        if (isSorting && entry.size() >= 2) {
+            cards = textsOf(lib_pokerrule::sortingHoleCards(slot, jsonOf(cards), seat == model->mySeat));
+        }
+        hands.emplace_back(seat, std::move(cards));
+    }
+    setFirstHandStartMark(slot, true);
+    pushHandStrength(slot, payload);
     if (PacketFields::boolOr(payload["suggestion"], false)) {
-        const Json first = entries.size() > 0 ? entries[std::size_t{0}] : Json();
-        const int32_t seat = PacketFields::intOr(first["seat"], -1);
-        if (!first.isEmpty() && !seats->getOpenCard(seat)) {
-            Json cards = Json::array();
-            for (const std::string& card : holeCardsOf(first)) {
-                cards.push(card);
-            }
-            seats->flipCard(seat, cards, Json(), nullptr);
+        if (!hands.empty() && !seats->getOpenCard(hands.front().first)) {
+            seats->flipCard(hands.front().first, jsonOf(hands.front().second), Json(), nullptr);
         }
         turn.handBackAfter(kHoleCardsPause);
         return;
     }
     // Every seat that exists is dealt at once; the turn comes back 0.5 s after the last landing.
-    engine::Completion dealt = [turn = std::move(turn), table = model->weakRef(model)](engine::Completion::Ending ending) mutable {
+    engine::Completion dealt = [turn = std::move(turn)](engine::Completion::Ending ending) mutable {
         if (ending == engine::Completion::Ending::Dropped) {
             return; // a deal stopped on the way: the turn goes back with the context
         }
         turn.handBackAfter(kHoleCardsPause);
-        if (gameModel* dealtTable = table.get()) {
+        if (gameModel* dealtTable = turn.model()) {
             dealtTable->checkHandStartFlag = false;
         }
     };
     engine::Join landings(std::move(dealt));
     std::set<int32_t> dealtSeats;
-    for (const Json& entry : entries.items()) {
-        const int32_t seat = PacketFields::intOr(entry["seat"], -1);
-        const std::vector<std::string> cards = holeCardsOf(entry);
+    for (const auto& [seat, cards] : hands) {
         if (seats->player(seat) == nullptr || cards.empty() || !dealtSeats.insert(seat).second) {
             continue;
         }
@@ -259,304 +339,111 @@ void GamesApiPlay::receiveMessage_HoleCards(TableTurn turn, const engine::Json& 
     }
 }
 
-double GamesApiPlay::boardCardsPause(const engine::Json& previousPacket, const std::string& round, const std::string& limitType,
-    bool isSeatAllIn)
+engine::Json GamesApiPlay::arrangementHoleCards(int32_t slot, const engine::Json& payload)
 {
-    const bool afterRound = previousPacket["header"]["type"].asString() == "Round";
-    if (!isSeatAllIn && !afterRound) {
-        return 0;
+    const std::vector<std::string> shown = textsOf(payload["holeCards"]);
+    const auto card = std::find_if(shown.rbegin(), shown.rend(), [](const std::string& text) { return text != "-"; });
+    GameView* view = handpacket::viewOf(slot);
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    const PlayView* seats = view != nullptr ? view->playerView() : nullptr;
+    const PlayerArea* mine = seats != nullptr && model != nullptr ? seats->player(model->mySeat) : nullptr;
+    if (card == shown.rend() || mine == nullptr) {
+        return Json::array();
     }
-    if (round == "SecondBet" && limitType == "no betting") {
-        return 5;
+    const std::vector<std::string> onScreen = mine->GetPlayerCard();
+    const auto found = std::find(onScreen.rbegin(), onScreen.rend(), *card);
+    if (found == onScreen.rend()) {
+        return Json::array();
     }
-    if (round == "SecondBet" || round == "ThirdBet") {
-        return 1.5;
+    const auto screenIndex = std::distance(onScreen.begin(), found.base()) - 1;
+    const auto packetIndex = std::distance(shown.begin(), card.base()) - 1;
+    if (screenIndex == packetIndex) {
+        return payload["holeCards"];
     }
-    return round == "FourthBet" ? 0.5 : 0;
+    return jsonOf(std::vector<std::string>(shown.rbegin(), shown.rend()));
 }
 
-void GamesApiPlay::receiveMessage_BoardCards(TableTurn turn, const engine::Json& payload)
+void GamesApiPlay::receiveMessage_CardHand(TableTurn turn, const engine::Json& payload)
 {
+    const int32_t slot = turn.slot();
     gameModel* model = turn.model();
-    BoardCardLayer* board = turn.board();
-    const Json cards = payload["cards"];
-    if (model == nullptr || board == nullptr || (board->cardCount == 3 && cards.size() == 3)) {
-        // No board, or the flop again.
+    PlayView* seats = turn.seats();
+    if (model == nullptr || seats == nullptr) {
         return;
     }
-    model->isFirstHandStarted = false;
-    const bool isRush = model->category == "rush";
-    const int64_t tableMark = isRush ? model->tableNumber : kNoTableMark;
-    engine::Completion dealt = [turn = std::move(turn), table = model->weakRef(model), isRush, tableMark](
-                                   engine::Completion::Ending ending) mutable {
-        gameModel* dealtTable = table.get();
-        if (ending == engine::Completion::Ending::Dropped || dealtTable == nullptr) {
-            return; // the turn goes back with the context, where its table still has it
+    const int32_t seat = PacketFields::intOr(payload["seat"], -1);
+    const bool isMySeat = seat == model->mySeat && seat >= 0;
+    Json cards = payload["holeCards"].isArray() ? payload["holeCards"] : Json::array();
+    if (isHoleCardSorting(slot, *model) && !model->myHoleCards.empty()) {
+        const std::vector<std::string> texts = textsOf(cards);
+        const bool isOneCardShow = std::find(texts.begin(), texts.end(), "-") != texts.end() && texts.size() == 2;
+        cards = isMySeat && isOneCardShow ? arrangementHoleCards(slot, payload) : lib_pokerrule::sortingHoleCards(slot, cards, false);
+    }
+    if (PacketFields::boolOr(payload["isDrawByeShowCards"], false) && cards.size() > 0) {
+        // The fold-and-show animation holds the turn until it ends.
+        seats->runFoldAndShowCardAnimation(seat, cards, std::move(turn).completion().share<>());
+        return;
+    }
+    if (cards.size() == 0 || seats->getOpenCard(seat)) {
+        return;
+    }
+    Json discarded;
+    if (payload.has("discardedCards")) {
+        const Json given = payload["discardedCards"];
+        if (!isMySeat) {
+            discarded = jsonOf({"-"});
+        } else if (given.isObject()) {
+            discarded = Json::array();
+            if (given.size() > 0) {
+                discarded.push(given.members().front().second);
+            }
+        } else {
+            discarded = given;
         }
-        const double pause = boardCardsPause(dealtTable->prevPacket.value(), dealtTable->round, dealtTable->limitType, false);
-        if (isRush && (tableMark == kNoTableMark || dealtTable->tableNumber != tableMark)) {
-            // The player has moved on to another table of the pool; its own packets go on.
-            turn.abandon();
-            return;
-        }
-        turn.handBackAfter(pause);
-    };
-    // FIXME: the equities and the hand-strength texts of the deal come with the seats' equity
-    // labels and the pad; the all-in test of the seats with their chips.
-    board->setCardArry(cards, payload["cardsInRunItMore"], false, std::move(dealt).share<int32_t>());
+    }
+    seats->flipCard(seat, cards, discarded, nullptr);
 }
 
-void GamesApiPlay::receiveMessage_Round(TableTurn turn, const engine::Json& payload)
+void GamesApiPlay::receiveMessage_BombPotHandStart(TableTurn turn, const engine::Json& payload)
 {
     gameModel* model = turn.model();
+    GameView* view = turn.view();
     if (model == nullptr) {
         return;
     }
-    const Json rabbits = payload["rabbitCards"];
-    if (rabbits.isArray() && rabbits.size() > 0 && PreferenceDocument::gameOption("show-rabbit-cam") && model->mySeat >= 0
-        && model->isParticipant) {
-        if (BoardCardLayer* board = turn.board()) {
-            board->setRabbitCard(rabbits, false);
-        }
-        model->isPossibleClickRabbitCard = true;
-        model->isAvailableMinimumRabbitCardSelectionTime = true;
-        model->rabbitCardClickTimerObj.stop();
-        model->rabbitCardClickTimerObj = model->startRoutine(closeIsPossibleClickRabbitCardFlag(model->weakRef(model)));
-    }
-    if (payload.has("currentRound")) {
-        model->round = payload["currentRound"].asString();
-    }
-    model->allInCnt = 0;
-    // FIXME: the all-in pauses of community games come with the seats' chips; only the no-betting
-    // pauses are kept.
-    if (model->limitType == "no betting") {
-        turn.handBackAfter(model->round == "FirstBet" || model->round == "SecondBet" ? kNoBettingRoundPause : 0);
+    model->dealerSeat = PacketFields::intOr(payload["dealerSeat"], -1);
+    if (FrameView* frame = view->frameView()) {
+        // The frame's animation holds the turn until the seats' dealer round has ended.
+        frame->setBombPotAnimation(std::move(turn).completion().share<>());
     }
 }
 
-std::vector<int64_t> GamesApiPlay::netPots(const engine::Json& pots, const engine::Json& rakes, const engine::Json& potsInRunItMore,
-    const engine::Json& rakesInRunItMore, int64_t* rakeTotal)
+void GamesApiPlay::receiveMessage_BombPotWaiting(TableTurn turn, const engine::Json& payload)
 {
-    std::vector<int64_t> chips;
-    std::vector<int64_t> taken;
-    for (const Json& pot : pots.items()) {
-        chips.push_back(PacketFields::longOr(pot, 0));
-    }
-    for (const Json& rake : rakes.items()) {
-        taken.push_back(PacketFields::longOr(rake, 0));
-    }
-    if (!chips.empty() && potsInRunItMore.size() > 0) {
-        chips[0] += PacketFields::longOr(potsInRunItMore[std::size_t{0}], 0);
-    }
-    if (!taken.empty() && rakesInRunItMore.size() > 0) {
-        taken[0] += PacketFields::longOr(rakesInRunItMore[std::size_t{0}], 0);
-    }
-    int64_t rakeSum = 0;
-    for (int64_t rake : taken) {
-        rakeSum += rake;
-    }
-    if (rakeTotal != nullptr) {
-        *rakeTotal = rakeSum;
-    }
-    std::vector<int64_t> net;
-    for (std::size_t index = 0; index < chips.size(); ++index) {
-        net.push_back(chips[index] - (index < taken.size() ? taken[index] : 0));
-    }
-    return net;
-}
-
-void GamesApiPlay::receiveMessage_PotGather(TableTurn turn, const engine::Json& payload)
-{
-    gameModel* model = turn.model();
-    BoardCardLayer* board = turn.board();
-    if (model == nullptr || board == nullptr) {
+    const gameModel* model = turn.model();
+    const PlayView* seats = turn.seats();
+    if (model == nullptr) {
         return;
     }
-    PlayView* seats = turn.seats();
-    const Json uncalled = payload["uncalledChip"];
-    if (seats != nullptr && uncalled.isObject()) {
-        seats->returnChip(PacketFields::intOr(uncalled["seat"], -1), PacketFields::longOr(uncalled["betChip"], 0),
-            PacketFields::longOr(uncalled["playerChip"], 0));
-    }
-    int64_t rakes = 0;
-    const std::vector<int64_t> pots = netPots(payload["potChips"], payload["potRakes"], payload["potChipsInRunItMore"],
-        payload["potRakesInRunItMore"], &rakes);
-    int64_t sum = 0;
-    for (int64_t pot : pots) {
-        sum += pot;
-    }
-    const bool isAnteGathering = payload.has("assigned");
-    if (isAnteGathering) {
-        for (const Json& ante : payload["assigned"].items()) {
-            model->assignedAntePots.push_back(PacketFields::longOr(ante, 0));
-        }
+    const bool isFull = model->maxSeat > 0 && seats != nullptr && seats->getSeatPlayerCount() == model->maxSeat;
+    if (PacketFields::boolOr(payload["isWaiting"], false) && isFull) {
+        tablepacket::showBanner(turn.slot(), kBombPotWaitingKey, 0);
     } else {
-        model->deadPot = 0;
-        model->assignedAntePots.clear();
+        tablepacket::hideBanner(turn.slot());
     }
-    model->potRakes = rakes;
-    if (!isAnteGathering) {
-        model->totalPot = sum;
-    }
-    board->setSidePot(pots);
-    if (!isAnteGathering) {
-        board->setTotalPot(model->totalPot);
-        // The bets fly into the pot; the turn comes back when the last has arrived.
-        // FIXME: the pad's buttons are not reset after the gathering yet.
-        if (seats != nullptr) {
-            seats->collectChip(true, std::move(turn).completion());
-        }
-    }
-    // FIXME: the antes' flight by pot is not built yet; their turn comes back at once.
-}
-
-GamesApiPlay::Winners GamesApiPlay::winnersOf(const engine::Json& potResults)
-{
-    Winners winners;
-    winners.potCount = static_cast<int64_t>(potResults.size());
-    auto collect = [&winners](const Json& entry) {
-        const int64_t high = PacketFields::longOr(entry["highWinChip"], 0);
-        const int64_t low = PacketFields::longOr(entry["lowWinChip"], 0);
-        const int64_t win = PacketFields::longOr(entry["winChip"], 0);
-        if (high > 0) {
-            addWinner(winners.high, entry, high);
-        }
-        if (low > 0) {
-            addWinner(winners.low, entry, low);
-        }
-        // "winChip" is the whole win of an entry that names no high and low parts; counted beside
-        // them it would pay the pot twice.
-        if (win > 0 && high <= 0 && low <= 0) {
-            addWinner(winners.high, entry, win);
-        }
-    };
-    for (const Json& pot : potResults.items()) {
-        for (const Json& entry : pot["winners"].items()) {
-            collect(entry);
-        }
-        const Json more = pot["winnersInRunItMore"];
-        if (more.size() > 0) {
-            for (const Json& entry : more[std::size_t{0}].items()) {
-                collect(entry);
-            }
-        }
-    }
-    return winners;
-}
-
-void GamesApiPlay::receiveMessage_HandResult_RunCardHand(TableTurn turn, const engine::Json& payload)
-{
-    if (payload.has("winnerHands") || payload.has("loserHands")) {
-        startRoutine(run_HandResult_RunCardHand(std::move(turn), payload));
-        return;
-    }
-    receiveMessage_HandResult(std::move(turn), payload);
-}
-
-engine::Routine GamesApiPlay::run_HandResult_RunCardHand(TableTurn turn, engine::Json payload)
-{
-    co_await engine::WaitSeconds(kResultFlipWait);
-    PlayView* seats = turn.isCurrent() ? turn.seats() : nullptr;
-    if (seats == nullptr) {
-        co_return;
-    }
-    // Each shown hand turns over once per list; the result is applied when the last has turned.
-    engine::Completion flipped = [self = weakRef(this), turn = std::move(turn), payload](
-                                     engine::Completion::Ending ending) mutable {
-        GamesApiPlay* handler = self.get();
-        if (ending == engine::Completion::Ending::Called && handler != nullptr && turn.isCurrent()) {
-            handler->receiveMessage_HandResult(std::move(turn), payload);
-        }
-    };
-    engine::Join turned(std::move(flipped));
-    std::set<std::pair<int32_t, int32_t>> shown;
-    for (int32_t list = 0; list < 2; ++list) {
-        for (const Json& hand : payload[list == 0 ? "winnerHands" : "loserHands"].items()) {
-            const int32_t seat = PacketFields::intOr(hand["seat"], -1);
-            if (hand["holeCards"].size() == 0 || seats->player(seat) == nullptr || !shown.emplace(list, seat).second) {
-                continue;
-            }
-            seats->flipCard(seat, hand["holeCards"], Json(), turned.part().share<int32_t>());
-        }
-    }
-}
-
-void GamesApiPlay::receiveMessage_HandResult(TableTurn turn, const engine::Json& payload)
-{
-    const int32_t slot = turn.slot();
-    gameModel* model = turn.model();
-    BoardCardLayer* board = turn.board();
-    if (model == nullptr || board == nullptr) {
-        return;
-    }
-    board->StartAllinCrackOutAnimation();
-    if (model->isAllInSuspenseMusicOn) {
-        if (lib_sound::sound != nullptr) {
-            lib_sound::sound->stopSound(inc_mode::SOUND_ALL_IN_SUSPENSE);
-        }
-        model->isAllInSuspenseMusicOn = false;
-        model->allInSuspenseTimestamp.reset();
-    }
-    model->resultAnimationOn = true;
-    const Winners winners = winnersOf(payload["potResults"]);
-    model->potCount = winners.potCount;
-    model->handResultTimeStemp = payload["timestamp"].asString();
-    if (payload.has("lastChips")) {
-        model->lastChips = payload["lastChips"];
-    }
-    model->originIsGaming = model->isgaming;
-    model->prevHandIsParticipant = model->isParticipant;
-    model->isParticipant = false;
-    model->lessThanFullStarted = false;
-    if (CtrUIAniCombination::ctrUIAniCombination != nullptr) {
-        CtrUIAniCombination::ctrUIAniCombination->clearSplashPotHandAnimation(slot);
-    }
-    if (winners.potCount < 1) {
-        // The hand finish hands the turn back from here.
-        if (CtrUI::ctrUI != nullptr) {
-            CtrUI::ctrUI->OnHandFinished(slot, false, std::move(turn).completion());
-        }
-        return;
-    }
-    board->startWinChipAnimation(winners.high, winners.low, true, std::move(turn).completion());
-}
-
-void GamesApiPlay::receiveMessage_HandAbort(TableTurn turn, const engine::Json& payload)
-{
-    const int32_t slot = turn.slot();
-    gameModel* model = turn.model();
-    if (model == nullptr || CtrUI::ctrUI == nullptr) {
-        return;
-    }
-    const engine::Json uncalled = payload["uncalledChips"];
-    PlayView* seats = turn.seats();
-    for (size_t index = 0; seats != nullptr && uncalled.isArray() && index < uncalled.size(); ++index) {
-        const engine::Json entry = uncalled[index];
-        seats->returnChip(PacketFields::intOr(entry["seat"], -1), PacketFields::longOr(entry["betChip"], 0),
-            PacketFields::longOr(entry["playerChip"], 0));
-    }
-    model->handNumber = -1;
-    CtrUI::ctrUI->OnResponseHandResult(slot, PacketFields::textOf(payload["timestamp"]));
-    // The finish hands the turn back, once, when it has waited; it sends no second ready packet.
-    CtrUI::ctrUI->OnHandFinished(slot, true, std::move(turn).completion());
-}
-
-void GamesApiPlay::receiveMessage_CardHand(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiPlay::receiveMessage_BombPotHandStart(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
-}
-
-void GamesApiPlay::receiveMessage_BombPotWaiting(TableTurn /*turn*/, const engine::Json& /*payload*/)
-{
 }
 
 void GamesApiPlay::receiveMessage_LessThanFullStarted(TableTurn /*turn*/, const engine::Json& /*payload*/)
 {
 }
 
-void GamesApiPlay::receiveMessage_LessThanFullEnd(TableTurn /*turn*/, const engine::Json& /*payload*/)
+void GamesApiPlay::receiveMessage_LessThanFullEnd(TableTurn turn, const engine::Json& /*payload*/)
 {
+    if (turn.model() == nullptr) {
+        return;
+    }
+    if (CommonUiSystemWidePopup* banner = tablepacket::bannerOf(turn.slot())) {
+        banner->waitingMessageForFleetor(turn.slot(), false, true);
+        banner->waitingMessageForFleetor(turn.slot(), true, false);
+    }
 }

@@ -2,8 +2,12 @@
 #include "table/controls/AOFLButton.h"
 
 #include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "table/controls/padViewController.h"
+#include "table/scene/GameView.h"
+#include "table/scene/TableSlot.h"
 
 namespace {
 
@@ -19,6 +23,7 @@ AOFLButton* AOFLButton::build(engine::Node* parent, std::string_view name, BTN_M
     button->transform().size = kSize;
     button->transform().localPosition = position;
     button->addComponent<engine::Image>()->setColor(kFrame);
+    button->addComponent<engine::Button>();
     engine::Node* check = button->createChild("Check");
     check->transform().size = {0.16F, 0.16F};
     check->transform().localPosition = {-kSize.x / 2 + 0.14F, kSize.y / 2 - 0.14F};
@@ -60,4 +65,41 @@ void AOFLButton::setChecked(bool isChecked)
     if (engine::Node* check = node()->find("Check", engine::Lookup::IncludeInactive)) {
         check->setActive(isChecked);
     }
+}
+
+void AOFLButton::awake()
+{
+    TableSlot::listen(*this, channel);
+    if (auto* frame = node()->getComponent<engine::Button>()) {
+        frame->onClick.connect([this] { onClickBtn(); });
+    }
+}
+
+int32_t AOFLButton::getId() const
+{
+    return TableSlot::of(*this, channel);
+}
+
+void AOFLButton::onChannel(int32_t slot)
+{
+    channel = slot;
+}
+
+padViewController* AOFLButton::padView() const
+{
+    GameView* view = GameView::of(node());
+    return view != nullptr ? view->padView() : nullptr;
+}
+
+void AOFLButton::setButton(const std::string& type, int64_t chip)
+{
+    btnType = type;
+    if (chip != -1) {
+        amount = chip;
+    }
+}
+
+void AOFLButton::runAction()
+{
+    // FIXME: filled in with the presses.
 }

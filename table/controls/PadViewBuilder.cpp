@@ -1,7 +1,6 @@
 // The action pad's node tree.
 #include "table/controls/PadViewBuilder.h"
 
-#include "core/Format.h"
 #include "core/Global.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
@@ -13,6 +12,7 @@
 #include "table/controls/BookView.h"
 #include "table/controls/FtwView.h"
 #include "table/controls/GameButton.h"
+#include "table/controls/PreCheckButton.h"
 #include "table/controls/sliderController.h"
 #include "table/controls/padViewController.h"
 
@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr engine::Color kCaption = engine::Color::kWhite;
 constexpr engine::Color kStrength = engine::Color::fromBytes(0xF5, 0xC8, 0x4C);
 constexpr engine::Color kBoxBg = engine::Color::fromBytes(0xE8, 0xEC, 0xF0);
 constexpr engine::Color kMark = engine::Color::fromBytes(0x2F, 0xA8, 0x4F);
@@ -80,13 +79,35 @@ void buildGameButtons(engine::Node* pad)
     group->setActive(false);
 }
 
-std::string caption(std::string_view key)
+// The pre-action boxes where the game buttons stand, in two rows of three; the jackpot skin's
+// boxes take the same places, and the fast-fold button the fold box's.
+void buildPreActionButtons(engine::Node* pad)
 {
-    if (Global::global == nullptr) {
-        return "";
+    engine::Node* group = engine::UiBuilder::node(pad, std::string(padViewController::kPreActionButtons), pad->transform().size);
+    constexpr engine::Vec2 kBoxSize{1.75F, 0.36F};
+    struct Place {
+        std::string_view name;
+        std::string_view btnType;
+        engine::Vec2 at;
+    };
+    static constexpr std::array<Place, 11> kBoxes{{
+        {"Fold", "Fold", {-0.95F, 0.2F}},
+        {"CheckFold", "CheckFold", {-0.95F, 0.2F}},
+        {"Call", "Call", {0.95F, 0.2F}},
+        {"Check", "Check", {0.95F, 0.2F}},
+        {"Raise", "Raise", {0.95F, -0.2F}},
+        {"Bet", "Bet", {0.95F, -0.2F}},
+        {"FoldWhirlo", "Fold", {-0.95F, 0.2F}},
+        {"CheckFoldWhirlo", "CheckFold", {-0.95F, 0.2F}},
+        {"CallWhirlo", "Call", {0.95F, 0.2F}},
+        {"CheckWhirlo", "Check", {0.95F, 0.2F}},
+        {"AllinWhirlo", "Allin", {0.95F, -0.2F}},
+    }};
+    for (const Place& box : kBoxes) {
+        PreCheckButton::build(group, box.name, box.btnType, kBoxSize, box.at)->node()->setActive(false);
     }
-    const engine::Json text = Global::global->langGameView["padbutton_new"][key]["text"];
-    return text.isString() ? Format::replaceNewLine(text.asString()) : std::string();
+    GameButton::build(group, "FoldNow", kGameButtonSize, {-0.95F, 0})->node()->setActive(false);
+    group->setActive(false);
 }
 
 } // namespace
@@ -111,11 +132,9 @@ padViewController* PadViewBuilder::build(engine::Node* view, engine::Vec2 size, 
 
     buildGameButtons(pad);
     engine::Node* custom = engine::UiBuilder::node(pad, std::string(padViewController::kCustomButtons), {2.3F, 0.4F}, {1.25F, -0.2F});
-    engine::Toggle* waitForBB = engine::UiBuilder::toggle(custom, "WaitForBB", 0.26F, {-0.89F, 0}, kBoxBg, kMark);
-    engine::Text* waitLabel = engine::UiBuilder::label(waitForBB->node(), "Label", {1.9F, 0.36F}, {1.1F, 0},
-        caption("pre-waitforbb-pc"), 0.17F, kCaption, engine::TextAlignment::MiddleLeft);
-    waitLabel->setRaycastTarget(false);
+    PreCheckButton::build(custom, "WaitForBB", "waitForBB", {2.3F, 0.36F}, {});
     custom->setActive(false);
+    buildPreActionButtons(pad);
 
     // Beside the player's own seat, just above the pad.
     for (const auto& [name, y] : {std::pair{padViewController::kHandStrengthText, 0.95F},

@@ -25,18 +25,6 @@
 
 #include <string>
 
-namespace {
-
-using ActionMode = AOFLButton::ACTION_MODE;
-
-constexpr float kWideBox = 680;
-constexpr float kNarrowBox = 456;
-constexpr float kBoxHeight = 150;
-// The box's sizes are those of the design in pixels; the pad is laid out in world units.
-constexpr float kPixelsPerUnit = 136;
-
-} // namespace
-
 void padViewController::awake()
 {
     TableSlot::listen(*this, channel);
@@ -147,108 +135,6 @@ void padViewController::setAllBButtonsUnChecked()
     }
 }
 
-void padViewController::setAllPButtonsUnChecked()
-{
-    engine::log::debug("action pad: the pre-action boxes are not built yet");
-}
-
-void padViewController::setCustomPreActionForWaitForBB()
-{
-    const GameView* view = GameView::of(node());
-    const gameModel* model = view != nullptr ? view->model() : nullptr;
-    if (model == nullptr || lib_pokerrule::is7Card(model->gameType)) {
-        return;
-    }
-    showCustomPreActionForWaitForBB(true);
-    if (engine::Node* box = node()->find(kWaitForBB, engine::Lookup::IncludeInactive)) {
-        if (auto* toggle = box->getComponent<engine::Toggle>()) {
-            toggle->setIsOn(model->isWaitFor);
-        }
-    }
-}
-
-void padViewController::showCustomPreActionForWaitForBB(bool isShow)
-{
-    const GameView* view = GameView::of(node());
-    const gameModel* model = view != nullptr ? view->model() : nullptr;
-    if (model != nullptr && lib_pokerrule::is7Card(model->gameType)) {
-        return;
-    }
-    if (engine::Node* group = node()->find(kCustomButtons, engine::Lookup::IncludeInactive)) {
-        group->setActive(isShow);
-    }
-    if (engine::Node* box = node()->find(kWaitForBB, engine::Lookup::IncludeInactive)) {
-        box->setActive(isShow);
-    }
-}
-
-void padViewController::setSButtons(const std::string& btnType, int32_t opt_time)
-{
-    m_shownButtons[btnType] = opt_time;
-    engine::Node* group = node()->find(kSitButtons, engine::Lookup::IncludeInactive);
-    engine::Node* button = group != nullptr ? group->find(btnType, engine::Lookup::IncludeInactive) : nullptr;
-    if (button == nullptr) {
-        engine::log::debug("action pad: the button \"" + btnType + "\" is not built yet; kept as shown");
-        return;
-    }
-    group->setActive(true);
-    if (Global::global != nullptr && Global::global->isNextPahseAccount() && lib_pokerrule::isAllinOrFold(getId())) {
-        startDownAOFLButtons(false);
-    }
-    button->setActive(true);
-    if (BookView* book = bookView()) {
-        book->node()->setActive(false);
-    }
-}
-
-void padViewController::updateShowBtnAmount(const std::string& name, int64_t amount)
-{
-    m_amounts[name] = amount;
-    const engine::Node* group = node()->find(kSitButtons, engine::Lookup::IncludeInactive);
-    const engine::Node* button = group != nullptr ? group->find(name, engine::Lookup::IncludeInactive) : nullptr;
-    if (auto* shown = button != nullptr ? button->getComponent<GameButton>() : nullptr) {
-        shown->setButton(amount, "");
-    }
-}
-
-bool padViewController::isHiddenShowBtn(const std::string& name) const
-{
-    return !m_shownButtons.contains(name);
-}
-
-void padViewController::hideRebuyBtn(bool /*flag*/)
-{
-    setHiddenSButton("Rebuy-In");
-}
-
-void padViewController::setHiddenSButton(const std::string& name)
-{
-    m_shownButtons.erase(name);
-    engine::Node* button = node()->find(std::string(kSitButtons) + "/" + name, engine::Lookup::IncludeInactive);
-    if (button != nullptr) {
-        button->setActive(false);
-    }
-}
-
-void padViewController::startDownSButtons()
-{
-    m_shownButtons.clear();
-    engine::Node* group = node()->find(kSitButtons, engine::Lookup::IncludeInactive);
-    if (group == nullptr) {
-        return;
-    }
-    for (engine::Node* button : group->children()) {
-        button->setActive(false);
-    }
-    group->setActive(false);
-    // Without the between-hands buttons a seated player has the book again.
-    const GameView* view = GameView::of(node());
-    const gameModel* model = view != nullptr ? view->model() : nullptr;
-    if (BookView* book = bookView(); book != nullptr && model != nullptr && model->mySeat >= 0 && !model->isObserved) {
-        book->node()->setActive(true);
-    }
-}
-
 std::optional<int32_t> padViewController::shownTimeout(const std::string& name) const
 {
     const auto found = m_shownButtons.find(name);
@@ -261,69 +147,15 @@ int64_t padViewController::shownAmount(const std::string& name) const
     return found != m_amounts.end() ? found->second : 0;
 }
 
-void padViewController::startDownPButtons()
+void padViewController::initButton()
 {
-    engine::log::debug("action pad: the pre-action buttons are not built yet");
+    startDownGButtons();
+    startDownPButtons();
 }
 
 void padViewController::startDownBookButton()
 {
     engine::log::debug("action pad: the book stays in the pad; there is no book panel to close");
-}
-
-void padViewController::startUpAOFLButtons(int32_t actionMode)
-{
-    const GameView* view = GameView::of(node());
-    const gameModel* model = view != nullptr ? view->model() : nullptr;
-    if (model == nullptr || model->sitState == SitState::SitOut || model->sitState == SitState::SitOutDealtIn) {
-        return;
-    }
-    for (const auto& [mode, button] : AOFLBtns()) {
-        button->actionMode = static_cast<ActionMode>(actionMode);
-    }
-    if (engine::Node* group = node()->find(kAOFLButtons, engine::Lookup::IncludeInactive)) {
-        group->setActive(true);
-    }
-}
-
-void padViewController::startDownAOFLButtons(bool isReset)
-{
-    engine::Node* group = node()->find(kAOFLButtons, engine::Lookup::IncludeInactive);
-    if (group == nullptr) {
-        return;
-    }
-    group->setActive(false);
-    for (const auto& [mode, button] : AOFLBtns()) {
-        button->actionMode = ActionMode::PRE_ACTION;
-        if (isReset) {
-            button->setChecked(false);
-        }
-    }
-}
-
-void padViewController::AOFLBtnClicked(int32_t buttonMode, int32_t actionMode, bool isChecked)
-{
-    for (const auto& [mode, button] : AOFLBtns()) {
-        if (actionMode == static_cast<int32_t>(ActionMode::ACTION)) {
-            button->actionMode = ActionMode::PRE_ACTION;
-        } else if (actionMode == static_cast<int32_t>(ActionMode::PRE_ACTION)) {
-            button->setChecked(mode == buttonMode ? !isChecked : false);
-        }
-    }
-}
-
-void padViewController::updateAOFButton()
-{
-    engine::Node* group = node()->find(kAOFLButtons, engine::Lookup::IncludeInactive);
-    if (group == nullptr) {
-        return;
-    }
-    const bool isTournament = lib_pokerrule::isTournament(getId());
-    group->transform().size = {(isTournament ? kNarrowBox : kWideBox) / kPixelsPerUnit, kBoxHeight / kPixelsPerUnit};
-    for (const auto& [mode, button] : AOFLBtns()) {
-        const bool isCashOut = mode == static_cast<int32_t>(AOFLButton::BTN_MODE::CASH_OUT);
-        button->node()->setActive(!isCashOut || !isTournament);
-    }
 }
 
 void padViewController::setStrengthLabel(std::string_view path, const std::string& text)

@@ -17,6 +17,9 @@ class AOFLButton;
 class BookView;
 class FtwView;
 class GameButton;
+class PlayItSafeView;
+class PreCheckButton;
+class ShowCardButton;
 class sliderController;
 
 class gameModel;
@@ -37,8 +40,11 @@ class Toggle;
 // "Check", "Call", "Bet", "RaiseTo", "AllIn", "PostBlind", "PostDead", "BringIn", "SitOut",
 // "WaitForBigBlind", "Discard"), with the jackpot skin's raise row "GameButtons/WhirloButtons"
 // ("MinRaise", "ThreeQuartersRaise", "PotRaise", "AllInRaise"); the bet slider is "Slider".
-// FIXME: the pre-action boxes and the show-card row are not built yet; their operations are
-// logged.
+// The pre-action boxes lie below "PreActionButtons" (PadViewBuilder): the normal row "Fold",
+// "CheckFold", "Call", "Check", "Raise", "Bet", the jackpot skin's row "FoldWhirlo",
+// "CheckFoldWhirlo", "CallWhirlo", "CheckWhirlo", "AllinWhirlo" (each may be absent) and the
+// fast-fold game button "FoldNow".
+// FIXME: the show-card row is not built yet; its operations are logged.
 class padViewController : public engine::Component {
 public:
     static constexpr int32_t kActionMode = 1;
@@ -81,11 +87,40 @@ public:
     static constexpr std::string_view kLowHandStrengthText = "LowHandStrengthText";
     static constexpr std::string_view kWhirloToggle = "WhirloToggle";
     static constexpr std::string_view kAOFLButtons = "AOFLButtons";
+    static constexpr std::string_view kPreActionButtons = "PreActionButtons";
+    static constexpr std::string_view PREACTION_FOLD = "PreActionButtons/Fold";
+    static constexpr std::string_view PREACTION_CHECKFOLD = "PreActionButtons/CheckFold";
+    static constexpr std::string_view PREACTION_CALL = "PreActionButtons/Call";
+    static constexpr std::string_view PREACTION_CHECK = "PreActionButtons/Check";
+    static constexpr std::string_view PREACTION_RAISE = "PreActionButtons/Raise";
+    static constexpr std::string_view PREACTION_BET = "PreActionButtons/Bet";
+    static constexpr std::string_view PREACTION_FOLD_WHIRLO = "PreActionButtons/FoldWhirlo";
+    static constexpr std::string_view PREACTION_CHECKFOLD_WHIRLO = "PreActionButtons/CheckFoldWhirlo";
+    static constexpr std::string_view PREACTION_CALL_WHIRLO = "PreActionButtons/CallWhirlo";
+    static constexpr std::string_view PREACTION_CHECK_WHIRLO = "PreActionButtons/CheckWhirlo";
+    static constexpr std::string_view PREACTION_ALLIN_WHIRLO = "PreActionButtons/AllinWhirlo";
+    static constexpr std::string_view BTN_FOLD_NOW = "PreActionButtons/FoldNow";
+    static constexpr std::array<std::string_view, 6> kNormalPreActions{
+        PREACTION_FOLD, PREACTION_CHECKFOLD, PREACTION_CALL, PREACTION_CHECK, PREACTION_RAISE, PREACTION_BET};
+    static constexpr std::array<std::string_view, 5> kWhirloPreActions{PREACTION_FOLD_WHIRLO,
+        PREACTION_CHECKFOLD_WHIRLO, PREACTION_CALL_WHIRLO, PREACTION_CHECK_WHIRLO, PREACTION_ALLIN_WHIRLO};
+    // The bits of a pre-actions entry's actions.
+    static constexpr int32_t kBitFold = 1;
+    static constexpr int32_t kBitCheck = 2;
+    static constexpr int32_t kBitBet = 4;
+    static constexpr int32_t kBitCall = 8;
+    static constexpr int32_t kBitRaise = 16;
+    static constexpr int32_t kBitCallAny = 32;
+    static constexpr int32_t kBitRaiseAny = 64;
+    // The sprites of the all-in-or-fold box's backing image.
+    enum class AOFLBOX_TYPE : int32_t { Box = 0, Box_Small = 1 };
     // The mystery-bounty box: the bounty pool, and a tap opens the prize list.
     static constexpr std::string_view kMysteryBountyBox = "MysteryBountyBox";
     static constexpr std::string_view kMysteryBountyBoxGlow = "MysteryBountyBox/Glow";
 
     int32_t channel = -1;
+    // The all-in-or-fold choice of this turn was acted on.
+    bool wasPerformedAOFL = false;
 
     int32_t getId() const;
     void onChannel(int32_t slot);
@@ -144,36 +179,79 @@ public:
     // The book's boxes.
     void SetAllBButtonsDisabled(bool isDisabled);
     void setAllBButtonsUnChecked();
-    // Unticks the pre-action boxes.
+    // Unticks the six normal pre-action boxes and every jackpot-skin box there is.
     void setAllPButtonsUnChecked();
+    void preActionBtnClearChecked() { setAllPButtonsUnChecked(); }
+
+    // The pre-action boxes. A list of entries (each a list of actions) raises the group with the
+    // box of every entry; an empty list changes nothing.
+    void setPButtons(const engine::Json& preActions);
+    void setPButton(const engine::Json& entry);
+    // The bits of an entry and its amount (set by the last action that sets one). An action with
+    // a broken amount is skipped and logged.
+    static int32_t preActionBits(const engine::Json& entry, int64_t& amount);
+    // Raises the group with every box hidden (nothing while the player sits out).
+    void startUpPButtons();
+    // Lowers the group; `startDownPButtons` leaves it for a seated player out of the hand.
+    void startDownPButtonsForced();
+    // The ticked box: "Bet", "Raise", "Call", "Check", "CheckFold", "Fold", or empty.
+    std::string getCheckedPreActionButton() const;
+    // Answers one action of a request with the ticked box; true when an answer was sent. A bet
+    // or raise sends its amount within that action's own minimum and maximum.
+    bool performPreAction_(const engine::Json& action, const std::string& checkedPreAction);
+    PreCheckButton* preCheckButton(std::string_view path) const;
+    bool isPreActionShown(std::string_view path) const { return isShownButton(path); }
 
     // The custom wait-for-big-blind box (never at seven-card tables): shown and ticked as the
     // table model's `isWaitFor` says, or only shown or hidden.
     void setCustomPreActionForWaitForBB();
     void showCustomPreActionForWaitForBB(bool isShow);
 
-    // The between-hands and special buttons ("ReJoin", "ImBack", "Rebuy-In", "AddOn", "Skip",
-    // "DoubleRebuy-In", "LeaveTournament"): raises the group with the button of that name and
-    // hides the book, keeping the countdown in seconds (-1 for none). Buttons raised before stay
-    // up. A name without a button of its own in the pad is only kept as shown.
+    // The between-hands group: one game button per show code below "SitButtons" ("Rebuy-In",
+    // "DoubleRebuy-In", "AddOn", "Skip", "LeaveTournament", "ImBack", "ReJoin", "Unregister",
+    // "NewHand", "LeaveWaitList", "WaitList", "ReEnter"). Raising a code raises the group (over
+    // the game buttons), clears the button's amount text, shows it and hides the book; buttons
+    // raised before stay up. The countdown in seconds (-1 for none) is kept but runs nothing.
     void setSButtons(const std::string& btnType, int32_t opt_time);
-    // The amount in cents shown on a special button.
-    void updateShowBtnAmount(const std::string& name, int64_t amount);
-    bool isHiddenShowBtn(const std::string& name) const;
-    // The sit button that joins the waiting list shows.
-    bool isShowJoinWaitingListButton() const { return !isHiddenShowBtn("WaitList"); }
+    // The same for several codes, keeping their amount texts and the book.
+    void setSButtons(const std::vector<std::string>& btnTypes, int32_t opt_time);
+    // The amount in cents shown on a between-hands button.
+    void updateShowBtnAmount(const std::string& btnType, int64_t amount);
+    // True when the pad has no button of that code or it is not visible.
+    bool isHiddenShowBtn(const std::string& btnType) const;
+    // The "WaitList" or the "LeaveWaitList" button shows.
+    bool isShowJoinWaitingListButton() const;
+    // The survivor-satellite "Discard" button shows.
+    bool isShowSurvivorSatsBtns() const;
     // The book's panel is open over the pad; the book of this pad stays in it and opens no panel.
     bool isBookShowing() const { return false; }
-    // Hides the "Rebuy-In" button; the flag is not used.
-    void hideRebuyBtn(bool flag = false);
-    // Hides one between-hands button by name ("Rebuy-In", "AddOn", ...), which then is no longer
-    // kept as shown.
-    void setHiddenSButton(const std::string& name);
-    // Lowers every between-hands button and the group.
+    // Hides the "Rebuy-In" button, or shows it again with false.
+    void hideRebuyBtn(bool opt_isHide = true);
+    // Hides one between-hands button by code, or shows it with false.
+    void setHiddenSButton(const std::string& btnType, bool hidden = true);
+    // Hides every between-hands button, then the group.
     void startDownSButtons();
+    // Hides every between-hands button and leaves the group.
+    void hideShowBtnsAll();
+    // The show-card row from the player's own hole cards (an empty list builds nothing): in
+    // Hold'em one button per card and one for both, in the other games one plain button.
+    void SetShowCardButton(const engine::Json& cards, const std::vector<std::string>& myCard);
+    // The row "ShowCardButtons" and its buttons by key ("0" both cards, "1" the second, "2" the
+    // first or, outside Hold'em, all).
+    engine::Node* showCardButtons() const;
+    ShowCardButton* showCardBtn(std::string_view key) const;
+    // The play-it-safe panel "PlayItSafeView".
+    PlayItSafeView* playItSafeLayer() const;
+    // Shows the for-the-win switch "FtwSettingBtn" and sets the view up for the satellite's
+    // prize.
+    void enableAtmBtnForFleetorSatellite(const std::string& ticketName, int64_t winningTicketChips, int32_t ticketNumWon);
+    // The switch opens or closes the for-the-win view; its faces "On" and "Off" follow.
+    void OnClickFtwSettingBtn();
     // Lowers the game buttons, the pre-action buttons and the book panel.
     void startDownGButtons();
     void startDownPButtons();
+    // After the bets are gathered: the game and pre-action buttons go down.
+    void initButton();
     void startDownBookButton();
 
     // The all-in-or-fold box: raised in a mode (nothing while the player sits out), lowered (and
@@ -182,6 +260,21 @@ public:
     void startDownAOFLButtons(bool isReset);
     void AOFLBtnClicked(int32_t buttonMode, int32_t actionMode, bool isChecked);
     void updateAOFButton();
+    // Prepares the box for a request, or acts on it with the choice ticked in advance; then
+    // answers "AOFLButton action was performed", else an empty text. The mode is not used.
+    std::string setAOFLButtons(const engine::Json& actions, int32_t actionMode);
+    // The mode of the first ticked button, -1 when none is.
+    int32_t getCheckedAOFLButton() const;
+    // Acts on one action of a request with the ticked choice; true when it did.
+    bool performAOFLButton_(const engine::Json& action, int32_t checkedAOFLButton);
+    // Gives every button the mode without showing anything.
+    void setActionMode(int32_t actionMode);
+    void setPerformedStatusFORAOFL(bool isPerformed) { wasPerformedAOFL = isPerformed; }
+    bool getPerformedStatusFORAOFL() const { return wasPerformedAOFL; }
+    bool WasPerformedAOFL() const { return wasPerformedAOFL; }
+    void WasPerformedAOFL(bool isPerformed) { wasPerformedAOFL = isPerformed; }
+    // The sprite name of the box's backing image for a box type.
+    std::string GetAOFLBoxSprite(int32_t boxType) const;
 
     // The hand-strength labels: an empty text hides a label; a text shows only as the
     // preference "show-hand-hints" allows and never in a hand dealt twice.

@@ -16,6 +16,7 @@
 #include "table/controls/GameButton.h"
 #include "table/controls/PadAmounts.h"
 #include "table/controls/PotButton.h"
+#include "table/controls/PreCheckButton.h"
 #include "table/controls/sliderController.h"
 #include "table/scene/CtrUI.h"
 #include "table/scene/CtrUiCondition.h"
@@ -210,9 +211,8 @@ void padViewController::UpdateOptionMode(int32_t mode)
 
 bool padViewController::getCheckedWaitForBB() const
 {
-    const engine::Node* box = node()->find(kWaitForBB, engine::Lookup::IncludeInactive);
-    const auto* toggle = box != nullptr ? box->getComponent<engine::Toggle>() : nullptr;
-    return toggle != nullptr && toggle->isOn();
+    const PreCheckButton* box = preCheckButton(kWaitForBB);
+    return box != nullptr && box->isChecked;
 }
 
 std::vector<std::string> padViewController::setGButtons(
@@ -784,10 +784,8 @@ void padViewController::setPotAmount(int64_t chip, const std::string& flag)
 void padViewController::sendMessageToGButton(const std::string& flag, int64_t chip)
 {
     if (flag == "WaitForBigBlind") {
-        // The box's own answer, until the pre-action boxes are built.
-        send("WaitForBigBlind", -1);
-        if (CtrUI::ctrUI != nullptr) {
-            CtrUI::ctrUI->selectionWaitForBB(getId());
+        if (PreCheckButton* box = preCheckButton(kWaitForBB)) {
+            box->ActionForBtn(flag, chip);
         }
     } else {
         std::string_view path;

@@ -140,6 +140,8 @@ public:
 
     // ---- Other tables' parts used here ----
 
+    // The pay-for-the-win price of a fast-fold satellite table for the player's chips.
+    void setFtwButtonAmount(int32_t slot, int64_t chips);
     // Lets the for-the-win view recompute the price from the player's chips.
     void setAtmAmountForFleetorSatellite(int32_t slot, int64_t chips);
 

@@ -396,6 +396,15 @@ std::vector<engine::Json> CtrUI::IsProPlayer(const std::string& nickname) const
     return found;
 }
 
+void CtrUI::setFtwButtonAmount(int32_t slot, int64_t chips)
+{
+    GameView* view = viewAt(slot);
+    padViewController* pad = view != nullptr ? view->padView() : nullptr;
+    if (FtwView* ftw = pad != nullptr ? pad->ftwLayer() : nullptr) {
+        ftw->setFtwButtonAmount(chips);
+    }
+}
+
 void CtrUI::setAtmAmountForFleetorSatellite(int32_t slot, int64_t chips)
 {
     GameView* view = viewAt(slot);

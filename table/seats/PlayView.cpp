@@ -650,6 +650,32 @@ bool PlayView::isSurvivorTable() const
     return tournament != nullptr && tournament->isSurvivorSates;
 }
 
+void PlayView::initDumpCardForSurvivalSats()
+{
+    const gameModel* model = tableModel();
+    if (model == nullptr || model->mySeat < 0) {
+        return;
+    }
+    if (PlayerArea* mine = player(model->mySeat)) {
+        mine->initDumpCardForSurvivalSats();
+    }
+}
+
+void PlayView::startDiscardAnimationForSurvivorSats(
+    int32_t seat, const engine::Json& discardCards, bool isUnfinished, engine::Completion done)
+{
+    PlayerArea* area = player(seat);
+    if (area == nullptr) {
+        return;
+    }
+    // The seat keeps a copyable callback; an empty completion keeps nothing waiting.
+    PlayerArea::CallbackStartDiscardAnimation callback;
+    if (done.isPending()) {
+        callback = std::move(done).share<>();
+    }
+    area->startDiscardAnimationForSurvivorSats(discardCards, isUnfinished, std::move(callback));
+}
+
 void PlayView::runTimerAnimation(int32_t seat, int32_t seconds, const std::string& status)
 {
     PlayerArea* area = player(seat);
@@ -862,6 +888,12 @@ void PlayView::unsetPlayItSafeAction()
     for (PlayerArea* area : seats()) {
         area->unsetPlayItSafeAction();
     }
+}
+
+void PlayView::hideBoxingMittGraphic()
+{
+    // FIXME: the seats draw no knock-out glove yet, so there is none to hide.
+    engine::log::debug("seats: the knock-out glove is not built yet");
 }
 
 void PlayView::alertGrivelPoints(int32_t seat, int32_t points)

@@ -187,6 +187,12 @@ public:
     void initRunningShowCardsAnimationState();
     void betChip(int32_t seat, const std::string& btnFlag, int64_t bet, bool isUnfinished);
     void setPlayerCapChip(int32_t seat, int64_t capChip);
+    // Survivor satellites: the user's own seat offers its cards for the discard (nothing without
+    // a seat), and a seat plays the discard it announced; `done` runs once, at the animation's
+    // end, or when it is dropped (no such seat, nothing to play, the seat gone).
+    void initDumpCardForSurvivalSats();
+    void startDiscardAnimationForSurvivorSats(
+        int32_t seat, const engine::Json& discardCards, bool isUnfinished, engine::Completion done = {});
     void setSitIn(int32_t seat);
     void setLatestAction(int32_t seat, const std::string& action);
     void setPlayerOn(int32_t seat, bool isTrue);
@@ -201,6 +207,11 @@ public:
     void bindTargetBountyToPlayer(int32_t seat, bool isTarget);
     // Lays every seat's name box out for the jackpot skin.
     void initNicknameAndBoxForJackpotUi();
+    // The seats' deal-acceptance marks of a deal discussion; the seats draw none, so nothing
+    // changes.
+    void initDealMakingAcceptedStatus() {}
+    // Hides the knock-out glove of every seat at a survivor satellite.
+    void hideBoxingMittGraphic();
     // The fast-fold seat moves: every seat leaves (the user's own stays), and the seats with a
     // player come in round the user's new seat, which is placed at once; both call back once,
     // when every seat has arrived. The move-in answers how many seats come in and calls back at

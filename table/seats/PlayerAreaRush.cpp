@@ -43,7 +43,8 @@ void PlayerArea::moveOutSeatForRush(CallbackMoveOutSeatsForRush callback)
     movePerDistanceSeat = kRushSlideDistance / kRushSlideSeconds;
     seatAniDuration = kRushSlideSeconds;
     timePassedForSeat = 0;
-    if (isRushSlideShown()) {
+    // A hidden seat (free at the last table) takes no frames, so it lands at once.
+    if (isRushSlideShown() && node()->activeInHierarchy()) {
         moveSeatCallback = std::move(callback);
         isMovedSeat = true;
         return;

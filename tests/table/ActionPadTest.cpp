@@ -10,6 +10,8 @@
 #include "server/LogController.h"
 #include "table/controls/GameButton.h"
 #include "table/controls/PotButton.h"
+#include "table/controls/PreCheckButton.h"
+#include "table/controls/padViewController.h"
 #include "table/controls/sliderController.h"
 #include "table/scene/gameModel.h"
 
@@ -117,7 +119,7 @@ TEST_F(ActionPadTest, TheFirstRaisePressOpensTheSliderAndTheSecondSendsItsValue)
 TEST_F(ActionPadTest, ATickedWaitForBigBlindBoxAnswersTheRequestAndShowsNoButton)
 {
     pad()->setCustomPreActionForWaitForBB();
-    pad()->node()->find(padViewController::kWaitForBB, engine::Lookup::IncludeInactive)->getComponent<engine::Toggle>()->setIsOn(true);
+    pad()->preCheckButton(padViewController::kWaitForBB)->setButtonChecked(true);
     request(R"([{"flag":"PostBlind","chip":100},{"flag":"WaitForBigBlind"},{"flag":"SitOut"}])");
     EXPECT_EQ(selections(), std::vector<std::string>{"WaitForBigBlind -1"});
     EXPECT_FALSE(isShown(padViewController::BTN_ACTION_POSTBLIND));
