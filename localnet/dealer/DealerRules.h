@@ -66,6 +66,8 @@ struct TableRules {
     std::vector<OpponentRules> opponents;
     // A busted opponent at a cash table leaves and a new one sits down in the seat.
     bool refillOpponents = true;
+    // The opponents' ids start with this; "dealer-<gameNumber>" when empty.
+    std::string opponentIdPrefix;
 
     int64_t unit() const { return wholeChips ? 100 : 1; }
 };

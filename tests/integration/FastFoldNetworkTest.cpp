@@ -1,6 +1,6 @@
 // The client at the local network's fast-fold pool through the real stack: the table scene opens
 // the pool's entry, the dealer seats it at a table of the pool, and the player's fold moves it to
-// a new table on the same server channel, whose seats the client then shows.
+// a new table on the same server channel: the old seats slide out, the new ones slide in.
 #include "core/Global.h"
 #include "core/inc_mode.h"
 #include "localnet/dealer/Dealer.h"
@@ -14,6 +14,9 @@
 #include "tests/integration/DealerTableFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 namespace testintegration {
 namespace {
@@ -39,6 +42,7 @@ protected:
         state->internalToken = "internal-demo";
         state->externalId = "ext-1001";
         state->profile = Json::parse(R"({"externalId": "ext-1001", "nickname": "Demo"})");
+        state->preference = Json::parse(R"({"general": {"game-options": {"show-animations": true}}})");
         // What the lobby's join leaves for the table scene: the pool and the entry it was given.
         state->gameNumber = 900;
         state->isRush = true;
@@ -49,6 +53,18 @@ protected:
 
     localnet::dealer::FastFoldPool& pool() { return *network.dealer()->pool(900); }
     localnet::dealer::DealerTable* poolTable() { return pool().tableOf("ext-1001"); }
+
+    // The opponents' names.
+    static std::set<std::string> playersOf(const localnet::dealer::DealerTable& table)
+    {
+        std::set<std::string> ids;
+        for (int seat = 0; seat < table.seatCount(); ++seat) {
+            if (table.player(seat) && table.player(seat)->id != "ext-1001") {
+                ids.insert(table.player(seat)->name);
+            }
+        }
+        return ids;
+    }
 
     // The client shows the dealer table's players in their seats.
     bool showsTable(const localnet::dealer::DealerTable& table) const
@@ -75,6 +91,7 @@ TEST_F(FastFoldNetworkTest, AFoldMovesThePlayerToANewTableOfThePoolWhoseSeatsThe
     ASSERT_EQ(network.receivedPackets("Enter").size(), 1U);
     EXPECT_EQ(network.receivedPackets("Enter")[0]["payload"]["entryIndex"].asInt(), 1);
     const int64_t firstTable = poolTable()->rules().tableNumber;
+    const std::set<std::string> firstPlayers = playersOf(*poolTable());
 
     // The player's first turn is a fold.
     ASSERT_TRUE(frameUntil([&] {
@@ -87,8 +104,28 @@ TEST_F(FastFoldNetworkTest, AFoldMovesThePlayerToANewTableOfThePoolWhoseSeatsThe
     const localnet::dealer::DealerTable& second = *poolTable();
     EXPECT_NE(second.rules().tableNumber, firstTable);
 
-    // The same table view shows the new table once its seats have come in.
-    ASSERT_TRUE(frameUntil([&] { return showsTable(*poolTable()); }, 15));
+    // The old table's seats slide out, then the new table's slide in around the player's seat,
+    // which stays; the same table view then shows the new table.
+    const std::set<std::string> secondPlayers = playersOf(second);
+    bool slidOut = false;
+    bool slidIn = false;
+    bool ownSeatSlid = false;
+    ASSERT_TRUE(frameUntil([&] {
+        for (int seat = 0; seat < 6; ++seat) {
+            const PlayerArea* area = view()->playerView()->player(seat);
+            if (area == nullptr || !area->isMovedSeat) {
+                continue;
+            }
+            ownSeatSlid = ownSeatSlid || area->externalId == "ext-1001";
+            // A seat on its way out keeps its player's name but no longer its id.
+            slidOut = slidOut || (firstPlayers.contains(area->nickname) && !slidIn);
+            slidIn = slidIn || (secondPlayers.contains(area->nickname) && area->externalId.starts_with("dealer-"));
+        }
+        return showsTable(*poolTable());
+    }, 15));
+    EXPECT_TRUE(slidOut);
+    EXPECT_TRUE(slidIn);
+    EXPECT_FALSE(ownSeatSlid);
     EXPECT_EQ(view()->model()->gameNumber, 900);
     EXPECT_EQ(view()->playerView()->getSeatPlayerCount(), 6);
     const int mySeat = poolTable()->seatOf("ext-1001");
