@@ -366,8 +366,9 @@ void rebuildLastActions(const Table& table, const Json& play)
     if (Global::global != nullptr && Global::global->isNextPahseAccount() && lib_pokerrule::isAllinOrFold(table.slot)
         && table.pad != nullptr) {
         const std::string mine = PacketFields::textOf(latest[std::to_string(table.model->mySeat)]);
-        // FIXME: the performed mark waits for the all-in-or-fold box.
-        (void)mine;
+        if (mine == "RaiseTo" || mine == "Bet" || mine == "Call") {
+            table.pad->setPerformedStatusFORAOFL(true);
+        }
     }
 }
 
@@ -592,6 +593,7 @@ void rebuildRush(const Table& table, const Json& payload)
         }
         if (table.pad != nullptr) {
             table.pad->startDownPButtons();
+            table.pad->preActionBtnClearChecked();
             table.pad->setHiddenSButton("NewHand");
         }
         if (table.isFleetorSatellite() && table.tournament->isReservedFtw && model->sitState == SitState::SitOut) {
@@ -599,6 +601,7 @@ void rebuildRush(const Table& table, const Json& payload)
         }
     }
     if (!model->isParticipant && table.pad != nullptr) {
+        table.pad->startDownPButtonsForced();
         if (table.takenSeats() > 1 && model->round != "NoRound" && model->sitState == SitState::SitIn && !model->lessThanFullStarted) {
             table.pad->setSButtons("NewHand", -1);
         }
@@ -621,8 +624,7 @@ void rebuildSatelliteCashOut(const Table& table, const Json& features)
         ? PacketFields::textOf(prize["value"]["name"]["text"])
         : std::string();
     const int32_t ticketsWon = features["winningPrizes"].isArray() ? static_cast<int32_t>(features["winningPrizes"].size()) : 0;
-    (void)ticketName;
-    (void)ticketsWon;
+    table.controller->enableAtmBtnForFleetorSatellite(table.slot, ticketName, tournament->zonePrizeChip, ticketsWon);
     table.controller->setAtmAmountForFleetorSatellite(
         table.slot, table.seats != nullptr ? table.seats->getPlayerBalance(model->mySeat) : 0);
 }
@@ -702,7 +704,9 @@ void GamesApiCo::setTableState(int32_t slot, const Json& payload)
     model->mySeat = PacketFields::intOr(payload["mySeat"], -1);
     view->initLayer();
     table.controller->setClearHandStrengthText(slot);
-    // FIXME: the hand strengths of the snapshot's hand wait for the board packets' helper.
+    if (play.isObject()) {
+        GamesApiPlay::pushHandStrength(slot, play);
+    }
     rebuildSeats(table, payload);
     const bool isOtherTable = namesTable && previousTable > 0 && previousTable != model->oldTableNumber;
     if (isOtherTable && model->mySeat >= 0 && table.isTournament() && !table.isJackpot()) {

@@ -6,6 +6,7 @@
 #include "core/inc_mode.h"
 #include "core/lib_path.h"
 #include "core/lib_pokerrule.h"
+#include "packets/GamesApiPlay.h"
 #include "packets/TablePacketParts.h"
 #include "popups/CommonUiPlayerNote.h"
 #include "session/GamesApiConnect.h"
@@ -85,7 +86,7 @@ void GamesApiCo::receiveMessage_TurnSeat(TableTurn turn, const engine::Json& pay
     if (last != model->mySeat) {
         model->isPerformedPreAction = false;
     }
-    model->isFirstHandStarted = true;
+    GamesApiPlay::setFirstHandStartMark(slot, true);
     const int32_t timeout = PacketFields::intOr(payload["timeout"], 0);
     const std::string status = PacketFields::textOf(payload["status"]);
     PlayView* seats = turn.seats();
@@ -202,6 +203,7 @@ void GamesApiCo::receiveMessage_Seat(TableTurn turn, const engine::Json& payload
     }
     const tournamentModel* tournament = turn.tournament();
     if (tournament != nullptr && tournament->isFleetorSatellite && !model->isObserved && seat == model->mySeat) {
+        controller->setFtwButtonAmount(slot, chips);
         if (taken <= 1) {
             controller->setAtmAmountForFleetorSatellite(slot, chips);
         }

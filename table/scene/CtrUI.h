@@ -144,6 +144,10 @@ public:
     void setFtwButtonAmount(int32_t slot, int64_t chips);
     // Lets the for-the-win view recompute the price from the player's chips.
     void setAtmAmountForFleetorSatellite(int32_t slot, int64_t chips);
+    // Shows the pad's pay-for-the-win button and sets the for-the-win view up for the satellite's
+    // prize ticket and the chips that win it.
+    void enableAtmBtnForFleetorSatellite(int32_t slot, const std::string& ticketName, int64_t winningTicketChips,
+        int32_t ticketNumWon);
 
     // Re-applies the table background, except on jackpot, time-based, final-table or filled
     // tables.

@@ -414,6 +414,15 @@ void CtrUI::setAtmAmountForFleetorSatellite(int32_t slot, int64_t chips)
     }
 }
 
+void CtrUI::enableAtmBtnForFleetorSatellite(
+    int32_t slot, const std::string& ticketName, int64_t winningTicketChips, int32_t ticketNumWon)
+{
+    GameView* view = viewAt(slot);
+    if (padViewController* pad = view != nullptr ? view->padView() : nullptr) {
+        pad->enableAtmBtnForFleetorSatellite(ticketName, winningTicketChips, ticketNumWon);
+    }
+}
+
 void CtrUI::savePreference() const
 {
     AccountApi::savePreferenceDocument();

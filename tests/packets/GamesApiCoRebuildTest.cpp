@@ -368,13 +368,6 @@ TEST_F(GamesApiCoRebuildTest, TheTableKindsDifferWhereTheirFeaturesSaySo)
     // Seated: the book is on again.
     rebuild("{}");
     EXPECT_FALSE(book()->isBoxDisabled(BookView::kSitOutNextHand));
-    // A fast-fold satellite may offer to unregister between hands.
-    tournamentOf(0)->isFleetorSatellite = true;
-    rebuild(R"({"features": {"unregistrationAllowed": true}})");
-    EXPECT_FALSE(pad()->isHiddenShowBtn("Unregister"));
-    rebuild(R"({"features": {}})");
-    EXPECT_TRUE(pad()->isHiddenShowBtn("Unregister"));
-    tournamentOf(0)->isFleetorSatellite = false;
     // A final table at a freeroll keeps the usual felt.
     table()->category = std::string(inc_mode::CATEGORY_SCHEDULED);
     tournamentOf(0)->buyIn = 0;

@@ -1,14 +1,18 @@
 // The table snapshot through the dispatcher: a hand in progress rebuilt at once, its board, second
-// board, pots and hole cards, and the turn that comes back after the snapshot's pause.
+// board, pots and hole cards, the models it writes, the turn that comes back after the snapshot's
+// pause, and a table re-entered in the middle of a hand of the local dealer.
 #include "packets/GamesApiCo.h"
 
+#include "localnet/dealer/DealerTable.h"
 #include "table/scene/BoardCardLayer.h"
 #include "table/scene/Card.h"
 #include "table/scene/ChipAmount.h"
 #include "table/seats/PlayView.h"
 #include "table/seats/PlayerArea.h"
 #include "platform/ui/Text.h"
+#include "tests/localnet/DealerFixture.h"
 #include "tests/table/TableFixture.h"
+#include "table/seats/DealerChip.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +78,105 @@ TEST_F(GamesApiCoTest, ASnapshotRebuildsTheHandAtOnceAndHandsTheTurnOnAfterItsPa
     runner.advance(GamesApiCo::kSnapshotWithCardsPause - 0.35);
     EXPECT_EQ(view(0)->delayQueue.size(), 1U);
     runner.advance(0.1);
+    EXPECT_TRUE(view(0)->delayQueue.empty());
+}
+
+TEST_F(GamesApiCoTest, TheSnapshotsModelsAndItsPauseFollowWhatItHolds)
+{
+    struct Case {
+        const char* payload;
+        int32_t mySeat;
+        bool isParticipant;
+        bool isOriginParticipant;
+        double pause;
+    };
+    const Case cases[] = {
+        {R"({"tableNumber": 7, "maxSeatCount": 6})", -1, false, false, GamesApiCo::kSnapshotPause},
+        {R"({"tableNumber": 7, "maxSeatCount": 6, "mySeat": 2, "isParticipant": false, "wasParticipantInCurrentHand": true})",
+            2, true, false, GamesApiCo::kSnapshotPause},
+        {R"({"tableNumber": 7, "maxSeatCount": 6, "mySeat": 1, "isParticipant": true,
+            "play": {"round": "FirstBet", "holeCards": [{"seat": 1, "cards": ["Ah", "Kd"]}]}})",
+            1, true, true, GamesApiCo::kSnapshotWithCardsPause},
+    };
+    for (const Case& snapshot : cases) {
+        SCOPED_TRACE(snapshot.payload);
+        deliver("TableState", 40, Json::parse(snapshot.payload));
+        deliver("DealerSeat", 40, Json::parse(R"({"dealerSeat": 4})"));
+        runner.frame();
+        EXPECT_EQ(model(0)->mySeat, snapshot.mySeat);
+        EXPECT_EQ(model(0)->isParticipant, snapshot.isParticipant);
+        EXPECT_EQ(model(0)->isOriginParticipant, snapshot.isOriginParticipant);
+        EXPECT_EQ(model(0)->tableNumber, 7);
+        runner.advance(snapshot.pause - 0.05);
+        EXPECT_EQ(view(0)->delayQueue.size(), 1U);
+        runner.advance(0.1);
+        EXPECT_TRUE(view(0)->delayQueue.empty());
+        EXPECT_EQ(model(0)->dealerSeat, 4);
+    }
+}
+
+TEST_F(GamesApiCoTest, ATableReenteredInTheMiddleOfAHandShowsTheDealersHandAsItStands)
+{
+    using namespace localnet::dealer;
+    state->externalId = "ext-1001";
+    auto link = std::make_shared<test::RecordingLink>();
+    DealerTable dealer(test::sixSeats(), 41);
+    test::StepClock clock;
+    Entrant entrant;
+    entrant.id = "ext-1001";
+    entrant.name = "Demo";
+    entrant.link = link;
+    dealer.open(clock.now);
+    dealer.enter(clock.now, entrant);
+    // The hand runs until the player is asked to act; then the table is closed and opened again.
+    ASSERT_TRUE(clock.runUntil(dealer, [&] { return link->count("RequestSelection") > 0; }));
+    dealer.enter(clock.now, entrant);
+    const Json snapshot = link->last("TableState");
+    const Json play = snapshot["play"];
+    ASSERT_TRUE(play.isObject());
+    ASSERT_TRUE(play.has("holeCards"));
+
+    deliver("TableState", 40, snapshot);
+    deliver("DealerSeat", 40, Json::parse(R"({"dealerSeat": -1})"));
+    runner.frame();
+    runner.advance(0.3);
+
+    const int32_t mySeat = static_cast<int32_t>(snapshot["mySeat"].asInt());
+    EXPECT_EQ(model(0)->mySeat, mySeat);
+    EXPECT_EQ(model(0)->sitState, SitState::SitIn);
+    EXPECT_EQ(model(0)->handNumber, snapshot["handNumber"].asInt());
+    PlayView* seats = view(0)->playerView();
+    for (const Json& sitter : snapshot["sitters"].items()) {
+        const auto seat = static_cast<int32_t>(sitter["seat"].asInt());
+        SCOPED_TRACE(seat);
+        EXPECT_EQ(seats->getPlayerExternalId(seat), sitter["id"].asString());
+        EXPECT_EQ(seats->getPlayerBalance(seat), sitter["chip"].asInt());
+        EXPECT_EQ(seats->getBetAmount(seat), play["betChips"][static_cast<std::size_t>(seat)].asInt());
+    }
+    // The player's own cards face up, in their order; every other dealt seat holds two backs.
+    for (const Json& entry : play["holeCards"].items()) {
+        const auto seat = static_cast<int32_t>(entry["seat"].asInt());
+        for (std::size_t index = 0; index < 2; ++index) {
+            SCOPED_TRACE(std::to_string(seat) + "/" + std::to_string(index));
+            const ::Card* card = holeCard(seat, index);
+            ASSERT_NE(card, nullptr);
+            EXPECT_EQ(isFaceDown(card), seat != mySeat);
+            if (seat == mySeat) {
+                EXPECT_EQ(card->myCard, entry["cards"][index].asString());
+            }
+        }
+    }
+    EXPECT_EQ(board()->cardCount, static_cast<int32_t>(play["boardCards"].size()));
+    EXPECT_EQ(model(0)->dealerSeat, play["dealerSeat"].asInt());
+    ASSERT_NE(seats->dealerChip(), nullptr);
+    EXPECT_TRUE(seats->dealerChip()->node()->activeSelf());
+    const auto acting = static_cast<int32_t>(play["turnSeat"]["seats"][0].asInt());
+    EXPECT_EQ(model(0)->currentSeat, acting);
+    EXPECT_TRUE(seats->isRunningTimer(acting));
+
+    // The next packet waits for the pause of a dealt hand.
+    EXPECT_EQ(view(0)->delayQueue.size(), 1U);
+    runner.advance(GamesApiCo::kSnapshotWithCardsPause);
     EXPECT_TRUE(view(0)->delayQueue.empty());
 }
 
