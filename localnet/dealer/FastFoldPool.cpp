@@ -169,13 +169,22 @@ Json FastFoldPool::join(const std::string& id, int64_t entries, int64_t amount)
     const TableRules& table = m_rules.table;
     const int64_t stack = amount > 0 ? std::clamp(amount, table.minBuyIn, table.maxBuyIn) : table.buyIn;
     int64_t nextIndex = 1;
+    int64_t held = 0;
     for (const auto& entry : m_entries) {
         if (entry->id == id) {
             nextIndex = std::max(nextIndex, entry->entryIndex + 1);
+            ++held;
         }
     }
+    Json answer = Json::object();
+    answer.set("gameNumber", gameNumber());
+    const int64_t wanted = std::clamp<int64_t>(entries, 1, kMostEntries);
+    if (held + wanted > kMostEntries) {
+        answer.set("failure", "630 the registration was refused");
+        return answer;
+    }
     Json indexes = Json::array();
-    for (int64_t added = 0; added < std::clamp<int64_t>(entries, 1, 4); ++added) {
+    for (int64_t added = 0; added < wanted; ++added) {
         auto entry = std::make_unique<Entry>();
         entry->id = id;
         entry->entryIndex = nextIndex++;
@@ -185,8 +194,6 @@ Json FastFoldPool::join(const std::string& id, int64_t entries, int64_t amount)
     }
     Json result = Json::object();
     result.set("entryIndexes", indexes);
-    Json answer = Json::object();
-    answer.set("gameNumber", gameNumber());
     answer.set("result", result);
     return answer;
 }
@@ -203,8 +210,17 @@ void FastFoldPool::enter(double now, const Entrant& entrant, int64_t entryIndex)
         }
     }
     if (entry == nullptr) {
-        // Entering without joining first brings the pool's buy-in.
-        join(entrant.id, 1, 0);
+        // Entering without joining first brings the pool's buy-in, while the player has room
+        // for another entry.
+        if (join(entrant.id, 1, 0).has("failure")) {
+            Json refused = Json::object();
+            refused.set("reason", "405");
+            refused.set("context", "Enter");
+            if (entrant.link) {
+                entrant.link->send(packetFrame("Error", refused, entrant.channel));
+            }
+            return;
+        }
         entry = m_entries.back().get();
         if (entryIndex >= 0 && find(entrant.id, entryIndex) == nullptr) {
             entry->entryIndex = entryIndex;

@@ -22,6 +22,9 @@ namespace localnet::dealer {
 
 class FastFoldPool : private TableListener {
 public:
+    // The entries one player may hold in the pool, as the lobby allows.
+    static constexpr int64_t kMostEntries = 4;
+
     FastFoldPool(FastFoldPoolRules rules, uint64_t seed);
     ~FastFoldPool() override;
 
@@ -37,12 +40,14 @@ public:
     engine::Json registeredGame(const std::string& id) const;
 
     // A "TryJoin" from the lobby: `entries` new entries of the player, each bringing `amount`
-    // cents (the pool's buy-in when 0 or less); the "JoinResult" payload with their indexes.
+    // cents (the pool's buy-in when 0 or less); the "JoinResult" payload with their indexes, or
+    // with a failure when the player would hold more than kMostEntries.
     engine::Json join(const std::string& id, int64_t entries, int64_t amount);
 
     // An entry enters on its server channel (index -1: the player's first entry not at a table,
     // or a new one) and gets the state of its table; an entry that is at a table already gets
-    // that table's state again on the new channel.
+    // that table's state again on the new channel. An entry the player has no room for gets an
+    // "Error" {"reason": "405", "context": "Enter"}.
     void enter(double now, const Entrant& entrant, int64_t entryIndex);
 
     // A packet on a channel one of the pool's entries sits on; false when none does.

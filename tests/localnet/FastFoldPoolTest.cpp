@@ -223,11 +223,26 @@ TEST_F(FastFoldPoolTest, AHandPlayedToItsEndMovesThePlayerOnceItsResultHasShown)
     EXPECT_NE(link->last("TableState")["tableNumber"].asInt(), 1);
 }
 
+TEST_F(FastFoldPoolTest, APlayerHoldsAtMostFourEntries)
+{
+    join(6000, 3);
+    join(6000, 2);
+    EXPECT_TRUE(link->last("JoinResult").has("failure"));
+    join(6000, 1);
+    EXPECT_EQ(link->last("JoinResult")["result"]["entryIndexes"][0].asInt(), 4);
+    // A fifth entry entered without a join is refused too.
+    enter(9);
+    EXPECT_EQ(link->last("Error")["context"].asString(), "Enter");
+    EXPECT_EQ(tableStates(), 0U);
+    EXPECT_EQ(dealer->registeredGames("ext-1001")[0]["entryIndexes"].size(), 4U);
+}
+
 TEST_F(FastFoldPoolTest, EnteringWithoutJoiningBringsThePoolsBuyInAndLeavingEndsTheEntry)
 {
     enter(-1);
     ASSERT_EQ(tableStates(), 1U);
     ASSERT_NE(pool().tableOf("ext-1001"), nullptr);
+    EXPECT_EQ(pool().tableOf("ext-1001")->player(pool().tableOf("ext-1001")->seatOf("ext-1001"))->stack, 10000);
     handle("Leave", Json::object(), 0);
     EXPECT_EQ(pool().tableOf("ext-1001"), nullptr);
     const std::size_t packets = link->packets.size();
