@@ -68,6 +68,8 @@ struct TableRules {
     bool refillOpponents = true;
     // The opponents' ids start with this; "dealer-<gameNumber>" when empty.
     std::string opponentIdPrefix;
+    // The number of the table's first hand; the later ones count up from it.
+    int64_t firstHandNumber = 1;
 
     int64_t unit() const { return wholeChips ? 100 : 1; }
 };

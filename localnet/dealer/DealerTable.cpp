@@ -79,6 +79,7 @@ DealerTable::DealerTable(TableRules rules, uint64_t seed)
     : m_rules(std::move(rules))
     , m_random(seed)
     , m_players(static_cast<std::size_t>(m_rules.seats))
+    , m_handNumber(std::max<int64_t>(1, m_rules.firstHandNumber) - 1)
 {
     seatOpponents();
 }

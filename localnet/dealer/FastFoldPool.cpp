@@ -93,6 +93,8 @@ std::unique_ptr<DealerTable> FastFoldPool::newTable(int64_t stack)
     rules.tableNumber = m_nextTableNumber++;
     // Players of different tables are different players.
     rules.opponentIdPrefix = "dealer-" + std::to_string(rules.gameNumber) + "-" + std::to_string(rules.tableNumber);
+    // Hand numbers grow across the pool: each table's count from a thousand past the last's.
+    rules.firstHandNumber = (rules.tableNumber - m_rules.table.tableNumber) * kHandsPerTable + 1;
     // The player sits where the new table has room; the seats around are the opponents'.
     rules.userSeat = static_cast<int>(m_random.below(static_cast<uint64_t>(rules.seats)));
     rules.buyIn = stack;

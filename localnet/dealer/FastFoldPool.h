@@ -24,6 +24,8 @@ class FastFoldPool : private TableListener {
 public:
     // The entries one player may hold in the pool, as the lobby allows.
     static constexpr int64_t kMostEntries = 4;
+    // The hand numbers one table of the pool may use.
+    static constexpr int64_t kHandsPerTable = 1000;
 
     FastFoldPool(FastFoldPoolRules rules, uint64_t seed);
     ~FastFoldPool() override;

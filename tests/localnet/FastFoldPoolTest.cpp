@@ -214,6 +214,7 @@ TEST_F(FastFoldPoolTest, AHandPlayedToItsEndMovesThePlayerOnceItsResultHasShown)
         ASSERT_EQ(pool().tableOf("ext-1001"), first) << "a check or call keeps the player at the table";
     }
     const double resultAt = clock.now;
+    const int64_t firstHand = first->handNumber();
     EXPECT_EQ(tableStates(), 1U);
     ASSERT_TRUE(clock.runUntil(*dealer, [&] { return tableStates() == 2U; }));
     // The pool's hand pause lets the result show first, and the old table deals no next hand.
@@ -221,6 +222,10 @@ TEST_F(FastFoldPoolTest, AHandPlayedToItsEndMovesThePlayerOnceItsResultHasShown)
     EXPECT_EQ(link->count("HandStart"), 1U);
     EXPECT_EQ(pool().movesOf("ext-1001"), 1);
     EXPECT_NE(link->last("TableState")["tableNumber"].asInt(), 1);
+    // The next table's hands are numbered after the first table's.
+    EXPECT_EQ(firstHand, 1);
+    ASSERT_TRUE(clock.runUntil(*dealer, [&] { return pool().tableOf("ext-1001")->isHandRunning(); }));
+    EXPECT_EQ(pool().tableOf("ext-1001")->handNumber(), 1001);
 }
 
 TEST_F(FastFoldPoolTest, APlayerHoldsAtMostFourEntries)
