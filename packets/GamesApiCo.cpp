@@ -101,10 +101,9 @@ void GamesApiCo::receiveMessage_TableState(TableTurn turn, const engine::Json& r
         model->entryNumber = PacketFields::longOr(payload["entryNumber"], model->entryNumber);
     }
     const bool isRush = model->category == inc_mode::CATEGORY_RUSH;
-    // A fast-fold player who sits out the hand keeps the number of the hand last played.
-    if (payload.has("handNumber") && !(isRush && !model->isParticipant)) {
-        model->handNumber = PacketFields::longOr(payload["handNumber"], model->handNumber);
-    }
+    // The hand number is taken by the rebuild, which keeps the number it replaces as the last
+    // hand's (a fast-fold player who sits the hand out keeps the number of the hand last played).
+    // Written here first, the last hand's number would be lost.
     if (!isRush) {
         model->mySeat = PacketFields::intOr(payload["mySeat"], -1);
     }

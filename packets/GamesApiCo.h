@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/json/Json.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 #include "session/TableTurn.h"
 
@@ -35,6 +36,10 @@ public:
     void setTableState(int32_t slot, const engine::Json& payload);
     // Asks to sit out at once: "TrySitOut" {"seatNumber"} on the slot's server channel.
     void send_TrySitOut(int32_t slot, int32_t seat);
+    // After a pause, a table whose extra watch-table tickets were never counted gets none and
+    // its seats may be joined again. It runs on the table's own model, so it ends with the table.
+    void callCheckExtraRailTableTicket(int32_t slot);
+    static constexpr double kExtraRailTableTicketCheckSeconds = 5;
 
     // The seconds a rebuilt turn timer runs: the timeout less the seconds already used, unless
     // more were used than given; never below one second.
@@ -56,6 +61,8 @@ public:
     // How long the fail-over notice and the table-balance notice show.
     static constexpr int32_t kFailoverNoticeSeconds = 10;
     static constexpr int32_t kTableBalanceNoticeSeconds = 5;
+    // The play-it-safe panel's time-out while another player decides.
+    static constexpr int32_t kPlayItSafeWaitSeconds = 3;
 
 protected:
     void awake() override;
@@ -64,6 +71,7 @@ private:
     // A fast-fold snapshot: the seats of the old table leave, the table is rebuilt and the seats
     // of the new one come in; the turn goes back a moment after the last seat has arrived.
     void moveSeatsForRush(TableTurn turn, const engine::Json& payload);
+    static engine::Routine checkExtraRailTableTicket(int32_t slot);
     // The snapshot's last steps, which at fast-fold tables run before the seats have moved.
     void finishTableState(int32_t slot, int32_t serverChannel, const engine::Json& payload);
 };

@@ -8,9 +8,11 @@
 #include "core/lib_pokerrule.h"
 #include "packets/GamesApiPlay.h"
 #include "packets/TablePacketParts.h"
+#include "platform/log/Log.h"
 #include "popups/CommonUiPlayerNote.h"
 #include "session/GamesApiConnect.h"
 #include "table/controls/BookView.h"
+#include "table/controls/PlayItSafeView.h"
 #include "table/controls/padViewController.h"
 #include "table/scene/CtrUI.h"
 #include "table/scene/CtrUiSeat.h"
@@ -20,6 +22,7 @@
 #include "table/scene/tournamentModel.h"
 #include "table/seats/PlayView.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -102,7 +105,13 @@ void GamesApiCo::receiveMessage_TurnSeat(TableTurn turn, const engine::Json& pay
     if (bar() != nullptr) {
         bar()->setCurrentSeat(slot);
     }
-    if (status == "DealMaking") {
+    if (status == "PlayItSafeConfirmation") {
+        // Without actions the panel only tells everybody else that a player is deciding.
+        padViewController* pad = turn.pad();
+        if (PlayItSafeView* offer = pad != nullptr ? pad->playItSafeLayer() : nullptr) {
+            offer->showPlayItSafeIt(engine::Json::array(), kPlayItSafeWaitSeconds);
+        }
+    } else if (status == "DealMaking") {
         bool isMine = false;
         for (const engine::Json& seat : turnSeats.items()) {
             isMine = isMine || PacketFields::intOr(seat, -1) == model->mySeat;
@@ -299,6 +308,32 @@ void GamesApiCo::receiveMessage_TableRecovering(int32_t slot)
     if (CommonUiSystemWidePopup* banner = tablepacket::bannerOf(slot)) {
         banner->SetAlertMsg(true, tablepacket::commonMessage("GC-failover"), kFailoverNoticeSeconds, "", {});
         banner->setKeepMsgUntilTimeWait();
+    }
+}
+
+void GamesApiCo::callCheckExtraRailTableTicket(int32_t slot)
+{
+    GameView* view = tablepacket::viewOf(slot);
+    if (gameModel* model = view != nullptr ? view->model() : nullptr) {
+        model->startRoutine(checkExtraRailTableTicket(slot));
+    }
+}
+
+engine::Routine GamesApiCo::checkExtraRailTableTicket(int32_t slot)
+{
+    co_await engine::WaitSeconds(kExtraRailTableTicketCheckSeconds);
+    try {
+        GameView* view = tablepacket::viewOf(slot);
+        gameModel* model = view != nullptr ? view->model() : nullptr;
+        if (model == nullptr || model->extraRailTableTicketCnt >= 0) {
+            co_return;
+        }
+        model->extraRailTableTicketCnt = 0;
+        if (PlayView* seats = view->playerView()) {
+            seats->setJoinRestriction(false);
+        }
+    } catch (const std::exception& error) {
+        engine::log::debug(std::string("rail table: the ticket check failed: ") + error.what());
     }
 }
 

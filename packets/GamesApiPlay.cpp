@@ -256,7 +256,10 @@ void GamesApiPlay::receiveMessage_HandStart(TableTurn turn, const engine::Json& 
     if (lib_pokerrule::isTournament(slot) && Tessary::tessary != nullptr && Tessary::tessary->multiTableBarView != nullptr) {
         Tessary::tessary->multiTableBarView->setSitInStatus(slot, isParticipant);
     }
-    // FIXME: the all-in-or-fold box's performed mark comes with the box's own state.
+    if (pad != nullptr && lib_pokerrule::isAllinOrFold(slot) && model->isOriginParticipant && Global::global != nullptr
+        && Global::global->isNextPahseAccount()) {
+        pad->setPerformedStatusFORAOFL(false);
+    }
     model->round = "NoRound";
     if (lib_pokerrule::isCapGame(slot) && CtrUI::ctrUI != nullptr) {
         CtrUI::ctrUI->resetCapChip(slot);

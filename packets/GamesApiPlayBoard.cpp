@@ -12,6 +12,7 @@
 #include "platform/routines/Routine.h"
 #include "platform/signal/Completion.h"
 #include "session/PreferenceDocument.h"
+#include "table/controls/PlayItSafeView.h"
 #include "table/controls/padViewController.h"
 #include "table/scene/BoardCardLayer.h"
 #include "table/scene/CtrUI.h"
@@ -114,7 +115,9 @@ void GamesApiPlay::receiveMessage_BoardCards(TableTurn turn, const engine::Json&
         // No board, or the flop again.
         return;
     }
-    // FIXME: the play-it-safe offer is not closed by the deal until the offer's panel exists.
+    if (padViewController* pad = turn.pad(); pad != nullptr && pad->playItSafeLayer() != nullptr) {
+        pad->playItSafeLayer()->closeLayer();
+    }
     model->isFirstHandStarted = false;
     const bool isRush = model->category == inc_mode::CATEGORY_RUSH;
     const int64_t tableMark = isRush ? model->tableNumber : kNoTableMark;
@@ -190,7 +193,10 @@ void GamesApiPlay::receiveMessage_Round(TableTurn turn, const engine::Json& payl
             seats->initNicknameAndBoxForJackpotUi();
         }
     }
-    // FIXME: the pay-for-the-win price follows the stack each round once the panel prices it.
+    if (lib_pokerrule::isFleetorSatellite(slot) && model->mySeat >= 0 && !model->isObserved && seats != nullptr
+        && CtrUI::ctrUI != nullptr) {
+        CtrUI::ctrUI->setFtwButtonAmount(slot, seats->getPlayerBalance(model->mySeat));
+    }
     model->allInCnt = 0;
     const std::optional<double> pause = roundPause(slot, model->round, seats != nullptr && seats->checkAllin());
     if (pause) {

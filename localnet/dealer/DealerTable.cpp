@@ -4,6 +4,7 @@
 #include "localnet/dealer/Opponent.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 
 namespace localnet::dealer {
@@ -810,6 +811,7 @@ void DealerTable::nextTurn()
     turn.set("seats", seats);
     turn.set("timeout", static_cast<int64_t>(m_rules.timeout));
     broadcast("TurnSeat", turn);
+    sendPreActions(seat);
     const Player& player = *m_players[static_cast<std::size_t>(seat)];
     if (!player.isClient) {
         after(m_rules.actionPause, [this, seat]() { opponentActs(seat); });
@@ -871,6 +873,49 @@ void DealerTable::sendRequest(int seat)
     payload.set("useTimeBank", onTimeBank);
     payload.set("timestamp", m_turn ? m_turn->timestamp : timestamp());
     sendToSeat(seat, "RequestSelection", payload);
+}
+
+void DealerTable::sendPreActions(int actingSeat)
+{
+    const Offer acting = offerNow();
+    const int64_t toMatch = acting.bet + acting.callAmount;
+    for (std::size_t index = 0; index < m_players.size(); ++index) {
+        const int seat = static_cast<int>(index);
+        const std::optional<Player>& player = m_players[index];
+        if (seat == actingSeat || !player || !player->isClient || !m_hand->isLive(seat) || m_hand->stack(seat) <= 0) {
+            continue;
+        }
+        const int64_t bet = m_hand->bet(seat);
+        const int64_t stack = m_hand->stack(seat);
+        Json entries = Json::array();
+        const auto entry = [&entries](std::initializer_list<std::pair<std::string_view, int64_t>> actions) {
+            Json list = Json::array();
+            for (const auto& [flag, chip] : actions) {
+                Json action = Json::object();
+                action.set("flag", flag);
+                if (chip >= 0) {
+                    action.set("chip", chip);
+                }
+                list.push(action);
+            }
+            entries.push(list);
+        };
+        if (bet >= toMatch) {
+            entry({{"Fold", -1}, {"Check", -1}});
+            entry({{"Check", -1}});
+            if (toMatch == 0) {
+                entry({{"Bet", std::min(m_rules.bigBlind, stack)}});
+            }
+        } else {
+            entry({{"Fold", -1}});
+            entry({{"Call", std::min(toMatch - bet, stack)}});
+            entry({{"Call", -1}});
+            entry({{"RaiseTo", std::min(2 * toMatch, stack + bet)}});
+        }
+        Json payload = Json::object();
+        payload.set("preActions", entries);
+        sendToSeat(seat, "PreActions", payload);
+    }
 }
 
 void DealerTable::opponentActs(int seat)

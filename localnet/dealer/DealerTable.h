@@ -179,6 +179,9 @@ private:
     void sendEach(std::string_view type, const std::function<engine::Json(int seat)>& payloadFor);
     void sendToSeat(int seat, std::string_view type, const engine::Json& payload);
     void sendRequest(int seat);
+    // Offers every other player of the table still in the hand the choices they may tick while
+    // the acting seat decides.
+    void sendPreActions(int actingSeat);
     engine::Json tableState(int seat) const;
     // A seat as the table state lists it and a "Seat" packet carries it.
     engine::Json sitter(int seat) const;

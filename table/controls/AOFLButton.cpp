@@ -1,11 +1,13 @@
 // One button of the all-in-or-fold box of a table's action pad.
 #include "table/controls/AOFLButton.h"
 
+#include "platform/log/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "table/controls/padViewController.h"
+#include "table/scene/CtrUI.h"
 #include "table/scene/GameView.h"
 #include "table/scene/TableSlot.h"
 
@@ -101,5 +103,38 @@ void AOFLButton::setButton(const std::string& type, int64_t chip)
 
 void AOFLButton::runAction()
 {
-    // FIXME: filled in with the presses.
+    const int32_t slot = getId();
+    CtrUI* controller = CtrUI::ctrUI;
+    if (controller == nullptr) {
+        return;
+    }
+    if (actionMode == ACTION_MODE::ACTION) {
+        if (btnMode == BTN_MODE::CASH_OUT) {
+            controller->OnBuyChipClickedForOneTimeTopUp(slot);
+            return;
+        }
+        if (btnMode == BTN_MODE::ALL_IN || btnMode == BTN_MODE::FOLD) {
+            if (btnType.empty()) {
+                // A button that the request did not arm has nothing to send.
+                engine::log::warn("all-in-or-fold box: the pressed button offers no action");
+            } else {
+                controller->sendSelection(slot, btnType, btnMode == BTN_MODE::ALL_IN ? amount : -1, "", false);
+            }
+        }
+        setChecked(false);
+        controller->AOFLBtnClicked(slot, static_cast<int32_t>(btnMode), static_cast<int32_t>(ACTION_MODE::ACTION), false);
+        return;
+    }
+    if (actionMode != ACTION_MODE::PRE_ACTION) {
+        return;
+    }
+    if (btnMode == BTN_MODE::CASH_OUT) {
+        controller->OnBuyChipClickedForOneTimeTopUp(slot);
+        return;
+    }
+    const padViewController* pad = padView();
+    if ((btnMode == BTN_MODE::FOLD || btnMode == BTN_MODE::ALL_IN) && pad != nullptr && !pad->wasPerformedAOFL) {
+        controller->AOFLBtnClicked(
+            slot, static_cast<int32_t>(btnMode), static_cast<int32_t>(ACTION_MODE::PRE_ACTION), getChecked());
+    }
 }

@@ -6,11 +6,8 @@
 #include "core/inc_mode.h"
 #include "core/lib_pokerrule.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/Toggle.h"
 #include "popups/CommonUi.h"
-#include "table/scene/CtrUI.h"
+#include "table/controls/PreCheckButton.h"
 #include "table/scene/GameView.h"
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
@@ -21,25 +18,6 @@
 namespace {
 
 constexpr engine::Vec2 kBoxSize{2.3F, 0.36F};
-constexpr float kSquare = 0.26F;
-constexpr float kLabelSize = 0.17F;
-constexpr engine::Color kRow = engine::Color::fromBytes(0x12, 0x16, 0x1A, 0x01);
-constexpr engine::Color kSquareColour = engine::Color::fromBytes(0xE8, 0xEC, 0xF0);
-constexpr engine::Color kMark = engine::Color::fromBytes(0x2F, 0xA8, 0x4F);
-constexpr engine::Color kLabel = engine::Color::fromBytes(0xE8, 0xEC, 0xF0);
-constexpr float kDisabledAlpha = 0.4F;
-
-// The language key of a box's label in the "padbutton_new" group.
-std::string_view labelKey(std::string_view box)
-{
-    if (box == BookView::kSitOutNextHand) {
-        return "sitout_hand";
-    }
-    if (box == BookView::kSitOutNextBB) {
-        return "sitoutbbig";
-    }
-    return "runittwice";
-}
 
 engine::Vec2 boxPosition(std::string_view box)
 {
@@ -52,13 +30,6 @@ engine::Vec2 boxPosition(std::string_view box)
     return {kBoxSize.x + 0.1F, 0.2F};
 }
 
-void paint(engine::Node* node, engine::Color colour)
-{
-    auto* image = node->addComponent<engine::Image>();
-    image->setColor(colour);
-    image->setRaycastTarget(false);
-}
-
 } // namespace
 
 BookView* BookView::build(engine::Node* parent, engine::Vec2 position)
@@ -67,27 +38,7 @@ BookView* BookView::build(engine::Node* parent, engine::Vec2 position)
     book->transform().size = {2 * kBoxSize.x, 2 * kBoxSize.y};
     book->transform().localPosition = position;
     for (std::string_view name : kBoxes) {
-        engine::Node* row = book->createChild(std::string(name));
-        row->transform().size = kBoxSize;
-        row->transform().localPosition = boxPosition(name) - engine::Vec2{kBoxSize.x / 2, 0};
-        row->addComponent<engine::Image>()->setColor(kRow);
-        row->addComponent<engine::Toggle>();
-        engine::Node* square = row->createChild("Square");
-        square->transform().size = {kSquare, kSquare};
-        square->transform().localPosition = {-kBoxSize.x / 2 + kSquare, 0};
-        paint(square, kSquareColour);
-        engine::Node* mark = square->createChild("Checkmark");
-        mark->transform().size = {kSquare * 0.6F, kSquare * 0.6F};
-        paint(mark, kMark);
-        mark->setActive(false);
-        engine::Node* label = row->createChild("Label");
-        label->transform().size = {kBoxSize.x - 2 * kSquare, kBoxSize.y};
-        label->transform().localPosition = {kSquare, 0};
-        auto* text = label->addComponent<engine::Text>();
-        text->setFontSize(kLabelSize);
-        text->setColor(kLabel);
-        text->setAlignment(engine::TextAlignment::MiddleLeft);
-        text->setRaycastTarget(false);
+        PreCheckButton::build(book, name, name, kBoxSize, boxPosition(name) - engine::Vec2{kBoxSize.x / 2, 0});
     }
     // Run it twice shows only where the table offers it.
     book->find(kRunItTwice)->setActive(false);
@@ -97,12 +48,6 @@ BookView* BookView::build(engine::Node* parent, engine::Vec2 position)
 void BookView::awake()
 {
     TableSlot::listen(*this, channel);
-    for (std::string_view name : kBoxes) {
-        if (engine::Toggle* toggle = box(name)) {
-            toggle->onValueChanged.connect([this, name](bool isOn) { onPressed(name, isOn); });
-        }
-    }
-    SetLocalizableString();
 }
 
 int32_t BookView::getId() const
@@ -115,52 +60,28 @@ void BookView::onChannel(int32_t slot)
     channel = slot;
 }
 
-engine::Toggle* BookView::box(std::string_view name) const
+PreCheckButton* BookView::box(std::string_view name) const
 {
     const engine::Node* row = node()->find(name, engine::Lookup::IncludeInactive);
-    return row != nullptr ? row->getComponent<engine::Toggle>() : nullptr;
+    return row != nullptr ? row->getComponent<PreCheckButton>() : nullptr;
 }
 
 bool BookView::isBoxShown(std::string_view name) const
 {
-    const engine::Toggle* toggle = box(name);
-    return toggle != nullptr && toggle->node()->activeSelf();
+    const PreCheckButton* shown = box(name);
+    return shown != nullptr && shown->node()->activeSelf();
 }
 
 bool BookView::isBoxDisabled(std::string_view name) const
 {
-    const engine::Toggle* toggle = box(name);
-    return toggle != nullptr && !toggle->interactable();
+    const PreCheckButton* shown = box(name);
+    return shown != nullptr && !shown->isInteractable();
 }
 
-void BookView::setChecked(engine::Toggle* toggle, bool isCheck) const
+void BookView::setChecked(std::string_view name, bool isCheck) const
 {
-    if (toggle == nullptr) {
-        return;
-    }
-    toggle->setIsOnWithoutNotify(isCheck);
-    if (engine::Node* mark = toggle->node()->find("Square/Checkmark", engine::Lookup::IncludeInactive)) {
-        mark->setActive(isCheck);
-    }
-}
-
-void BookView::onPressed(std::string_view name, bool isOn)
-{
-    if (name == kRunItTwice) {
-        setChecked(box(name), isOn);
-        return;
-    }
-    // The table controller decides what a sit-out tick means; until it has, the box keeps its
-    // state (a seven-card table has no next-big-blind tick).
-    setChecked(box(name), !isOn);
-    CtrUI* controller = CtrUI::ctrUI;
-    if (controller == nullptr) {
-        return;
-    }
-    if (name == kSitOutNextHand) {
-        controller->SetSitOutNextHandCheck(getId(), isOn);
-    } else {
-        controller->SetSitOutNextBbCheck(getId(), isOn);
+    if (PreCheckButton* checked = box(name)) {
+        checked->setButtonChecked(isCheck);
     }
 }
 
@@ -168,8 +89,8 @@ bool BookView::getButtonChecked(std::string_view name) const
 {
     for (std::string_view known : kBoxes) {
         if (known == name) {
-            const engine::Toggle* toggle = box(name);
-            return toggle != nullptr && toggle->isOn();
+            const PreCheckButton* checked = box(name);
+            return checked != nullptr && checked->isChecked;
         }
     }
     return false;
@@ -178,28 +99,19 @@ bool BookView::getButtonChecked(std::string_view name) const
 void BookView::setButtonChecked(std::string_view name, bool isCheck)
 {
     if (name == kSitOutNextHand || name == kSitOutNextBB) {
-        setChecked(box(name), isCheck);
+        setChecked(name, isCheck);
         if (isCheck) {
-            setChecked(box(name == kSitOutNextHand ? kSitOutNextBB : kSitOutNextHand), false);
+            setChecked(name == kSitOutNextHand ? kSitOutNextBB : kSitOutNextHand, false);
         }
     } else if (name == kRunItTwice) {
-        setChecked(box(name), isCheck);
+        setChecked(name, isCheck);
     }
 }
 
 void BookView::setDisabled(std::string_view name, bool isDisabled) const
 {
-    engine::Toggle* toggle = box(name);
-    if (toggle == nullptr) {
-        return;
-    }
-    toggle->setInteractable(!isDisabled);
-    if (engine::Node* label = toggle->node()->find("Label", engine::Lookup::IncludeInactive)) {
-        if (auto* text = label->getComponent<engine::Text>()) {
-            engine::Color colour = kLabel;
-            colour.a = isDisabled ? kDisabledAlpha : 1;
-            text->setColor(colour);
-        }
+    if (PreCheckButton* shown = box(name)) {
+        shown->setInteractable(!isDisabled);
     }
 }
 
@@ -237,14 +149,14 @@ void BookView::setBookButtonAllUnChecked()
     if (model != nullptr && model->isObserved) {
         return;
     }
-    setChecked(box(kSitOutNextHand), false);
-    setChecked(box(kSitOutNextBB), false);
+    setChecked(kSitOutNextHand, false);
+    setChecked(kSitOutNextBB, false);
 }
 
 void BookView::showBox(std::string_view name, bool isShown) const
 {
-    if (engine::Toggle* toggle = box(name)) {
-        toggle->node()->setActive(isShown);
+    if (PreCheckButton* shown = box(name)) {
+        shown->node()->setActive(isShown);
     }
 }
 
@@ -283,16 +195,9 @@ void BookView::setBButton()
 
 void BookView::SetLocalizableString()
 {
-    if (Global::global == nullptr) {
-        return;
-    }
-    const engine::Json group = Global::global->langGameView["padbutton_new"];
     for (std::string_view name : kBoxes) {
-        const engine::Json entry = group[labelKey(name)]["text"];
-        const engine::Toggle* toggle = box(name);
-        const engine::Node* label = toggle != nullptr ? toggle->node()->find("Label", engine::Lookup::IncludeInactive) : nullptr;
-        if (label != nullptr && entry.isString()) {
-            label->getComponent<engine::Text>()->setText(entry.asString());
+        if (PreCheckButton* shown = box(name)) {
+            shown->setButton(shown->chip);
         }
     }
 }

@@ -8,14 +8,14 @@
 #include <cstdint>
 #include <string_view>
 
+class PreCheckButton;
+
 namespace engine {
 class Node;
-class Toggle;
 } // namespace engine
 
-// Each box is a child node of the book, named as the box, carrying a toggle with a check mark
-// ("Checkmark") and a label ("Label"). The two sit-out boxes exclude each other. A press on a
-// sit-out box goes to the table controller, which decides what the tick means.
+// Each box is a child node of the book, named as the box, carrying a pre-action check box of the
+// box's kind, which handles its own press. The two sit-out boxes exclude each other.
 class BookView : public engine::Component {
 public:
     static constexpr std::string_view kSitOutNextHand = "SitOutNextHand";
@@ -51,7 +51,7 @@ public:
     void SetLocalizableString();
     void stopTimersAndAnimations() {}
 
-    engine::Toggle* box(std::string_view name) const;
+    PreCheckButton* box(std::string_view name) const;
     bool isBoxShown(std::string_view name) const;
     bool isBoxDisabled(std::string_view name) const;
 
@@ -59,8 +59,7 @@ protected:
     void awake() override;
 
 private:
-    void setChecked(engine::Toggle* toggle, bool isCheck) const;
+    void setChecked(std::string_view name, bool isCheck) const;
     void setDisabled(std::string_view name, bool isDisabled) const;
     void showBox(std::string_view name, bool isShown) const;
-    void onPressed(std::string_view name, bool isOn);
 };

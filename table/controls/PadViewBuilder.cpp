@@ -26,6 +26,7 @@ constexpr engine::Color kBoxBg = engine::Color::fromBytes(0xE8, 0xEC, 0xF0);
 constexpr engine::Color kMark = engine::Color::fromBytes(0x2F, 0xA8, 0x4F);
 constexpr engine::Vec2 kSitButtonSize{1.5F, 0.5F};
 constexpr float kCaptionSize = 0.2F;
+constexpr engine::Color kAOFLBox = engine::Color::fromBytes(0x1B, 0x22, 0x2A, 0xE0);
 constexpr engine::Color kMysteryBox = engine::Color::fromBytes(0x3A, 0x1E, 0x5C);
 constexpr engine::Vec2 kMysteryBoxSize{1.3F, 0.4F};
 
@@ -79,34 +80,42 @@ void buildGameButtons(engine::Node* pad)
     group->setActive(false);
 }
 
-// The pre-action boxes where the game buttons stand, in two rows of three; the jackpot skin's
-// boxes take the same places, and the fast-fold button the fold box's.
+// The pre-action boxes in a row between the table and the sit-out book, clear of the player's
+// own seat: fold or check/fold on its left, check and the bet or raise on its right. The jackpot
+// skin's boxes and the fast-fold button take the same places.
 void buildPreActionButtons(engine::Node* pad)
 {
     engine::Node* group = engine::UiBuilder::node(pad, std::string(padViewController::kPreActionButtons), pad->transform().size);
-    constexpr engine::Vec2 kBoxSize{1.75F, 0.36F};
+    constexpr float kRow = 0.52F;
+    constexpr float kHeight = 0.24F;
+    constexpr engine::Vec2 kLeft{-1.5F, kRow};
+    constexpr engine::Vec2 kMiddle{0.98F, kRow};
+    constexpr engine::Vec2 kRight{1.98F, kRow};
+    constexpr engine::Vec2 kWide{1.8F, kHeight};
+    constexpr engine::Vec2 kNarrow{0.96F, kHeight};
     struct Place {
         std::string_view name;
         std::string_view btnType;
         engine::Vec2 at;
+        engine::Vec2 size;
     };
     static constexpr std::array<Place, 11> kBoxes{{
-        {"Fold", "Fold", {-0.95F, 0.2F}},
-        {"CheckFold", "CheckFold", {-0.95F, 0.2F}},
-        {"Call", "Call", {0.95F, 0.2F}},
-        {"Check", "Check", {0.95F, 0.2F}},
-        {"Raise", "Raise", {0.95F, -0.2F}},
-        {"Bet", "Bet", {0.95F, -0.2F}},
-        {"FoldWhirlo", "Fold", {-0.95F, 0.2F}},
-        {"CheckFoldWhirlo", "CheckFold", {-0.95F, 0.2F}},
-        {"CallWhirlo", "Call", {0.95F, 0.2F}},
-        {"CheckWhirlo", "Check", {0.95F, 0.2F}},
-        {"AllinWhirlo", "Allin", {0.95F, -0.2F}},
+        {"Fold", "Fold", kLeft, kWide},
+        {"CheckFold", "CheckFold", kLeft, kWide},
+        {"Call", "Call", kMiddle, kNarrow},
+        {"Check", "Check", kMiddle, kNarrow},
+        {"Raise", "Raise", kRight, kNarrow},
+        {"Bet", "Bet", kRight, kNarrow},
+        {"FoldWhirlo", "Fold", kLeft, kWide},
+        {"CheckFoldWhirlo", "CheckFold", kLeft, kWide},
+        {"CallWhirlo", "Call", kMiddle, kNarrow},
+        {"CheckWhirlo", "Check", kMiddle, kNarrow},
+        {"AllinWhirlo", "Allin", kRight, kNarrow},
     }};
     for (const Place& box : kBoxes) {
-        PreCheckButton::build(group, box.name, box.btnType, kBoxSize, box.at)->node()->setActive(false);
+        PreCheckButton::build(group, box.name, box.btnType, box.size, box.at)->node()->setActive(false);
     }
-    GameButton::build(group, "FoldNow", kGameButtonSize, {-0.95F, 0})->node()->setActive(false);
+    GameButton::build(group, "FoldNow", {kWide.x, 0.26F}, kLeft)->node()->setActive(false);
     group->setActive(false);
 }
 
@@ -149,7 +158,9 @@ padViewController* PadViewBuilder::build(engine::Node* view, engine::Vec2 size, 
         {size.x / 2 - 0.3F, 0.3F}, kBoxBg, kMark);
     whirlo->node()->setActive(false);
 
-    engine::Node* box = engine::UiBuilder::node(pad, std::string(padViewController::kAOFLButtons), size);
+    engine::Node* box = engine::UiBuilder::panel(pad, std::string(padViewController::kAOFLButtons), {5, 1.1F}, {},
+        kAOFLBox, "aofl_box")->node();
+    box->getComponent<engine::Image>()->setRaycastTarget(false);
     AOFLButton::build(box, "CashOut", AOFLButton::BTN_MODE::CASH_OUT, {-1.6F, 0});
     AOFLButton::build(box, "Fold", AOFLButton::BTN_MODE::FOLD, {0, 0});
     AOFLButton::build(box, "AllIn", AOFLButton::BTN_MODE::ALL_IN, {1.6F, 0});

@@ -13,6 +13,7 @@
 #include "table/scene/GameView.h"
 #include "table/scene/TableSlot.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr float kSquare = 0.26F;
 constexpr float kLabelSize = 0.17F;
+constexpr float kGap = 0.05F;
 constexpr engine::Color kRow = engine::Color::fromBytes(0x12, 0x16, 0x1A, 0x01);
 constexpr engine::Color kSquareColour = engine::Color::fromBytes(0xE8, 0xEC, 0xF0);
 constexpr engine::Color kMark = engine::Color::fromBytes(0x2F, 0xA8, 0x4F);
@@ -66,19 +68,23 @@ PreCheckButton* PreCheckButton::build(
     row->transform().localPosition = position;
     row->addComponent<engine::Image>()->setColor(kRow);
     row->addComponent<engine::Button>();
+    // The square at the left end, the label in the rest; a long label shrinks to fit.
+    const float side = std::min(kSquare, size.y * 0.8F);
     engine::Node* square = row->createChild("Square");
-    square->transform().size = {kSquare, kSquare};
-    square->transform().localPosition = {-size.x / 2 + kSquare, 0};
+    square->transform().size = {side, side};
+    square->transform().localPosition = {-size.x / 2 + side / 2 + kGap, 0};
     paint(square, kSquareColour);
     engine::Node* mark = square->createChild("Check");
-    mark->transform().size = {kSquare * 0.6F, kSquare * 0.6F};
+    mark->transform().size = {side * 0.6F, side * 0.6F};
     paint(mark, kMark);
     mark->setActive(false);
+    const float labelLeft = -size.x / 2 + side + 2 * kGap;
     engine::Node* label = row->createChild("Label");
-    label->transform().size = {size.x - 2 * kSquare, size.y};
-    label->transform().localPosition = {kSquare, 0};
+    label->transform().size = {size.x / 2 - labelLeft - kGap, size.y};
+    label->transform().localPosition = {(labelLeft + size.x / 2 - kGap) / 2, 0};
     auto* text = label->addComponent<engine::Text>();
     text->setFontSize(kLabelSize);
+    text->setAutoSize(kLabelSize * 0.6F, kLabelSize);
     text->setColor(kLabel);
     text->setAlignment(engine::TextAlignment::MiddleLeft);
     text->setRaycastTarget(false);

@@ -312,6 +312,11 @@ protected:
 
 private:
     gameModel* model() const;
+    // A fold, check or check/fold box of the layout in use: the jackpot skin's variant where the
+    // table uses that skin and the variant exists, else the normal box; the other may be hidden.
+    // The jackpot skin's ticked all-in box answers a request that offers all the player has.
+    bool answerWithJackpotAllIn(const engine::Json& actions);
+    PreCheckButton* layoutBox(std::string_view normal, std::string_view whirlo, bool isHidingOther);
     // Sends an action of the request at once, without a pre-action mark.
     void send(const std::string& flag, int64_t chip);
     void showButton(std::string_view path, bool isShown);

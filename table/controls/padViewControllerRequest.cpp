@@ -218,7 +218,6 @@ bool padViewController::getCheckedWaitForBB() const
 std::vector<std::string> padViewController::setGButtons(
     const engine::Json& actions, const engine::Json& attributes, const engine::Json& /*customBetSizes*/, int32_t /*raiseCount*/)
 {
-    const int32_t slot = getId();
     gameModel* table = model();
     std::vector<std::string> failures;
     if (table == nullptr || !actions.isArray()) {
@@ -243,10 +242,17 @@ std::vector<std::string> padViewController::setGButtons(
         table->isAutoPost = false;
     }
 
-    // FIXME: the pre-action boxes are not built yet, so none is ticked to answer the request.
+    for (size_t index = 0; index < actions.size(); ++index) {
+        const std::string checked = getCheckedPreActionButton();
+        if (!checked.empty() && performPreAction_(actions[index], checked)) {
+            table->isPerformedPreAction = true;
+            return failures;
+        }
+    }
 
-    if (table->limitType == "no" && isJackpotUi(slot)) {
-        engine::log::debug("action pad: the jackpot skin's all-in box is not built yet");
+    if (answerWithJackpotAllIn(actions)) {
+        table->isPerformedPreAction = true;
+        return failures;
     }
 
     if (actions.size() == 1 && actions[0]["flag"].asString() == "ShowCards") {

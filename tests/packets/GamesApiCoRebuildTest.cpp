@@ -6,10 +6,12 @@
 
 #include "core/inc_mode.h"
 #include "packets/GamesApiTournament.h"
+#include "table/scene/tournamentModel.h"
 #include "popups/CommonUi.h"
 #include "popups/CommonUiSystemWidePopup.h"
 #include "platform/ui/Text.h"
 #include "table/controls/BookView.h"
+#include "table/controls/tableView.h"
 #include "table/scene/BoardCardLayer.h"
 #include "table/scene/Card.h"
 #include "table/scene/ChipAmount.h"
@@ -343,6 +345,48 @@ TEST_F(GamesApiCoRebuildTest, SeatsKeptForWaitingPlayersDoNotStartTheNextPacketE
     runner.advance(GamesApiCo::kSnapshotPause + 0.05);
     EXPECT_TRUE(view(0)->delayQueue.empty());
     EXPECT_EQ(table()->dealerSeat, 2);
+}
+
+TEST_F(GamesApiCoRebuildTest, AJackpotRevealStartedByASnapshotHoldsTheNextPacketsUntilItEndsAndThenLetsThemGo)
+{
+    table()->category = std::string(inc_mode::CATEGORY_SITNGO);
+    tournamentModel* jackpot = tournamentOf(0);
+    jackpot->isJackpot = true;
+    jackpot->rebuyIn = 100;
+    jackpot->multiplier = {2, 3, 5, 10};
+    jackpot->jackpotPrize = 500;
+    const auto deliverWithTwoAfter = [this](const char* states) {
+        table()->dealerSeat = -1;
+        Json payload = Json::parse(R"({"tableNumber": 7, "maxSeatCount": 6, "mySeat": 0, "isParticipant": true})");
+        payload.set("states", Json::parse(states));
+        deliver("TableState", kChannel, payload);
+        deliver("DealerSeat", kChannel, Json::parse(R"({"dealerSeat": 2})"));
+        deliver("DealerSeat", kChannel, Json::parse(R"({"dealerSeat": 3})"));
+        runner.frame();
+    };
+
+    // Before the entrance the reveal plays and holds the table well past the snapshot's pause.
+    deliverWithTwoAfter(R"({"EntranceWaiting": 30})");
+    runner.advance(GamesApiCo::kSnapshotPause + 1);
+    EXPECT_TRUE(jackpot->packetLock);
+    EXPECT_EQ(view(0)->delayQueue.size(), 2U);
+    for (int step = 0; step < 200 && jackpot->packetLock; ++step) {
+        runner.advance(0.1);
+    }
+    ASSERT_FALSE(jackpot->packetLock);
+    runner.frame();
+    EXPECT_TRUE(view(0)->delayQueue.empty());
+    EXPECT_EQ(table()->dealerSeat, 3);
+
+    // Afterwards it shows its prize at once: only the snapshot's own pause holds the table.
+    jackpot->entranceWaiting = false;
+    deliverWithTwoAfter("{}");
+    EXPECT_FALSE(jackpot->packetLock);
+    runner.advance(GamesApiCo::kSnapshotPause - 0.1);
+    EXPECT_EQ(view(0)->delayQueue.size(), 2U);
+    runner.advance(0.2);
+    EXPECT_TRUE(view(0)->delayQueue.empty());
+    EXPECT_EQ(table()->dealerSeat, 3);
 }
 
 TEST_F(GamesApiCoRebuildTest, ASnapshotWithoutATableNumberRebuildsWhatItCanAndHandsTheTurnOn)

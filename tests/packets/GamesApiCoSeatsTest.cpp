@@ -256,6 +256,26 @@ TEST_F(GamesApiCoSeatsTest, EverySeatPacketHandsItsTurnBackOnceAndTheNextOneRuns
     EXPECT_TRUE(seats()->getPlayerExternalId(4).empty());
 }
 
+TEST_F(GamesApiCoSeatsTest, AnUncountedWatchTableTicketLiftsTheJoinRestrictionAfterItsPause)
+{
+    sendTableState(0, -1);
+    table()->extraRailTableTicketCnt = -1;
+    seats()->setJoinRestriction(true);
+    GamesApiCo::gamesApiCo->callCheckExtraRailTableTicket(0);
+    runner.advance(GamesApiCo::kExtraRailTableTicketCheckSeconds - 0.1);
+    EXPECT_TRUE(seats()->isJoinRestricted());
+    runner.advance(0.2);
+    EXPECT_FALSE(seats()->isJoinRestricted());
+    EXPECT_EQ(table()->extraRailTableTicketCnt, 0);
+
+    // A counted ticket keeps the restriction.
+    table()->extraRailTableTicketCnt = 2;
+    seats()->setJoinRestriction(true);
+    GamesApiCo::gamesApiCo->callCheckExtraRailTableTicket(0);
+    runner.advance(GamesApiCo::kExtraRailTableTicketCheckSeconds + 0.1);
+    EXPECT_TRUE(seats()->isJoinRestricted());
+}
+
 TEST_F(GamesApiCoSeatsTest, TheFailoverNoticeIsHeldForTenSecondsWithoutTouchingTheQueue)
 {
     sendTableState(0);

@@ -114,7 +114,7 @@ namespace {
         EXPECT_EQ(handledSlots, (std::vector<int32_t> {1, 2, 3, 0}));
 
         // Later packets follow their server channel; a second snapshot changes nothing.
-        messages->callbackMessage(packet("Seat", 42, Json::parse(R"({"seat": 1})")));
+        messages->callbackMessage(packet("Seat", 42, Json::parse(R"({"seat": 1, "sitIn": true, "reserved": false})")));
         messages->callbackMessage(packet("TableState", 41, tableState(200, 11)));
         EXPECT_EQ(log.handled[4].slot, 2);
         EXPECT_EQ(log.handled[5].slot, 1);

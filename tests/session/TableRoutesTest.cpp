@@ -90,11 +90,11 @@ const std::vector<TurnRow>& turnRows()
     static const std::vector<TurnRow> rows = {
         {"TableState", "{}", 0.35, 0.45},
         {"TableState", R"({"play": {"holeCards": []}})", 0.65, 0.75},
-        {"Seat", R"({"seat": 1, "sitIn": true})"},
+        {"Seat", R"({"seat": 1, "sitIn": true, "reserved": false})"},
         {"EmptySeat", R"({"seat": 1})"},
         {"TurnSeat", R"({"seats": [1], "timeout": 10})"},
         {"DealerSeat", R"({"dealerSeat": 1})"},
-        {"KickOutReserved", "{}"},
+        {"KickOutReserved", R"({"seat": 1, "timeout": 10})"},
         {"PlayerNotes", R"({"notes": []})"},
         {"TableDeletion", "{}"},
         {"HandStart", R"({"handNumber": 5, "dealerSeat": 1})"},
@@ -102,7 +102,7 @@ const std::vector<TurnRow>& turnRows()
         {"HoleCards", R"({"suggestion": true, "holeCards": []})", 0.45, 0.55},
         {"HoleCards", R"({"holeCards": [{"seat": 1, "cards": ["As", "Kd"]}]})", 1.35, 1.45},
         {"CardHand", "{}"},
-        {"BombPotHandStart", "{}"},
+        {"BombPotHandStart", "{}", 1.15, 1.3},
         {"BombPotWaiting", "{}"},
         {"LessThanFullStarted", "{}"},
         {"LessThanFullEnd", "{}"},
@@ -307,7 +307,7 @@ TEST_P(FailingSeatsTest, AHandlerWhoseSeatsFailHandsItsTurnBackOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(DuringTheCallADealOrARoutine, FailingSeatsTest,
-    ::testing::Values(FailingRow {"Seat", R"({"seat": 1, "sitIn": true})", 0},
+    ::testing::Values(FailingRow {"Seat", R"({"seat": 1, "sitIn": true, "reserved": false})", 0},
         FailingRow {"TurnSeat", R"({"seats": [1], "timeout": 10})", 0},
         FailingRow {"RequestSelection", R"({"timeout": 10, "timestamp": "77"})", 0},
         FailingRow {"Rebuy", R"({"remainedTime": 10, "seatsOnRebuy": [1]})", 0},
