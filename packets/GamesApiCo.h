@@ -71,7 +71,7 @@ private:
     // A fast-fold snapshot: the seats of the old table leave, the table is rebuilt and the seats
     // of the new one come in; the turn goes back a moment after the last seat has arrived.
     void moveSeatsForRush(TableTurn turn, const engine::Json& payload);
-    static engine::Routine checkExtraRailTableTicket(int32_t slot);
+    engine::Routine checkExtraRailTableTicket(int32_t slot);
     // The snapshot's last steps, which at fast-fold tables run before the seats have moved.
     void finishTableState(int32_t slot, int32_t serverChannel, const engine::Json& payload);
 };

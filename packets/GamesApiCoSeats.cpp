@@ -49,6 +49,24 @@ void checkForPostBet(int32_t slot)
     }
 }
 
+// The check's own failure goes no further than the log: the table plays on restricted.
+void liftUncountedRailTableTicket(int32_t slot)
+{
+    try {
+        GameView* view = tablepacket::viewOf(slot);
+        gameModel* model = view != nullptr ? view->model() : nullptr;
+        if (model == nullptr || model->extraRailTableTicketCnt >= 0) {
+            return;
+        }
+        model->extraRailTableTicketCnt = 0;
+        if (PlayView* seats = view->playerView()) {
+            seats->setJoinRestriction(false);
+        }
+    } catch (const std::exception& error) {
+        engine::log::debug(std::string("rail table: the ticket check failed: ") + error.what());
+    }
+}
+
 constexpr std::string_view kLifecycleTimeoutKey = "GC-fleetor-lifecycle-timeout";
 constexpr std::string_view kSatelliteWinKey = "GT-fleetor-satellite-win";
 
@@ -322,19 +340,7 @@ void GamesApiCo::callCheckExtraRailTableTicket(int32_t slot)
 engine::Routine GamesApiCo::checkExtraRailTableTicket(int32_t slot)
 {
     co_await engine::WaitSeconds(kExtraRailTableTicketCheckSeconds);
-    try {
-        GameView* view = tablepacket::viewOf(slot);
-        gameModel* model = view != nullptr ? view->model() : nullptr;
-        if (model == nullptr || model->extraRailTableTicketCnt >= 0) {
-            co_return;
-        }
-        model->extraRailTableTicketCnt = 0;
-        if (PlayView* seats = view->playerView()) {
-            seats->setJoinRestriction(false);
-        }
-    } catch (const std::exception& error) {
-        engine::log::debug(std::string("rail table: the ticket check failed: ") + error.what());
-    }
+    liftUncountedRailTableTicket(slot);
 }
 
 void GamesApiCo::send_TrySitOut(int32_t slot, int32_t seat)
