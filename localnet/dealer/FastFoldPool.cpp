@@ -32,7 +32,8 @@ std::optional<double> FastFoldPool::nextDue() const
     };
     for (const auto& entry : m_entries) {
         earliest(entry->moveAt);
-        if (entry->table) {
+        // A table the entry is about to leave runs no further step: only the move is due.
+        if (entry->table && !entry->moveAt) {
             earliest(entry->table->nextDue());
         }
     }

@@ -228,6 +228,27 @@ TEST_F(FastFoldPoolTest, AHandPlayedToItsEndMovesThePlayerOnceItsResultHasShown)
     EXPECT_EQ(pool().tableOf("ext-1001")->handNumber(), 1001);
 }
 
+TEST_F(FastFoldPoolTest, OnceTheHandIsOverOnlyTheMoveIsDueEvenWhenTheClockJumpsPastItsEnd)
+{
+    join(10000);
+    enter();
+    // The clock moves in long jumps; the player's turns are left to the time-outs, which check or
+    // fold. The first hand the player sees to its end is over inside one jump.
+    double now = 0;
+    while (link->count("HandResult") == 0) {
+        now += 10;
+        dealer->runDue(now);
+        ASSERT_LT(now, 3600);
+    }
+    const std::size_t states = tableStates();
+    const std::optional<double> due = dealer->nextDue();
+    ASSERT_TRUE(due.has_value());
+    // The old table's next hand, due earlier, is not: the move comes after the hand pause.
+    EXPECT_GE(*due, now + 3.0 - 1e-9);
+    dealer->runDue(*due);
+    EXPECT_EQ(tableStates(), states + 1);
+}
+
 TEST_F(FastFoldPoolTest, APlayerHoldsAtMostFourEntries)
 {
     join(6000, 3);
