@@ -1,6 +1,7 @@
 // The table snapshot of one table: the models it writes, the fast-fold seat moves round the
 // rebuild, and the hand-back of its turn.
 #include "packets/GamesApiCo.h"
+#include "packets/GamesApiCoParts.h"
 
 #include "core/Global.h"
 #include "core/PacketFields.h"
@@ -10,18 +11,6 @@
 #include "packets/GamesApiTournament.h"
 #include "packets/TablePacketParts.h"
 #include "platform/log/Log.h"
-#include "session/GamesApiConnect.h"
-#include "session/GamesApiDataSet.h"
-#include "session/PreferenceDocument.h"
-#include "session/TableRoutes.h"
-#include "table/controls/AOFLButton.h"
-#include "table/controls/padViewController.h"
-#include "table/controls/tableView.h"
-#include "table/scene/CtrUI.h"
-#include "table/scene/GameView.h"
-#include "table/scene/gameModel.h"
-#include "table/scene/tournamentModel.h"
-#include "table/seats/PlayView.h"
 
 #include <memory>
 #include <string>

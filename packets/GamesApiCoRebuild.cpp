@@ -1,6 +1,7 @@
 // The rebuild of one table's views from its snapshot, also in the middle of a hand: seats, turn,
 // pots, cards, bets and actions, the tournament's waiting states, levels and features.
 #include "packets/GamesApiCo.h"
+#include "packets/GamesApiCoParts.h"
 
 #include "core/ClampedMath.h"
 #include "core/Format.h"
@@ -14,31 +15,6 @@
 #include "packets/TablePacketParts.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Toggle.h"
-#include "popups/CommonUiPlayerNote.h"
-#include "session/AccountApi.h"
-#include "session/GamesApiBuy.h"
-#include "session/GamesApiConnect.h"
-#include "session/GamesApiDataSet.h"
-#include "session/PreferenceDocument.h"
-#include "table/controls/BookView.h"
-#include "table/controls/padViewController.h"
-#include "table/controls/tableView.h"
-#include "table/scene/BoardCardLayer.h"
-#include "table/scene/CtrUI.h"
-#include "table/scene/CtrUIAniCombination.h"
-#include "table/scene/CtrUiCondition.h"
-#include "table/scene/CtrUiPopup.h"
-#include "table/scene/CtrUiPreference.h"
-#include "table/scene/CtrUiSeat.h"
-#include "table/scene/GameView.h"
-#include "table/scene/MultiTableBarView.h"
-#include "table/scene/PokerModel.h"
-#include "table/scene/Tessary.h"
-#include "table/scene/gameModel.h"
-#include "table/scene/tournamentModel.h"
-#include "table/seats/PlayView.h"
-#include "table/seats/PlayerArea.h"
-#include "table/seats/PlayerBox.h"
 
 #include <algorithm>
 #include <string>
@@ -243,9 +219,7 @@ Json dressHoleCards(const Table& table, const Json& holeCards)
     gameModel* model = table.model;
     Json entries = Json::array();
     const bool isSorted = !table.isSurvivor() && PreferenceDocument::gameOption("hole-card-sorting")
-        && (lib_pokerrule::isOmaha(model->gameType) || lib_pokerrule::isOmahaHiLo(model->gameType)
-            || lib_pokerrule::is5CardOmaha(model->gameType) || lib_pokerrule::is5CardOmahaHiLo(model->gameType)
-            || lib_pokerrule::isHoldem(model->gameType));
+        && handpacket::isCommunityGame(model->gameType);
     for (const Json& original : holeCards.items()) {
         if (!original.isObject()) {
             continue;

@@ -1,5 +1,6 @@
 // The seat packets of one table between snapshots, the fail-over notice and the sit-out request.
 #include "packets/GamesApiCo.h"
+#include "packets/GamesApiCoParts.h"
 
 #include "core/Global.h"
 #include "core/PacketFields.h"
@@ -9,18 +10,6 @@
 #include "packets/GamesApiPlay.h"
 #include "packets/TablePacketParts.h"
 #include "platform/log/Log.h"
-#include "popups/CommonUiPlayerNote.h"
-#include "session/GamesApiConnect.h"
-#include "table/controls/BookView.h"
-#include "table/controls/PlayItSafeView.h"
-#include "table/controls/padViewController.h"
-#include "table/scene/CtrUI.h"
-#include "table/scene/CtrUiSeat.h"
-#include "table/scene/MultiTableBarView.h"
-#include "table/scene/Tessary.h"
-#include "table/scene/gameModel.h"
-#include "table/scene/tournamentModel.h"
-#include "table/seats/PlayView.h"
 
 #include <exception>
 #include <optional>

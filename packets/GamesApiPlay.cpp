@@ -4,11 +4,8 @@
 #include "packets/GamesApiPlayParts.h"
 #include "packets/GamesApiTournament.h"
 #include "packets/TablePacketParts.h"
-#include "popups/CommonUiSystemWidePopup.h"
 #include "server/SocketController.h"
 #include "session/GamesApi.h"
-#include "table/controls/tableView.h"
-#include "table/scene/CtrUiCondition.h"
 #include "table/scene/FrameView.h"
 #include "table/scene/MultiTableBarView.h"
 
@@ -20,19 +17,8 @@
 #include "platform/routines/Routine.h"
 #include "platform/scene/Node.h"
 #include "platform/signal/Completion.h"
-#include "session/PreferenceDocument.h"
 #include "session/TableRoutes.h"
 #include "table/controls/BookView.h"
-#include "table/controls/padViewController.h"
-#include "table/scene/BoardCardLayer.h"
-#include "table/scene/CtrUI.h"
-#include "table/scene/CtrUIAniCombination.h"
-#include "table/scene/GameView.h"
-#include "table/scene/Tessary.h"
-#include "table/scene/gameModel.h"
-#include "table/scene/tournamentModel.h"
-#include "table/seats/PlayView.h"
-#include "table/seats/PlayerArea.h"
 
 #include <algorithm>
 #include <limits>
@@ -100,9 +86,7 @@ bool isHoleCardSorting(int32_t slot, const gameModel& model)
     if (lib_pokerrule::isSurvivorSates(slot) || !PreferenceDocument::gameOption("hole-card-sorting")) {
         return false;
     }
-    const std::string& game = model.gameType;
-    return lib_pokerrule::isOmaha(game) || lib_pokerrule::isOmahaHiLo(game) || lib_pokerrule::is5CardOmaha(game)
-        || lib_pokerrule::is5CardOmahaHiLo(game) || lib_pokerrule::isHoldem(game);
+    return handpacket::isCommunityGame(model.gameType);
 }
 
 void stopAllInSuspenseMusic(gameModel& model)
@@ -287,7 +271,7 @@ void GamesApiPlay::receiveMessage_HandStart(TableTurn turn, const engine::Json& 
     }
     still->isReceivedFirstCard = true;
     const tournamentModel* rebuy = turn.tournament();
-    if (rebuy != nullptr && rebuy->isRebuyOption && still->level <= rebuy->rebuyAllowedLevel) {
+    if (rebuy != nullptr && rebuy->isRebuyOption && still->level <= rebuy->rebuyAllowedLevel && turn.view() != nullptr) {
         if (::tableView* felt = turn.view()->tableView()) {
             felt->setViewForRebuyTournament(true);
         }

@@ -70,8 +70,8 @@ public:
     // The effect of a lead change by round and gain: none, the small or the big impact.
     enum class Impact { None, Small, Big };
     static Impact impactOf(const std::string& round, double diffScore);
-    // A seat's equity in percent from its "numerator / divisor" text, and the label's text; a
-    // broken ratio or a zero divisor is no equity, 0.
+    // A seat's equity in percent from its "numerator / divisor" text, to two decimals; a broken
+    // ratio or a zero divisor is no equity, 0.
     static double equityPercentage(const std::string& ratio);
     // The pause of the queue after a "Round" packet, in seconds; `std::nullopt` resumes at once
     // and 0 through the table's delayed resume.

@@ -11,19 +11,9 @@
 #include "packets/GamesApiPlayParts.h"
 #include "platform/routines/Routine.h"
 #include "platform/signal/Completion.h"
-#include "session/PreferenceDocument.h"
 #include "table/controls/PlayItSafeView.h"
-#include "table/controls/padViewController.h"
-#include "table/scene/BoardCardLayer.h"
-#include "table/scene/CtrUI.h"
-#include "table/scene/CtrUIAniCombination.h"
-#include "table/scene/CtrUiCondition.h"
 #include "table/scene/CtrUiPreference.h"
 #include "table/scene/CtrUiSeat.h"
-#include "table/scene/GameView.h"
-#include "table/scene/gameModel.h"
-#include "table/scene/tournamentModel.h"
-#include "table/seats/PlayView.h"
 
 #include <cfenv>
 #include <cmath>
@@ -34,6 +24,7 @@
 namespace {
 
 using engine::Json;
+using handpacket::isCommunityGame;
 
 constexpr int64_t kNoTableMark = -10000;
 constexpr double kBigBetFlopPause = 1.5;
@@ -47,12 +38,6 @@ constexpr auto closeIsPossibleClickRabbitCardFlag = [](engine::WeakRef<gameModel
         model->isAvailableMinimumRabbitCardSelectionTime = false;
     }
 };
-
-bool isCommunityGame(const std::string& game)
-{
-    return lib_pokerrule::isHoldem(game) || lib_pokerrule::isOmaha(game) || lib_pokerrule::isOmahaHiLo(game)
-        || lib_pokerrule::is5CardOmaha(game) || lib_pokerrule::is5CardOmahaHiLo(game);
-}
 
 bool isBigBetLimit(const std::string& limit)
 {
@@ -69,6 +54,14 @@ int64_t plus(int64_t sum, int64_t amount)
         return std::numeric_limits<int64_t>::min();
     }
     return sum + amount;
+}
+
+int64_t minus(int64_t sum, int64_t amount)
+{
+    if (amount == std::numeric_limits<int64_t>::min()) {
+        return plus(plus(sum, std::numeric_limits<int64_t>::max()), 1);
+    }
+    return plus(sum, -amount);
 }
 
 // Two decimals, halves to the even digit.
@@ -230,10 +223,7 @@ std::vector<int64_t> GamesApiPlay::netPots(const engine::Json& pots, const engin
     }
     std::vector<int64_t> net;
     for (std::size_t index = 0; index < chips.size(); ++index) {
-        net.push_back(plus(chips[index], index < taken.size() ? (taken[index] == std::numeric_limits<int64_t>::min()
-                                                                        ? std::numeric_limits<int64_t>::max()
-                                                                        : -taken[index])
-                                                              : 0));
+        net.push_back(minus(chips[index], index < taken.size() ? taken[index] : 0));
     }
     return net;
 }

@@ -1,9 +1,22 @@
-// What the hand packets' handlers share: a table's parts by slot and the card lists of a packet.
+// What the hand packets' handlers share: the table parts they drive (its models, view, seats,
+// board, pad, felt and controllers), a table's parts by slot and the card lists of a packet.
 #pragma once
 
+#include "core/lib_pokerrule.h"
 #include "platform/json/Json.h"
+#include "session/PreferenceDocument.h"
+#include "table/controls/padViewController.h"
+#include "table/controls/tableView.h"
+#include "table/scene/BoardCardLayer.h"
+#include "table/scene/CtrUI.h"
+#include "table/scene/CtrUIAniCombination.h"
+#include "table/scene/CtrUiCondition.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
+#include "table/scene/gameModel.h"
+#include "table/scene/tournamentModel.h"
+#include "table/seats/PlayView.h"
+#include "table/seats/PlayerArea.h"
 
 #include <cstdint>
 #include <string>
@@ -20,6 +33,14 @@ inline gameModel* modelOf(int32_t slot)
 {
     GameView* view = viewOf(slot);
     return view != nullptr ? view->model() : nullptr;
+}
+
+// Hold'em and the Omaha games: the games whose hole cards may be sorted and whose rounds pause
+// for an all-in at big-bet limits.
+inline bool isCommunityGame(const std::string& game)
+{
+    return lib_pokerrule::isHoldem(game) || lib_pokerrule::isOmaha(game) || lib_pokerrule::isOmahaHiLo(game)
+        || lib_pokerrule::is5CardOmaha(game) || lib_pokerrule::is5CardOmahaHiLo(game);
 }
 
 inline std::vector<std::string> textsOf(const engine::Json& list)

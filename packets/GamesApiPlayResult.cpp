@@ -7,20 +7,11 @@
 #include "core/lib_pokerrule.h"
 #include "core/lib_sound.h"
 #include "packets/GamesApiPlayParts.h"
-#include "popups/CommonUi.h"
+#include "packets/TablePacketParts.h"
 #include "popups/CommonUiPlayerNote.h"
 #include "platform/routines/Routine.h"
 #include "platform/signal/Completion.h"
 #include "session/GamesApiDataSet.h"
-#include "table/controls/tableView.h"
-#include "table/scene/BoardCardLayer.h"
-#include "table/scene/CtrUI.h"
-#include "table/scene/CtrUIAniCombination.h"
-#include "table/scene/GameView.h"
-#include "table/scene/gameModel.h"
-#include "table/scene/tournamentModel.h"
-#include "table/seats/PlayView.h"
-#include "table/seats/PlayerArea.h"
 
 #include <limits>
 #include <set>

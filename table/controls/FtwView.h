@@ -64,14 +64,22 @@ public:
     bool isToolTipShown() const;
     bool isPayBackgroundShown() const;
     bool isBarShown() const;
-    float barX() const;
-    float lineX() const;
+    // The bar's end and the marker line in the design's pixels, the line beside the graph.
+    float barX() const { return m_barX; }
+    float lineX() const { return m_lineX; }
+    float graphX() const;
     std::string payText() const;
     std::string titleText() const;
+
+protected:
+    void awake() override;
 
 private:
     engine::Node* part(std::string_view path) const;
     engine::Text* text(std::string_view path) const;
     gameModel* model() const;
     tournamentModel* tournament() const;
+
+    float m_barX = 0;
+    float m_lineX = 0;
 };

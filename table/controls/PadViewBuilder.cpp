@@ -12,7 +12,9 @@
 #include "table/controls/BookView.h"
 #include "table/controls/FtwView.h"
 #include "table/controls/GameButton.h"
+#include "table/controls/PlayItSafeView.h"
 #include "table/controls/PreCheckButton.h"
+#include "table/controls/ShowCardButton.h"
 #include "table/controls/sliderController.h"
 #include "table/controls/padViewController.h"
 
@@ -80,6 +82,22 @@ void buildGameButtons(engine::Node* pad)
     group->setActive(false);
 }
 
+constexpr engine::Vec2 kFtwSwitchSize{1.0F, 0.4F};
+constexpr engine::Color kFtwSwitch = engine::Color::fromBytes(0x1F, 0x5E, 0x3A);
+constexpr engine::Color kCaption = engine::Color::kWhite;
+constexpr engine::Vec2 kShowCardSize{1.25F, 0.62F};
+
+// The show-card row: "2" the first card, "1" the second, "0" both.
+void buildShowCardRow(engine::Node* pad)
+{
+    engine::Node* row = engine::UiBuilder::node(pad, std::string(padViewController::kShowCardButtons),
+        {3 * kShowCardSize.x + 0.3F, kShowCardSize.y}, {0, -0.1F});
+    ShowCardButton::build(row, "2", kShowCardSize, {-(kShowCardSize.x + 0.15F), 0});
+    ShowCardButton::build(row, "1", kShowCardSize, {0, 0});
+    ShowCardButton::build(row, "0", kShowCardSize, {kShowCardSize.x + 0.15F, 0});
+    row->setActive(false);
+}
+
 // The pre-action boxes in a row between the table and the sit-out book, clear of the player's
 // own seat: fold or check/fold on its left, check and the bet or raise on its right. The jackpot
 // skin's boxes and the fast-fold button take the same places.
@@ -128,14 +146,25 @@ padViewController* PadViewBuilder::build(engine::Node* view, engine::Vec2 size, 
     BookView::build(pad, {-size.x / 2 + 2.4F, 0});
 
     engine::Node* sitButtons = engine::UiBuilder::node(pad, std::string(padViewController::kSitButtons), size);
-    const std::array<std::pair<std::string_view, engine::Vec2>, 4> buttons{{
-        {"Rebuy-In", {0.85F, 0}},
-        {"ImBack", {-0.85F, 0}},
-        {"ReJoin", {-0.85F, 0}},
-        {"NewHand", {0.85F, 0}},
+    // Three places across the pad; the codes that come up together take different places.
+    constexpr float kLeft = -1.65F;
+    constexpr float kRight = 1.65F;
+    const std::array<std::pair<std::string_view, float>, 12> buttons{{
+        {"Rebuy-In", kRight},
+        {"DoubleRebuy-In", 0},
+        {"AddOn", kRight},
+        {"Skip", kLeft},
+        {"LeaveTournament", kLeft},
+        {"ImBack", kLeft},
+        {"ReJoin", kLeft},
+        {"Unregister", 0},
+        {"NewHand", kRight},
+        {"LeaveWaitList", kLeft},
+        {"WaitList", kLeft},
+        {"ReEnter", 0},
     }};
-    for (const auto& [code, at] : buttons) {
-        GameButton::build(sitButtons, code, kSitButtonSize, at);
+    for (const auto& [code, x] : buttons) {
+        GameButton::build(sitButtons, code, kSitButtonSize, {x, 0});
     }
     sitButtons->setActive(false);
 
@@ -176,12 +205,29 @@ padViewController* PadViewBuilder::build(engine::Node* view, engine::Vec2 size, 
     glow->node()->setActive(false);
     mysteryBox->node()->setActive(false);
 
-    engine::Node* ftw = engine::UiBuilder::node(pad, "FtwView", {2, 0.5F});
-    ftw->addComponent<FtwView>();
-    ftw->setActive(false);
+    buildShowCardRow(pad);
+
+    // The for-the-win switch above the pad's left end and its view beside it, over the left seats.
+    engine::Button* ftwSwitch = engine::UiBuilder::button(pad, std::string(padViewController::kFtwSettingBtn),
+        kFtwSwitchSize, {-size.x / 2 + kFtwSwitchSize.x / 2 + 0.05F, size.y / 2 + kFtwSwitchSize.y / 2 + 0.05F}, kFtwSwitch, "",
+        kCaptionSize, kCaption);
+    for (const char* face : {"On", "Off"}) {
+        engine::Text* label = engine::UiBuilder::label(ftwSwitch->node(), face, kFtwSwitchSize - engine::Vec2{0.08F, 0.04F}, {}, "",
+            0.15F, kCaption);
+        label->setRaycastTarget(false);
+        label->setAutoSize(0.07F, 0.15F);
+    }
+    ftwSwitch->node()->find("Off", engine::Lookup::IncludeInactive)->setActive(false);
+    ftwSwitch->node()->setActive(false);
+    FtwView::build(pad, {2.6F, 1.1F}, {-size.x / 2 + 1.4F, size.y / 2 + kFtwSwitchSize.y + 0.75F});
+
+    // Over the middle of the felt, above the player's own seat.
+    PlayItSafeView::build(pad, {3.4F, 1.3F}, {0, size.y / 2 + 1.7F});
 
     // Above the raise button and the hand-strength hints, over the seats on the right.
     sliderController::build(pad, kSliderSize, {size.x / 2 - kSliderSize.x / 2 - 0.05F, size.y / 2 + kSliderSize.y / 2 + 0.6F});
 
-    return pad->addComponent<padViewController>();
+    auto* controller = pad->addComponent<padViewController>();
+    ftwSwitch->onClick.connect([controller] { controller->OnClickFtwSettingBtn(); });
+    return controller;
 }

@@ -21,8 +21,8 @@ class Text;
 // markers "CenterPos" and "HidePos" give the opened and closed positions of "Move".
 class PlayItSafeView : public engine::Component {
 public:
-    // The slide's speed in units per second.
-    static constexpr float kSlideSpeed = 6000;
+    // The slide's speed in world units per second: 6000 design pixels a second.
+    static constexpr float kSlideSpeed = 6000.0F / 136.0F;
     // Seconds the waiting panel is up for after an answer.
     static constexpr int32_t kWaitingTimeout = 3;
 
@@ -67,11 +67,18 @@ public:
 protected:
     void awake() override;
     void update(double deltaTime) override;
-    void onDestroy() override;
 
 private:
     engine::Node* part(std::string_view path) const;
     engine::Text* text(std::string_view path) const;
     void showPart(std::string_view path, bool isShown) const;
     void answer(const std::string& flag, int64_t chip);
+    // Only the table on screen shows its panel.
+    bool isShownTable() const;
+    // The asked player's panel is up and its offer not answered yet.
+    bool isAnswerable() const;
+
+    // The offer shown to the asked player waits for one answer: a press or the time-out.
+    bool m_isAnswerDue = false;
+    std::string m_glowDefaultImg;
 };

@@ -71,6 +71,7 @@ protected:
 
 private:
     padViewController* pad() const;
+    void sendShownCards(int32_t slot) const;
 
     StringSpriteDictionary m_btnSprite;
     StringSpriteDictionary m_btnSpriteFull;

@@ -81,6 +81,7 @@ void padViewController::stopTimersAndAnimations()
     if (sliderController* slider = sliderLayer()) {
         slider->stopTimersAndAnimations();
     }
+    stopShowTimersAndAnimations();
 }
 
 void padViewController::inActivePadActionBtnForObserver()

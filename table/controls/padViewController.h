@@ -87,6 +87,8 @@ public:
     static constexpr std::string_view kLowHandStrengthText = "LowHandStrengthText";
     static constexpr std::string_view kWhirloToggle = "WhirloToggle";
     static constexpr std::string_view kAOFLButtons = "AOFLButtons";
+    static constexpr std::string_view kShowCardButtons = "ShowCardButtons";
+    static constexpr std::string_view kFtwSettingBtn = "FtwSettingBtn";
     static constexpr std::string_view kPreActionButtons = "PreActionButtons";
     static constexpr std::string_view PREACTION_FOLD = "PreActionButtons/Fold";
     static constexpr std::string_view PREACTION_CHECKFOLD = "PreActionButtons/CheckFold";
@@ -236,10 +238,18 @@ public:
     // The show-card row from the player's own hole cards (an empty list builds nothing): in
     // Hold'em one button per card and one for both, in the other games one plain button.
     void SetShowCardButton(const engine::Json& cards, const std::vector<std::string>& myCard);
+    // A "ShowCards" action: the show-card row from the own seat's cards; a failure is logged and
+    // leaves the other buttons of the request.
+    void SetGButtonForShowCards(const std::string& flag, const engine::Json& cards);
     // The row "ShowCardButtons" and its buttons by key ("0" both cards, "1" the second, "2" the
     // first or, outside Hold'em, all).
     engine::Node* showCardButtons() const;
     ShowCardButton* showCardBtn(std::string_view key) const;
+    // The left offset of the show-card row in design pixels: the layout's until a jackpot-layout
+    // table moves it.
+    float showCardRowLeft() const { return m_showCardRowLeft; }
+    static constexpr float kShowCardRowLeftHoldem = 210;
+    static constexpr float kShowCardRowLeftOthers = 700;
     // The play-it-safe panel "PlayItSafeView".
     PlayItSafeView* playItSafeLayer() const;
     // Shows the for-the-win switch "FtwSettingBtn" and sets the view up for the satellite's
@@ -332,7 +342,17 @@ private:
     void onWhirloToggleChanged(bool isShowChipsBB);
     void setStrengthLabel(std::string_view path, const std::string& text);
 
+    void setShowCardRowLeft(float left);
+    // Hides the show-card row, and each of its buttons too with `isEachButton`.
+    void hideShowCardRow(bool isEachButton);
+    // The show-card row, the play-it-safe countdown and the for-the-win tooltip stop with the
+    // table.
+    void stopShowTimersAndAnimations();
+    static constexpr float kShowCardRowDesignCentre = 455;
+    static constexpr float kDesignPixelsPerUnit = 136;
+
     int32_t m_optionMode = kActionMode;
+    float m_showCardRowLeft = kShowCardRowDesignCentre;
     // The book gave the game buttons its place while they are up.
     bool m_isBookMadeWay = false;
     std::size_t m_shortcutConnection = 0;

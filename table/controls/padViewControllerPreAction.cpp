@@ -21,6 +21,7 @@
 #include <array>
 #include <utility>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace {
@@ -242,25 +243,15 @@ void padViewController::startDownPButtonsForced()
 
 std::string padViewController::getCheckedPreActionButton() const
 {
-    const auto isTicked = [this](std::string_view path) {
-        const PreCheckButton* box = preCheckButton(path);
-        return box != nullptr && box->isChecked;
-    };
-    if (isJackpotLayout(getId())) {
-        static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kWhirlo{{
-            {PREACTION_CALL_WHIRLO, "Call"},
-            {PREACTION_CHECK_WHIRLO, "Check"},
-            {PREACTION_CHECKFOLD_WHIRLO, "CheckFold"},
-            {PREACTION_FOLD_WHIRLO, "Fold"},
-        }};
-        for (const auto& [path, name] : kWhirlo) {
-            if (isTicked(path)) {
-                return std::string(name);
-            }
-        }
-        return {};
-    }
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kNormal{{
+    using Box = std::pair<std::string_view, std::string_view>;
+    // The order in which the ticked box is looked for; the jackpot skin's all-in box is not in it.
+    static constexpr std::array<Box, 4> kWhirlo{{
+        {PREACTION_CALL_WHIRLO, "Call"},
+        {PREACTION_CHECK_WHIRLO, "Check"},
+        {PREACTION_CHECKFOLD_WHIRLO, "CheckFold"},
+        {PREACTION_FOLD_WHIRLO, "Fold"},
+    }};
+    static constexpr std::array<Box, 6> kNormal{{
         {PREACTION_BET, "Bet"},
         {PREACTION_RAISE, "Raise"},
         {PREACTION_CALL, "Call"},
@@ -268,8 +259,10 @@ std::string padViewController::getCheckedPreActionButton() const
         {PREACTION_CHECKFOLD, "CheckFold"},
         {PREACTION_FOLD, "Fold"},
     }};
-    for (const auto& [path, name] : kNormal) {
-        if (isTicked(path)) {
+    const std::span<const Box> order = isJackpotLayout(getId()) ? std::span<const Box>(kWhirlo) : std::span<const Box>(kNormal);
+    for (const auto& [path, name] : order) {
+        const PreCheckButton* box = preCheckButton(path);
+        if (box != nullptr && box->isChecked) {
             return std::string(name);
         }
     }
@@ -408,6 +401,8 @@ void padViewController::startUpAOFLButtons(int32_t actionMode)
     setActionMode(actionMode);
     if (engine::Node* group = node()->find(kAOFLButtons, engine::Lookup::IncludeInactive)) {
         group->setActive(true);
+        // The box stands where the book lies, as the game buttons do.
+        makeWayForGameButtons();
     }
 }
 
@@ -423,6 +418,10 @@ void padViewController::startDownAOFLButtons(bool isReset)
         if (isReset) {
             button->setChecked(false);
         }
+    }
+    if (BookView* book = bookView(); book != nullptr && m_isBookMadeWay && getHiddenGameButton()) {
+        book->node()->setActive(true);
+        m_isBookMadeWay = false;
     }
 }
 

@@ -148,6 +148,7 @@ void padViewController::startUpGButtons()
         row->setActive(false);
     }
     showButton(kDiscard, false);
+    hideShowCardRow(true);
 }
 
 void padViewController::makeWayForGameButtons()
@@ -167,6 +168,7 @@ void padViewController::startDownGButtons()
         row->setActive(false);
     }
     showButton(kDiscard, false);
+    hideShowCardRow(false);
     if (engine::Node* group = gameButtons()) {
         group->setActive(false);
     }
@@ -266,7 +268,7 @@ std::vector<std::string> padViewController::setGButtons(
         const std::string flag = action["flag"].asString();
         try {
             if (table->isDrawByeShowCards && flag == "ShowCards") {
-                engine::log::debug("action pad: the show-card buttons are not built yet");
+                SetGButtonForShowCards(flag, action["cards"]);
                 continue;
             }
             if (table->isDrawByeShowCards && flag == "NoShowCards") {

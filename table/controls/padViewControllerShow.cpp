@@ -2,10 +2,12 @@
 #include "table/controls/padViewController.h"
 
 #include "core/Global.h"
+#include "core/LanguageText.h"
 #include "core/lib_pokerrule.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Text.h"
 #include "table/controls/BookView.h"
 #include "table/controls/FtwView.h"
 #include "table/controls/GameButton.h"
@@ -14,15 +16,12 @@
 #include "table/scene/CtrUiCondition.h"
 #include "table/scene/GameView.h"
 #include "table/scene/gameModel.h"
+#include "table/seats/PlayView.h"
+#include "table/seats/PlayerArea.h"
+
+#include <exception>
 
 #include <string>
-
-namespace {
-
-constexpr std::string_view kShowCardButtons = "ShowCardButtons";
-constexpr std::string_view kFtwSettingBtn = "FtwSettingBtn";
-
-} // namespace
 
 namespace {
 
@@ -170,7 +169,98 @@ void padViewController::SetShowCardButton(const engine::Json& /*cards*/, const s
     if (myCard.empty()) {
         return;
     }
-    engine::log::debug("action pad: the show-card row is being built");
+    engine::Node* row = showCardButtons();
+    ShowCardButton* first = showCardBtn("2");
+    ShowCardButton* second = showCardBtn("1");
+    ShowCardButton* both = showCardBtn("0");
+    if (row == nullptr || first == nullptr || second == nullptr || both == nullptr) {
+        engine::log::error("action pad: the show-card row lacks one of its buttons \"0\", \"1\", \"2\"");
+        return;
+    }
+    row->setActive(true);
+    const GameView* view = GameView::of(node());
+    const gameModel* model = view != nullptr ? view->model() : nullptr;
+    const std::string gameType = model != nullptr ? model->gameType : std::string();
+    const int32_t slot = getId();
+    const bool isJackpot = CtrUiCondition::ctrUiCondition != nullptr && CtrUiCondition::ctrUiCondition->isJackpotUi(slot);
+    if (lib_pokerrule::isHoldem(gameType)) {
+        first->SetButton();
+        first->node()->setActive(true);
+        first->SetButton(0, myCard[0]);
+        second->SetButton();
+        second->node()->setActive(true);
+        if (myCard.size() > 1) {
+            second->SetButton(1, myCard[1]);
+        } else {
+            second->node()->setActive(false);
+        }
+        both->SetButton();
+        both->node()->setActive(true);
+        both->SetButton(&myCard);
+        if (isJackpot) {
+            setShowCardRowLeft(kShowCardRowLeftHoldem);
+        }
+    } else if (lib_pokerrule::isOmaha(gameType) || lib_pokerrule::is5CardOmaha(gameType) || lib_pokerrule::is7Card(gameType)) {
+        first->SetButton();
+        first->node()->setActive(true);
+        first->SetButton(nullptr);
+        second->node()->setActive(false);
+        both->node()->setActive(false);
+        if (isJackpot) {
+            setShowCardRowLeft(kShowCardRowLeftOthers);
+        }
+    }
+}
+
+void padViewController::SetGButtonForShowCards(const std::string& flag, const engine::Json& cards)
+{
+    if (flag != "ShowCards") {
+        return;
+    }
+    try {
+        GameView* view = GameView::of(node());
+        const gameModel* model = view != nullptr ? view->model() : nullptr;
+        PlayView* seats = view != nullptr ? view->playerView() : nullptr;
+        const PlayerArea* mine = model != nullptr && seats != nullptr && model->mySeat >= 0 ? seats->player(model->mySeat) : nullptr;
+        if (mine == nullptr) {
+            return;
+        }
+        // A seat whose cards were taken away holds empty places: those are no cards to show.
+        std::vector<std::string> myCard;
+        for (const std::string& card : mine->GetMyCards()) {
+            if (!card.empty()) {
+                myCard.push_back(card);
+            }
+        }
+        SetShowCardButton(cards, myCard);
+    } catch (const std::exception& error) {
+        engine::log::warn(std::string("action pad: the show-card row was not built: ") + error.what());
+    }
+}
+
+void padViewController::hideShowCardRow(bool isEachButton)
+{
+    engine::Node* row = showCardButtons();
+    if (row == nullptr) {
+        return;
+    }
+    row->setActive(false);
+    if (!isEachButton) {
+        return;
+    }
+    for (engine::Node* button : row->children()) {
+        button->setActive(false);
+    }
+}
+
+void padViewController::setShowCardRowLeft(float left)
+{
+    m_showCardRowLeft = left;
+    if (engine::Node* row = showCardButtons()) {
+        // The offset is the design's, in pixels from the pad's left edge to the row's first
+        // button; the row is laid out in world units.
+        row->transform().localPosition.x = (left - kShowCardRowDesignCentre) / kDesignPixelsPerUnit;
+    }
 }
 
 PlayItSafeView* padViewController::playItSafeLayer() const
@@ -184,6 +274,12 @@ void padViewController::enableAtmBtnForFleetorSatellite(
 {
     if (engine::Node* button = node()->find(kFtwSettingBtn, engine::Lookup::IncludeInactive)) {
         button->setActive(true);
+        for (const char* face : {"On", "Off"}) {
+            engine::Node* label = button->find(face, engine::Lookup::IncludeInactive);
+            if (auto* text = label != nullptr ? label->getComponent<engine::Text>() : nullptr) {
+                text->setText(LanguageText::gameViewCommon("for-the-win"));
+            }
+        }
     }
     if (FtwView* ftw = ftwLayer()) {
         ftw->resetObjectsForFleetorSatellite(ticketName, winningTicketChips, ticketNumWon);
@@ -196,5 +292,29 @@ void padViewController::OnClickFtwSettingBtn()
     if (ftw == nullptr) {
         return;
     }
-    ftw->node()->setActive(!ftw->node()->activeSelf());
+    const bool isShown = !ftw->node()->activeSelf();
+    ftw->node()->setActive(isShown);
+    if (engine::Node* button = node()->find(kFtwSettingBtn, engine::Lookup::IncludeInactive)) {
+        if (engine::Node* on = button->find("On", engine::Lookup::IncludeInactive)) {
+            on->setActive(!isShown);
+        }
+        if (engine::Node* off = button->find("Off", engine::Lookup::IncludeInactive)) {
+            off->setActive(isShown);
+        }
+    }
+}
+
+void padViewController::stopShowTimersAndAnimations()
+{
+    for (std::string_view key : {"0", "1", "2"}) {
+        if (ShowCardButton* button = showCardBtn(key)) {
+            button->stopTimersAndAnimations();
+        }
+    }
+    if (PlayItSafeView* offer = playItSafeLayer()) {
+        offer->stopTimersAndAnimations();
+    }
+    if (FtwView* ftw = ftwLayer()) {
+        ftw->stopTimersAndAnimations();
+    }
 }

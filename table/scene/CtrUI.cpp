@@ -8,6 +8,8 @@
 #include "core/Format.h"
 #include "session/GamesApiConnect.h"
 #include "session/GamesApiDataSet.h"
+#include "table/controls/FtwView.h"
+#include "table/controls/padViewController.h"
 #include "table/scene/BoardCardLayer.h"
 #include "table/scene/GameView.h"
 #include "table/scene/MultiTable.h"
@@ -219,6 +221,9 @@ void CtrUI::updateBountyPublishSnapshot(int32_t slot)
 
 void CtrUI::clickFtwBtn(int32_t slot, bool isReserved)
 {
-    engine::log::debug("table: the for-the-win control of slot " + std::to_string(slot) + " is not built yet ("
-        + (isReserved ? "reserved" : "free") + ")");
+    GameView* view = viewAt(slot);
+    padViewController* pad = view != nullptr ? view->padView() : nullptr;
+    if (FtwView* ftw = pad != nullptr ? pad->ftwLayer() : nullptr) {
+        ftw->clickFtwBtn(isReserved);
+    }
 }

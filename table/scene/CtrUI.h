@@ -181,6 +181,8 @@ public:
 
     // The action pad's answers to the game server, each for the table on a slot.
     void sendSelection(int32_t slot, const std::string& flag, int64_t chip, const std::string& effect, bool usedPreAction);
+    // Shows the player's chosen hole cards by their indices.
+    void sendSelectionForShowCards(int32_t slot, const std::vector<int32_t>& cards);
     void sendGiveUpPlayNow(int32_t slot, bool isSendTimeStamp, bool usedPreAction);
     void sendReJoin(int32_t slot);
     void sendZoneUnregister(int32_t slot);

@@ -449,6 +449,13 @@ void CtrUI::sendSelection(int32_t slot, const std::string& flag, int64_t chip, c
     }
 }
 
+void CtrUI::sendSelectionForShowCards(int32_t slot, const std::vector<int32_t>& cards)
+{
+    if (GamesApiSelection::gamesApiSelection != nullptr) {
+        GamesApiSelection::gamesApiSelection->sendMessage_SelectionForShowCards(slot, cards);
+    }
+}
+
 void CtrUI::sendGiveUpPlayNow(int32_t slot, bool isSendTimeStamp, bool usedPreAction)
 {
     if (GamesApiSelection::gamesApiSelection != nullptr) {

@@ -10,7 +10,10 @@
 #include "core/inc_mode.h"
 #include "popups/CommonUi.h"
 #include "popups/CommonUiPopup.h"
+#include "platform/log/Log.h"
 #include "session/GamesApiBuy.h"
+#include "table/controls/FtwView.h"
+#include "table/controls/padViewController.h"
 #include "table/controls/tableView.h"
 #include "table/scene/GameView.h"
 #include "table/scene/Tessary.h"
@@ -133,6 +136,11 @@ void CtrUI::buyZonePrize(int32_t slot)
     if (tournament == nullptr || box == nullptr || !tournament->isFleetorSatellite || !tournament->isReservedFtw) {
         return;
     }
+    // A table without a price has nothing to sell.
+    if (tournament->ftwValue <= 0) {
+        engine::log::warn("table: no pay-for-the-win price at slot " + std::to_string(slot) + "; nothing is offered");
+        return;
+    }
     box->mlKey = std::string(kConfirmFtwKey);
     box->openPopUpWithTwoButtons(
         zonePrizeConfirmMessage(slot), inc_mode::TWO_BUTTON_DEFAULT, [slot] { endZonePrizeOffer(slot); },
@@ -140,6 +148,11 @@ void CtrUI::buyZonePrize(int32_t slot)
             GameView* shown = tournamentViewOf(slot);
             if (shown == nullptr || shown->tournament() == nullptr) {
                 return;
+            }
+            if (padViewController* pad = shown->padView()) {
+                if (FtwView* ftw = pad->ftwLayer()) {
+                    ftw->setPayBackgroundShown(false);
+                }
             }
             if (GamesApiBuy::gamesApiBuy != nullptr) {
                 GamesApiBuy::gamesApiBuy->sendMessage_BuyPrize(slot, shown->tournament()->ftwValue);

@@ -5,6 +5,7 @@
 
 #include "lobby/LobbyLayout.h"
 #include "lobby/LobbyScreenFit.h"
+#include "tests/support/TextFit.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/SceneRenderer.h"
@@ -67,26 +68,7 @@ protected:
     // number of texts checked.
     int expectTextsFit(std::string_view path)
     {
-        int checked = 0;
-        for (engine::Text* text : part(path)->getComponentsInChildren<engine::Text>()) {
-            if (text->text().empty() || !text->node()->activeInHierarchy()) {
-                continue;
-            }
-            const auto toTarget = renderer->nodeToTarget(text->node());
-            if (!toTarget) {
-                ADD_FAILURE() << text->node()->path();
-                continue;
-            }
-            const engine::render::FontMetrics metrics(renderer->fonts(), toTarget->uniformScale());
-            const engine::Vec2 size = text->node()->transform().size;
-            const engine::render::TextLayoutResult result
-                = engine::render::layoutText(text->content(), engine::render::TextLayoutSettings::of(*text, size), metrics);
-            EXPECT_LE(result.width, size.x + 0.5F) << text->node()->path() << ": " << text->text();
-            EXPECT_LE(result.height, size.y + 0.5F) << text->node()->path() << ": " << text->text();
-            EXPECT_FALSE(result.truncated) << text->node()->path();
-            ++checked;
-        }
-        return checked;
+        return testsupport::expectTextsFit(*renderer, part(path));
     }
 
     std::unique_ptr<engine::render::OffscreenTarget> offscreen;

@@ -4,6 +4,8 @@
 #include "HandPacketsFixture.h"
 
 #include "packets/GamesApiPlay.h"
+#include "platform/scene/Node.h"
+#include "table/scene/GrivelPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,20 @@ TEST_F(GamesApiPlayResultTest, ShownHandsTurnOverAfterOneAndAHalfSecondsBeforeTh
     runner.advance(3);
     EXPECT_EQ(readyStamps(), (std::vector<std::string>{"r-1"}));
     EXPECT_TRUE(isTurnBack());
+}
+
+TEST_F(GamesApiPlayResultTest, LoyaltyPointsShowAtTheirSeatsExceptAtFastFoldTables)
+{
+    state->preference["general"].set("other-options", Json::parse(R"({"show-grivel-points": true})"));
+    const auto isShown = [this](int32_t seat) { return seats()->player(seat)->grivelPointGroup()->node()->activeSelf(); };
+    table()->category = std::string(inc_mode::CATEGORY_RUSH);
+    deliver("HandResult", kChannel, Json::parse(R"({"timestamp": "r-3", "bonusPoints": {"0": 4}})"));
+    EXPECT_FALSE(isShown(0));
+    runner.advance(2);
+    table()->category = std::string(inc_mode::CATEGORY_CASH);
+    deliver("HandResult", kChannel, Json::parse(R"({"timestamp": "r-4", "bonusPoints": {"0": 4, "5": 0}})"));
+    EXPECT_TRUE(isShown(0));
+    EXPECT_FALSE(isShown(5));
 }
 
 TEST_F(GamesApiPlayResultTest, AnAbortReturnsTheBetsAndAnswersOnceAtOnce)

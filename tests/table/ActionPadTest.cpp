@@ -40,12 +40,7 @@ protected:
     // A request of the game server with its actions (flag and amounts as JSON text).
     void request(const std::string& actions, const std::string& attributes = "{}")
     {
-        Json payload = Json::object();
-        payload.set("timestamp", "t" + std::to_string(++m_requests));
-        payload.set("timeout", 15);
-        payload.set("actions", Json::parse(actions));
-        payload.set("attributes", Json::parse(attributes));
-        deliver("RequestSelection", kChannel, payload);
+        deliverRequest(actions, attributes);
         runner.frame();
     }
 
@@ -77,9 +72,6 @@ protected:
     }
 
     LogController* reports = nullptr;
-
-private:
-    int m_requests = 0;
 };
 
 TEST_F(ActionPadTest, ARequestShowsOneButtonPerActionWithItsAmountAndThePressSendsIt)

@@ -42,12 +42,7 @@ protected:
 
     void request(const std::string& actions)
     {
-        Json payload = Json::object();
-        payload.set("timestamp", "t" + std::to_string(++m_requests));
-        payload.set("timeout", 15);
-        payload.set("actions", Json::parse(actions));
-        payload.set("attributes", Json::object());
-        deliver("RequestSelection", kChannel, payload);
+        deliverRequest(actions);
         runner.frames(2);
         window->scene().draw(true);
     }
@@ -97,9 +92,6 @@ protected:
 
     std::unique_ptr<testsupport::TestWindow> screen;
     engine::window::DesktopWindow* window = nullptr;
-
-private:
-    int m_requests = 0;
 };
 
 TEST_F(ActionPadWindowTest, AClickOnCallSendsTheCall)

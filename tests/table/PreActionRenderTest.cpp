@@ -1,6 +1,8 @@
 // The pre-action boxes drawn under a seated player's table: every label fits its box, and the
 // boxes stand clear of each other, of the sit-out book and of the player's own seat.
+#include "RenderRects.h"
 #include "SeatedTableFixture.h"
+#include "tests/support/TextFit.h"
 
 #include "platform/json/Json.h"
 #include "platform/render/OffscreenTarget.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,23 +35,7 @@ protected:
         runner.frame();
     }
 
-    // Where a node's rectangle lies on the target, in pixels.
-    SDL_FRect rectOf(const engine::Node* node) const
-    {
-        const std::optional<engine::render::Affine> toTarget = renderer.nodeToTarget(node);
-        if (!toTarget) {
-            return {};
-        }
-        const engine::RectTransform& rect = node->transform();
-        const engine::Vec2 a = toTarget->apply({-rect.pivot.x * rect.size.x, (1 - rect.pivot.y) * rect.size.y});
-        const engine::Vec2 b = toTarget->apply({(1 - rect.pivot.x) * rect.size.x, -rect.pivot.y * rect.size.y});
-        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-    }
-
-    static bool overlap(const SDL_FRect& a, const SDL_FRect& b)
-    {
-        return a.w > 0 && b.w > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-    }
+    SDL_FRect rectOf(const engine::Node* node) const { return rectOn(renderer, node); }
 
     // The shown boxes of the pad's pre-action row and of the book.
     std::vector<const engine::Node*> shown(const engine::Node* group) const
@@ -89,7 +76,7 @@ TEST_F(PreActionRenderTest, TheOfferedBoxesFitTheirLabelsAndStandClearOfTheBookA
             SCOPED_TRACE(box->name());
             const auto* label = box->find("Label")->getComponent<engine::Text>();
             ASSERT_FALSE(label->text().empty());
-            EXPECT_LE(label->preferredWidth(), label->node()->transform().size.x);
+            EXPECT_EQ(testsupport::expectTextsFit(renderer, box), 1);
             const SDL_FRect at = rectOf(box);
             EXPECT_GE(at.x, 0);
             EXPECT_LE(at.x + at.w, static_cast<float>(kScreenWidth));

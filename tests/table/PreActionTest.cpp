@@ -35,12 +35,7 @@ protected:
 
     void request(const std::string& actions)
     {
-        Json payload = Json::object();
-        payload.set("timestamp", "t" + std::to_string(++m_requests));
-        payload.set("timeout", 15);
-        payload.set("actions", Json::parse(actions));
-        payload.set("attributes", Json::object());
-        deliver("RequestSelection", kChannel, payload);
+        deliverRequest(actions);
         runner.frame();
     }
 
@@ -82,7 +77,7 @@ protected:
     // A request of the server that the all-in-or-fold box answers.
     std::string aoflRequest(const std::string& actions)
     {
-        table()->playTimeStamp = "t" + std::to_string(++m_requests);
+        table()->playTimeStamp = "aofl-" + std::to_string(++m_requests);
         return pad()->setAOFLButtons(Json::parse(actions), 1);
     }
     AOFLButton* aofl(AOFLButton::BTN_MODE mode) const { return pad()->AOFLBtns().at(static_cast<int32_t>(mode)); }
@@ -355,7 +350,10 @@ TEST_F(PreActionTest, TheAllInButtonIsArmedWithTheRaiseWhereverTheCallStands)
 TEST_F(PreActionTest, PressesInAdvanceTickOneChoiceAtATime)
 {
     using Mode = AOFLButton::BTN_MODE;
+    ASSERT_TRUE(book()->node()->activeSelf());
     pad()->startUpAOFLButtons(static_cast<int32_t>(AOFLButton::ACTION_MODE::PRE_ACTION));
+    // The box takes the book's place while it is up.
+    EXPECT_FALSE(book()->node()->activeSelf());
     aofl(Mode::FOLD)->runAction();
     EXPECT_TRUE(aofl(Mode::FOLD)->getChecked());
     aofl(Mode::FOLD)->runAction();
@@ -367,6 +365,7 @@ TEST_F(PreActionTest, PressesInAdvanceTickOneChoiceAtATime)
     pad()->startDownAOFLButtons(true);
     EXPECT_EQ(pad()->getCheckedAOFLButton(), -1);
     EXPECT_FALSE(isShown(Pad::kAOFLButtons));
+    EXPECT_TRUE(book()->node()->activeSelf());
 }
 
 TEST_F(PreActionTest, TheBoxIsNarrowWithoutCashOutInTournamentsAndAbsentWhileSittingOut)

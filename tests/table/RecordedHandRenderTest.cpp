@@ -1,5 +1,6 @@
 // One recorded hand at a cash table: the hand scenario's packets go to the dispatcher at their
 // times, and the table is drawn off-screen at the dealt flop and at the showdown.
+#include "RenderRects.h"
 #include "TableFixture.h"
 
 #include "platform/json/Json.h"
@@ -124,19 +125,6 @@ protected:
         return target.readPixels();
     }
 
-    // Where a node's rectangle lies on a renderer's target, in pixels.
-    static SDL_FRect rectOn(const engine::render::SceneRenderer& on, const engine::Node* node)
-    {
-        const std::optional<engine::render::Affine> toTarget = on.nodeToTarget(node);
-        if (!toTarget) {
-            return {};
-        }
-        const engine::RectTransform& rect = node->transform();
-        const engine::Vec2 a = toTarget->apply({-rect.pivot.x * rect.size.x, (1 - rect.pivot.y) * rect.size.y});
-        const engine::Vec2 b = toTarget->apply({(1 - rect.pivot.x) * rect.size.x, -rect.pivot.y * rect.size.y});
-        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-    }
-
     // The box a label's text takes on the target: its rectangle narrowed to the text's width as
     // its alignment places it.
     static SDL_FRect textBoxOn(const engine::render::SceneRenderer& on, const engine::Text* label)
@@ -148,11 +136,6 @@ protected:
         box.x += column == 0 ? 0 : column == 1 ? (box.w - width) / 2 : box.w - width;
         box.w = width;
         return box;
-    }
-
-    static bool overlap(const SDL_FRect& a, const SDL_FRect& b)
-    {
-        return a.w > 0 && b.w > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
     }
 
     engine::render::OffscreenTarget target{kScreenWidth, kScreenHeight};

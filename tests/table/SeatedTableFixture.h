@@ -81,6 +81,18 @@ protected:
         deliver("HandStart", kChannel, payload);
     }
 
+    // An action request of the game server with its actions (flags and amounts as JSON text),
+    // each with a time stamp of its own.
+    void deliverRequest(const std::string& actions, const std::string& attributes = "{}")
+    {
+        engine::Json payload = engine::Json::object();
+        payload.set("timestamp", "t" + std::to_string(++m_requestCount));
+        payload.set("timeout", 15);
+        payload.set("actions", engine::Json::parse(actions));
+        payload.set("attributes", engine::Json::parse(attributes));
+        deliver("RequestSelection", kChannel, payload);
+    }
+
     gameModel* table() const { return model(0); }
     padViewController* pad() const { return view(0)->padView(); }
     BookView* book() const { return pad()->bookView(); }
@@ -96,6 +108,9 @@ protected:
         }
         return found;
     }
+
+private:
+    int m_requestCount = 0;
 };
 
 } // namespace testtable
