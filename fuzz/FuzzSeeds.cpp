@@ -208,7 +208,7 @@ void addScenario(const Json& scenario, const std::string& text, Corpora& corpora
     const Json dealer = scenario["gameServer"]["dealer"];
     if (dealer.isObject()) {
         std::vector<int64_t> games;
-        for (const char* list : {"tables", "sitAndGos"}) {
+        for (const char* list : {"tables", "sitAndGos", "fastFoldPools"}) {
             for (const Json& table : dealer[list].items()) {
                 games.push_back(table["gameNumber"].asInt());
             }

@@ -1,7 +1,7 @@
-// The local network's dealer against any scenario table and any answers of a client: the first
-// line is the scenario's "dealer" object (a six-seat table when it deals nothing), every other
-// line a packet of the client, after which the dealer's clock moves on step by step until the
-// client is asked something or a few dozen steps have run. A
+// The local network's dealer against any scenario table, sit-and-go or fast-fold pool and any
+// answers of a client: the first line is the scenario's "dealer" object (a six-seat table when it
+// deals nothing), every other line a packet of the client, after which the dealer's clock moves
+// on step by step until the client is asked something or a few dozen steps have run. A
 // "timestamp" of "@" stands for the time stamp of the client's open request. Whatever comes,
 // every table keeps its chips and every packet the client gets is a packet.
 #include "fuzz/FuzzInput.h"
@@ -46,10 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::quietLogs();
     const std::vector<std::string_view> lines = fuzz::lines(fuzz::asText(data, size));
     std::optional<localnet::dealer::DealerRules> rules = localnet::dealer::readDealerRules(Json::parse(lines.empty() ? "" : lines[0]));
-    if (!rules || (rules->tables.empty() && rules->sitAndGos.empty())) {
+    if (!rules || (rules->tables.empty() && rules->sitAndGos.empty() && rules->fastFoldPools.empty())) {
         rules = localnet::dealer::readDealerRules(Json::parse(R"({"tables": [{"gameNumber": 100, "seats": 6, "userSeat": 0}]})"));
     }
-    if (rules->tables.size() + rules->sitAndGos.size() > 4) {
+    if (rules->tables.size() + rules->sitAndGos.size() + rules->fastFoldPools.size() > 4) {
         return 0;
     }
     localnet::dealer::Dealer dealer(*rules);
@@ -77,6 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         for (const localnet::dealer::SitAndGoRules& sitAndGo : rules->sitAndGos) {
             checkChips(dealer.sitAndGo(sitAndGo.table.gameNumber)->table());
+        }
+        // A fast-fold entry's table: the one it plays at now (a move drops the old one).
+        for (const localnet::dealer::FastFoldPoolRules& pool : rules->fastFoldPools) {
+            for (int64_t entry = 1; entry <= 4; ++entry) {
+                if (const localnet::dealer::DealerTable* table = dealer.pool(pool.table.gameNumber)->tableOf("ext-fuzz", entry)) {
+                    checkChips(*table);
+                }
+            }
         }
     }
     return 0;

@@ -77,9 +77,15 @@ std::vector<Json> CashGameTables::answer(const Json& request, GameClientState& c
     } else if (type == "DataSet") {
         const Json classes = payload["classes"];
         const bool isTable = classes.size() >= 4 && isClass(classes, "tables", "cash");
-        const bool isPool = classes.size() >= 3 && isClass(classes, "games", "zone-cash");
-        if (isTable || isPool) {
-            const Json row = findRow(classes[2].asInt(-1), isTable ? classes[3].asInt(-1) : -1);
+        // A pool's row is asked by its class and game, or by the class with the game in the
+        // viewport's "where".
+        const bool isPool = classes.size() >= 2 && isClass(classes, "games", "zone-cash");
+        const Json where = payload["viewport"]["where"];
+        const int64_t game = classes.size() >= 3 ? classes[2].asInt(-1)
+            : where.isArray() && where.size() > 1 && where[0].asString() == "gameNumber" ? where[1].asInt(-1)
+                                                                                         : -1;
+        if ((isTable || isPool) && game >= 0) {
+            const Json row = findRow(game, isTable ? classes[3].asInt(-1) : -1);
             if (!row.isEmpty()) {
                 Json rows = Json::array();
                 rows.push(row);

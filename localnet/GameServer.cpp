@@ -21,18 +21,22 @@ dealer::DealerRules dealerRulesOf(const Scenario& scenario)
     return dealer::readDealerRules(scenario.gameServer.dealer).value_or(dealer::DealerRules{});
 }
 
-// The cash lobby lists the dealer's tables after the scenario's own rows.
-Json lobbyWithDealer(const Json& cashGames, const Json& dealerRows)
+// The cash lobby lists the dealer's tables and fast-fold pools after the scenario's own rows.
+Json lobbyWithDealer(const Json& cashGames, const Json& dealerRows, const Json& dealerPools)
 {
-    if (dealerRows.size() == 0) {
+    if (dealerRows.size() == 0 && dealerPools.size() == 0) {
         return cashGames;
     }
     Json lobby = cashGames.isObject() ? cashGames.clone() : Json::object();
-    Json tables = lobby["tables"].isArray() ? lobby["tables"] : Json::array();
-    for (const Json& row : dealerRows.items()) {
-        tables.push(row);
-    }
-    lobby.set("tables", tables);
+    const auto append = [&lobby](const char* list, const Json& rows) {
+        Json listed = lobby[list].isArray() ? lobby[list] : Json::array();
+        for (const Json& row : rows.items()) {
+            listed.push(row);
+        }
+        lobby.set(list, listed);
+    };
+    append("tables", dealerRows);
+    append("pools", dealerPools);
     return lobby;
 }
 
@@ -69,7 +73,7 @@ GameServer::GameServer(const Scenario& scenario, Clock clock)
     : m_scenario(scenario)
     , m_clock(std::move(clock))
     , m_dealer(dealerRulesOf(scenario))
-    , m_cashGames(lobbyWithDealer(scenario.gameServer.cashGames, m_dealer.cashRows()))
+    , m_cashGames(lobbyWithDealer(scenario.gameServer.cashGames, m_dealer.cashRows(), m_dealer.poolRows()))
     , m_tournaments(scenario.gameServer.tournaments)
     , m_registrations(scenario.gameServer.tournaments)
     , m_jackpots(scenario.gameServer.jackpots)
@@ -169,7 +173,7 @@ std::vector<GameStep> GameServer::onText(GameClientState& client, std::string_vi
             answers.push_back(std::move(answer));
         }
     }
-    if (listsDealerGames && type == "RegisteredGames") {
+    if ((listsDealerGames || m_dealer.hasPools()) && type == "RegisteredGames") {
         Json registered = Json::object();
         registered.set("elements", m_dealer.registeredGames(dealerClient(client).id));
         answers.push_back(packetFrame("RegisteredGames", registered));

@@ -40,6 +40,9 @@ Dealer::Dealer(const DealerRules& rules)
     for (const SitAndGoRules& sitAndGo : rules.sitAndGos) {
         m_sitAndGos.push_back(std::make_unique<SitAndGo>(sitAndGo, seed++));
     }
+    for (const FastFoldPoolRules& pool : rules.fastFoldPools) {
+        m_pools.push_back(std::make_unique<FastFoldPool>(pool, seed++));
+    }
 }
 
 std::optional<double> Dealer::nextDue() const
@@ -56,6 +59,9 @@ std::optional<double> Dealer::nextDue() const
     for (const auto& sitAndGo : m_sitAndGos) {
         earliest(sitAndGo->nextDue());
     }
+    for (const auto& pool : m_pools) {
+        earliest(pool->nextDue());
+    }
     return due;
 }
 
@@ -66,6 +72,9 @@ void Dealer::runDue(double now)
     }
     for (const auto& sitAndGo : m_sitAndGos) {
         sitAndGo->runDue(now);
+    }
+    for (const auto& pool : m_pools) {
+        pool->runDue(now);
     }
 }
 
@@ -87,6 +96,25 @@ SitAndGo* Dealer::sitAndGo(int64_t gameNumber)
         }
     }
     return nullptr;
+}
+
+FastFoldPool* Dealer::pool(int64_t gameNumber)
+{
+    for (const auto& pool : m_pools) {
+        if (pool->gameNumber() == gameNumber) {
+            return pool.get();
+        }
+    }
+    return nullptr;
+}
+
+Json Dealer::poolRows() const
+{
+    Json rows = Json::array();
+    for (const auto& pool : m_pools) {
+        rows.push(pool->lobbyRow());
+    }
+    return rows;
 }
 
 Json Dealer::cashRow(const DealerTable& table) const
@@ -217,6 +245,12 @@ Json Dealer::registeredGames(const std::string& id) const
             elements.push(entry);
         }
     }
+    for (const auto& pool : m_pools) {
+        Json entry = pool->registeredGame(id);
+        if (!entry.isEmpty()) {
+            elements.push(entry);
+        }
+    }
     return elements;
 }
 
@@ -234,7 +268,8 @@ bool Dealer::handle(double now, const Json& packet, const DealerClient& client)
         const int64_t game = payload["gameNumber"].asInt(-1);
         DealerTable* cash = table(game);
         SitAndGo* tournament = cash == nullptr ? sitAndGo(game) : nullptr;
-        if (cash == nullptr && tournament == nullptr) {
+        FastFoldPool* fastFold = cash == nullptr && tournament == nullptr ? pool(game) : nullptr;
+        if (cash == nullptr && tournament == nullptr && fastFold == nullptr) {
             return false;
         }
         Entrant entrant;
@@ -248,6 +283,8 @@ bool Dealer::handle(double now, const Json& packet, const DealerClient& client)
         if (cash != nullptr) {
             cash->open(now);
             cash->enter(now, entrant);
+        } else if (fastFold != nullptr) {
+            fastFold->enter(now, entrant, payload["entryIndex"].asInt(-1));
         } else {
             tournament->enter(now, entrant);
         }
@@ -256,6 +293,12 @@ bool Dealer::handle(double now, const Json& packet, const DealerClient& client)
     const Json channelOf = packet["header"]["channel"];
     if ((type == "TryJoin" || type == "Unjoin") && (!channelOf.isInt() || channelOf.asInt() < 0)) {
         // A registration from the lobby carries no table channel.
+        if (FastFoldPool* fastFold = type == "TryJoin" ? pool(payload["gameNumber"].asInt(-1)) : nullptr) {
+            const Json request = payload["request"];
+            send(client, "JoinResult",
+                fastFold->join(client.id, request["entriesToBeJoin"].asInt(1), request["currency"]["value"].asInt(0)));
+            return true;
+        }
         SitAndGo* tournament = sitAndGo(payload["gameNumber"].asInt(-1));
         if (tournament == nullptr) {
             return false;
@@ -276,6 +319,11 @@ bool Dealer::handle(double now, const Json& packet, const DealerClient& client)
     for (const auto& sitAndGo : m_sitAndGos) {
         if (sitAndGo->table().isWatchedBy(*client.link, channel)) {
             sitAndGo->table().receive(now, *client.link, channel, type, payload);
+            return true;
+        }
+    }
+    for (const auto& pool : m_pools) {
+        if (pool->receive(now, *client.link, channel, type, payload)) {
             return true;
         }
     }

@@ -4,6 +4,7 @@
 
 #include "localnet/dealer/DealerRules.h"
 #include "localnet/dealer/DealerTable.h"
+#include "localnet/dealer/FastFoldPool.h"
 #include "localnet/dealer/SitAndGo.h"
 
 #include "platform/json/Json.h"
@@ -37,16 +38,19 @@ public:
     // channel one of its tables gave this client. The answers go to the client's link.
     bool handle(double now, const engine::Json& packet, const DealerClient& client);
 
-    // The cash tables' rows for the lobby's cash list.
+    // The cash tables' rows for the lobby's cash list, and the fast-fold pools' for its pool list.
     engine::Json cashRows() const;
+    engine::Json poolRows() const;
     bool hasSitAndGos() const { return !m_sitAndGos.empty(); }
+    bool hasPools() const { return !m_pools.empty(); }
     // The sit-and-gos as elements of the tournament lobby's sit-and-go list, keyed by game number.
     engine::Json sitAndGoElements() const;
-    // The player's entries in the sit-and-gos, as elements of "RegisteredGames".
+    // The player's entries in the sit-and-gos and fast-fold pools, as elements of "RegisteredGames".
     engine::Json registeredGames(const std::string& id) const;
 
     DealerTable* table(int64_t gameNumber);
     SitAndGo* sitAndGo(int64_t gameNumber);
+    FastFoldPool* pool(int64_t gameNumber);
 
 private:
     bool answerDataSet(const engine::Json& payload, const DealerClient& client);
@@ -57,6 +61,7 @@ private:
 
     std::vector<std::unique_ptr<DealerTable>> m_tables;
     std::vector<std::unique_ptr<SitAndGo>> m_sitAndGos;
+    std::vector<std::unique_ptr<FastFoldPool>> m_pools;
 };
 
 } // namespace localnet::dealer

@@ -206,6 +206,32 @@ struct Reader {
         sitAndGo.mysteryBounty = std::move(bounty);
         return true;
     }
+
+    bool readFastFoldPool(const Json& json, FastFoldPoolRules& pool)
+    {
+        if (!readTable(json, TableKind::Cash, pool.table)) {
+            return false;
+        }
+        const std::string where = "fast-fold pool " + std::to_string(pool.table.gameNumber);
+        if (!pool.table.seatOnEnter) {
+            return fail(where + ": a pool seats every player who enters");
+        }
+        for (const Json& name : json["players"].items()) {
+            if (!name.isString() || name.asString().empty()) {
+                return fail(where + ": players are names");
+            }
+            pool.players.push_back(name.asString());
+        }
+        if (pool.players.empty()) {
+            for (const OpponentRules& opponent : pool.table.opponents) {
+                pool.players.push_back(opponent.name);
+            }
+        }
+        if (pool.players.empty()) {
+            pool.players.assign(std::begin(kOpponentNames), std::end(kOpponentNames));
+        }
+        return true;
+    }
 };
 
 } // namespace
@@ -250,6 +276,17 @@ std::optional<DealerRules> readDealerRules(const Json& dealer, std::string* erro
             return failed();
         }
         rules.sitAndGos.push_back(std::move(sitAndGo));
+    }
+    for (const Json& entry : dealer["fastFoldPools"].items()) {
+        FastFoldPoolRules pool;
+        if (!reader.readFastFoldPool(entry, pool)) {
+            return failed();
+        }
+        if (!games.insert(pool.table.gameNumber).second) {
+            reader.fail("dealer game " + std::to_string(pool.table.gameNumber) + " is listed twice");
+            return failed();
+        }
+        rules.fastFoldPools.push_back(std::move(pool));
     }
     return rules;
 }

@@ -66,6 +66,10 @@ struct TableRules {
     std::vector<OpponentRules> opponents;
     // A busted opponent at a cash table leaves and a new one sits down in the seat.
     bool refillOpponents = true;
+    // The opponents' ids start with this; "dealer-<gameNumber>" when empty.
+    std::string opponentIdPrefix;
+    // The number of the table's first hand; the later ones count up from it.
+    int64_t firstHandNumber = 1;
 
     int64_t unit() const { return wholeChips ? 100 : 1; }
 };
@@ -91,10 +95,18 @@ struct SitAndGoRules {
     int64_t buyInFee = 0;
 };
 
+// A fast-fold pool: every table a player is moved to is a new one of these rules (its table
+// numbers counting up from `table.tableNumber`), seated with opponents drawn from `players`.
+struct FastFoldPoolRules {
+    TableRules table;
+    std::vector<std::string> players;
+};
+
 struct DealerRules {
     uint64_t seed = 1;
     std::vector<TableRules> tables;
     std::vector<SitAndGoRules> sitAndGos;
+    std::vector<FastFoldPoolRules> fastFoldPools;
 };
 
 // The rules of a "dealer" object; nullopt with the reason when they are not valid. An empty

@@ -80,6 +80,7 @@ DealerTable::DealerTable(TableRules rules, uint64_t seed)
     : m_rules(std::move(rules))
     , m_random(seed)
     , m_players(static_cast<std::size_t>(m_rules.seats))
+    , m_handNumber(std::max<int64_t>(1, m_rules.firstHandNumber) - 1)
 {
     seatOpponents();
 }
@@ -129,6 +130,13 @@ int DealerTable::freeSeat(int preferred) const
     return -1;
 }
 
+std::string DealerTable::newOpponentId()
+{
+    const std::string prefix = m_rules.opponentIdPrefix.empty() ? "dealer-" + std::to_string(m_rules.gameNumber)
+                                                               : m_rules.opponentIdPrefix;
+    return prefix + "-" + std::to_string(++m_opponentsMade);
+}
+
 void DealerTable::seatOpponents()
 {
     for (const OpponentRules& rules : m_rules.opponents) {
@@ -137,7 +145,7 @@ void DealerTable::seatOpponents()
             return;
         }
         Player player;
-        player.id = "dealer-" + std::to_string(m_rules.gameNumber) + "-" + std::to_string(++m_opponentsMade);
+        player.id = newOpponentId();
         player.name = rules.name;
         player.style = rules.style;
         player.stack = rules.chip > 0 ? rules.chip : m_rules.buyIn;
@@ -679,7 +687,7 @@ void DealerTable::startHand()
     for (int seat : m_refillSeats) {
         if (!m_players[static_cast<std::size_t>(seat)]) {
             Player player;
-            player.id = "dealer-" + std::to_string(m_rules.gameNumber) + "-" + std::to_string(++m_opponentsMade);
+            player.id = newOpponentId();
             const std::size_t rulesIndex = static_cast<std::size_t>(m_opponentsMade) % std::max<std::size_t>(1, m_rules.opponents.size());
             player.name = m_rules.opponents.empty() ? "Guest" : m_rules.opponents[rulesIndex].name;
             player.name += " " + std::to_string(m_opponentsMade);

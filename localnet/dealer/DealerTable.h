@@ -145,6 +145,8 @@ private:
 
     void after(double seconds, std::function<void()> step);
     void seatOpponents();
+    // "dealer-<game>-<n>" (or the rules' prefix with "-<n>"): unique among the table's opponents.
+    std::string newOpponentId();
     void sitDown(int seat, Player player);
     int freeSeat(int preferred) const;
 

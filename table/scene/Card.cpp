@@ -136,6 +136,9 @@ void Card::start()
     if (isBoardCard) {
         return;
     }
+    if (engine::Node* discard = node()->find(kSurvivorAnimationName, engine::Lookup::IncludeInactive)) {
+        placeSurvivorPicture(discard);
+    }
     const PlayerArea* holder = seat();
     const bool isJackpotSkin = CtrUiCondition::ctrUiCondition != nullptr && CtrUiCondition::ctrUiCondition->isJackpotUi(getId());
     if ((holder != nullptr && holder->isMySeat6Seat()) || (holder != nullptr && isJackpotSkin)) {
@@ -609,12 +612,14 @@ void Card::startSurvivorAnimation(int32_t cardIndex, bool isUnfinished)
         animator->setDefaultClip("Idle");
         animator->addTransition(std::string(engine::Animator::kAnyState), std::string(kSurvivorTrigger), "SurvivorAni");
         animationNode->addComponent<AnimationReceiver>();
+        placeSurvivorPicture(animationNode);
     }
     auto* animator = animationNode->getComponent<engine::Animator>();
     auto* image = animationNode->getComponent<engine::Image>();
     if (isUnfinished) {
         animator->setEnabled(false);
         image->setSprite(std::string(kSurvivorLastFrame));
+        placeSurvivorPicture(animationNode);
         if (PlayerArea* holder = seat()) {
             holder->startDiscardCardChangeAnimationForSurvivorSats(cardIndex, true);
         }
@@ -626,6 +631,14 @@ void Card::startSurvivorAnimation(int32_t cardIndex, bool isUnfinished)
     }
     animationNode->transform().localPosition = {0, -0.002F};
     animator->setTrigger(std::string(kSurvivorTrigger));
+}
+
+void Card::placeSurvivorPicture(engine::Node* animationNode)
+{
+    if (engine::Node* face = node()->find(kPictureName, engine::Lookup::IncludeInactive); face != nullptr && face->parent() == node()) {
+        animationNode->setSiblingIndex(face->siblingIndex() + 1);
+    }
+    m_survivorPictureOrder = m_sortingOrder;
 }
 
 void Card::resetSurvivorAnimation()

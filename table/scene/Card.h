@@ -98,6 +98,8 @@ public:
     void setBiggerCard();
 
     void startSurvivorAnimation(int32_t cardIndex, bool isUnfinished);
+    // The drawing order the discard picture was given: its card's, when it was last placed.
+    int32_t survivorPictureOrder() const { return m_survivorPictureOrder; }
     void resetSurvivorAnimation();
     void loadBorderImageForSurvivorSats(const std::string& _redBorderSprite, const std::string& _redBorderBtnSprite);
     void setHiddenRedBorderWithCardIndex(bool isActive);
@@ -177,6 +179,9 @@ private:
     bool isStudOpenCard() const;
     void checkRabbitTap();
     void finishFoldAndShow(engine::SequenceHandle& sequence, bool isForward);
+    // The discard picture takes its card's drawing order: it is drawn right over the card's face,
+    // under the red border, in the card's place among the seat's cards.
+    void placeSurvivorPicture(engine::Node* animationNode);
     class PlayerArea* seat() const;
 
     Rotation m_rotation;
@@ -185,6 +190,7 @@ private:
     float m_syncedSign = 1;
     std::string m_sortingLayer;
     int32_t m_sortingOrder = 0;
+    int32_t m_survivorPictureOrder = 0;
     float m_outline = 0;
     float m_outlineSize = 0;
     // The frame in which the current turn took its first step; the per-frame steps follow from

@@ -59,6 +59,12 @@ TEST(CashGameTablesTest, ATableIsFoundByItsRowEnteredOnTheNextChannelAndAPoolJoi
     ASSERT_EQ(row.size(), 1u);
     EXPECT_EQ(row[0]["payload"]["elements"]["0"]["gameNumber"].asInt(), 11);
     EXPECT_TRUE(lobby.answer(request("DataSet", R"({"classes": ["tables", "cash", "11", "5"]})"), client).empty());
+    // A pool's row, asked the way a table scene asks it: by its class, the game in the "where".
+    const std::vector<Json> pool = lobby.answer(
+        request("DataSet", R"({"classes": ["games", "zone-cash"], "viewport": {"where": ["gameNumber", "30"], "size": 1}})"), client);
+    ASSERT_EQ(pool.size(), 1u);
+    EXPECT_EQ(pool[0]["payload"]["elements"]["0"]["gameNumber"].asInt(), 30);
+    EXPECT_TRUE(lobby.answer(request("DataSet", R"({"classes": ["games", "zone-cash"], "viewport": {"where": 0}})"), client).empty());
 
     const std::vector<Json> first = lobby.answer(request("Enter", R"({"gameNumber": 11, "tableNumber": 1})", -1), client);
     const std::vector<Json> second = lobby.answer(request("Enter", R"({"gameNumber": 30, "entryIndex": 1})", -1), client);

@@ -214,10 +214,15 @@ TEST_F(CardTest, TheSurvivorRedBorderIsAddedOnceAndShownOnRequestAndARebuiltDisc
     card->setHiddenRedBorderWithCardIndex(false);
     EXPECT_FALSE(buttonImage->enabled());
 
+    card->setSortingOrder(4);
     card->startSurvivorAnimation(0, true);
     engine::Node* discard = card->node()->find("SurvivorAnimation", engine::Lookup::IncludeInactive);
     ASSERT_NE(discard, nullptr);
     EXPECT_EQ(discard->getComponent<engine::Image>()->sprite(), "cards/survivor_discard_last");
+    // The discard picture takes the card's drawing order: right over its face, under the border.
+    EXPECT_EQ(card->survivorPictureOrder(), 4);
+    EXPECT_EQ(discard->siblingIndex(), card->node()->find(Card::kPictureName)->siblingIndex() + 1);
+    EXPECT_LT(discard->siblingIndex(), border->siblingIndex());
     card->resetSurvivorAnimation();
     EXPECT_EQ(discard->getComponent<engine::Image>()->sprite(), "");
 }
