@@ -16,6 +16,7 @@
 #include "table/controls/TableInfoViewBuilder.h"
 #include "table/scene/GameScene.h"
 #include "table/scene/GameView.h"
+#include "table/scene/gameModel.h"
 #include "table/scene/Tessary.h"
 
 #include "tests/integration/NetworkFixture.h"
@@ -83,7 +84,10 @@ TEST_F(CashLobbyNetworkTest, TheHomeButtonOfATableOpensTheListAtItsStakesChipWit
     state->tableNumber = 7;
     state->playType = "Cash";
     engine.scenes().loadScene("GameScene");
-    ASSERT_TRUE(frameUntil([&] { return tessary != nullptr && tessary->viewAt(0) != nullptr && tessary->viewAt(0)->model()->gameNumber == 100; }));
+    ASSERT_TRUE(frameUntil([&] {
+        const GameView* view = tessary != nullptr ? tessary->viewAt(0) : nullptr;
+        return view != nullptr && view->model()->gameNumber == 100 && view->model()->minStakes == 50;
+    }));
 
     lobby = nullptr;
     const std::string home = "GameRoot/TableInfoView/" + std::string(TableInfoViewBuilder::kHomeButton);
