@@ -1,8 +1,8 @@
 // The avatar wheel.
 #include "popups/CommonUiAvatarWheelPopup.h"
 
+#include "core/AvatarPreference.h"
 #include "core/Format.h"
-#include "core/FormatError.h"
 #include "core/Global.h"
 #include "core/InvariantNumber.h"
 #include "platform/ui/Image.h"
@@ -42,27 +42,6 @@ std::vector<int32_t> professionalSets(const std::vector<engine::Json>& proPlayer
         }
     }
     return sets;
-}
-
-bool preferenceSaysModified()
-{
-    if (Global::global == nullptr || !Global::global->preference.has("modifiedProPlayerAvatar")) {
-        return false;
-    }
-    try {
-        return Format::ToBool(Global::global->preference["modifiedProPlayerAvatar"]);
-    } catch (const FormatError&) {
-        return false;
-    }
-}
-
-int32_t currentAvatarSet()
-{
-    if (Global::global == nullptr) {
-        return 0;
-    }
-    const std::optional<int64_t> avatar = InvariantNumber::parseInteger(Global::global->avatar);
-    return avatar ? static_cast<int32_t>(*avatar / 10) : 0;
 }
 
 } // namespace
@@ -173,8 +152,8 @@ void CommonUiAvatarWheelPopup::changeAvatar(std::string_view direction)
 {
     faceCategoryNum = 1;
     avatarNum = nextSet(avatarNum, direction == "right", proPlayerAvatar);
-    if (!preferenceSaysModified()) {
-        modifiedProPlayerAvatar = avatarNum != currentAvatarSet();
+    if (!avatar_preference::isProPlayerAvatarModified()) {
+        modifiedProPlayerAvatar = avatarNum != avatar_preference::accountPictureSet();
     }
     _updateAvatarForWheel();
 }
@@ -255,7 +234,7 @@ void CommonUiAvatarWheelPopup::_updateAvatar()
         return;
     }
     engine::Json result = engine::Json::object();
-    result.set("preference_modifiedProPlayerAvatar", preferenceSaysModified());
+    result.set("preference_modifiedProPlayerAvatar", avatar_preference::isProPlayerAvatarModified());
     result.set("modifiedProPlayerAvatar", modifiedProPlayerAvatar);
     result.set("seatNumber", seatNumber);
     result.set("selectedAvatarNum", std::to_string(selectedAvatarNum));

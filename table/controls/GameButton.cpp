@@ -21,6 +21,7 @@
 #include "table/scene/gameModel.h"
 #include "table/scene/tournamentModel.h"
 #include "table/seats/PlayView.h"
+#include "table/seats/PlayerArea.h"
 
 #include <array>
 #include <string>
@@ -545,5 +546,12 @@ void GameButton::discard()
     if (model == nullptr || seats == nullptr) {
         return;
     }
-    engine::log::info("action pad: the survivor-satellite discard is not built yet");
+    // The choice is made: the borders go and the cards stop answering taps.
+    if (PlayerArea* mine = seats->player(model->mySeat)) {
+        mine->setHiddenRedBorderWithCardIndex(PlayerArea::kHideAllRedBorders);
+    }
+    const int32_t card = seats->getSelectedDumpCard(model->mySeat);
+    if (card != -1 && CtrUI::ctrUI != nullptr) {
+        CtrUI::ctrUI->sendSelectionForSurvivorSats(getId(), card);
+    }
 }

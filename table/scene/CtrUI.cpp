@@ -217,8 +217,6 @@ void CtrUI::updateBountyPublishSnapshot(int32_t slot)
     }
 }
 
-// FIXME: the for-the-win control is not built yet; its check mark is logged.
-
 void CtrUI::clickFtwBtn(int32_t slot, bool isReserved)
 {
     GameView* view = viewAt(slot);

@@ -183,6 +183,7 @@ public:
     void sendSelection(int32_t slot, const std::string& flag, int64_t chip, const std::string& effect, bool usedPreAction);
     // Shows the player's chosen hole cards by their indices.
     void sendSelectionForShowCards(int32_t slot, const std::vector<int32_t>& cards);
+    void sendSelectionForSurvivorSats(int32_t slot, int32_t selectedDumpCard);
     void sendGiveUpPlayNow(int32_t slot, bool isSendTimeStamp, bool usedPreAction);
     void sendReJoin(int32_t slot);
     void sendZoneUnregister(int32_t slot);

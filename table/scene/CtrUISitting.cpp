@@ -456,6 +456,13 @@ void CtrUI::sendSelectionForShowCards(int32_t slot, const std::vector<int32_t>& 
     }
 }
 
+void CtrUI::sendSelectionForSurvivorSats(int32_t slot, int32_t selectedDumpCard)
+{
+    if (GamesApiSelection::gamesApiSelection != nullptr) {
+        GamesApiSelection::gamesApiSelection->sendMessage_SelectionForSurvivorSats(slot, selectedDumpCard);
+    }
+}
+
 void CtrUI::sendGiveUpPlayNow(int32_t slot, bool isSendTimeStamp, bool usedPreAction)
 {
     if (GamesApiSelection::gamesApiSelection != nullptr) {

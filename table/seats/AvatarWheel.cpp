@@ -1,8 +1,7 @@
 // The table's avatar picker.
 #include "table/seats/AvatarWheel.h"
 
-#include "core/Format.h"
-#include "core/FormatError.h"
+#include "core/AvatarPreference.h"
 #include "core/Global.h"
 #include "core/InvariantNumber.h"
 #include "core/lib_util.h"
@@ -35,25 +34,6 @@ constexpr float kArrowOffset = 2.4F;
 std::string facePath(int32_t index)
 {
     return std::string(AvatarWheel::kWheelPanel) + "/Face" + std::to_string(index);
-}
-
-bool isPreferenceModified()
-{
-    if (Global::global == nullptr || !Global::global->preference.has("modifiedProPlayerAvatar")) {
-        return false;
-    }
-    try {
-        return Format::ToBool(Global::global->preference["modifiedProPlayerAvatar"]);
-    } catch (const FormatError&) {
-        return false;
-    }
-}
-
-int32_t accountPicture()
-{
-    const std::optional<int64_t> number
-        = Global::global != nullptr ? InvariantNumber::parseInteger(Global::global->avatar) : std::nullopt;
-    return number ? static_cast<int32_t>(*number / 10) : 0;
 }
 
 engine::Node* makePart(engine::Node* parent, const std::string& name, engine::Vec2 size, engine::Vec2 position)
@@ -192,8 +172,8 @@ void AvatarWheel::changeAvatar(std::string_view direction)
     if (direction == "right" || direction == "left") {
         avatarNum = direction == "right" ? _getNextRightAvatar(avatarNum) : _getNextLeftAvater(avatarNum);
     }
-    if (!isPreferenceModified()) {
-        modifiedProPlayerAvatar = avatarNum != accountPicture();
+    if (!avatar_preference::isProPlayerAvatarModified()) {
+        modifiedProPlayerAvatar = avatarNum != avatar_preference::accountPictureSet();
     }
     _updateAvatarForWheel();
 }
@@ -300,7 +280,7 @@ void AvatarWheel::_updateAvatar()
     if (selectedAvatarNum != shown) {
         selectedAvatarNum = avatarNum == 0 ? 0 : shown;
     }
-    if (!isProPlayer || isPreferenceModified()) {
+    if (!isProPlayer || avatar_preference::isProPlayerAvatarModified()) {
         applyAndSaveProfile();
         return;
     }

@@ -23,6 +23,7 @@
 #include "table/seats/PlayerBox.h"
 #include "table/seats/inc_position.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -42,8 +43,6 @@ bool hasSeatTable(int32_t seatCount)
 }
 
 } // namespace
-
-// FIXME: the bomb-pot dealer round is not built yet.
 
 void PlayView::awake()
 {
@@ -540,7 +539,22 @@ void PlayView::collectAnte(bool isAnimation, const engine::Json& assigned, engin
 
 void PlayView::setViewForTournament()
 {
-    engine::log::debug("seats: the tournament dress is not built yet");
+    // Everybody at a tournament table takes part; the free places are dressed again.
+    const gameModel* model = tableModel();
+    const int32_t mySeat = model != nullptr ? model->mySeat : -1;
+    const int32_t seatCount = model != nullptr ? std::max(model->maxSeat, 0) : 0;
+    for (int32_t seat = 0; seat < seatCount; ++seat) {
+        if (seat != mySeat) {
+            setSitIn(seat);
+        }
+    }
+    clearSeatAll();
+}
+
+int32_t PlayView::getSelectedDumpCard(int32_t seat) const
+{
+    const PlayerArea* area = player(seat);
+    return area != nullptr ? area->selectedDumpCard : -1;
 }
 
 void PlayView::updatePlayerBalance()

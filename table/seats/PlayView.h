@@ -191,6 +191,8 @@ public:
     // a seat), and a seat plays the discard it announced; `done` runs once, at the animation's
     // end, or when it is dropped (no such seat, nothing to play, the seat gone).
     void initDumpCardForSurvivalSats();
+    // The card the seat chose to throw away, -1 when none is chosen or there is no such seat.
+    int32_t getSelectedDumpCard(int32_t seat) const;
     void startDiscardAnimationForSurvivorSats(
         int32_t seat, const engine::Json& discardCards, bool isUnfinished, engine::Completion done = {});
     void setSitIn(int32_t seat);

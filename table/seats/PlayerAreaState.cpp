@@ -141,7 +141,7 @@ PlayerArea* PlayerArea::build(engine::Node* seat)
     engine::Node* avatarBox = seat->createChild(std::string(kAvatarBox));
     avatarBox->transform().size = kAvatarSize;
     avatarBox->transform().scale = {kAvatarScale, kAvatarScale};
-    engine::Image* glow = seatparts::addImage(avatarBox, "PlayerGlow", kAvatarSize + engine::Vec2{0.36F, 0.36F}, engine::Color{1, 1, 1, 0});
+    seatparts::addImage(avatarBox, "PlayerGlow", kAvatarSize + engine::Vec2{0.36F, 0.36F}, engine::Color{1, 1, 1, 0});
     engine::Image* border = seatparts::addImage(avatarBox, "PlayerBorder", kAvatarSize + engine::Vec2{0.12F, 0.12F}, kOpponentHighlight);
     border->node()->setActive(false);
     engine::Image* ring = seatparts::addImage(avatarBox, "ProgressBar", kAvatarSize + engine::Vec2{0.24F, 0.24F}, kRingDefault);

@@ -578,4 +578,26 @@ TEST_F(GamesApiSelectionTest, TheLastSurvivorDiscardHoldsTheQueueUntilItsAnimati
     EXPECT_TRUE(view(0)->delayQueue.empty());
 }
 
+TEST_F(GamesApiSelectionTest, TheDiscardButtonSendsTheChosenCardOnceAndLocksTheCards)
+{
+    tournamentOf(0)->isSurvivorSates = true;
+    seat(0)->GetCard({"2c", "3d", "4h"}, nullptr, true);
+    runner.advance(1);
+    request("t1", R"([{"flag":"Discard"}])");
+    ASSERT_TRUE(isShown(padViewController::kDiscard));
+
+    // The request offers the middle card; the player picks the last one.
+    EXPECT_EQ(seats()->getSelectedDumpCard(0), 1);
+    seat(0)->selectCardForSurvivorSats(2);
+    button(padViewController::kDiscard)->onClickBtn();
+    EXPECT_EQ(bridge.texts(),
+        std::vector<std::string>{R"(Selection@40 {"action":{"flag":"Discard","cards":[2]},"timestamp":"t1"})"});
+    // The choice is locked: another tap on a card changes nothing, another press sends nothing.
+    seat(0)->selectCardForSurvivorSats(0);
+    EXPECT_EQ(seats()->getSelectedDumpCard(0), 2);
+    button(padViewController::kDiscard)->onClickBtn();
+    EXPECT_EQ(bridge.sent.size(), 1U);
+    EXPECT_EQ(seats()->getSelectedDumpCard(7), -1);
+}
+
 } // namespace

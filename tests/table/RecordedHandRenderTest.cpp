@@ -171,7 +171,7 @@ TEST_F(RecordedHandRenderTest, TheFlopAndTheShowdownShowTheirCardsPotsAndChips)
     EXPECT_EQ(board()->mainPotText()->text(), "Pot: $3");
 
     // The river's pots: 2,100 less 100 rake in the main pot, 600 in a side pot.
-    playUntil(7.7);
+    playUntil(10.2);
     EXPECT_EQ(board()->cardCount, 5);
     EXPECT_EQ(board()->mainPotText()->text(), "Pot: $20");
     EXPECT_TRUE(board()->sidePotGroup()->activeInHierarchy());
@@ -179,7 +179,7 @@ TEST_F(RecordedHandRenderTest, TheFlopAndTheShowdownShowTheirCardsPotsAndChips)
     EXPECT_EQ(board()->totalPotText()->text(), "$26");
 
     // The showdown: the losing hand turns up and the winner's chip flies with both pots, once.
-    playUntil(8.0);
+    playUntil(10.5);
     for (int frame = 0; frame < 600 && board()->winChipNode() == nullptr; ++frame) {
         runner.frame();
     }
@@ -220,7 +220,7 @@ TEST_F(RecordedHandRenderTest, TheFlopAndTheShowdownShowTheirCardsPotsAndChips)
 
 TEST_F(RecordedHandRenderTest, AtTheRiverTheHandNumberAndThePotsStandApartAndClearOfTheSeats)
 {
-    playUntil(7.7);
+    playUntil(10.2);
     const engine::Node* felt = view(0)->tableView()->node();
     const engine::Text* hand = view(0)->tableView()->currentHand()->getComponent<engine::Text>();
     ASSERT_TRUE(hand->node()->activeInHierarchy());
@@ -269,7 +269,7 @@ TEST_F(RecordedHandRenderTest, AtTheRiverTheHandNumberAndThePotsStandApartAndCle
 TEST_F(RecordedHandRenderTest, AtTheRiverTheSeatsShowTheirCardsTheBetTheRingAndTheDealerButton)
 {
     // The player has bet 600 on the river and the other seat is to act.
-    playUntil(7.2);
+    playUntil(9.7);
     // The other seat takes its time: four seconds of its ring, with no packet in between.
     runner.advance(4);
     engine::render::PixelBuffer pixels = drawn();

@@ -71,12 +71,6 @@ Json serialValue(const std::string& serial)
     return number >= 0 ? Json(static_cast<long long>(number)) : Json(serial);
 }
 
-bool holds(const Json& element, std::string_view tag)
-{
-    const Json& groups = element.member("displayGroup");
-    return groups.isArray() && Format::indexOf(groups, tag) >= 0;
-}
-
 void setInteractable(engine::Node* node, bool interactable)
 {
     if (auto* button = node != nullptr ? node->getComponent<engine::Button>() : nullptr) {
