@@ -1,8 +1,7 @@
 // The run command's presses: parts named on the command line, pressed in order as a person would
 // tap them. Lobby parts are pressed once the lobby shows its home view (or, back from a table, its
-// cash list), table parts (paths from
-// the table scene's root, "GameRoot/...") once the table scene is up; a press that changes the
-// scene leaves the rest to the presser of the next scene.
+// cash list), table parts (paths from the table scene's root, "GameRoot/...") once the table scene
+// is up; a press that changes the scene leaves the rest to the presser of the next scene.
 #pragma once
 
 #include "platform/scene/Component.h"
