@@ -21,7 +21,9 @@ LobbyController* bridgedLobby()
 LobbyController* shownLobby()
 {
     LobbyController* lobby = bridgedLobby();
-    return lobby != nullptr && lobby->introView != nullptr && lobby->introView->activeInHierarchy() ? lobby : nullptr;
+    // Back from a table the lobby opens at a list instead of the home view.
+    const auto shows = [](const engine::Node* view) { return view != nullptr && view->activeInHierarchy(); };
+    return lobby != nullptr && (shows(lobby->introView) || shows(lobby->cashGamesView)) ? lobby : nullptr;
 }
 
 } // namespace
@@ -51,7 +53,12 @@ engine::Routine DemoPresses::pressAll()
         co_await engine::WaitSeconds(kGapSeconds);
         const std::string path = paths->front();
         paths->pop_front();
+        // A part that comes with a server's answer (a list's row) may still be on its way.
         engine::Node* node = target(path);
+        for (int waited = 0; node == nullptr && waited < kPartWaitSteps; ++waited) {
+            co_await engine::WaitSeconds(kGapSeconds);
+            node = target(path);
+        }
         if (node == nullptr || !engine().services().events().press(node)) {
             engine::log::warn("run: nothing to press at \"" + path + "\"");
             continue;

@@ -1,7 +1,7 @@
 // The run command's presses: parts named on the command line, pressed in order as a person would
-// tap them. Lobby parts are pressed once the lobby shows its home view, table parts (paths from
-// the table scene's root, "GameRoot/...") once the table scene is up; a press that changes the
-// scene leaves the rest to the presser of the next scene.
+// tap them. Lobby parts are pressed once the lobby shows its home view (or, back from a table, its
+// cash list), table parts (paths from the table scene's root, "GameRoot/...") once the table scene
+// is up; a press that changes the scene leaves the rest to the presser of the next scene.
 #pragma once
 
 #include "platform/scene/Component.h"
@@ -21,6 +21,8 @@ public:
 
     // Seconds between two presses, so each view has switched before the next press.
     static constexpr double kGapSeconds = 0.6;
+    // Further gaps to wait for a part that is not there yet before it is given up.
+    static constexpr int kPartWaitSteps = 5;
     static constexpr std::string_view kTableRoot = "GameRoot/";
 
     static bool isTablePath(std::string_view path) { return path.starts_with(kTableRoot); }

@@ -32,6 +32,9 @@ public:
     std::string selectedBigLobbyTournamentType = "Scheduled";
     int32_t selectedBigLobbyGameNumber = 0;
     int32_t selectedLastGameNumber = 0;
+    // The small blind, in cents, of the cash table the player has just left for the lobby (0: none).
+    // The cash list opens at the stakes chip that holds it, once.
+    int64_t selectedLastSmallStakes = 0;
     bool isSettingClicked = false;
     bool isSystemWideInCashGame = false;
     std::string selectedTournamentStateFilterCategory = "Late Registering";

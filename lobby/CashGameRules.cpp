@@ -424,6 +424,17 @@ bool CashGameRules::isBasicFilter(const Json& row, std::string_view cashType)
     return isBasicFilterOf(fieldsOf(row), cashType);
 }
 
+std::string_view CashGameRules::stakesChipOf(int64_t smallStakes)
+{
+    if (smallStakes >= 500) {
+        return "high";
+    }
+    if (smallStakes >= 100) {
+        return "medium";
+    }
+    return smallStakes >= 25 ? "low" : "micro";
+}
+
 bool CashGameRules::filterStakesType(const Json& row, const Json& filter, std::string_view cashType)
 {
     return filterStakesTypeOf(fieldsOf(row), StakesChips(filter, cashType));

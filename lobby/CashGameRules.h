@@ -48,6 +48,9 @@ public:
     // The stakes chips of the basic filter document for the list type; true when the document
     // names no chips for it. Play money never passes.
     static bool filterStakesType(const engine::Json& row, const engine::Json& filter, std::string_view cashType);
+    // The stakes chip ("high", "medium", "low" or "micro") whose range holds a table's small blind
+    // ("minStakes" at fixed limit), in cents.
+    static std::string_view stakesChipOf(int64_t smallStakes);
     // Every basic test of the list (type, limit or game type, stakes chips). A row on which a test
     // cannot be evaluated passes, so no table is lost to a field the server left out.
     static bool passesBasicFilters(const engine::Json& row, const engine::Json& filter, const Selection& selection);

@@ -124,6 +124,7 @@ void CashGamesController::initWsPageLoad()
     applyLayoutForType();
     setScrollUp();
     loadFilterInfo();
+    selectReturnedTableStakes();
     setFilterStakesView();
     SocketController* bridge = SocketController::socketManager;
     if (bridge == nullptr || !bridge->isConnected) {
@@ -174,6 +175,32 @@ void CashGamesController::loadFilterInfo()
     if (filterActiveMark != nullptr) {
         filterActiveMark->setActive(CashGameRules::detailFilterNarrows(filterDetail));
     }
+}
+
+// Back from a cash table, the list opens at the chip that holds that table's stakes, so its row is
+// among the rows shown. The hand-over is used once: a later showing keeps the player's own chip.
+void CashGamesController::selectReturnedTableStakes()
+{
+    Global* state = Global::global;
+    if (state == nullptr || state->selectedLastSmallStakes <= 0) {
+        return;
+    }
+    const std::string_view chip = CashGameRules::stakesChipOf(state->selectedLastSmallStakes);
+    state->selectedLastSmallStakes = 0;
+    turnOnlyChipOn(chip);
+}
+
+bool CashGamesController::turnOnlyChipOn(std::string_view chip)
+{
+    Json chips = filter["stakesTypeV2"][cashType];
+    if (!chips.isObject() || chips[chip].asBool()) {
+        return false;
+    }
+    for (std::string_view each : kChips) {
+        chips.set(each, each == chip);
+    }
+    saveFilterToFile();
+    return true;
 }
 
 void CashGamesController::saveFilterToFile()
@@ -452,14 +479,9 @@ void CashGamesController::OnClickFilterButton() {}
 
 void CashGamesController::setFilterStakesType(const std::string& chip)
 {
-    Json chips = filter["stakesTypeV2"][cashType];
-    if (!chips.isObject() || chips[chip].asBool()) {
+    if (!turnOnlyChipOn(chip)) {
         return;
     }
-    for (std::string_view each : kChips) {
-        chips.set(each, each == chip);
-    }
-    saveFilterToFile();
     setFilterStakesView();
     startRoutine(reSetFilteredData());
 }

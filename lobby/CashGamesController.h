@@ -133,6 +133,11 @@ public:
 
     void loadFilterInfo();
     void saveFilterToFile();
+    // Turns the chip on and the list's other chips off and stores the document; false when it
+    // was on already (nothing written).
+    bool turnOnlyChipOn(std::string_view chip);
+    // Back from a cash table: the chip of that table's stakes, once.
+    void selectReturnedTableStakes();
     void setFilterStakesView();
     // Filters, keys, sorts and binds `cashListItem`; on a first showing (or a chip change) the
     // first rows are created, on a refresh the existing rows are rebound.

@@ -136,6 +136,10 @@ void LobbyController::runStartUp()
     applyBackground();
     applyLoginState();
     reopenTargetView();
+    if (Global::global != nullptr) {
+        // A table's stakes are for the list reopened just now; a closed entry leaves them unused.
+        Global::global->selectedLastSmallStakes = 0;
+    }
     if (Global::global != nullptr && Global::global->isSettingClicked) {
         OnClickSettings();
     }

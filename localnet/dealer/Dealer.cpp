@@ -128,7 +128,7 @@ Json Dealer::cashRow(const DealerTable& table) const
     title.set("text", rules.title);
     row.set("title", title);
     row.set("betLimitType", rules.limit == Limit::PotLimit ? "Pot Limit" : "No Limit");
-    row.set("gameType", rules.game == Game::Omaha ? "OMAHA" : "HOLDEM");
+    row.set("gameType", rules.game == Game::Omaha ? "Omaha" : "Holdem");
     row.set("smallBlind", rules.smallBlind);
     row.set("bigBlind", rules.bigBlind);
     row.set("minStakes", rules.smallBlind);

@@ -85,22 +85,28 @@ void TableInfoViewController::chooseLobbyView(bool isGameList) const
     const GameView* view = shownTable(slot);
     const gameModel* model = view != nullptr ? view->model() : nullptr;
     const tournamentModel* tournament = view != nullptr ? view->tournament() : nullptr;
+    state->selectedLastSmallStakes = 0;
     if (model == nullptr) {
         state->targetIntroView = LobbyMenu::CashGames;
         return;
     }
     const std::string& category = model->category;
+    // The cash lists open at the stakes chip of the table the player comes from.
+    const int64_t smallStakes = model->minStakes != 0 ? model->minStakes : model->sblindAmount;
     if (tournament != nullptr && tournament->isFleetorSatellite) {
         state->targetIntroView = LobbyMenu::SngGames;
     } else if (!lib_pokerrule::isTournament(slot) && category == inc_mode::CATEGORY_RUSH) {
         state->targetIntroView = LobbyMenu::FleetorGames;
+        state->selectedLastSmallStakes = smallStakes;
     } else if (category == inc_mode::CATEGORY_CASH && lib_pokerrule::isHoldem(model->gameType)) {
         state->targetIntroView = LobbyMenu::CashGames;
+        state->selectedLastSmallStakes = smallStakes;
         state->selectedPlayView = LobbyMenu::CashGames;
         state->selecedLimitType = model->limitType == "fixed" ? "Fixed Limit" : model->limitType == "pot" ? "Pot Limit" : "No Limit";
     } else if (category == inc_mode::CATEGORY_CASH) {
         state->targetIntroView = LobbyMenu::OmahaGames;
         state->selectedPlayView = LobbyMenu::OmahaGames;
+        state->selectedLastSmallStakes = smallStakes;
         state->seletedGameType = otherGameFilter(model->gameType);
     } else if (tournament != nullptr && tournament->isJackpot) {
         state->targetIntroView = LobbyMenu::Jackpots;

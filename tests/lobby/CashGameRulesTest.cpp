@@ -129,6 +129,8 @@ TEST_F(CashGameRulesTest, StakesChipsSplitAtTheirBoundariesAndNeverPassPlayMoney
         }
         const Json row = table(R"({"smallBlind": )" + std::to_string(c.smallBlind) + "}");
         EXPECT_EQ(Rules::filterStakesType(row, filter, "holdem"), c.passes) << c.smallBlind << " " << c.chip;
+        // The chip a list opens at for a table's stakes is the one that lists it.
+        EXPECT_EQ(Rules::stakesChipOf(c.smallBlind) == c.chip, c.passes) << c.smallBlind << " " << c.chip;
         EXPECT_FALSE(Rules::filterStakesType(table(R"({"smallBlind": )" + std::to_string(c.smallBlind)
                                                  + R"(, "buyInToPayout": "PlayToPlay"})"),
             filter, "holdem"));

@@ -165,6 +165,29 @@ TEST_F(CashGamesControllerTest, AChipChangeRebuildsFromTheCacheAndTheChipThatIsO
     EXPECT_EQ(dataSetRequests().size(), asked);
 }
 
+TEST_F(CashGamesControllerTest, BackFromATableTheListOpensOnceAtTheChipOfThatTablesStakes)
+{
+    const auto checked = [this](engine::Node* chip) {
+        return chip->getComponent<CategoryButtonController>()->checkedIcon->activeSelf();
+    };
+    state->selectedLastSmallStakes = 50;
+    openHoldem();
+    EXPECT_EQ(state->selectedLastSmallStakes, 0);
+    EXPECT_TRUE(checked(list()->stakesLowBtn));
+    EXPECT_FALSE(checked(list()->stakesHighBtn));
+    EXPECT_TRUE(Json::parse(stores.settings().get(std::string(CashFilterDocuments::kBasicFilterKey)))["stakesTypeV2"]["holdem"]["low"].asBool());
+    deliver(answer({table(1), table(2, R"({"smallBlind": 50})")}));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Table 2 -  NLH"}));
+
+    // The player's own choice holds at the next showing.
+    ASSERT_TRUE(engine.services().events().press(list()->stakesHighBtn));
+    runner.frames(2);
+    lobby->setActiveView(LobbyMenu::Intro);
+    openHoldem();
+    EXPECT_TRUE(checked(list()->stakesHighBtn));
+    EXPECT_FALSE(checked(list()->stakesLowBtn));
+}
+
 TEST_F(CashGamesControllerTest, LeavingTheListKeepsItsRowsForTheNextShowing)
 {
     openHoldem();

@@ -293,7 +293,7 @@ TEST_F(GameServerTest, TheDealersTablesAnswerTheirRowsAndEntriesAndTakeTheAnswer
     ASSERT_EQ(rows.size(), 2U);
     EXPECT_EQ(rows["1"]["gameNumber"].asInt(), 100);
     EXPECT_EQ(rows["1"]["betLimitType"].asString(), "No Limit");
-    EXPECT_EQ(rows["1"]["gameType"].asString(), "HOLDEM");
+    EXPECT_EQ(rows["1"]["gameType"].asString(), "Holdem");
 
     // The table's own row and its entry are the dealer's answers, sent on the client's link.
     EXPECT_TRUE(server.onText(client, R"({"header":{"type":"DataSet"},"payload":{"classes":["tables","cash","100","7"]}})").empty());

@@ -46,21 +46,25 @@ TEST_F(TableInfoViewControllerTest, TheHomeButtonLeadsToTheLobbyPageOfTheShownTa
         bool isJackpot;
         LobbyMenu target;
         LobbyMenu playView;
+        int64_t smallStakes; // handed to the cash lists
     };
     const Case cases[] = {
-        {inc_mode::CATEGORY_CASH, "holdem", "fixed", false, false, LobbyMenu::CashGames, LobbyMenu::CashGames},
-        {inc_mode::CATEGORY_CASH, "omaha h/l", "pot", false, false, LobbyMenu::OmahaGames, LobbyMenu::OmahaGames},
-        {inc_mode::CATEGORY_RUSH, "holdem", "no", false, false, LobbyMenu::FleetorGames, LobbyMenu::None},
-        {inc_mode::CATEGORY_SITNGO, "holdem", "no", true, false, LobbyMenu::SngGames, LobbyMenu::None},
-        {inc_mode::CATEGORY_SITNGO, "holdem", "no", false, true, LobbyMenu::Jackpots, LobbyMenu::None},
-        {inc_mode::CATEGORY_SITNGO, "holdem", "no", false, false, LobbyMenu::BigLobby, LobbyMenu::SngGames},
-        {inc_mode::CATEGORY_SCHEDULED, "holdem", "no", false, false, LobbyMenu::BigLobby, LobbyMenu::TournamentGames},
+        {inc_mode::CATEGORY_CASH, "holdem", "fixed", false, false, LobbyMenu::CashGames, LobbyMenu::CashGames, 50},
+        {inc_mode::CATEGORY_CASH, "omaha h/l", "pot", false, false, LobbyMenu::OmahaGames, LobbyMenu::OmahaGames, 50},
+        {inc_mode::CATEGORY_RUSH, "holdem", "no", false, false, LobbyMenu::FleetorGames, LobbyMenu::None, 50},
+        {inc_mode::CATEGORY_SITNGO, "holdem", "no", true, false, LobbyMenu::SngGames, LobbyMenu::None, 0},
+        {inc_mode::CATEGORY_SITNGO, "holdem", "no", false, true, LobbyMenu::Jackpots, LobbyMenu::None, 0},
+        {inc_mode::CATEGORY_SITNGO, "holdem", "no", false, false, LobbyMenu::BigLobby, LobbyMenu::SngGames, 0},
+        {inc_mode::CATEGORY_SCHEDULED, "holdem", "no", false, false, LobbyMenu::BigLobby, LobbyMenu::TournamentGames, 0},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(std::string(row.category) + " " + row.gameType);
         setTable(row.category, row.gameType, row.limitType);
         tournament()->isFleetorSatellite = row.isSatellite;
         tournament()->isJackpot = row.isJackpot;
+        model()->minStakes = 0;
+        model()->sblindAmount = 50;
+        state->selectedLastSmallStakes = 7;
         state->selectedPlayView = LobbyMenu::None;
         state->selecedLimitType.clear();
         state->isFromGC = false;
@@ -68,14 +72,17 @@ TEST_F(TableInfoViewControllerTest, TheHomeButtonLeadsToTheLobbyPageOfTheShownTa
         EXPECT_EQ(state->targetIntroView, row.target);
         EXPECT_EQ(state->selectedPlayView, row.playView);
         EXPECT_EQ(state->selectedLastGameNumber, 321);
+        EXPECT_EQ(state->selectedLastSmallStakes, row.smallStakes);
         EXPECT_TRUE(state->isFromGC);
         EXPECT_TRUE(wentToLobby());
     }
     // The Omaha Hi-Lo table filters its game; the Hold'em one its limit.
     EXPECT_EQ(state->seletedGameType, "Omaha H/L");
     setTable(inc_mode::CATEGORY_CASH, "holdem", "fixed");
+    model()->minStakes = 200;
     TableInfoViewController::tableInfoViewController->goLobby();
     EXPECT_EQ(state->selecedLimitType, "Fixed Limit");
+    EXPECT_EQ(state->selectedLastSmallStakes, 200);
     setTable(inc_mode::CATEGORY_SCHEDULED);
     TableInfoViewController::tableInfoViewController->goLobby();
     EXPECT_EQ(state->selectedBigLobbyGameNumber, 321);
