@@ -942,6 +942,26 @@ void SpinToGetInPanelController::refreshCash(void (SpinToGetInPanelController::*
         });
 }
 
+// Bet sizes the player can pay, and below the spin's buy-in, are enabled; the others are switched
+// off and disabled. True when any is enabled.
+bool SpinToGetInPanelController::enableAffordableBetSizes(int64_t money)
+{
+    bool anyEnabled = false;
+    for (std::size_t i = 0; i < betSizeToggleBtns.size(); ++i) {
+        const int32_t amount = betSizeToggleBtns[i].amount;
+        const bool tooLarge = minBuyInAmountForSpin > 0 && static_cast<float>(amount) >= minBuyInAmountForSpin;
+        const int index = static_cast<int>(i);
+        if (money < amount || tooLarge) {
+            SetToggleBtnWithoutNotify(ToggleBtnType::BetSize, index, false);
+            EnableToggleBtn(ToggleBtnType::BetSize, index, false);
+        } else {
+            EnableToggleBtn(ToggleBtnType::BetSize, index, true);
+            anyEnabled = true;
+        }
+    }
+    return anyEnabled;
+}
+
 void SpinToGetInPanelController::updateConditionOfBetSize()
 {
     const int64_t money = cash();
@@ -951,21 +971,9 @@ void SpinToGetInPanelController::updateConditionOfBetSize()
             EnableToggleBtn(ToggleBtnType::BetSize, static_cast<int>(i), false);
         }
     } else {
-        bool anyOn = false;
-        bool anyEnabled = false;
-        for (std::size_t i = 0; i < betSizeToggleBtns.size(); ++i) {
-            const int32_t amount = betSizeToggleBtns[i].amount;
-            const bool tooLarge = minBuyInAmountForSpin > 0 && static_cast<float>(amount) >= minBuyInAmountForSpin;
-            const int index = static_cast<int>(i);
-            if (money < amount || tooLarge) {
-                SetToggleBtnWithoutNotify(ToggleBtnType::BetSize, index, false);
-                EnableToggleBtn(ToggleBtnType::BetSize, index, false);
-            } else {
-                EnableToggleBtn(ToggleBtnType::BetSize, index, true);
-                anyEnabled = true;
-            }
-            anyOn = anyOn || betSizeToggleBtns[i].isOn;
-        }
+        const bool anyEnabled = enableAffordableBetSizes(money);
+        const bool anyOn = std::any_of(betSizeToggleBtns.begin(), betSizeToggleBtns.end(),
+            [](const ToggleOptionArray& option) { return option.isOn; });
         // Only a bet the player can pay is chosen; with none the machine cannot spin.
         if (!anyOn && anyEnabled) {
             for (std::size_t i = 0; i < betSizeToggleBtns.size(); ++i) {
@@ -994,19 +1002,7 @@ void SpinToGetInPanelController::updateBetSize()
         checkAutoSpinBtn();
         return;
     }
-    bool anyEnabled = false;
-    for (std::size_t i = 0; i < betSizeToggleBtns.size(); ++i) {
-        const int32_t amount = betSizeToggleBtns[i].amount;
-        const bool tooLarge = minBuyInAmountForSpin > 0 && static_cast<float>(amount) >= minBuyInAmountForSpin;
-        const int index = static_cast<int>(i);
-        if (money < amount || tooLarge) {
-            SetToggleBtnWithoutNotify(ToggleBtnType::BetSize, index, false);
-            EnableToggleBtn(ToggleBtnType::BetSize, index, false);
-        } else {
-            EnableToggleBtn(ToggleBtnType::BetSize, index, true);
-            anyEnabled = true;
-        }
-    }
+    const bool anyEnabled = enableAffordableBetSizes(money);
     if (money < currentBetSizeAmount_) {
         bool found = false;
         for (int i = static_cast<int>(betSizeToggleBtns.size()) - 1; i >= 0; --i) {

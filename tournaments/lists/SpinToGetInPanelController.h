@@ -167,6 +167,7 @@ public:
     void checkBetSizeValidation();
     void updateConditionOfBetSize();
     void updateBetSize();
+    bool enableAffordableBetSizes(int64_t money);
     void checkAutoSpinBtn();
     void UpdateView();
     void haltAutoSpinPlaying();
